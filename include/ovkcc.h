@@ -47,6 +47,45 @@ OVK_API StatusCode ovkiYCbCrToBGR_8u_P3C3R(const uint8_t* const pSrc[3], int src
 OVK_API StatusCode ovkiYCbCrToRGB_8u_P3C4R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
 OVK_API StatusCode ovkiYCbCrToBGR_8u_P3C4R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
 
+/* BT.601 YUV with subsampled chroma, 8-bit. 4:2:2: each horizontal pixel
+ * pair shares one U, V; 4:2:0: each 2x2 block. Forward chroma comes from the
+ * group's summed B, R and luma; inverse chroma is repeated, not interpolated.
+ * Planar YUV operands are arrays of three planes with an array of three
+ * steps; planar RGB shares one step. C2 is packed Y0 U Y1 V; an odd last
+ * pixel of a 4:2:2 row takes two bytes (Y, U) and its own chroma. 4:2:0
+ * converts whole blocks only: an odd last column or row is left untouched
+ * and the call returns StatusSizeNotSubsamplingMultiple. Names without R
+ * take contiguous images (implied steps); an image of even width and at
+ * least 256 pixels is converted as one long row, which moves the split
+ * between the leading vector blocks and the rest. AC4 destinations get
+ * alpha 0; the BGR AC4 source alpha is not read. A row's leading blocks and
+ * its remaining pairs use fixed-point forms that may differ by one (the
+ * aligned kernels of RGBToYUV422/420_C3P3R, chosen when every pointer and
+ * step is a multiple of 16, other forms again). YUV420ToBGR refuses a width
+ * or height below 2 with StatusBadSize. */
+OVK_API StatusCode ovkiRGBToYUV422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV422_8u_C3P3(const uint8_t* pSrc, uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiRGBToYUV422_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV422_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiRGBToYUV422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV420_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV420_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiRGBToYUV420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV420_8u_C3P3(const uint8_t* pSrc, uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiBGRToYUV420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3C3(const uint8_t* const pSrc[3], uint8_t* pDst, ImageSize imgSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3AC4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3C3(const uint8_t* const pSrc[3], uint8_t* pDst, ImageSize imgSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3AC4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV420ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+
 /* Gray: ovkiRGBToGray uses the fixed weights (8u: Q15 9798, 19235, 3736;
  * 16u, 16s, 32f: 0.299f, 0.587f, 0.114f; 64f: those floats widened);
  * ovkiColorToGray takes three weights R, G, B (null: the fixed ones; 8u

@@ -1,0 +1,344 @@
+// Row drivers of the subsampled 8-bit conversions: the plans of
+// pixel_rows.h over pixel pairs (4:2:2) and 2x2 blocks (4:2:0). A plan names
+// the form of the leading groups (the block part, its extent a Split of the
+// group count), the form of the remaining groups and the form of a lone last
+// pixel of an odd 4:2:2 row. The 4:4:4 side of a conversion is one of the
+// interleaved or planar layouts of pixel_rows.h; the subsampled side is luma
+// plus chroma planes or packed pairs in a sampling::PairOrder. One row body
+// per direction serves every pairing of layouts.
+#ifndef OVK_COLOR_YUV_PAIR_ROWS_H
+#define OVK_COLOR_YUV_PAIR_ROWS_H
+
+#include <cstdint>
+
+#include "color/sampling/sampling.h"
+#include "color/yuv/bt601_pairs.h"
+#include "color/yuv/pixel_rows.h"
+
+namespace ovk::color {
+
+using sampling::PairOrder;
+
+// Pixels per vector run (kLanes) are kRunPairs pairs: pair j of a run is
+// lane j of half 0 for j < L, lane j - L of half 1 otherwise.
+constexpr int kHalf = kLanes / 4;  // 32-bit lanes
+constexpr int kRunPairs = kLanes / 2;
+using D16h = hn::Rebind<std::uint16_t, D32>;
+using D16w = hn::Twice<D16h>;
+
+inline VI clamp8(VI a) {
+  return {hn::Min(hn::Max(a.v, hn::Zero(D32())), hn::Set(D32(), 255))};
+}
+
+// One channel of a run of kLanes pixels, split into even and odd pixels.
+inline void evenOdd(hn::Vec<D8> x, VI (&e)[2], VI (&o)[2]) {
+  const D16w dw;
+  const D16h dh;
+  const auto w = hn::BitCast(dw, x);
+  const auto ev = hn::And(w, hn::Set(dw, std::uint16_t{0xFF})), od = hn::ShiftRight<8>(w);
+  e[0] = {hn::PromoteTo(D32(), hn::LowerHalf(dh, ev))};
+  e[1] = {hn::PromoteTo(D32(), hn::UpperHalf(dh, ev))};
+  o[0] = {hn::PromoteTo(D32(), hn::LowerHalf(dh, od))};
+  o[1] = {hn::PromoteTo(D32(), hn::UpperHalf(dh, od))};
+}
+// Even and odd results (clamped) interleaved back into kLanes bytes.
+inline hn::Vec<D8> pairBytes(const VI (&e)[2], const VI (&o)[2]) {
+  const D16h dh;
+  auto word = [&](int h) {
+    return hn::DemoteTo(dh, hn::Or(clamp8(e[h]).v, hn::ShiftLeft<8>(clamp8(o[h]).v)));
+  };
+  return hn::BitCast(D8(), hn::Combine(D16w(), word(1), word(0)));
+}
+// One sample per pair, saturated to bytes: kRunPairs bytes.
+inline hn::Vec<D8q> chromaBytes(const VI (&c)[2]) {
+  return hn::Combine(D8q(), hn::DemoteTo(D8h(), c[1].v), hn::DemoteTo(D8h(), c[0].v));
+}
+inline void chromaLanes(hn::Vec<D8q> x, VI (&c)[2]) {
+  c[0] = widen(hn::LowerHalf(D8h(), x));
+  c[1] = widen(hn::UpperHalf(D8h(), x));
+}
+
+// A run of pixels of a 4:4:4 source row as even and odd pixels.
+struct PairRun {
+  PixT<VI> e[2], o[2];
+};
+template <class SR>
+inline PairRun loadPairs(const SR& s, int i) {
+  hn::Vec<D8> a, b, c;
+  s.loadBytes(i, a, b, c);
+  VI ea[2], oa[2], eb[2], ob[2], ec[2], oc[2];
+  evenOdd(a, ea, oa);
+  evenOdd(b, eb, ob);
+  evenOdd(c, ec, oc);
+  PairRun r;
+  for (int h = 0; h < 2; ++h) r.e[h] = {ea[h], eb[h], ec[h]}, r.o[h] = {oa[h], ob[h], oc[h]};
+  return r;
+}
+
+// ---- subsampled operands ---------------------------------------------------
+
+// Luma, U and V planes, one step each; row(r, c) pairs luma row r with
+// chroma row c.
+struct SubPlanesIn {
+  const std::uint8_t* y;
+  const std::uint8_t* u;
+  const std::uint8_t* v;
+  std::int64_t ys, us, vs;
+  struct Row {
+    const std::uint8_t *y, *u, *v;
+    Pix px(int i) const { return {y[i], u[i >> 1], v[i >> 1]}; }
+    Pix lone(int i) const { return px(i); }
+    void load(int k, VI (&ye)[2], VI (&yo)[2], VI (&uc)[2], VI (&vc)[2]) const {
+      evenOdd(hn::LoadU(D8(), y + 2 * k), ye, yo);
+      chromaLanes(hn::LoadU(D8q(), u + k), uc);
+      chromaLanes(hn::LoadU(D8q(), v + k), vc);
+    }
+  };
+  Row row(std::int64_t r, std::int64_t c) const { return {y + r * ys, u + c * us, v + c * vs}; }
+};
+
+struct SubPlanesOut {
+  std::uint8_t* y;
+  std::uint8_t* u;
+  std::uint8_t* v;
+  std::int64_t ys, us, vs;
+  struct Row {
+    std::uint8_t *y, *u, *v;
+    void putLuma(int i, std::int32_t a) const { y[i] = static_cast<std::uint8_t>(a); }
+    void putChroma(int k, std::int32_t a, std::int32_t b) const {
+      u[k] = static_cast<std::uint8_t>(a);
+      v[k] = static_cast<std::uint8_t>(b);
+    }
+    void putPair(int k, std::int32_t y0, std::int32_t y1, std::int32_t a, std::int32_t b) const {
+      putLuma(2 * k, y0);
+      putLuma(2 * k + 1, y1);
+      putChroma(k, a, b);
+    }
+    void putLone(int i, std::int32_t a, std::int32_t b, std::int32_t c) const {
+      putLuma(i, a);
+      putChroma(i >> 1, b, c);
+    }
+    void storeLuma(int k, const VI (&e)[2], const VI (&o)[2]) const { hn::StoreU(pairBytes(e, o), D8(), y + 2 * k); }
+    void storeChroma(int k, const VI (&a)[2], const VI (&b)[2]) const {
+      hn::StoreU(chromaBytes(a), D8q(), u + k);
+      hn::StoreU(chromaBytes(b), D8q(), v + k);
+    }
+    void storePairs(int k, const VI (&y0)[2], const VI (&y1)[2], const VI (&a)[2], const VI (&b)[2]) const {
+      storeLuma(k, y0, y1);
+      storeChroma(k, a, b);
+    }
+  };
+  Row row(std::int64_t r, std::int64_t c) const { return {y + r * ys, u + c * us, v + c * vs}; }
+};
+
+// Packed 4:2:2 pairs, four bytes per pair in the order o; an odd last pixel
+// takes two bytes, its luma at o.y0 and its own U at o.cb, and (as a source)
+// reads its V from the preceding pair's o.cr.
+struct PackedPairsIn {
+  const std::uint8_t* base;
+  std::int64_t step;
+  PairOrder o;
+  struct Row {
+    const std::uint8_t* p;
+    PairOrder o;
+    Pix px(int i) const {
+      const std::uint8_t* q = p + 4 * (i >> 1);
+      return {q[(i & 1) ? o.y1 : o.y0], q[o.cb], q[o.cr]};
+    }
+    Pix lone(int i) const {
+      const std::uint8_t* q = p + 4 * (i >> 1);
+      return {q[o.y0], q[o.cb], q[o.cr - 4]};
+    }
+    void load(int k, VI (&ye)[2], VI (&yo)[2], VI (&uc)[2], VI (&vc)[2]) const {
+      for (int h = 0; h < 2; ++h) {
+        const hn::Vec<D32> x = hn::BitCast(D32(), hn::LoadU(D8(), p + 4 * (k + h * kHalf)));
+        auto byte = [&](int pos) { return VI{hn::And(hn::ShiftRightSame(x, 8 * pos), hn::Set(D32(), 255))}; };
+        ye[h] = byte(o.y0), yo[h] = byte(o.y1), uc[h] = byte(o.cb), vc[h] = byte(o.cr);
+      }
+    }
+  };
+  Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o}; }
+};
+
+struct PackedPairsOut {
+  std::uint8_t* base;
+  std::int64_t step;
+  PairOrder o;
+  struct Row {
+    std::uint8_t* p;
+    PairOrder o;
+    void putPair(int k, std::int32_t y0, std::int32_t y1, std::int32_t a, std::int32_t b) const {
+      std::uint8_t* q = p + 4 * k;
+      q[o.y0] = static_cast<std::uint8_t>(y0);
+      q[o.cb] = static_cast<std::uint8_t>(a);
+      q[o.y1] = static_cast<std::uint8_t>(y1);
+      q[o.cr] = static_cast<std::uint8_t>(b);
+    }
+    void putLone(int i, std::int32_t a, std::int32_t b, std::int32_t) const {
+      std::uint8_t* q = p + 2 * i;
+      q[o.y0] = static_cast<std::uint8_t>(a);
+      q[o.cb] = static_cast<std::uint8_t>(b);
+    }
+    void storePairs(int k, const VI (&y0)[2], const VI (&y1)[2], const VI (&a)[2], const VI (&b)[2]) const {
+      for (int h = 0; h < 2; ++h) {
+        auto at = [&](const VI& x, int pos) { return hn::ShiftLeftSame(clamp8(x).v, 8 * pos); };
+        const auto w = hn::Or(hn::Or(at(y0[h], o.y0), at(a[h], o.cb)), hn::Or(at(y1[h], o.y1), at(b[h], o.cr)));
+        hn::StoreU(hn::BitCast(D8(), w), D8(), p + 4 * (k + h * kHalf));
+      }
+    }
+  };
+  Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o}; }
+};
+
+// ---- plans -------------------------------------------------------------------
+
+template <class BlockForm, class RestForm, class LoneForm, Split kSplit, Alpha kAlpha = Alpha::kKeep>
+struct PairPlan {
+  using Block = BlockForm;
+  using Rest = RestForm;
+  using Lone = LoneForm;
+  static constexpr Split kS = kSplit;
+  static constexpr Alpha kA = kAlpha;
+};
+
+// ---- 4:4:4 to 4:2:2 ------------------------------------------------------------
+
+// Pairs k0 to k1 of a row by one pair form.
+template <class Form, class SR, class DR>
+inline void pairsForward(const SR& s, const DR& d, int k0, int k1) {
+  int k = k0;
+  for (; k + kRunPairs <= k1; k += kRunPairs) {
+    const PairRun r = loadPairs(s, 2 * k);
+    VI y0[2], y1[2], u[2], v[2];
+    for (int h = 0; h < 2; ++h) Form::pair(r.e[h], r.o[h], y0[h], y1[h], u[h], v[h]);
+    d.storePairs(k, y0, y1, u, v);
+  }
+  for (; k < k1; ++k) {
+    std::int32_t y0, y1, u, v;
+    Form::pair(s(2 * k), s(2 * k + 1), y0, y1, u, v);
+    d.putPair(k, y0, y1, u, v);
+  }
+}
+
+template <class P, class SR, class DR>
+inline void rowForward422(const SR& s, const DR& d, int w) {
+  const int n = w / 2, nb = blockCount<P::kS>(n);
+  pairsForward<typename P::Block>(s, d, 0, nb);
+  pairsForward<typename P::Rest>(s, d, nb, n);
+  if (w & 1) {
+    std::int32_t y, u, v;
+    P::Lone::lone(s(w - 1), y, u, v);
+    d.putLone(w - 1, y, u, v);
+  }
+}
+
+// ---- 4:4:4 to 4:2:0 (row pairs) ------------------------------------------------
+
+template <class Form, class SR, class DR>
+inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k0, int k1) {
+  int k = k0;
+  for (; k + kRunPairs <= k1; k += kRunPairs) {
+    const PairRun a = loadPairs(s0, 2 * k), b = loadPairs(s1, 2 * k);
+    VI y[4][2], u[2], v[2];
+    for (int h = 0; h < 2; ++h) {
+      const PixT<VI> p[4] = {a.e[h], a.o[h], b.e[h], b.o[h]};
+      VI q[4];
+      Form::block(p, q, u[h], v[h]);
+      for (int i = 0; i < 4; ++i) y[i][h] = q[i];
+    }
+    d0.storeLuma(k, y[0], y[1]);
+    d1.storeLuma(k, y[2], y[3]);
+    d0.storeChroma(k, u, v);
+  }
+  for (; k < k1; ++k) {
+    const Pix p[4] = {s0(2 * k), s0(2 * k + 1), s1(2 * k), s1(2 * k + 1)};
+    std::int32_t y[4], u, v;
+    Form::block(p, y, u, v);
+    d0.putLuma(2 * k, y[0]);
+    d0.putLuma(2 * k + 1, y[1]);
+    d1.putLuma(2 * k, y[2]);
+    d1.putLuma(2 * k + 1, y[3]);
+    d0.putChroma(k, u, v);
+  }
+}
+
+template <class P, class SR, class DR>
+inline void rowsForward420(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int n) {
+  const int nb = blockCount<P::kS>(n);
+  blocksForward<typename P::Block>(s0, s1, d0, d1, 0, nb);
+  blocksForward<typename P::Rest>(s0, s1, d0, d1, nb, n);
+}
+
+// ---- 4:2:2 (and each row of 4:2:0) to 4:4:4 --------------------------------
+
+template <class Form, Alpha kA, class SR, class DR>
+inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
+  int k = k0;
+  for (; k + kRunPairs <= k1; k += kRunPairs) {
+    VI ye[2], yo[2], u[2], v[2];
+    s.load(k, ye, yo, u, v);
+    VI ch[3][2][2];  // channel, even / odd, half
+    for (int h = 0; h < 2; ++h) {
+      const PixT<VI> e = Form::apply(PixT<VI>{ye[h], u[h], v[h]}), o = Form::apply(PixT<VI>{yo[h], u[h], v[h]});
+      ch[0][0][h] = e.a, ch[1][0][h] = e.b, ch[2][0][h] = e.c;
+      ch[0][1][h] = o.a, ch[1][1][h] = o.b, ch[2][1][h] = o.c;
+    }
+    d.template storeBytes<kA>(2 * k, pairBytes(ch[0][0], ch[0][1]), pairBytes(ch[1][0], ch[1][1]),
+                              pairBytes(ch[2][0], ch[2][1]));
+  }
+  for (; k < k1; ++k) {
+    d.template put<kA>(2 * k, Form::apply(s.px(2 * k)));
+    d.template put<kA>(2 * k + 1, Form::apply(s.px(2 * k + 1)));
+  }
+}
+
+template <class P, class SR, class DR>
+inline void rowInverse(const SR& s, const DR& d, int w) {
+  const int n = w / 2, nb = blockCount<P::kS>(n);
+  pairsInverse<typename P::Block, P::kA>(s, d, 0, nb);
+  pairsInverse<typename P::Rest, P::kA>(s, d, nb, n);
+  if (w & 1) d.template put<P::kA>(w - 1, P::Lone::apply(s.lone(w - 1)));
+}
+
+// ---- image walks -------------------------------------------------------------
+
+template <class P, class S, class D>
+void forward422(const S& s, const D& d, ImageSize size) {
+  for (std::int64_t y = 0; y < size.height; ++y) rowForward422<P>(s.row(y), d.row(y, y), size.width);
+}
+
+// Only whole blocks: 2 fl(h / 2) rows, fl(w / 2) blocks per row pair.
+template <class P, class S, class D>
+void forward420(const S& s, const D& d, ImageSize size) {
+  for (std::int64_t j = 0; j < size.height / 2; ++j)
+    rowsForward420<P>(s.row(2 * j), s.row(2 * j + 1), d.row(2 * j, j), d.row(2 * j + 1, j), size.width / 2);
+}
+
+template <class P, class S, class D>
+void inverse422(const S& s, const D& d, ImageSize size) {
+  for (std::int64_t y = 0; y < size.height; ++y) rowInverse<P>(s.row(y, y), d.row(y), size.width);
+}
+
+// Each row of a row pair on its shared chroma row, 2 fl(w / 2) pixels.
+template <class P, class S, class D>
+void inverse420(const S& s, const D& d, ImageSize size) {
+  const int w = size.width & ~1;
+  for (std::int64_t y = 0; y < (size.height & ~1); ++y) rowInverse<P>(s.row(y, y / 2), d.row(y), w);
+}
+
+// A whole image of even width taken as one row of n pixels: the row is cut
+// into pieces whose lengths are multiples of 16 pixels (so the block part of
+// each piece is the block part of the long row there) and the last piece.
+// kConvert(offset, length) converts one piece.
+template <class F>
+void asOneRow(std::int64_t n, F&& convert) {
+  constexpr std::int64_t kPiece = std::int64_t{1} << 24;
+  for (std::int64_t off = 0; off < n; off += kPiece)
+    convert(off, static_cast<int>(n - off < kPiece ? n - off : kPiece));
+}
+
+inline bool aligned16(const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15) == 0; }
+
+}  // namespace ovk::color
+
+#endif  // OVK_COLOR_YUV_PAIR_ROWS_H
