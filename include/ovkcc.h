@@ -86,6 +86,44 @@ OVK_API StatusCode ovkiYUV420ToRGB_8u_P3C3(const uint8_t* const pSrc[3], uint8_t
 OVK_API StatusCode ovkiYUV420ToRGB_8u_P3AC4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiYUV420ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
 
+/* BT.601 studio-range YCbCr 4:2:2, 8-bit, from and to RGB or BGR. C2 is
+ * packed pairs: YCbCr422 Y0 Cb Y1 Cr, YCrCb422 Y0 Cr Y1 Cb, CbYCr422 Cb Y0
+ * Cr Y1; an odd last pixel is a half pair of its luma and the layout's
+ * chroma of that byte, which as a source takes its other component from the
+ * preceding pair (YCbCr422ToRGB/BGR_C2C4R and single-column rows: the same
+ * byte for both). Forward chroma is that of the exact pair average; planar
+ * YCbCr destinations receive floor(w/2) chroma samples and an odd last
+ * pixel's luma only. Inverse chroma is used unchanged for both pixels; the
+ * P3C3R inverses leave an odd last pixel unwritten. Exports whose smallest
+ * width is 2 (BGR to C3C2R/AC4C2R/C3P3R/AC4P3R, RGB to C3P3R,
+ * YCbCr422ToBGR_C2C3R, the P3C3R inverses) refuse width 1 with
+ * StatusBadSize. A row's leading vector blocks and its last pairs use
+ * fixed-point forms that may differ by one. C4 writes the alpha argument. */
+OVK_API StatusCode ovkiRGBToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCrCb422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToCbYCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr422_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToBGR_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb422ToBGR_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToRGB_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCrCb422ToRGB_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCrCb422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiCbYCr422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCbYCr422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr422ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToRGB_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb422ToRGB_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+
 /* Gray: ovkiRGBToGray uses the fixed weights (8u: Q15 9798, 19235, 3736;
  * 16u, 16s, 32f: 0.299f, 0.587f, 0.114f; 64f: those floats widened);
  * ovkiColorToGray takes three weights R, G, B (null: the fixed ones; 8u

@@ -116,6 +116,7 @@ struct PairQ16 {
 // Q15 luma (weights summing to 32769), Q15 differences with biases kU, kV.
 template <std::int32_t kU, std::int32_t kV>
 struct LoneQ15 {
+  static constexpr bool kChroma = true;
   template <class V>
   static void lone(const PixT<V>& p, V& y, V& u, V& v) {
     const V q = q15(p);
@@ -129,6 +130,7 @@ struct LoneQ15 {
 // Rounded Q16 luma and the rounded U of that pixel; the packed layout keeps
 // no V for it.
 struct LoneQ16 {
+  static constexpr bool kChroma = true;
   template <class V>
   static void lone(const PixT<V>& p, V& y, V& u, V& v) {
     const V q = q16(p);
@@ -193,6 +195,78 @@ struct BlockQ16 {
     const V dr = (65536 * (p[0].a + p[1].a + p[2].a + p[3].a) - sq + 131071) >> 16;
     u = sat8(((db * 32244) >> 18) + 128);
     v = sat8(((dr * 57475) >> 18) + 128);
+  }
+};
+
+// ---- studio-range YCbCr pairs (a = R, b = G, c = B) -------------------------
+
+template <class V>
+inline V lumaFc2(const PixT<V>& p) {
+  return ((8422 * p.a >> 8) + (16515 * p.b >> 8) + (3212 * p.c >> 8) + 2112) >> 7;
+}
+template <class V>
+inline V lumaFc1(const PixT<V>& p) {
+  return (16843 * p.a + 33030 * p.b + 6423 * p.c + 1081344) >> 16;
+}
+
+// Multiply-high luma per pixel; chroma of the exact pair average, each Q10
+// product of a channel sum floored alone.
+struct PairFc2 {
+  template <class V>
+  static void pair(const PixT<V>& p0, const PixT<V>& p1, V& y0, V& y1, V& u, V& v) {
+    y0 = lumaFc2(p0);
+    y1 = lumaFc2(p1);
+    const V r = p0.a + p1.a, g = p0.b + p1.b, b = p0.c + p1.c;
+    u = (((-9699 * r) >> 10) + ((-19071 * g) >> 10) + ((28770 * b) >> 10) + 16448) >> 7;
+    v = (((28770 * r) >> 10) + ((-24117 * g) >> 10) + ((-4653 * b) >> 10) + 16448) >> 7;
+  }
+};
+
+// Pair-product luma per pixel; chroma of the pair sums over 2^17 with the
+// rounding term kBias (16384: one eighth, 65536: one half).
+template <std::int32_t kBias>
+struct PairFc1 {
+  template <class V>
+  static void pair(const PixT<V>& p0, const PixT<V>& p1, V& y0, V& y1, V& u, V& v) {
+    y0 = sat8(lumaFc1(p0));
+    y1 = sat8(lumaFc1(p1));
+    const V r = p0.a + p1.a, g = p0.b + p1.b, b = p0.c + p1.c;
+    u = sat8(((-9699 * r - 19071 * g + 28770 * b + kBias) >> 17) + 128);
+    v = sat8(((28770 * r - 24117 * g - 4653 * b + kBias) >> 17) + 128);
+  }
+};
+
+// A lone pixel: pair-product luma, chroma over 2^16 with the term kBias
+// (8192 or 32768).
+template <std::int32_t kBias>
+struct LoneFc1 {
+  static constexpr bool kChroma = true;
+  template <class V>
+  static void lone(const PixT<V>& p, V& y, V& u, V& v) {
+    y = lumaFc1(p);
+    u = ((-9699 * p.a - 19071 * p.b + 28770 * p.c + kBias) >> 16) + 128;
+    v = ((28770 * p.a - 24117 * p.b - 4653 * p.c + kBias) >> 16) + 128;
+  }
+};
+// A lone pixel that keeps only its luma (the chroma planes end at the last
+// pair).
+struct LoneLumaFc1 {
+  static constexpr bool kChroma = false;
+  template <class V>
+  static void lone(const PixT<V>& p, V& y, V& u, V& v) {
+    y = lumaFc1(p);
+    u = v = y;
+  }
+};
+
+// The biased truncating 16.16 tail of the planar and packed-to-planar 4:2:2
+// inverses: IC6 less 57, 14 and 13 before the shift.
+struct IC6Biased {
+  template <class V>
+  static PixT<V> apply(PixT<V> p) {
+    const V y = 76284 * (p.a - 16), cb = p.b - 128, cr = p.c - 128;
+    return {sat8((y + 104595 * cr - 57) >> 16), sat8((y - 25690 * cb - 53281 * cr - 14) >> 16),
+            sat8((y + 132186 * cb - 13) >> 16)};
   }
 };
 

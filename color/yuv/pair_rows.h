@@ -10,6 +10,7 @@
 #define OVK_COLOR_YUV_PAIR_ROWS_H
 
 #include <cstdint>
+#include <type_traits>
 
 #include "color/sampling/sampling.h"
 #include "color/yuv/bt601_pairs.h"
@@ -138,16 +139,25 @@ struct PackedPairsIn {
   const std::uint8_t* base;
   std::int64_t step;
   PairOrder o;
+  bool ownBoth = false;
   struct Row {
     const std::uint8_t* p;
     PairOrder o;
+    bool ownBoth;
     Pix px(int i) const {
       const std::uint8_t* q = p + 4 * (i >> 1);
       return {q[(i & 1) ? o.y1 : o.y0], q[o.cb], q[o.cr]};
     }
+    // The half pair's chroma byte (next to its luma) gives its own
+    // component; the other comes from the preceding pair, or from the same
+    // byte when there is none (or kOwnBoth).
     Pix lone(int i) const {
       const std::uint8_t* q = p + 4 * (i >> 1);
-      return {q[o.y0], q[o.cb], q[o.cr - 4]};
+      const int own = o.y0 ^ 1;
+      const bool cbOwn = o.cb == own;
+      const std::uint8_t mine = q[own];
+      const std::uint8_t other = (i == 0 || ownBoth) ? mine : q[(cbOwn ? o.cr : o.cb) - 4];
+      return cbOwn ? Pix{q[o.y0], mine, other} : Pix{q[o.y0], other, mine};
     }
     void load(int k, VI (&ye)[2], VI (&yo)[2], VI (&uc)[2], VI (&vc)[2]) const {
       for (int h = 0; h < 2; ++h) {
@@ -157,7 +167,7 @@ struct PackedPairsIn {
       }
     }
   };
-  Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o}; }
+  Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o, ownBoth}; }
 };
 
 struct PackedPairsOut {
@@ -174,10 +184,12 @@ struct PackedPairsOut {
       q[o.y1] = static_cast<std::uint8_t>(y1);
       q[o.cr] = static_cast<std::uint8_t>(b);
     }
-    void putLone(int i, std::int32_t a, std::int32_t b, std::int32_t) const {
+    // An odd last pixel: its luma and the layout's chroma of that byte.
+    void putLone(int i, std::int32_t a, std::int32_t b, std::int32_t c) const {
       std::uint8_t* q = p + 2 * i;
+      const int own = o.y0 ^ 1;
       q[o.y0] = static_cast<std::uint8_t>(a);
-      q[o.cb] = static_cast<std::uint8_t>(b);
+      q[own] = static_cast<std::uint8_t>(o.cb == own ? b : c);
     }
     void storePairs(int k, const VI (&y0)[2], const VI (&y1)[2], const VI (&a)[2], const VI (&b)[2]) const {
       for (int h = 0; h < 2; ++h) {
@@ -228,7 +240,10 @@ inline void rowForward422(const SR& s, const DR& d, int w) {
   if (w & 1) {
     std::int32_t y, u, v;
     P::Lone::lone(s(w - 1), y, u, v);
-    d.putLone(w - 1, y, u, v);
+    if constexpr (P::Lone::kChroma)
+      d.putLone(w - 1, y, u, v);
+    else
+      d.putLuma(w - 1, y);
   }
 }
 
@@ -297,7 +312,8 @@ inline void rowInverse(const SR& s, const DR& d, int w) {
   const int n = w / 2, nb = blockCount<P::kS>(n);
   pairsInverse<typename P::Block, P::kA>(s, d, 0, nb);
   pairsInverse<typename P::Rest, P::kA>(s, d, nb, n);
-  if (w & 1) d.template put<P::kA>(w - 1, P::Lone::apply(s.lone(w - 1)));
+  if constexpr (!std::is_void_v<typename P::Lone>)
+    if (w & 1) d.template put<P::kA>(w - 1, P::Lone::apply(s.lone(w - 1)));
 }
 
 // ---- image walks -------------------------------------------------------------
