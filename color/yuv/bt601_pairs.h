@@ -259,6 +259,78 @@ struct LoneLumaFc1 {
   }
 };
 
+// ---- studio-range YCbCr 2x2 blocks (chroma from the block sums) ------------
+
+template <class V>
+struct Sums {
+  V r, g, b;
+};
+template <class V>
+inline Sums<V> sums(const PixT<V> (&p)[4]) {
+  return {p[0].a + p[1].a + p[2].a + p[3].a, p[0].b + p[1].b + p[2].b + p[3].b, p[0].c + p[1].c + p[2].c + p[3].c};
+}
+
+// Multiply-high luma; chroma terms fl(S c / 2^11) of the block sums.
+struct BlockFc2 {
+  template <class V>
+  static void block(const PixT<V> (&p)[4], V (&y)[4], V& u, V& v) {
+    for (int i = 0; i < 4; ++i) y[i] = lumaFc2(p[i]);
+    const Sums<V> s = sums(p);
+    u = (((28770 * s.b) >> 11) + ((-19071 * s.g) >> 11) + ((-9699 * s.r) >> 11) + 16448) >> 7;
+    v = (((28770 * s.r) >> 11) + ((-24117 * s.g) >> 11) + ((-4653 * s.b) >> 11) + 16448) >> 7;
+  }
+};
+
+// Pair-product luma; chroma of the sums over 2^18 with one eighth of
+// rounding (33587200 = 128 2^18 + 2^15).
+struct BlockFc1 {
+  template <class V>
+  static void block(const PixT<V> (&p)[4], V (&y)[4], V& u, V& v) {
+    for (int i = 0; i < 4; ++i) y[i] = lumaFc1(p[i]);
+    const Sums<V> s = sums(p);
+    u = (28770 * s.b - 19071 * s.g - 9699 * s.r + 33587200) >> 18;
+    v = (28770 * s.r - 24117 * s.g - 4653 * s.b + 33587200) >> 18;
+  }
+};
+
+// Truncating Q14 luma and Q16 chroma of the sums.
+struct BlockQ14Ycc {
+  template <class V>
+  static void block(const PixT<V> (&p)[4], V (&y)[4], V& u, V& v) {
+    for (int i = 0; i < 4; ++i) y[i] = (4211 * p[i].a + 8258 * p[i].b + 1606 * p[i].c + 262144) >> 14;
+    const Sums<V> s = sums(p);
+    u = (7193 * s.b - 2425 * s.r - 4768 * s.g + 8388608) >> 16;
+    v = (7193 * s.r - 6029 * s.g - 1163 * s.b + 8388608) >> 16;
+  }
+};
+
+// Rounded products (p + d / 2) / d of the samples (d = 2^8) and of the
+// block sums (d = 2^10).
+struct BlockRounded {
+  template <class V>
+  static void block(const PixT<V> (&p)[4], V (&y)[4], V& u, V& v) {
+    for (int i = 0; i < 4; ++i)
+      y[i] = (((4211 * p[i].a + 128) >> 8) + ((8258 * p[i].b + 128) >> 8) + ((1606 * p[i].c + 128) >> 8) + 1026) >> 6;
+    const Sums<V> s = sums(p);
+    auto q = [](V x, std::int32_t k) { return (k * x + 512) >> 10; };
+    u = sat8((q(s.b, 7193) - (q(s.g, 4768) + q(s.r, 2425)) + 8194) >> 6);
+    v = sat8((q(s.r, 7193) - (q(s.b, 1163) + q(s.g, 6029)) + 8194) >> 6);
+  }
+};
+
+// YCbCr to RGB on the uncentred samples, the offsets folded into constants.
+struct IcAbsolute {
+  template <class V>
+  static PixT<V> apply(PixT<V> p) {
+    const V yq = (4769 * p.a) >> 9;
+    return {sat8((yq + ((6537 * p.c) >> 9) - 1779) >> 3),
+            sat8((yq - (((1605 * p.b) >> 9) + ((3330 * p.c) >> 9) - 1089)) >> 3), sat8((yq + ((8263 * p.b) >> 9) - 2211) >> 3)};
+  }
+};
+
+// The 4:1:1 remainder: IC5 with 76294 and 25625.
+using IC5Wide = IC16<76294, 104595, 25625, 53281, 132186, 32768>;
+
 // The biased truncating 16.16 tail of the planar and packed-to-planar 4:2:2
 // inverses: IC6 less 57, 14 and 13 before the shift.
 struct IC6Biased {

@@ -78,13 +78,10 @@ inline PairRun loadPairs(const SR& s, int i) {
 
 // ---- subsampled operands ---------------------------------------------------
 
-// Luma, U and V planes, one step each; row(r, c) pairs luma row r with
-// chroma row c.
+// Luma, U and V planes, one step each (the sampling operand); row(r, c)
+// pairs luma row r with chroma row c.
 struct SubPlanesIn {
-  const std::uint8_t* y;
-  const std::uint8_t* u;
-  const std::uint8_t* v;
-  std::int64_t ys, us, vs;
+  sampling::Planes op;
   struct Row {
     const std::uint8_t *y, *u, *v;
     Pix px(int i) const { return {y[i], u[i >> 1], v[i >> 1]}; }
@@ -95,14 +92,54 @@ struct SubPlanesIn {
       chromaLanes(hn::LoadU(D8q(), v + k), vc);
     }
   };
-  Row row(std::int64_t r, std::int64_t c) const { return {y + r * ys, u + c * us, v + c * vs}; }
+  Row row(std::int64_t r, std::int64_t c) const {
+    return {op.y + r * op.ys, op.cb + c * op.cbs, op.cr + c * op.crs};
+  }
+};
+
+// Luma plane and one plane of interleaved chroma pairs (Cb first, or Cr
+// first when kCrFirst).
+template <bool kCrFirst>
+struct ChromaPairsIn {
+  sampling::Interleaved<kCrFirst> op;
+  struct Row {
+    const std::uint8_t *y, *c;
+    Pix px(int i) const {
+      const std::uint8_t* q = c + 2 * (i >> 1);
+      return {y[i], q[kCrFirst ? 1 : 0], q[kCrFirst ? 0 : 1]};
+    }
+    Pix lone(int i) const { return px(i); }
+    void load(int k, VI (&ye)[2], VI (&yo)[2], VI (&uc)[2], VI (&vc)[2]) const {
+      evenOdd(hn::LoadU(D8(), y + 2 * k), ye, yo);
+      if constexpr (kCrFirst)
+        evenOdd(hn::LoadU(D8(), c + 2 * k), vc, uc);
+      else
+        evenOdd(hn::LoadU(D8(), c + 2 * k), uc, vc);
+    }
+  };
+  Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
+};
+
+template <bool kCrFirst>
+struct ChromaPairsOut {
+  sampling::OutInterleaved<kCrFirst> op;
+  struct Row {
+    std::uint8_t *y, *c;
+    void putLuma(int i, std::int32_t a) const { y[i] = static_cast<std::uint8_t>(a); }
+    void putChroma(int k, std::int32_t a, std::int32_t b) const {
+      c[2 * k + (kCrFirst ? 1 : 0)] = static_cast<std::uint8_t>(a);
+      c[2 * k + (kCrFirst ? 0 : 1)] = static_cast<std::uint8_t>(b);
+    }
+    void storeLuma(int k, const VI (&e)[2], const VI (&o)[2]) const { hn::StoreU(pairBytes(e, o), D8(), y + 2 * k); }
+    void storeChroma(int k, const VI (&a)[2], const VI (&b)[2]) const {
+      hn::StoreU(kCrFirst ? pairBytes(b, a) : pairBytes(a, b), D8(), c + 2 * k);
+    }
+  };
+  Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
 };
 
 struct SubPlanesOut {
-  std::uint8_t* y;
-  std::uint8_t* u;
-  std::uint8_t* v;
-  std::int64_t ys, us, vs;
+  sampling::OutPlanes op;
   struct Row {
     std::uint8_t *y, *u, *v;
     void putLuma(int i, std::int32_t a) const { y[i] = static_cast<std::uint8_t>(a); }
@@ -129,16 +166,16 @@ struct SubPlanesOut {
       storeChroma(k, a, b);
     }
   };
-  Row row(std::int64_t r, std::int64_t c) const { return {y + r * ys, u + c * us, v + c * vs}; }
+  Row row(std::int64_t r, std::int64_t c) const {
+    return {op.y + r * op.ys, op.cb + c * op.cbs, op.cr + c * op.crs};
+  }
 };
 
 // Packed 4:2:2 pairs, four bytes per pair in the order o; an odd last pixel
 // takes two bytes, its luma at o.y0 and its own U at o.cb, and (as a source)
 // reads its V from the preceding pair's o.cr.
 struct PackedPairsIn {
-  const std::uint8_t* base;
-  std::int64_t step;
-  PairOrder o;
+  sampling::Packed op;
   bool ownBoth = false;
   struct Row {
     const std::uint8_t* p;
@@ -167,7 +204,7 @@ struct PackedPairsIn {
       }
     }
   };
-  Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o, ownBoth}; }
+  Row row(std::int64_t r, std::int64_t) const { return {op.p + r * op.step, op.o, ownBoth}; }
 };
 
 struct PackedPairsOut {
@@ -201,6 +238,13 @@ struct PackedPairsOut {
   };
   Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o}; }
 };
+
+inline SubPlanesOut subOut(std::uint8_t* const* p, const int* step) {
+  return {{p[0], p[1], p[2], step[0], step[1], step[2]}};
+}
+inline SubPlanesIn subIn(const std::uint8_t* const* p, const int* step) {
+  return {{p[0], p[1], p[2], step[0], step[1], step[2]}};
+}
 
 // ---- plans -------------------------------------------------------------------
 
@@ -282,6 +326,29 @@ inline void rowsForward420(const SR& s0, const SR& s1, const DR& d0, const DR& d
   const int nb = blockCount<P::kS>(n);
   blocksForward<typename P::Block>(s0, s1, d0, d1, 0, nb);
   blocksForward<typename P::Rest>(s0, s1, d0, d1, nb, n);
+}
+
+// ---- 4:4:4 to 4:1:1 (runs of four pixels of one row, one at a time) -------
+
+template <class Form, class SR, class DR>
+inline void quadsForward(const SR& s, const DR& d, int j0, int j1) {
+  for (int j = j0; j < j1; ++j) {
+    const Pix p[4] = {s(4 * j), s(4 * j + 1), s(4 * j + 2), s(4 * j + 3)};
+    std::int32_t y[4], u, v;
+    Form::block(p, y, u, v);
+    for (int i = 0; i < 4; ++i) d.putLuma(4 * j + i, y[i]);
+    d.putChroma(j, u, v);
+  }
+}
+
+// Only whole runs: the last w mod 4 pixels of a row are not written.
+template <class P, class S, class D>
+void forward411(const S& s, const D& d, ImageSize size) {
+  const int n = size.width / 4, nb = blockCount<P::kS>(n);
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    quadsForward<typename P::Block>(s.row(y), d.row(y, y), 0, nb);
+    quadsForward<typename P::Rest>(s.row(y), d.row(y, y), nb, n);
+  }
 }
 
 // ---- 4:2:2 (and each row of 4:2:0) to 4:4:4 --------------------------------

@@ -63,7 +63,7 @@ StatusCode packedToPlanes(const std::uint8_t* pSrc, int srcStep, std::uint8_t* c
   if (const StatusCode st = checkPlanes(false, pSrc, none, 0, pDst, pDst, 3, tested<2>(size)); st != StatusOk)
     return st;
   forward422<P>(PackedIn<kStride, kSwap>{pSrc, srcStep},
-                SubPlanesOut{pDst[0], pDst[1], pDst[2], dstStep[0], dstStep[1], dstStep[2]}, size);
+                subOut(pDst, dstStep), size);
   return StatusOk;
 }
 
@@ -73,7 +73,7 @@ template <class P, int kMinW, int kStride, bool kSwap, bool kOwnBoth = false>
 StatusCode pairsToPacked(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pDst, int dstStep, ImageSize size,
                          PairOrder o, std::uint8_t alpha = 0) {
   if (const StatusCode st = checkPacked(pSrc, pDst, tested<kMinW>(size)); st != StatusOk) return st;
-  inverse422<P>(PackedPairsIn{pSrc, srcStep, o, kOwnBoth}, PackedOut<kStride, kSwap>{pDst, dstStep, alpha}, size);
+  inverse422<P>(PackedPairsIn{{pSrc, srcStep, o}, kOwnBoth}, PackedOut<kStride, kSwap>{pDst, dstStep, alpha}, size);
   return StatusOk;
 }
 
@@ -85,7 +85,7 @@ StatusCode planesToPacked(const std::uint8_t* const* pSrc, const int* srcStep, s
   std::uint8_t* const* none = nullptr;
   if (const StatusCode st = checkPlanes(false, pSrc, pSrc, 3, pDst, none, 0, tested<2>(size)); st != StatusOk)
     return st;
-  inverse422<P>(SubPlanesIn{pSrc[0], pSrc[1], pSrc[2], srcStep[0], srcStep[1], srcStep[2]},
+  inverse422<P>(subIn(pSrc, srcStep),
                 PackedOut<3, kSwap>{pDst, dstStep}, size);
   return StatusOk;
 }
@@ -95,7 +95,7 @@ inline StatusCode pairsToPlanes(const std::uint8_t* pSrc, int srcStep, std::uint
                                 ImageSize size, PairOrder o) {
   const std::uint8_t* const* none = nullptr;
   if (const StatusCode st = checkPlanes(true, pSrc, none, 0, pDst, pDst, 3, size); st != StatusOk) return st;
-  inverse422<PackedToPlanes>(PackedPairsIn{pSrc, srcStep, o}, PlanarOut{pDst[0], pDst[1], pDst[2], dstStep}, size);
+  inverse422<PackedToPlanes>(PackedPairsIn{{pSrc, srcStep, o}}, PlanarOut{pDst[0], pDst[1], pDst[2], dstStep}, size);
   return StatusOk;
 }
 

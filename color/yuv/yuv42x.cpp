@@ -69,7 +69,7 @@ StatusCode yuv422C2ToRgb(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pD
     }
     return StatusOk;
   }
-  inverse422<From422C2>(PackedPairsIn{pSrc, srcStep, sampling::kYCbCr}, d, size);
+  inverse422<From422C2>(PackedPairsIn{{pSrc, srcStep, sampling::kYCbCr}}, d, size);
   return StatusOk;
 }
 

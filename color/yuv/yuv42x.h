@@ -33,12 +33,6 @@ using From420C3 = PairPlan<M1, M1, M1, Split::kAll>;
 using From420AC4 = PairPlan<M2, M3<32768>, M3<32768>, Split::k2, Alpha::kZero>;
 using From420Bgr = PairPlan<M1Bgr, M1Bgr, M1Bgr, Split::kAll>;
 
-inline SubPlanesOut subOut(std::uint8_t* const* p, const int* step) {
-  return {p[0], p[1], p[2], step[0], step[1], step[2]};
-}
-inline SubPlanesIn subIn(const std::uint8_t* const* p, const int* step) {
-  return {p[0], p[1], p[2], step[0], step[1], step[2]};
-}
 inline StatusCode oddWarning(ImageSize s) {
   return ((s.width | s.height) & 1) ? StatusSizeNotSubsamplingMultiple : StatusOk;
 }

@@ -53,7 +53,7 @@ inline std::vector<Rgb> randomImage(int w, int h, std::uint64_t seed) {
   return img;
 }
 
-enum class Src { C3, P3, Bgra, Bgr3 };
+enum class Src { C3, P3, Bgra, Bgr3, Rgba };
 
 // A row step, rounded up to a multiple of 16 when al16.
 inline int stepOf(int bytes, bool al16) { return al16 ? (bytes + 15) / 16 * 16 : bytes; }
@@ -67,7 +67,7 @@ struct Rgb444 {
     if (k == Src::P3) {
       for (int c = 0; c < 3; ++c) pl.emplace_back(w, h, stepOf(w + pad, al16), mis);
     } else {
-      const int bpp = k == Src::Bgra ? 4 : 3;
+      const int bpp = k == Src::Bgra || k == Src::Rgba ? 4 : 3;
       pl.emplace_back(bpp * w, h, stepOf(bpp * w + pad, al16), mis);
     }
     for (int c = 0; c < 3; ++c) planes[c] = pl[k == Src::P3 ? c : 0].p();
@@ -84,7 +84,9 @@ struct Rgb444 {
           q[0] = std::uint8_t(bgr ? p.b : p.r), q[1] = std::uint8_t(p.g), q[2] = std::uint8_t(bgr ? p.r : p.b);
         } else {
           std::uint8_t* q = pl[0].row(r) + 4 * i;
-          q[0] = std::uint8_t(p.b), q[1] = std::uint8_t(p.g), q[2] = std::uint8_t(p.r), q[3] = std::uint8_t(i * 7 + r);
+          const bool bgr = kind == Src::Bgra;
+          q[0] = std::uint8_t(bgr ? p.b : p.r), q[1] = std::uint8_t(p.g), q[2] = std::uint8_t(bgr ? p.r : p.b);
+          q[3] = std::uint8_t(i * 7 + r);
         }
       }
   }

@@ -141,13 +141,14 @@ TEST(Ycc422Forward, MatchesModelAtEveryWidth) {
         for (int mis : {0, 1}) runForward(c, w, h, mis ? 3 : 0, mis, 100u * w + h);
 }
 
-// Every RGB value as a uniform pair, in the block region (16-wide rows) and,
+// Every RGB value as a uniform pair, in the block region (32-wide rows, run
+// in vectors) and,
 // for the exports with a pair tail, after it (2-wide rows, no block region).
 TEST(Ycc422Forward, WholeCubeInUniformPairs) {
   constexpr int kColors = 1 << 24, kChunk = 1 << 18;
   const std::vector<FwdCase> all = fwdCases();
   eachCase(all, [&](const FwdCase& c) {
-    for (const int w : {16, 2}) {
+    for (const int w : {32, 2}) {
       const int perRow = w / 2, rows = kChunk / perRow;
       for (int base = 0; base < kColors; base += rows * perRow) {
         std::vector<Rgb> img(std::size_t(w) * rows);

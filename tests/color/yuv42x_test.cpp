@@ -164,9 +164,9 @@ TEST(Yuv42xForward, WholeCubeInUniformGroups) {
   constexpr int kColors = 1 << 24, kChunk = 1 << 18;
   const std::vector<FwdCase> all = fwdCases();
   eachCase(all, [&](const FwdCase& c) {
-    // 4:2:2: a 16-wide row is all block part, a 14-wide row all remaining
-    // pairs; 4:2:0 likewise with 16 or 6 block columns.
-    const int widths[2] = {16, c.is420 ? 6 : 14};
+    // 4:2:2: a 32-wide row is all block part (and vector runs), a 14-wide
+    // row all remaining pairs; 4:2:0 likewise with 32 or 6 columns.
+    const int widths[2] = {32, c.is420 ? 6 : 14};
     for (const int w : widths) {
       const int perRow = w / 2, rows = kChunk / perRow;
       for (int base = 0; base < kColors; base += rows * perRow) {
@@ -468,7 +468,7 @@ TEST(Yuv42xInverse, WholeCubeInUniformPairs) {
   constexpr int kAll = 1 << 24, kChunk = 1 << 18;
   const std::vector<InvCase> all = invCases();
   eachCase(all, [&](const InvCase& c) {
-    for (const int w : {16, 14}) {
+    for (const int w : {32, 14}) {
       const int perRow = w / 2, rows = kChunk / perRow, hh = c.is420 ? 2 * rows : rows;
       for (int base = 0; base < kAll; base += rows * perRow) {
         YuvImage img;
