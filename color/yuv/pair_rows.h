@@ -64,7 +64,7 @@ struct PairRun {
   PixT<VI> e[2], o[2];
 };
 template <class SR>
-inline PairRun loadPairs(const SR& s, int i) {
+HWY_INLINE PairRun loadPairs(const SR& s, int i) {
   hn::Vec<D8> a, b, c;
   s.loadBytes(i, a, b, c);
   VI ea[2], oa[2], eb[2], ob[2], ec[2], oc[2];
@@ -75,6 +75,91 @@ inline PairRun loadPairs(const SR& s, int i) {
   for (int h = 0; h < 2; ++h) r.e[h] = {ea[h], eb[h], ec[h]}, r.o[h] = {oa[h], ob[h], oc[h]};
   return r;
 }
+
+// ---- 16-bit lanes ----------------------------------------------------------------
+// Forms whose every intermediate fits in 16 bits run a whole run of kLanes
+// pixels as two vectors of 16-bit lanes (even and odd pixels, one lane per
+// pair or block): a quarter of the operations of the 32-bit lanes.
+using D16u = hn::RebindToUnsigned<D16>;
+using D8n = hn::Rebind<std::uint8_t, D16>;  // kRunPairs bytes
+static_assert(HWY_LANES(std::int16_t) == kRunPairs, "one 16-bit lane per pair of a run");
+
+inline void evenOdd16(hn::Vec<D8> x, V16& e, V16& o) {
+  const auto w = hn::BitCast(D16u(), x);
+  e = hn::BitCast(D16(), hn::And(w, hn::Set(D16u(), std::uint16_t{0xFF})));
+  o = hn::BitCast(D16(), hn::ShiftRight<8>(w));
+}
+inline V16 widen16(hn::Vec<D8n> x) { return hn::PromoteTo(D16(), x); }
+// Saturated bytes, one per lane.
+inline hn::Vec<D8n> bytes16(V16 x) { return hn::DemoteTo(D8n(), x); }
+// Even and odd results interleaved into kLanes bytes.
+inline hn::Vec<D8> pairBytes16(V16 e, V16 o) {
+  const D16 d;
+  auto c = [&](V16 x) { return hn::Min(hn::Max(x, hn::Zero(d)), hn::Set(d, 255)); };
+  return hn::BitCast(D8(), hn::Or(c(e), hn::ShiftLeft<8>(c(o))));
+}
+// Forward forms with a 16-bit evaluation: luma per pixel, chroma from the
+// channel sums of the group.
+template <class Form>
+struct Fwd16 {
+  static constexpr bool kHas = false;
+};
+// fl(k s / 2^n) as the high half of (s 2^(16 - n)) k.
+template <int kN>
+inline V16 mulHighQ(V16 s, std::int16_t k) {
+  return hn::MulHigh(hn::ShiftLeft<16 - kN>(s), hn::Set(D16(), k));
+}
+inline V16 lumaFc2x16(V16 r, V16 g, V16 b) {
+  const D16u du;
+  auto q8 = [&](V16 x, std::uint16_t k) { return hn::MulHigh(hn::BitCast(du, hn::ShiftLeft<8>(x)), hn::Set(du, k)); };
+  return hn::ShiftRight<7>(hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)),
+                                                     hn::Set(du, std::uint16_t{2112}))));
+}
+template <int kN>
+struct ChromaFc2x16 {
+  static constexpr bool kHas = true;
+  static V16 luma(V16 r, V16 g, V16 b) { return lumaFc2x16(r, g, b); }
+  static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+    const V16 bias = hn::Set(D16(), 16448);
+    u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(mulHighQ<kN>(sr, -9699), mulHighQ<kN>(sg, -19071)), mulHighQ<kN>(sb, 28770)), bias));
+    v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(mulHighQ<kN>(sr, 28770), mulHighQ<kN>(sg, -24117)), mulHighQ<kN>(sb, -4653)), bias));
+  }
+};
+template <>
+struct Fwd16<pairs::PairFc2> : ChromaFc2x16<10> {};
+template <>
+struct Fwd16<pairs::BlockFc2> : ChromaFc2x16<11> {};
+// Rounded multiply-high: (k (x 2^(15 - n)) + 2^14) >> 15 = (k x + 2^(n-1)) >> n.
+template <int kN>
+inline V16 mulRoundQ(V16 x, std::int16_t k) {
+  return hn::MulFixedPoint15(hn::ShiftLeft<15 - kN>(x), hn::Set(D16(), k));
+}
+template <>
+struct Fwd16<pairs::BlockRounded> {
+  static constexpr bool kHas = true;
+  static V16 luma(V16 r, V16 g, V16 b) {
+    return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(mulRoundQ<8>(r, 4211), mulRoundQ<8>(g, 8258)), mulRoundQ<8>(b, 1606)),
+                                     hn::Set(D16(), 1026)));
+  }
+  static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+    const V16 bias = hn::Set(D16(), 8194);
+    u = hn::ShiftRight<6>(hn::Add(hn::Sub(mulRoundQ<10>(sb, 7193), hn::Add(mulRoundQ<10>(sg, 4768), mulRoundQ<10>(sr, 2425))), bias));
+    v = hn::ShiftRight<6>(hn::Add(hn::Sub(mulRoundQ<10>(sr, 7193), hn::Add(mulRoundQ<10>(sb, 1163), mulRoundQ<10>(sg, 6029))), bias));
+  }
+};
+
+// The absolute multiply-high inverse on 16-bit lanes.
+template <>
+struct Lanes16<pairs::IcAbsolute> {
+  static constexpr bool kHas = true;
+  static void apply(V16 y, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+    const D16 d;
+    const V16 yq = mulHighQ<9>(y, 4769);
+    r = hn::ShiftRight<3>(hn::Sub(hn::Add(yq, mulHighQ<9>(cr, 6537)), hn::Set(d, 1779)));
+    g = hn::ShiftRight<3>(hn::Sub(yq, hn::Sub(hn::Add(mulHighQ<9>(cb, 1605), mulHighQ<9>(cr, 3330)), hn::Set(d, 1089))));
+    b = hn::ShiftRight<3>(hn::Sub(hn::Add(yq, mulHighQ<9>(cb, 8263)), hn::Set(d, 2211)));
+  }
+};
 
 // ---- subsampled operands ---------------------------------------------------
 
@@ -90,6 +175,11 @@ struct SubPlanesIn {
       evenOdd(hn::LoadU(D8(), y + 2 * k), ye, yo);
       chromaLanes(hn::LoadU(D8q(), u + k), uc);
       chromaLanes(hn::LoadU(D8q(), v + k), vc);
+    }
+    void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
+      evenOdd16(hn::LoadU(D8(), y + 2 * k), ye, yo);
+      uc = widen16(hn::LoadU(D8n(), u + k));
+      vc = widen16(hn::LoadU(D8n(), v + k));
     }
   };
   Row row(std::int64_t r, std::int64_t c) const {
@@ -116,6 +206,13 @@ struct ChromaPairsIn {
       else
         evenOdd(hn::LoadU(D8(), c + 2 * k), uc, vc);
     }
+    void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
+      evenOdd16(hn::LoadU(D8(), y + 2 * k), ye, yo);
+      if constexpr (kCrFirst)
+        evenOdd16(hn::LoadU(D8(), c + 2 * k), vc, uc);
+      else
+        evenOdd16(hn::LoadU(D8(), c + 2 * k), uc, vc);
+    }
   };
   Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
 };
@@ -133,6 +230,13 @@ struct ChromaPairsOut {
     void storeLuma(int k, const VI (&e)[2], const VI (&o)[2]) const { hn::StoreU(pairBytes(e, o), D8(), y + 2 * k); }
     void storeChroma(int k, const VI (&a)[2], const VI (&b)[2]) const {
       hn::StoreU(kCrFirst ? pairBytes(b, a) : pairBytes(a, b), D8(), c + 2 * k);
+    }
+    void storeLuma16(int k, hn::Vec<D8n> e, hn::Vec<D8n> o) const { hn::StoreInterleaved2(e, o, D8n(), y + 2 * k); }
+    void storeChroma16(int k, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
+      if constexpr (kCrFirst)
+        hn::StoreInterleaved2(b, a, D8n(), c + 2 * k);
+      else
+        hn::StoreInterleaved2(a, b, D8n(), c + 2 * k);
     }
   };
   Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
@@ -164,6 +268,16 @@ struct SubPlanesOut {
     void storePairs(int k, const VI (&y0)[2], const VI (&y1)[2], const VI (&a)[2], const VI (&b)[2]) const {
       storeLuma(k, y0, y1);
       storeChroma(k, a, b);
+    }
+    // Bytes of kRunPairs groups: even and odd lumas, then the chroma.
+    void storeLuma16(int k, hn::Vec<D8n> e, hn::Vec<D8n> o) const { hn::StoreInterleaved2(e, o, D8n(), y + 2 * k); }
+    void storeChroma16(int k, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
+      hn::StoreU(a, D8n(), u + k);
+      hn::StoreU(b, D8n(), v + k);
+    }
+    void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
+      storeLuma16(k, y0, y1);
+      storeChroma16(k, a, b);
     }
   };
   Row row(std::int64_t r, std::int64_t c) const {
@@ -203,6 +317,13 @@ struct PackedPairsIn {
         ye[h] = byte(o.y0), yo[h] = byte(o.y1), uc[h] = byte(o.cb), vc[h] = byte(o.cr);
       }
     }
+    void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
+      hn::Vec<D8n> v0, v1, v2, v3;
+      hn::LoadInterleaved4(D8n(), p + 4 * k, v0, v1, v2, v3);
+      // Selected in registers (an indexed array would go through memory).
+      auto pick = [&](int pos) { return widen16(pos == 0 ? v0 : pos == 1 ? v1 : pos == 2 ? v2 : v3); };
+      ye = pick(o.y0), yo = pick(o.y1), uc = pick(o.cb), vc = pick(o.cr);
+    }
   };
   Row row(std::int64_t r, std::int64_t) const { return {op.p + r * op.step, op.o, ownBoth}; }
 };
@@ -235,6 +356,11 @@ struct PackedPairsOut {
         hn::StoreU(hn::BitCast(D8(), w), D8(), p + 4 * (k + h * kHalf));
       }
     }
+    void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
+      hn::Vec<D8n> v[4];
+      v[o.y0] = y0, v[o.y1] = y1, v[o.cb] = a, v[o.cr] = b;
+      hn::StoreInterleaved4(v[0], v[1], v[2], v[3], D8n(), p + 4 * k);
+    }
   };
   Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o}; }
 };
@@ -260,9 +386,28 @@ struct PairPlan {
 // ---- 4:4:4 to 4:2:2 ------------------------------------------------------------
 
 // Pairs k0 to k1 of a row by one pair form.
+// Channels of a run of source pixels as even and odd 16-bit lanes.
+template <class SR>
+HWY_INLINE void loadPairs16(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) {
+  hn::Vec<D8> a, b, c;
+  s.loadBytes(i, a, b, c);
+  evenOdd16(a, e[0], o[0]);
+  evenOdd16(b, e[1], o[1]);
+  evenOdd16(c, e[2], o[2]);
+}
+
 template <class Form, class SR, class DR>
 inline void pairsForward(const SR& s, const DR& d, int k0, int k1) {
   int k = k0;
+  if constexpr (Fwd16<Form>::kHas) {
+    using F = Fwd16<Form>;
+    for (; k + kRunPairs <= k1; k += kRunPairs) {
+      V16 e[3], o[3], u, v;
+      loadPairs16(s, 2 * k, e, o);
+      F::chroma(hn::Add(e[0], o[0]), hn::Add(e[1], o[1]), hn::Add(e[2], o[2]), u, v);
+      d.storePairs16(k, bytes16(F::luma(e[0], e[1], e[2])), bytes16(F::luma(o[0], o[1], o[2])), bytes16(u), bytes16(v));
+    }
+  }
   for (; k + kRunPairs <= k1; k += kRunPairs) {
     const PairRun r = loadPairs(s, 2 * k);
     VI y0[2], y1[2], u[2], v[2];
@@ -296,6 +441,20 @@ inline void rowForward422(const SR& s, const DR& d, int w) {
 template <class Form, class SR, class DR>
 inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k0, int k1) {
   int k = k0;
+  if constexpr (Fwd16<Form>::kHas) {
+    using F = Fwd16<Form>;
+    for (; k + kRunPairs <= k1; k += kRunPairs) {
+      V16 e0[3], o0[3], e1[3], o1[3], u, v;
+      loadPairs16(s0, 2 * k, e0, o0);
+      loadPairs16(s1, 2 * k, e1, o1);
+      d0.storeLuma16(k, bytes16(F::luma(e0[0], e0[1], e0[2])), bytes16(F::luma(o0[0], o0[1], o0[2])));
+      d1.storeLuma16(k, bytes16(F::luma(e1[0], e1[1], e1[2])), bytes16(F::luma(o1[0], o1[1], o1[2])));
+      V16 sum[3];
+      for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
+      F::chroma(sum[0], sum[1], sum[2], u, v);
+      d0.storeChroma16(k, bytes16(u), bytes16(v));
+    }
+  }
   for (; k + kRunPairs <= k1; k += kRunPairs) {
     const PairRun a = loadPairs(s0, 2 * k), b = loadPairs(s1, 2 * k);
     VI y[4][2], u[2], v[2];
@@ -356,6 +515,15 @@ void forward411(const S& s, const D& d, ImageSize size) {
 template <class Form, Alpha kA, class SR, class DR>
 inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
   int k = k0;
+  if constexpr (Lanes16<Form>::kHas) {
+    for (; k + kRunPairs <= k1; k += kRunPairs) {
+      V16 ye, yo, u, v, r0, g0, b0, r1, g1, b1;
+      s.load16(k, ye, yo, u, v);
+      Lanes16<Form>::apply(ye, u, v, r0, g0, b0);
+      Lanes16<Form>::apply(yo, u, v, r1, g1, b1);
+      d.template storeBytes<kA>(2 * k, pairBytes16(r0, r1), pairBytes16(g0, g1), pairBytes16(b0, b1));
+    }
+  }
   for (; k + kRunPairs <= k1; k += kRunPairs) {
     VI ye[2], yo[2], u[2], v[2];
     s.load(k, ye, yo, u, v);
