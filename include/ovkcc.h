@@ -166,6 +166,32 @@ OVK_API StatusCode ovkiYCbCr420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int srcYStep
 OVK_API StatusCode ovkiYCrCb420ToRGB_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCrCb, int srcCrCbStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
 OVK_API StatusCode ovkiYCrCb420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCrCb, int srcCrCbStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
 
+/* BT.709 YCbCr, 8-bit: HDTV (studio-range RGB and YCbCr; forward samples
+ * limited to 1..254) and CSC (full-range RGB, studio-range YCbCr). Sources
+ * are BGR (C3, or AC4 with the fourth byte unread); destinations BGR, C4 with
+ * the alpha argument. 4:2:0 converts whole 2x2 blocks (odd last column or
+ * row untouched, StatusSizeNotSubsamplingMultiple); the forward 4:2:0
+ * exports need at least 2x2. CbYCr422 is packed Cb Y0 Cr Y1; an odd last
+ * pixel is Cb, Y (as a source: its Cb and the preceding pair's Cr). A null
+ * step array gives StatusNullPointer with the other pointers. A row's
+ * leading vector blocks and its last pixels use forms that may differ by
+ * one. */
+OVK_API StatusCode ovkiBGRToYCbCr420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCrCb420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCrToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCrToBGR_709CSC_8u_P3C4R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+
 /* Gray: ovkiRGBToGray uses the fixed weights (8u: Q15 9798, 19235, 3736;
  * 16u, 16s, 32f: 0.299f, 0.587f, 0.114f; 64f: those floats widened);
  * ovkiColorToGray takes three weights R, G, B (null: the fixed ones; 8u
