@@ -192,6 +192,46 @@ OVK_API StatusCode ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3
 OVK_API StatusCode ovkiCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
 
+/* YCoCg between interleaved pixels and three planes Y, Co, Cg sharing one
+ * step. Plain: Y = (R + 2G + B + 2) >> 2, Co = (R - B + 1) >> 1,
+ * Cg = (2G - R - B + 2) >> 2 (8u planes: chroma + 128, 256 stored as 255;
+ * 16s planes: +32768 stored as 32767); inverse R = Y + Co - Cg, G = Y + Cg,
+ * B = Y - Co - Cg (16s and 32s planes: sums wrapped to 16 bits, then clamped
+ * for 8u pixels). Rev: the reversible lifting Co = R - B, t = B + (Co >> 1),
+ * Cg = G - t, Y = t + (Cg >> 1), exact into 16s planes from 8u and into 32s
+ * from 16s; 16s to 16s wraps every step to 16 bits, so every pixel returns
+ * exactly. Sources BGR (RGB for the 8u-plane pair), SBGR signed 16-bit; C4
+ * sources ignore the fourth sample, C4 destinations get alpha. Null pointers
+ * (image, plane array, planes) give StatusNullPointer; an empty region gives
+ * StatusBadSize for some exports and StatusOk with nothing written for the
+ * others. */
+OVK_API StatusCode ovkiRGBToYCoCg_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToRGB_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCoCg_8u16s_C3P3R(const uint8_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCoCg_8u16s_C4P3R(const uint8_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCoCg_Rev_8u16s_C3P3R(const uint8_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCoCg_Rev_8u16s_C4P3R(const uint8_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToBGR_16s8u_P3C3R(const int16_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToBGR_16s8u_P3C4R(const int16_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCoCgToBGR_Rev_16s8u_P3C3R(const int16_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToBGR_Rev_16s8u_P3C4R(const int16_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiSBGRToYCoCg_16s_C3P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_16s_C4P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_16s32s_C3P3R(const int16_t* pSrc, int srcStep, int32_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_16s32s_C4P3R(const int16_t* pSrc, int srcStep, int32_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_Rev_16s_C3P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_Rev_16s_C4P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_Rev_16s32s_C3P3R(const int16_t* pSrc, int srcStep, int32_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_Rev_16s32s_C4P3R(const int16_t* pSrc, int srcStep, int32_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_16s_P3C3R(const int16_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_16s_P3C4R(const int16_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t alpha);
+OVK_API StatusCode ovkiYCoCgToSBGR_32s16s_P3C3R(const int32_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_32s16s_P3C4R(const int32_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t alpha);
+OVK_API StatusCode ovkiYCoCgToSBGR_Rev_16s_P3C3R(const int16_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_Rev_16s_P3C4R(const int16_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t alpha);
+OVK_API StatusCode ovkiYCoCgToSBGR_Rev_32s16s_P3C3R(const int32_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_Rev_32s16s_P3C4R(const int32_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t alpha);
+
 /* Gray: ovkiRGBToGray uses the fixed weights (8u: Q15 9798, 19235, 3736;
  * 16u, 16s, 32f: 0.299f, 0.587f, 0.114f; 64f: those floats widened);
  * ovkiColorToGray takes three weights R, G, B (null: the fixed ones; 8u
