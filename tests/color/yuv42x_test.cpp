@@ -6,6 +6,10 @@
 // untouched odd column and row of 4:2:0 with its warning, argument errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -580,6 +584,102 @@ TEST(Yuv42xInverse, WholeImages) {
         for (int k = 0; k < 3; ++k) ASSERT_EQ(c3[3 * idx + k], c[k]);
       }
   }
+}
+
+}  // namespace
+
+// ---- independent reference ----------------------------------------------------
+
+namespace {
+
+// OpenCV's floating-point BT.601 YUV on samples scaled to 0..1: chroma of a
+// pair or block is the average of its pixels' chroma (the model is linear),
+// V clamped like ours; every export, both directions.
+TEST(Yuv42x, AgreesWithOpenCv) {
+  constexpr int w = 64, h = 16;
+  const std::vector<Rgb> img = randomImage(w, h, 8);
+  cv::Mat rgb(h, w, CV_32FC3), yuv;
+  for (int r = 0; r < h; ++r)
+    for (int i = 0; i < w; ++i) {
+      const Rgb p = img[std::size_t(r) * w + i];
+      rgb.at<cv::Vec3f>(r, i) = cv::Vec3f(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f);
+    }
+  cv::cvtColor(rgb, yuv, cv::COLOR_RGB2YUV);
+  auto at = [&](int r, int i, int c) { return 255.0 * yuv.at<cv::Vec3f>(r, i)[c]; };
+  auto clip = [](double x) { return std::min(255.0, std::max(0.0, x)); };
+  double maxFwd = 0;
+  for (const FwdCase& c : fwdCases()) {
+    Rgb444 s(c.src, w, h, 0, 1);
+    s.put(img, w, h);
+    Sub3 d(w, h, c.is420, 0, 1);
+    Plane c2(2 * w, h, 2 * w, 1);
+    ASSERT_EQ(c.call(s, &d, &c2, {w, h}), StatusOk) << c.name;
+    for (int r = 0; r < h; ++r)
+      for (int i = 0; i < w; ++i) {
+        const int y = c.c2 ? c2.row(r)[2 * i] : d.pl[0].row(r)[i];
+        maxFwd = std::max(maxFwd, std::fabs(y - at(r, i, 0)));
+      }
+    const int rows = c.is420 ? h / 2 : h;
+    for (int j = 0; j < rows; ++j)
+      for (int k = 0; k < w / 2; ++k) {
+        double u = 0, v = 0;
+        const int n = c.is420 ? 4 : 2;
+        for (int q = 0; q < n; ++q) {
+          const int r = c.is420 ? 2 * j + q / 2 : j, i = 2 * k + q % 2;
+          u += at(r, i, 1) / n, v += at(r, i, 2) / n;
+        }
+        const int ou = c.c2 ? c2.row(j)[4 * k + 1] : d.pl[1].row(j)[k];
+        const int ov = c.c2 ? c2.row(j)[4 * k + 3] : d.pl[2].row(j)[k];
+        maxFwd = std::max({maxFwd, std::fabs(ou - clip(u)), std::fabs(ov - clip(v))});
+      }
+  }
+  // Inverse: per-pixel YUV with the chroma of the pair or block.
+  double maxInv = 0;
+  for (const InvCase& c : invCases()) {
+    const int cw = w / 2, ch = c.is420 ? h / 2 : h;
+    YuvImage img2;
+    img2.y = ovktest::uniform<std::uint8_t>(std::size_t(w) * h, 0, 255, 21);
+    img2.u = ovktest::uniform<std::uint8_t>(std::size_t(cw) * ch, 0, 255, 22);
+    img2.v = ovktest::uniform<std::uint8_t>(std::size_t(cw) * ch, 0, 255, 23);
+    cv::Mat yuvIn(h, w, CV_32FC3), out;
+    for (int r = 0; r < h; ++r)
+      for (int i = 0; i < w; ++i) {
+        const int cr = c.is420 ? r / 2 : r;
+        yuvIn.at<cv::Vec3f>(r, i) = cv::Vec3f(img2.y[std::size_t(r) * w + i] / 255.0f, img2.u[std::size_t(cr) * cw + i / 2] / 255.0f,
+                                              img2.v[std::size_t(cr) * cw + i / 2] / 255.0f);
+      }
+    cv::cvtColor(yuvIn, out, cv::COLOR_YUV2RGB);
+    Sub3 s(w, h, c.is420, 0, 1);
+    Plane packed(2 * w, h, 2 * w, 1);
+    for (int r = 0; r < h; ++r) {
+      for (int i = 0; i < w; ++i) s.pl[0].row(r)[i] = img2.y[std::size_t(r) * w + i], packed.row(r)[2 * i] = img2.y[std::size_t(r) * w + i];
+      if (r < ch)
+        for (int k = 0; k < cw; ++k) s.pl[1].row(r)[k] = img2.u[std::size_t(r) * cw + k], s.pl[2].row(r)[k] = img2.v[std::size_t(r) * cw + k];
+      for (int k = 0; k < cw; ++k) packed.row(r)[4 * k + 1] = img2.u[std::size_t(r) * cw + k], packed.row(r)[4 * k + 3] = img2.v[std::size_t(r) * cw + k];
+    }
+    const int bpp = c.dst == Dst::AC4 ? 4 : 3;
+    std::vector<Plane> dp;
+    if (c.dst == Dst::P3)
+      for (int k = 0; k < 3; ++k) dp.emplace_back(w, h, w, 1);
+    else
+      dp.emplace_back(bpp * w, h, bpp * w, 1);
+    std::uint8_t* dpl[3] = {dp[0].p(), dp[c.dst == Dst::P3 ? 1 : 0].p(), dp[c.dst == Dst::P3 ? 2 : 0].p()};
+    const std::uint8_t* sp[3] = {s.planes[0], s.planes[1], s.planes[2]};
+    ASSERT_EQ(c.call(sp, s.steps, packed.p(), packed.step, dpl, dp[0].p(), dp[0].step, {w, h}), StatusOk) << c.name;
+    for (int r = 0; r < h; ++r)
+      for (int i = 0; i < w; ++i)
+        for (int k = 0; k < 3; ++k) {
+          const double want = clip(255.0 * out.at<cv::Vec3f>(r, i)[k]);
+          const int ch3 = c.dst == Dst::Bgr ? 2 - k : k;
+          const int got = c.dst == Dst::P3 ? dp[k].row(r)[i] : dp[0].row(r)[bpp * i + ch3];
+          maxInv = std::max(maxInv, std::fabs(got - want));
+        }
+  }
+  std::printf("OpenCV BT.601 YUV: forward max %.3f, inverse max %.3f\n", maxFwd, maxInv);
+  EXPECT_LE(maxFwd, 2.0);
+  // OpenCV weights G by 0.395 u where the model has 0.394; with the
+  // truncating forms the gap reaches just over 2.
+  EXPECT_LE(maxInv, 2.1);
 }
 
 }  // namespace
