@@ -191,6 +191,15 @@ OVK_API StatusCode ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const pSrc[
 OVK_API StatusCode ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+/* v210 (10-bit 4:2:2, six pixels in four 32-bit words) to one 16-bit word
+ * per pixel: 5-6-5 color by the BT.709 HDTV inverse in single precision
+ * (results rounded in the caller's rounding mode, then R >> 5, G >> 4,
+ * B >> 5 saturated to 31, 63, 31; RGB: red in bits 0-4, BGR: blue), or the
+ * 10-bit luma. Steps count elements (32-bit source words, 16-bit
+ * destination words) and must be positive: StatusBadSize otherwise. */
+OVK_API StatusCode ovkiYUV422v210ToRGB_709HDTV_32u16u_C3(const uint32_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422v210ToBGR_709HDTV_32u16u_C3(const uint32_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422v210ToGray_709HDTV_32u16u_C3C1(const uint32_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
 
 /* YCoCg between interleaved pixels and three planes Y, Co, Cg sharing one
  * step. Plain: Y = (R + 2G + B + 2) >> 2, Co = (R - B + 1) >> 1,

@@ -420,3 +420,80 @@ TEST(Bt709, ErrorsWriteNothing) {
 }
 
 }  // namespace
+
+// ---- v210 -------------------------------------------------------------------
+
+namespace {
+
+// Words of a row of w pixels holding given samples; words past the last
+// needed one are cut off, so the guarded source ends exactly there.
+struct V210Row {
+  std::vector<std::uint32_t> words;
+  std::vector<int> y, cb, cr;  // per pixel; chroma per pair
+};
+V210Row v210Row(int w, std::uint64_t seed) {
+  V210Row r;
+  r.y = ovktest::uniform<int>(std::size_t(w), 0, 1023, seed);
+  r.cb = ovktest::uniform<int>(std::size_t(w + 1) / 2, 0, 1023, seed + 1);
+  r.cr = ovktest::uniform<int>(std::size_t(w + 1) / 2, 0, 1023, seed + 2);
+  const int groups = (w + 5) / 6;
+  r.words.assign(std::size_t(4) * groups, 0xC0000000u);  // bits 30 and 31 set: ignored
+  auto put = [&](int g, int word, int shift, int v) { r.words[4 * g + word] |= std::uint32_t(v) << shift; };
+  const int ypos[6][2] = {{0, 10}, {1, 0}, {1, 20}, {2, 10}, {3, 0}, {3, 20}};
+  const int cbpos[3][2] = {{0, 0}, {1, 10}, {2, 20}}, crpos[3][2] = {{0, 20}, {2, 0}, {3, 10}};
+  for (int i = 0; i < w; ++i) {
+    const int g = i / 6, p = i % 6;
+    put(g, ypos[p][0], ypos[p][1], r.y[i]);
+    if (p % 2 == 0) put(g, cbpos[p / 2][0], cbpos[p / 2][1], r.cb[i / 2]), put(g, crpos[p / 2][0], crpos[p / 2][1], r.cr[i / 2]);
+  }
+  // The last word a pixel's samples need (the gray export needs no more).
+  const int last[6] = {0, 1, 2, 2, 3, 3};
+  r.words.resize(std::size_t(4) * ((w - 1) / 6) + last[(w - 1) % 6] + 1);
+  return r;
+}
+
+TEST(V210, MatchesSinglePrecisionModel) {
+  for (int w = 1; w <= 50; ++w) {
+    const V210Row row = v210Row(w, 17u * w);
+    Guarded<std::uint32_t> src(row.words.size());
+    src.assign(row.words);
+    for (int out = 0; out < 3; ++out) {
+      Guarded<std::uint16_t> dst{std::size_t(w)};
+      dst.fill(0x5555);
+      const StatusCode st = out == 0   ? ovkiYUV422v210ToRGB_709HDTV_32u16u_C3(src.data(), 64, dst.data(), 64, {w, 1})
+                            : out == 1 ? ovkiYUV422v210ToBGR_709HDTV_32u16u_C3(src.data(), 64, dst.data(), 64, {w, 1})
+                                       : ovkiYUV422v210ToGray_709HDTV_32u16u_C3C1(src.data(), 64, dst.data(), 64, {w, 1});
+      ASSERT_EQ(st, StatusOk);
+      for (int i = 0; i < w; ++i) {
+        std::uint16_t want;
+        if (out == 2) {
+          want = std::uint16_t(row.y[i]);
+        } else {
+          const float y = float(row.y[i]), cb = float(row.cb[i / 2] - 512), cr = float(row.cr[i / 2] - 512);
+          auto f = [](float v, int bits) {
+            const long x = std::lrint(v) >> (10 - bits);
+            return std::uint32_t(std::min<long>((1L << bits) - 1, std::max<long>(0, x)));
+          };
+          const std::uint32_t r = f(std::fmaf(cr, 1.54f, y), 5), g = f(std::fmaf(cb, -0.183f, std::fmaf(cr, -0.459f, y)), 6),
+                              b = f(std::fmaf(cb, 1.816f, y), 5);
+          want = std::uint16_t(out == 0 ? (r | g << 5 | b << 11) : (b | g << 5 | r << 11));
+        }
+        ASSERT_EQ(dst[i], want) << out << " " << w << " " << i;
+      }
+    }
+  }
+  // Y 1023 with neutral chroma gives 0xFFFF, Y 0 gives 0.
+  std::uint32_t words[4] = {512u | 1023u << 10 | 512u << 20, 0, 0, 0};
+  std::uint16_t out = 0;
+  ASSERT_EQ(ovkiYUV422v210ToRGB_709HDTV_32u16u_C3(words, 4, &out, 1, {1, 1}), StatusOk);
+  EXPECT_EQ(out, 0xFFFF);
+  words[0] = 512u | 512u << 20;
+  ASSERT_EQ(ovkiYUV422v210ToBGR_709HDTV_32u16u_C3(words, 4, &out, 1, {1, 1}), StatusOk);
+  EXPECT_EQ(out, 0);
+  // Steps below 1 are a size error.
+  EXPECT_EQ(ovkiYUV422v210ToGray_709HDTV_32u16u_C3C1(words, 0, &out, 1, {1, 1}), StatusBadSize);
+  EXPECT_EQ(ovkiYUV422v210ToGray_709HDTV_32u16u_C3C1(words, 4, &out, -1, {1, 1}), StatusBadSize);
+  EXPECT_EQ(ovkiYUV422v210ToGray_709HDTV_32u16u_C3C1(nullptr, 4, &out, 1, {1, 1}), StatusNullPointer);
+}
+
+}  // namespace
