@@ -153,6 +153,10 @@ OVK_API StatusCode ovkiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], cons
 OVK_API StatusCode ovkiYCrCb420ToRGB_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
 OVK_API StatusCode ovkiYCbCr411ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiYCbCr411ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+/* YCrCb 4:2:0 (planes Y, Cr, Cb) to BGR plus alpha with the chroma
+ * interpolated along the row: the odd pixel between two samples takes their
+ * average rounded up, the last pair repeats its sample; truncating forms. */
+OVK_API StatusCode ovkiYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
 OVK_API StatusCode ovkiRGBToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
 OVK_API StatusCode ovkiRGBToYCbCr420_8u_C4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
 OVK_API StatusCode ovkiBGRToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);

@@ -458,3 +458,62 @@ TEST(Ycc420, AgreesWithLibyuv) {
 }
 
 }  // namespace
+
+// ---- interpolated chroma ---------------------------------------------------------
+
+namespace {
+
+ref::Px ic1NoRound(int Y, int Cb, int Cr) {
+  const long long yq = fl(4769LL * (Y - 16), 512), b = fl(8263LL * (Cb - 128), 512), r = fl(6537LL * (Cr - 128), 512);
+  const long long g = fl(1605LL * (Cb - 128), 512) + fl(3330LL * (Cr - 128), 512);
+  return {sat(fl(yq + r, 8)), sat(fl(yq - g, 8)), sat(fl(yq + b, 8))};
+}
+ref::Px form12(int Y, int Cb, int Cr) {
+  const long long y = 4769LL * (Y - 16);
+  return {sat(fl(y + 6537LL * (Cr - 128), 4096)), sat(fl(y - 1605LL * (Cb - 128) - 3330LL * (Cr - 128), 4096)),
+          sat(fl(y + 8263LL * (Cb - 128), 4096))};
+}
+
+TEST(Ycc420Filter, MatchesModelAtEveryWidth) {
+  for (int w = 1; w <= 40; ++w)
+    for (int h : {1, 2, 3, 4}) {
+      const int n = w / 2, cw = std::max(1, n), ch = std::max(1, h / 2);
+      std::vector<Plane> s;
+      s.emplace_back(w, h, w + 3, 1);
+      s.emplace_back(cw, ch, cw + 1, 1);
+      s.emplace_back(cw, ch, cw + 2, 1);
+      for (auto& p : s) {
+        const auto v = ovktest::uniform<std::uint8_t>(p.g->size(), 0, 255, 7u * w + h + std::uint64_t(p.step));
+        std::memcpy(p.p(), v.data(), v.size());
+      }
+      Plane d(4 * w, h, 4 * w + 3, 1);
+      Expect e(d);
+      const std::uint8_t* sp[3] = {s[0].p(), s[1].p(), s[2].p()};
+      const int st[3] = {s[0].step, s[1].step, s[2].step};
+      ASSERT_EQ(ovkiYCrCb420ToBGR_Filter_8u_P3C4R(sp, st, d.p(), d.step, {w, h}, 5),
+                (w | h) & 1 ? StatusSizeNotSubsamplingMultiple : StatusOk);
+      const int nb = n >= 9 ? (n - 1) / 8 * 8 : 0;
+      for (int r = 0; r < (h & ~1); ++r)
+        for (int i = 0; i < 2 * n; ++i) {
+          const int j = i / 2;
+          const std::uint8_t* cr = s[1].row(r / 2);
+          const std::uint8_t* cb = s[2].row(r / 2);
+          const bool interp = (i & 1) && j < n - 1;
+          const int b = interp ? (cb[j] + cb[j + 1] + 1) >> 1 : cb[j], rr = interp ? (cr[j] + cr[j + 1] + 1) >> 1 : cr[j];
+          const ref::Px px = (j < nb ? ic1NoRound : form12)(s[0].row(r)[i], b, rr);
+          e.set(r, 4 * i, px[2]), e.set(r, 4 * i + 1, px[1]), e.set(r, 4 * i + 2, px[0]), e.set(r, 4 * i + 3, 5);
+        }
+      ASSERT_EQ(d.bytes(), e.b) << w << "x" << h;
+    }
+  // Cb 0, 255 over width 4: pixels take 0, 128, 255, 255; Y 235 neutral: 254.
+  std::uint8_t y[8] = {235, 235, 235, 235, 235, 235, 235, 235}, cr[2] = {128, 128}, cb[2] = {0, 255}, out[32];
+  const std::uint8_t* sp[3] = {y, cr, cb};
+  const int st[3] = {4, 2, 2};
+  ASSERT_EQ(ovkiYCrCb420ToBGR_Filter_8u_P3C4R(sp, st, out, 16, {4, 2}, 0), StatusOk);
+  EXPECT_EQ(out[0], form12(235, 0, 128)[2]);
+  EXPECT_EQ(out[4], form12(235, 128, 128)[2]);
+  EXPECT_EQ(out[4], 254);
+  EXPECT_EQ(out[12], form12(235, 255, 128)[2]);
+}
+
+}  // namespace
