@@ -440,3 +440,93 @@ TEST(Ycc422, AgreesWithLibyuv) {
 }
 
 }  // namespace
+
+// ---- three-tap chroma ---------------------------------------------------------------
+
+namespace {
+
+// The filtered CbYCr rows written from their definitions.
+std::vector<int> filteredModel(const std::vector<Rgb>& px, bool gamma) {
+  static const int kT[256] = {
+#include "gamma709_table.inc"
+  };
+  const int w = int(px.size()), n = w / 2;
+  std::vector<int> out(2 * w);
+  auto rr = [](long long x) { return fl(x + 128, 256); };
+  auto at = [&](int i) { return gamma ? Rgb{kT[px[i].r], kT[px[i].g], kT[px[i].b]} : px[i]; };
+  auto sb = [](Rgb p) { return -9699LL * p.r - 19071LL * p.g + 28770LL * p.b; };
+  auto sr = [](Rgb p) { return 28770LL * p.r - 24117LL * p.g - 4653LL * p.b; };
+  auto fc1y = [](Rgb p) { return int(fl(16843LL * p.r + 33030LL * p.g + 6423LL * p.b + 1081344, 65536)); };
+  long long hb = 0, hr = 0, tb = 0, tr = 0;
+  const int nb = gamma ? n : w / 16 * 8;
+  for (int k = 0; k < n; ++k) {
+    const Rgb a = at(2 * k), b = at(2 * k + 1);
+    int cb, y0, cr, y1;
+    if (gamma) {
+      y0 = int(fl(8422LL * a.r + 16515LL * a.g + 3212LL * a.b + 540672, 32768));
+      y1 = int(fl(8422LL * b.r + 16515LL * b.g + 3212LL * b.b + 540672, 32768));
+      const long long fb = 7193LL * a.b - 2426LL * a.r - 4769LL * a.g, fr = 7193LL * a.r - 6030LL * a.g - 1164LL * a.b;
+      const long long nhb = 3596LL * b.b - 1213LL * b.r - 2385LL * b.g, nhr = 3596LL * b.r - 3015LL * b.g - 582LL * b.b;
+      cb = int(fl(hb + fb + nhb + 4210687, 32768)), cr = int(fl(hr + fr + nhr + 4210687, 32768));
+      hb = nhb, hr = nhr;
+    } else if (k < nb) {
+      auto y = [&](Rgb p) { return int(fl(rr(4211LL * p.r) + rr(8258LL * p.g) + rr(1606LL * p.b) + 1056, 64)); };
+      y0 = y(a), y1 = y(b);
+      const long long fb = rr(7193LL * a.b) - (rr(4768LL * a.g) + rr(2425LL * a.r)), fr = rr(7193LL * a.r) - (rr(6029LL * a.g) + rr(1163LL * a.b));
+      const long long nhb = rr(3596LL * b.b) - (rr(2384LL * b.g) + rr(1212LL * b.r)), nhr = rr(3596LL * b.r) - (rr(3015LL * b.g) + rr(582LL * b.b));
+      cb = int(fl(hb + fb + nhb + 16448, 128)), cr = int(fl(hr + fr + nhr + 16448, 128));
+      hb = nhb, hr = nhr, tb = 512 * nhb, tr = 512 * nhr;
+    } else {
+      y0 = fc1y(a), y1 = fc1y(b);
+      cb = int(128 + fl(tb + fl(sb(a), 2) + fl(sb(b), 4) + 32767, 65536));
+      cr = int(128 + fl(tr + fl(sr(a), 2) + fl(sr(b), 4) + 32767, 65536));
+      tb = fl(sb(b), 4), tr = fl(sr(b), 4);
+    }
+    out[4 * k] = cb, out[4 * k + 1] = y0, out[4 * k + 2] = cr, out[4 * k + 3] = y1;
+  }
+  if (w & 1) {
+    const Rgb p = at(w - 1);
+    out[2 * w - 2] = int(128 + fl(sb(p) + 32768, 65536)), out[2 * w - 1] = fc1y(p);
+  }
+  return out;
+}
+
+TEST(CbYCrFiltered, MatchesModelAtEveryWidth) {
+  for (const bool gamma : {false, true})
+    for (int w = 1; w <= 70; ++w) {
+      const int h = 2;
+      const std::vector<Rgb> img = randomImage(w, h, 13u * w + gamma);
+      Rgb444 s(Src::C3, w, h, 1, 1);
+      s.put(img, w, h);
+      Plane d(2 * w, h, 2 * w + 1, 1);
+      Expect e(d);
+      ASSERT_EQ(gamma ? ovkiRGBToCbYCr422Gamma_8u_C3C2R(s.ptr(), s.step(), d.p(), d.step, {w, h})
+                      : ovkiRGBToCbYCr422_8u_C3C2R(s.ptr(), s.step(), d.p(), d.step, {w, h}),
+                StatusOk);
+      for (int r = 0; r < h; ++r) {
+        const std::vector<Rgb> row(img.begin() + r * w, img.begin() + (r + 1) * w);
+        const std::vector<int> m = filteredModel(row, gamma);
+        for (int i = 0; i < 2 * w; ++i) e.set(r, i, m[i]);
+      }
+      ASSERT_EQ(d.bytes(), e.b) << gamma << " " << w;
+    }
+  // Uniform red: the first pair (Cb, Cr) (100, 212), later pairs (90, 240).
+  for (const int w : {48, 6}) {
+    std::vector<std::uint8_t> src(3 * w, 0), dst(2 * w);
+    for (int i = 0; i < w; ++i) src[3 * i] = 255;
+    ASSERT_EQ(ovkiRGBToCbYCr422_8u_C3C2R(src.data(), 3 * w, dst.data(), 2 * w, {w, 1}), StatusOk);
+    EXPECT_EQ(dst[0], 100);
+    EXPECT_EQ(dst[2], 212);
+    EXPECT_EQ(dst[4 * (w / 2 - 1)], 90);
+    EXPECT_EQ(dst[4 * (w / 2 - 1) + 2], 240);
+  }
+  // Gamma: black Y 16, white Y 235.
+  std::uint8_t px[6] = {0, 0, 0, 255, 255, 255}, out[4];
+  ASSERT_EQ(ovkiRGBToCbYCr422Gamma_8u_C3C2R(px, 6, out, 4, {2, 1}), StatusOk);
+  EXPECT_EQ(out[1], 16);
+  EXPECT_EQ(out[3], 235);
+  EXPECT_EQ(ovkiRGBToCbYCr422Gamma_8u_C3C2R(px, 6, nullptr, 4, {2, 1}), StatusNullPointer);
+  EXPECT_EQ(ovkiRGBToCbYCr422_8u_C3C2R(px, 6, out, 4, {2, 0}), StatusBadSize);
+}
+
+}  // namespace
