@@ -128,6 +128,22 @@ void BM_Yuv420ToRgb_opencv(benchmark::State& st) {
   run(st, [&] { cv::cvtColor(s, d, cv::COLOR_YUV2RGB_I420); });
 }
 
+// BT.709 4:2:0 to BGR (libyuv's H420 weights differ slightly).
+void BM_H420ToBgr24_ovk(benchmark::State& st) {
+  From420 b;
+  const std::uint8_t* p[3] = {b.y.data(), b.u.data(), b.v.data()};
+  const int s[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(p, s, b.dst.data(), 3 * kW, {kW, kH}); });
+}
+void BM_H420ToBgr24_libyuv(benchmark::State& st) {
+  From420 b;
+  run(st, [&] {
+    libyuv::H420ToRGB24(b.y.data(), kW, b.u.data(), kW / 2, b.v.data(), kW / 2, b.dst.data(), 3 * kW, kW, kH);
+  });
+}
+
+BENCHMARK(BM_H420ToBgr24_ovk);
+BENCHMARK(BM_H420ToBgr24_libyuv);
 BENCHMARK(BM_RgbToI420_ovk);
 BENCHMARK(BM_RgbToI420_libyuv);
 BENCHMARK(BM_RgbToI420_opencv);

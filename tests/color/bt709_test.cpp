@@ -4,6 +4,7 @@
 // values, a double model of the real-valued equations (forward within 1,
 // inverse within 2), errors with the step array tested among the pointers.
 #include <gtest/gtest.h>
+#include <libyuv.h>
 
 #include <cmath>
 #include <cstring>
@@ -241,6 +242,13 @@ TEST(Bt709, AgreesWithDoubleModel) {
       }
     }
   EXPECT_LE(maxInv, 2.0);
+  // libyuv's BT.709 (H420) uses other weights (2.0 and 1.5748 where the CSC
+  // model has 2.115 and 1.793): reported, not bounded.
+  std::vector<std::uint8_t> theirs(3 * w * h);
+  libyuv::H420ToRGB24(yy.data(), w, cb.data(), w / 2, cr.data(), w / 2, theirs.data(), 3 * w, w, h);
+  int maxH420 = 0;
+  for (std::size_t i = 0; i < theirs.size(); ++i) maxH420 = std::max(maxH420, std::abs(int(theirs[i]) - int(c3[i])));
+  std::printf("BT.709 CSC 4:2:0 against libyuv H420ToRGB24: max %d\n", maxH420);
 }
 
 // ---- inverse -----------------------------------------------------------------------

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <libyuv.h>
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -435,7 +438,29 @@ TEST(Ycc422, AgreesWithLibyuv) {
   ASSERT_EQ(ovkiCbYCr422ToBGR_8u_C2C4R(yuy2.data(), 2 * w, a.data(), 4 * w, {w, h}, 255), StatusOk);
   libyuv::UYVYToARGB(yuy2.data(), 2 * w, b.data(), 4 * w, w, h);
   for (std::size_t i = 0; i < a.size(); ++i) maxInv = std::max(maxInv, std::abs(int(a[i]) - int(b[i])));
-  std::printf("libyuv packed 4:2:2: forward max %d, inverse max %d\n", maxFwd, maxInv);
+  // Planar 4:2:2 both ways (I422), and OpenCV's YVYU (our YCrCb422).
+  {
+    std::vector<std::uint8_t> y(w * h), u(w * h / 2), v(w * h / 2), ty(w * h), tu(w * h / 2), tv(w * h / 2);
+    std::uint8_t* p[3] = {y.data(), u.data(), v.data()};
+    const int st[3] = {w, w / 2, w / 2};
+    ASSERT_EQ(ovkiBGRToYCbCr422_8u_AC4P3R(bgra.data(), 4 * w, p, st, {w, h}), StatusOk);
+    libyuv::ARGBToI422(bgra.data(), 4 * w, ty.data(), w, tu.data(), w / 2, tv.data(), w / 2, w, h);
+    for (std::size_t i = 0; i < y.size(); ++i) maxFwd = std::max(maxFwd, std::abs(int(y[i]) - int(ty[i])));
+    for (std::size_t i = 0; i < u.size(); ++i)
+      maxFwd = std::max({maxFwd, std::abs(int(u[i]) - int(tu[i])), std::abs(int(v[i]) - int(tv[i]))});
+    const std::uint8_t* sp[3] = {yuy2.data(), yuy2.data() + w * h / 2, yuy2.data() + w * h};
+    std::vector<std::uint8_t> bgr(3 * w * h);
+    ASSERT_EQ(ovkiYCbCr422ToBGR_8u_P3C3R(sp, st, bgr.data(), 3 * w, {w, h}), StatusOk);
+    libyuv::I422ToARGB(sp[0], w, sp[1], w / 2, sp[2], w / 2, b.data(), 4 * w, w, h);
+    for (int i = 0; i < w * h; ++i)
+      for (int c = 0; c < 3; ++c) maxInv = std::max(maxInv, std::abs(int(bgr[3 * i + c]) - int(b[4 * i + c])));
+    cv::Mat yvyu(h, w, CV_8UC2, yuy2.data()), cvBgr;
+    cv::cvtColor(yvyu, cvBgr, cv::COLOR_YUV2BGR_YVYU);
+    ASSERT_EQ(ovkiYCrCb422ToBGR_8u_C2C3R(yuy2.data(), 2 * w, bgr.data(), 3 * w, {w, h}), StatusOk);
+    for (int i = 0; i < 3 * w * h; ++i) maxInv = std::max(maxInv, std::abs(int(bgr[i]) - int(cvBgr.data[i])));
+  }
+  std::printf("libyuv and OpenCV 4:2:2: forward max %d, inverse max %d\n", maxFwd, maxInv);
+  EXPECT_LE(maxFwd, 2);
   EXPECT_LE(maxInv, 3);
 }
 
