@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "color/yuv/bt601_pairs.h"
-#include "color/yuv/pixel_rows.h"
+#include "color/yuv/pair_rows.h"
 
 namespace ovk::color::bt709 {
 
@@ -155,5 +155,27 @@ struct CscTail {
 };
 
 }  // namespace ovk::color::bt709
+
+namespace ovk::color {
+
+// 16-bit lanes of the block inverses: every term fits, products floored as
+// the high halves of 16-bit multiplies.
+template <>
+struct Lanes16<bt709::HdtvBlock> {
+  static constexpr bool kHas = true;
+  static void apply(V16 y, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+    q13Chroma(hn::Add(hn::ShiftLeft<4>(y), hn::Set(D16(), 8)), cb, cr, 12616, 1499, 3760, 14877, r, g, b);
+  }
+};
+template <std::int32_t kD>
+struct Lanes16<bt709::CscBlock<kD>> {
+  static constexpr bool kHas = true;
+  static void apply(V16 y, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+    const V16 yq = hn::Add(mulHighQ<9>(hn::Sub(y, hn::Set(D16(), 16)), 9535), hn::Set(D16(), static_cast<std::int16_t>(kD)));
+    q13Chroma(yq, cb, cr, 14688, 1745, 4375, 17326, r, g, b);
+  }
+};
+
+}  // namespace ovk::color
 
 #endif  // OVK_COLOR_YUV_BT709_H

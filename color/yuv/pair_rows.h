@@ -148,6 +148,17 @@ struct Fwd16<pairs::BlockRounded> {
   }
 };
 
+// The BT.709 block inverses on 16-bit lanes (forms in bt709.h).
+template <class Form>
+struct Inv709x16;
+inline void q13Chroma(V16 y, V16 cb, V16 cr, std::int16_t kR, std::int16_t kGb, std::int16_t kGr, std::int16_t kB, V16& r,
+                      V16& g, V16& b) {
+  const V16 u = hn::Sub(cb, hn::Set(D16(), 128)), v = hn::Sub(cr, hn::Set(D16(), 128));
+  r = hn::ShiftRight<4>(hn::Add(y, mulHighQ<9>(v, kR)));
+  g = hn::ShiftRight<4>(hn::Sub(y, hn::Add(mulHighQ<9>(u, kGb), mulHighQ<9>(v, kGr))));
+  b = hn::ShiftRight<4>(hn::Add(y, mulHighQ<9>(u, kB)));
+}
+
 // The absolute multiply-high inverse on 16-bit lanes.
 template <>
 struct Lanes16<pairs::IcAbsolute> {
@@ -320,9 +331,14 @@ struct PackedPairsIn {
     void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
       hn::Vec<D8n> v0, v1, v2, v3;
       hn::LoadInterleaved4(D8n(), p + 4 * k, v0, v1, v2, v3);
-      // Selected in registers (an indexed array would go through memory).
-      auto pick = [&](int pos) { return widen16(pos == 0 ? v0 : pos == 1 ? v1 : pos == 2 ? v2 : v3); };
-      ye = pick(o.y0), yo = pick(o.y1), uc = pick(o.cb), vc = pick(o.cr);
+      // The three orders spelled out, so that the bytes stay in registers.
+      if (o.y0 == 1) {  // Cb Y0 Cr Y1
+        ye = widen16(v1), yo = widen16(v3), uc = widen16(v0), vc = widen16(v2);
+      } else if (o.cb == 1) {  // Y0 Cb Y1 Cr
+        ye = widen16(v0), yo = widen16(v2), uc = widen16(v1), vc = widen16(v3);
+      } else {  // Y0 Cr Y1 Cb
+        ye = widen16(v0), yo = widen16(v2), uc = widen16(v3), vc = widen16(v1);
+      }
     }
   };
   Row row(std::int64_t r, std::int64_t) const { return {op.p + r * op.step, op.o, ownBoth}; }

@@ -505,3 +505,43 @@ TEST(V210, MatchesSinglePrecisionModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The block inverses on every (Y, Cb, Cr): 4:4:4 CSC with rows of 4096
+// pixels, HDTV and CSC 4:2:0 with row pairs of 2048 chroma samples, all in
+// the block region.
+TEST(Bt709Inverse, WholeCubeInTheBlockRegion) {
+  constexpr int w = 4096, cw = w / 2, crows = 65536 / cw;
+  std::vector<std::uint8_t> y(std::size_t(w) * 2 * crows), cb(std::size_t(cw) * crows), cr(cb.size());
+  std::vector<std::uint8_t> c4(4 * y.size()), c3(3 * y.size());
+  std::vector<std::uint8_t> y444(std::size_t(w) * 16), cb444(y444.size()), cr444(y444.size()), o444(3 * y444.size());
+  for (int i = 0; i < cw * crows; ++i) cb[i] = std::uint8_t(i >> 8), cr[i] = std::uint8_t(i);
+  for (int Y = 0; Y < 256; ++Y) {
+    std::fill(y.begin(), y.end(), std::uint8_t(Y));
+    const std::uint8_t* p[3] = {y.data(), cb.data(), cr.data()};
+    const int st[3] = {w, cw, cw};
+    ASSERT_EQ(ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(p, st, c4.data(), 4 * w, {w, 2 * crows}, 0), StatusOk);
+    ASSERT_EQ(ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(p, st, c3.data(), 3 * w, {w, 2 * crows}), StatusOk);
+    for (int j = 0; j < crows; ++j)
+      for (int i = 0; i < w; ++i) {
+        const int k = j * cw + i / 2, r = 2 * j + (i & 1);
+        const ref::Px a = hdtvBlock(Y, cb[k], cr[k]), b = cscBlock<0>(Y, cb[k], cr[k]);
+        const std::size_t at = std::size_t(r) * w + i;
+        for (int c = 0; c < 3; ++c) {
+          ASSERT_EQ(c4[4 * at + c], a[2 - c]) << Y << " " << k;
+          ASSERT_EQ(c3[3 * at + c], b[2 - c]) << Y << " " << k;
+        }
+      }
+    std::fill(y444.begin(), y444.end(), std::uint8_t(Y));
+    for (std::size_t i = 0; i < y444.size(); ++i) cb444[i] = std::uint8_t(i >> 8), cr444[i] = std::uint8_t(i);
+    const std::uint8_t* q[3] = {y444.data(), cb444.data(), cr444.data()};
+    ASSERT_EQ(ovkiYCbCrToBGR_709CSC_8u_P3C3R(q, w, o444.data(), 3 * w, {w, 16}), StatusOk);
+    for (std::size_t i = 0; i < y444.size(); ++i) {
+      const ref::Px b = cscBlock<4>(Y, cb444[i], cr444[i]);
+      for (int c = 0; c < 3; ++c) ASSERT_EQ(o444[3 * i + c], b[2 - c]) << Y << " " << i;
+    }
+  }
+}
+
+}  // namespace
