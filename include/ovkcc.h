@@ -47,6 +47,209 @@ OVK_API StatusCode ovkiYCbCrToBGR_8u_P3C3R(const uint8_t* const pSrc[3], int src
 OVK_API StatusCode ovkiYCbCrToRGB_8u_P3C4R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
 OVK_API StatusCode ovkiYCbCrToBGR_8u_P3C4R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
 
+/* BT.601 YUV with subsampled chroma, 8-bit. 4:2:2: each horizontal pixel
+ * pair shares one U, V; 4:2:0: each 2x2 block. Forward chroma comes from the
+ * group's summed B, R and luma; inverse chroma is repeated, not interpolated.
+ * Planar YUV operands are arrays of three planes with an array of three
+ * steps; planar RGB shares one step. C2 is packed Y0 U Y1 V; an odd last
+ * pixel of a 4:2:2 row takes two bytes (Y, U) and its own chroma. 4:2:0
+ * converts whole blocks only: an odd last column or row is left untouched
+ * and the call returns StatusSizeNotSubsamplingMultiple. Names without R
+ * take contiguous images (implied steps); an image of even width and at
+ * least 256 pixels is converted as one long row, which moves the split
+ * between the leading vector blocks and the rest. AC4 destinations get
+ * alpha 0; the BGR AC4 source alpha is not read. A row's leading blocks and
+ * its remaining pairs use fixed-point forms that may differ by one (the
+ * aligned kernels of RGBToYUV422/420_C3P3R, chosen when every pointer and
+ * step is a multiple of 16, other forms again). YUV420ToBGR refuses a width
+ * or height below 2 with StatusBadSize. */
+OVK_API StatusCode ovkiRGBToYUV422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV422_8u_C3P3(const uint8_t* pSrc, uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiRGBToYUV422_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV422_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiRGBToYUV422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV420_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV420_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiRGBToYUV420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYUV420_8u_C3P3(const uint8_t* pSrc, uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiBGRToYUV420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3C3(const uint8_t* const pSrc[3], uint8_t* pDst, ImageSize imgSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_P3AC4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3], ImageSize imgSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3C3(const uint8_t* const pSrc[3], uint8_t* pDst, ImageSize imgSize);
+OVK_API StatusCode ovkiYUV420ToRGB_8u_P3AC4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV420ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+
+/* BT.601 studio-range YCbCr 4:2:2, 8-bit, from and to RGB or BGR. C2 is
+ * packed pairs: YCbCr422 Y0 Cb Y1 Cr, YCrCb422 Y0 Cr Y1 Cb, CbYCr422 Cb Y0
+ * Cr Y1; an odd last pixel is a half pair of its luma and the layout's
+ * chroma of that byte, which as a source takes its other component from the
+ * preceding pair (YCbCr422ToRGB/BGR_C2C4R and single-column rows: the same
+ * byte for both). Forward chroma is that of the exact pair average; planar
+ * YCbCr destinations receive floor(w/2) chroma samples and an odd last
+ * pixel's luma only. Inverse chroma is used unchanged for both pixels; the
+ * P3C3R inverses leave an odd last pixel unwritten. Exports whose smallest
+ * width is 2 (BGR to C3C2R/AC4C2R/C3P3R/AC4P3R, RGB to C3P3R,
+ * YCbCr422ToBGR_C2C3R, the P3C3R inverses) refuse width 1 with
+ * StatusBadSize. A row's leading vector blocks and its last pairs use
+ * fixed-point forms that may differ by one. C4 writes the alpha argument. */
+OVK_API StatusCode ovkiRGBToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCrCb422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToCbYCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr422_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+/* RGB to CbYCr422 with a three-tap chroma filter centred on the even
+ * pixels (weights 1/4, 1/2, 1/4; a row starts with a zero neighbour); the
+ * Gamma form first maps R, G, B through the BT.709 transfer table. */
+OVK_API StatusCode ovkiRGBToCbYCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToCbYCr422Gamma_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToBGR_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb422ToBGR_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToRGB_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCrCb422ToRGB_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCrCb422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiCbYCr422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCbYCr422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr422ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr422ToRGB_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb422ToRGB_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+
+/* BT.601 studio-range YCbCr 4:2:0 and 4:1:1, 8-bit, from and to RGB or BGR.
+ * P3: Y and two chroma planes with an array of three steps (YCrCb: the
+ * second plane holds Cr); P2: luma plane and one plane of chroma pairs (Cb,
+ * Cr; YCrCb: Cr, Cb), each with its own step. 4:2:0 chroma belongs to a 2x2
+ * block, 4:1:1 chroma to a run of four pixels of one row. Only whole blocks
+ * (runs) are converted forward: an odd last column or row (the last w mod 4
+ * columns) is left untouched and the call returns
+ * StatusSizeNotSubsamplingMultiple. The inverses replicate chroma; 4:2:0
+ * leaves an odd last column or row untouched with the same warning, 4:1:1
+ * converts the 1 to 3 pixels after the last run with that run's chroma and
+ * returns StatusOk. Smallest sizes: 2x2 for the BGR and AC4 three-plane
+ * forward exports (1x1 for RGBToYCbCr420_C3P3R), 4x1 for 4:1:1. A row's
+ * leading vector blocks and its last pairs use fixed-point forms that may
+ * differ by one. C4 destinations get the alpha argument; the fourth byte of
+ * a four-byte source is not read. */
+OVK_API StatusCode ovkiBGRToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCrCb420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr411_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr411_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCrCb420ToRGB_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr411ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr411ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+/* YCrCb 4:2:0 (planes Y, Cr, Cb) to BGR plus alpha with the chroma
+ * interpolated along the row: the odd pixel between two samples takes their
+ * average rounded up, the last pair repeats its sample; truncating forms. */
+OVK_API StatusCode ovkiYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiRGBToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiRGBToYCbCr420_8u_C4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_8u_AC4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToRGB_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr, int srcCbCrStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToBGR_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr, int srcCbCrStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb420ToRGB_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCrCb, int srcCrCbStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCrCb420ToBGR_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCrCb, int srcCrCbStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCr420ToRGB_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr, int srcCbCrStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr, int srcCbCrStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCrCb420ToRGB_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCrCb, int srcCrCbStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCrCb420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCrCb, int srcCrCbStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+
+/* BT.709 YCbCr, 8-bit: HDTV (studio-range RGB and YCbCr; forward samples
+ * limited to 1..254) and CSC (full-range RGB, studio-range YCbCr). Sources
+ * are BGR (C3, or AC4 with the fourth byte unread); destinations BGR, C4 with
+ * the alpha argument. 4:2:0 converts whole 2x2 blocks (odd last column or
+ * row untouched, StatusSizeNotSubsamplingMultiple); the forward 4:2:0
+ * exports need at least 2x2. CbYCr422 is packed Cb Y0 Cr Y1; an odd last
+ * pixel is Cb, Y (as a source: its Cb and the preceding pair's Cr). A null
+ * step array gives StatusNullPointer with the other pointers. A row's
+ * leading vector blocks and its last pixels use forms that may differ by
+ * one. */
+OVK_API StatusCode ovkiBGRToYCbCr420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCrCb420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], const int dstStep[3], ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* pSrc, int srcStep, uint8_t* pDstY, int dstYStep, uint8_t* pDstCbCr, int dstCbCrStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCrToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCbCrToBGR_709CSC_8u_P3C4R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+/* v210 (10-bit 4:2:2, six pixels in four 32-bit words) to one 16-bit word
+ * per pixel: 5-6-5 color by the BT.709 HDTV inverse in single precision
+ * (results rounded in the caller's rounding mode, then R >> 5, G >> 4,
+ * B >> 5 saturated to 31, 63, 31; RGB: red in bits 0-4, BGR: blue), or the
+ * 10-bit luma. Steps count elements (32-bit source words, 16-bit
+ * destination words) and must be positive: StatusBadSize otherwise. */
+OVK_API StatusCode ovkiYUV422v210ToRGB_709HDTV_32u16u_C3(const uint32_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422v210ToBGR_709HDTV_32u16u_C3(const uint32_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYUV422v210ToGray_709HDTV_32u16u_C3C1(const uint32_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
+
+/* YCoCg between interleaved pixels and three planes Y, Co, Cg sharing one
+ * step. Plain: Y = (R + 2G + B + 2) >> 2, Co = (R - B + 1) >> 1,
+ * Cg = (2G - R - B + 2) >> 2 (8u planes: chroma + 128, 256 stored as 255;
+ * 16s planes: +32768 stored as 32767); inverse R = Y + Co - Cg, G = Y + Cg,
+ * B = Y - Co - Cg (16s and 32s planes: sums wrapped to 16 bits, then clamped
+ * for 8u pixels). Rev: the reversible lifting Co = R - B, t = B + (Co >> 1),
+ * Cg = G - t, Y = t + (Cg >> 1), exact into 16s planes from 8u and into 32s
+ * from 16s; 16s to 16s wraps every step to 16 bits, so every pixel returns
+ * exactly. Sources BGR (RGB for the 8u-plane pair), SBGR signed 16-bit; C4
+ * sources ignore the fourth sample, C4 destinations get alpha. Null pointers
+ * (image, plane array, planes) give StatusNullPointer; an empty region gives
+ * StatusBadSize for some exports and StatusOk with nothing written for the
+ * others. */
+OVK_API StatusCode ovkiRGBToYCoCg_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToRGB_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCoCg_8u16s_C3P3R(const uint8_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCoCg_8u16s_C4P3R(const uint8_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCoCg_Rev_8u16s_C3P3R(const uint8_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiBGRToYCoCg_Rev_8u16s_C4P3R(const uint8_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToBGR_16s8u_P3C3R(const int16_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToBGR_16s8u_P3C4R(const int16_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiYCoCgToBGR_Rev_16s8u_P3C3R(const int16_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToBGR_Rev_16s8u_P3C4R(const int16_t* const pSrc[3], int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, uint8_t alpha);
+OVK_API StatusCode ovkiSBGRToYCoCg_16s_C3P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_16s_C4P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_16s32s_C3P3R(const int16_t* pSrc, int srcStep, int32_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_16s32s_C4P3R(const int16_t* pSrc, int srcStep, int32_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_Rev_16s_C3P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_Rev_16s_C4P3R(const int16_t* pSrc, int srcStep, int16_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_Rev_16s32s_C3P3R(const int16_t* pSrc, int srcStep, int32_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiSBGRToYCoCg_Rev_16s32s_C4P3R(const int16_t* pSrc, int srcStep, int32_t* const pDst[3], int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_16s_P3C3R(const int16_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_16s_P3C4R(const int16_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t alpha);
+OVK_API StatusCode ovkiYCoCgToSBGR_32s16s_P3C3R(const int32_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_32s16s_P3C4R(const int32_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t alpha);
+OVK_API StatusCode ovkiYCoCgToSBGR_Rev_16s_P3C3R(const int16_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_Rev_16s_P3C4R(const int16_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t alpha);
+OVK_API StatusCode ovkiYCoCgToSBGR_Rev_32s16s_P3C3R(const int32_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiYCoCgToSBGR_Rev_32s16s_P3C4R(const int32_t* const pSrc[3], int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, int16_t alpha);
+
 /* Gray: ovkiRGBToGray uses the fixed weights (8u: Q15 9798, 19235, 3736;
  * 16u, 16s, 32f: 0.299f, 0.587f, 0.114f; 64f: those floats widened);
  * ovkiColorToGray takes three weights R, G, B (null: the fixed ones; 8u

@@ -217,10 +217,12 @@ struct PlanarOut {
   Row row(std::int64_t y) const { return {p0 + y * step, p1 + y * step, p2 + y * step}; }
 };
 
-// Block counts: N as a function of the width w.
+// Block counts: N as a function of the width w (in pixels, or in pixel
+// pairs and 2x2 blocks for the subsampled plans).
 enum class Split {
   kNone,    // N = 0
   kAll,     // N = w
+  k2,       // w rounded down to a multiple of 2
   k4,       // w rounded down to a multiple of 4
   k8,       // ... of 8
   k16,      // ... of 16
@@ -231,6 +233,7 @@ template <Split kS>
 constexpr int blockCount(int w) {
   if constexpr (kS == Split::kNone) return 0;
   else if constexpr (kS == Split::kAll) return w;
+  else if constexpr (kS == Split::k2) return w & ~1;
   else if constexpr (kS == Split::k4) return w & ~3;
   else if constexpr (kS == Split::k8) return w & ~7;
   else if constexpr (kS == Split::k16) return w & ~15;

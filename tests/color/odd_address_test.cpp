@@ -94,6 +94,25 @@ std::vector<Case> yuvCases() {
   v.push_back(planar(
       "YCbCrToBGR_P3C4", [r](P s, int ss, Q d, int ds) { return ovkiYCbCrToBGR_8u_P3C4R(s, ss, d[0], ds, r, 9); }, 3, 1,
       0, 4));
+  // Subsampled families: packed 4:2:2 pairs (an odd last pixel at W = 67),
+  // packed to planes, YCoCg planes.
+  v.push_back(cvt("RGBToYUV422_C3C2", ovkiRGBToYUV422_8u_C3C2R, 3, 2, Step::Any));
+  v.push_back(cvt("YUV422ToRGB_C2C3", ovkiYUV422ToRGB_8u_C2C3R, 2, 3, Step::Any));
+  v.push_back(cvt("BGRToYCbCr422_AC4C2", ovkiBGRToYCbCr422_8u_AC4C2R, 4, 2, Step::Any));
+  v.push_back(cvt("YCbCr422ToBGR_C2C4", ovkiYCbCr422ToBGR_8u_C2C4R, 2, 4, Step::Any, std::uint8_t(5)));
+  v.push_back(cvt("CbYCr422ToRGB_C2C3", ovkiCbYCr422ToRGB_8u_C2C3R, 2, 3, Step::Any));
+  v.push_back(cvt("BGRToCbYCr422_709HDTV_C3C2", ovkiBGRToCbYCr422_709HDTV_8u_C3C2R, 3, 2, Step::Any));
+  v.push_back(cvt("CbYCr422ToBGR_709HDTV_C2C4", ovkiCbYCr422ToBGR_709HDTV_8u_C2C4R, 2, 4, Step::Any, std::uint8_t(5)));
+  v.push_back(cvt("RGBToCbYCr422_C3C2", ovkiRGBToCbYCr422_8u_C3C2R, 3, 2, Step::Any));
+  v.push_back(planar(
+      "YCrCb422ToRGB_C2P3", [r](P s, int ss, Q d, int ds) { return ovkiYCrCb422ToRGB_8u_C2P3R(s[0], ss, d, ds, r); }, 0, 2,
+      3, 1));
+  v.push_back(planar(
+      "RGBToYCoCg_C3P3", [r](P s, int ss, Q d, int ds) { return ovkiRGBToYCoCg_8u_C3P3R(s[0], ss, d, ds, r); }, 0, 3, 3,
+      1));
+  v.push_back(planar(
+      "YCoCgToRGB_P3C3", [r](P s, int ss, Q d, int ds) { return ovkiYCoCgToRGB_8u_P3C3R(s, ss, d[0], ds, r); }, 3, 1, 0,
+      3));
   return v;
 }
 

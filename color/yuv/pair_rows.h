@@ -1,0 +1,611 @@
+// Row drivers of the subsampled 8-bit conversions: the plans of
+// pixel_rows.h over pixel pairs (4:2:2) and 2x2 blocks (4:2:0). A plan names
+// the form of the leading groups (the block part, its extent a Split of the
+// group count), the form of the remaining groups and the form of a lone last
+// pixel of an odd 4:2:2 row. The 4:4:4 side of a conversion is one of the
+// interleaved or planar layouts of pixel_rows.h; the subsampled side is luma
+// plus chroma planes or packed pairs in a sampling::PairOrder. One row body
+// per direction serves every pairing of layouts.
+#ifndef OVK_COLOR_YUV_PAIR_ROWS_H
+#define OVK_COLOR_YUV_PAIR_ROWS_H
+
+#include <cstdint>
+#include <type_traits>
+
+#include "color/sampling/sampling.h"
+#include "color/yuv/bt601_pairs.h"
+#include "color/yuv/pixel_rows.h"
+
+namespace ovk::color {
+
+using sampling::PairOrder;
+
+// Pixels per vector run (kLanes) are kRunPairs pairs: pair j of a run is
+// lane j of half 0 for j < L, lane j - L of half 1 otherwise.
+constexpr int kHalf = kLanes / 4;  // 32-bit lanes
+constexpr int kRunPairs = kLanes / 2;
+using D16h = hn::Rebind<std::uint16_t, D32>;
+using D16w = hn::Twice<D16h>;
+
+inline VI clamp8(VI a) {
+  return {hn::Min(hn::Max(a.v, hn::Zero(D32())), hn::Set(D32(), 255))};
+}
+
+// One channel of a run of kLanes pixels, split into even and odd pixels.
+inline void evenOdd(hn::Vec<D8> x, VI (&e)[2], VI (&o)[2]) {
+  const D16w dw;
+  const D16h dh;
+  const auto w = hn::BitCast(dw, x);
+  const auto ev = hn::And(w, hn::Set(dw, std::uint16_t{0xFF})), od = hn::ShiftRight<8>(w);
+  e[0] = {hn::PromoteTo(D32(), hn::LowerHalf(dh, ev))};
+  e[1] = {hn::PromoteTo(D32(), hn::UpperHalf(dh, ev))};
+  o[0] = {hn::PromoteTo(D32(), hn::LowerHalf(dh, od))};
+  o[1] = {hn::PromoteTo(D32(), hn::UpperHalf(dh, od))};
+}
+// Even and odd results (clamped) interleaved back into kLanes bytes.
+inline hn::Vec<D8> pairBytes(const VI (&e)[2], const VI (&o)[2]) {
+  const D16h dh;
+  auto word = [&](int h) {
+    return hn::DemoteTo(dh, hn::Or(clamp8(e[h]).v, hn::ShiftLeft<8>(clamp8(o[h]).v)));
+  };
+  return hn::BitCast(D8(), hn::Combine(D16w(), word(1), word(0)));
+}
+// One sample per pair, saturated to bytes: kRunPairs bytes.
+inline hn::Vec<D8q> chromaBytes(const VI (&c)[2]) {
+  return hn::Combine(D8q(), hn::DemoteTo(D8h(), c[1].v), hn::DemoteTo(D8h(), c[0].v));
+}
+inline void chromaLanes(hn::Vec<D8q> x, VI (&c)[2]) {
+  c[0] = widen(hn::LowerHalf(D8h(), x));
+  c[1] = widen(hn::UpperHalf(D8h(), x));
+}
+
+// A run of pixels of a 4:4:4 source row as even and odd pixels.
+struct PairRun {
+  PixT<VI> e[2], o[2];
+};
+template <class SR>
+HWY_INLINE PairRun loadPairs(const SR& s, int i) {
+  hn::Vec<D8> a, b, c;
+  s.loadBytes(i, a, b, c);
+  VI ea[2], oa[2], eb[2], ob[2], ec[2], oc[2];
+  evenOdd(a, ea, oa);
+  evenOdd(b, eb, ob);
+  evenOdd(c, ec, oc);
+  PairRun r;
+  for (int h = 0; h < 2; ++h) r.e[h] = {ea[h], eb[h], ec[h]}, r.o[h] = {oa[h], ob[h], oc[h]};
+  return r;
+}
+
+// ---- 16-bit lanes ----------------------------------------------------------------
+// Forms whose every intermediate fits in 16 bits run a whole run of kLanes
+// pixels as two vectors of 16-bit lanes (even and odd pixels, one lane per
+// pair or block): a quarter of the operations of the 32-bit lanes.
+using D16u = hn::RebindToUnsigned<D16>;
+using D8n = hn::Rebind<std::uint8_t, D16>;  // kRunPairs bytes
+static_assert(HWY_LANES(std::int16_t) == kRunPairs, "one 16-bit lane per pair of a run");
+
+inline void evenOdd16(hn::Vec<D8> x, V16& e, V16& o) {
+  const auto w = hn::BitCast(D16u(), x);
+  e = hn::BitCast(D16(), hn::And(w, hn::Set(D16u(), std::uint16_t{0xFF})));
+  o = hn::BitCast(D16(), hn::ShiftRight<8>(w));
+}
+inline V16 widen16(hn::Vec<D8n> x) { return hn::PromoteTo(D16(), x); }
+// Saturated bytes, one per lane.
+inline hn::Vec<D8n> bytes16(V16 x) { return hn::DemoteTo(D8n(), x); }
+// Even and odd results interleaved into kLanes bytes.
+inline hn::Vec<D8> pairBytes16(V16 e, V16 o) {
+  const D16 d;
+  auto c = [&](V16 x) { return hn::Min(hn::Max(x, hn::Zero(d)), hn::Set(d, 255)); };
+  return hn::BitCast(D8(), hn::Or(c(e), hn::ShiftLeft<8>(c(o))));
+}
+// Forward forms with a 16-bit evaluation: luma per pixel, chroma from the
+// channel sums of the group.
+template <class Form>
+struct Fwd16 {
+  static constexpr bool kHas = false;
+};
+// fl(k s / 2^n) as the high half of (s 2^(16 - n)) k.
+template <int kN>
+inline V16 mulHighQ(V16 s, std::int16_t k) {
+  return hn::MulHigh(hn::ShiftLeft<16 - kN>(s), hn::Set(D16(), k));
+}
+inline V16 lumaFc2x16(V16 r, V16 g, V16 b) {
+  const D16u du;
+  auto q8 = [&](V16 x, std::uint16_t k) { return hn::MulHigh(hn::BitCast(du, hn::ShiftLeft<8>(x)), hn::Set(du, k)); };
+  return hn::ShiftRight<7>(hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)),
+                                                     hn::Set(du, std::uint16_t{2112}))));
+}
+template <int kN>
+struct ChromaFc2x16 {
+  static constexpr bool kHas = true;
+  static V16 luma(V16 r, V16 g, V16 b) { return lumaFc2x16(r, g, b); }
+  static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+    const V16 bias = hn::Set(D16(), 16448);
+    u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(mulHighQ<kN>(sr, -9699), mulHighQ<kN>(sg, -19071)), mulHighQ<kN>(sb, 28770)), bias));
+    v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(mulHighQ<kN>(sr, 28770), mulHighQ<kN>(sg, -24117)), mulHighQ<kN>(sb, -4653)), bias));
+  }
+};
+template <>
+struct Fwd16<pairs::PairFc2> : ChromaFc2x16<10> {};
+template <>
+struct Fwd16<pairs::BlockFc2> : ChromaFc2x16<11> {};
+// Rounded multiply-high: (k (x 2^(15 - n)) + 2^14) >> 15 = (k x + 2^(n-1)) >> n.
+template <int kN>
+inline V16 mulRoundQ(V16 x, std::int16_t k) {
+  return hn::MulFixedPoint15(hn::ShiftLeft<15 - kN>(x), hn::Set(D16(), k));
+}
+template <>
+struct Fwd16<pairs::BlockRounded> {
+  static constexpr bool kHas = true;
+  static V16 luma(V16 r, V16 g, V16 b) {
+    return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(mulRoundQ<8>(r, 4211), mulRoundQ<8>(g, 8258)), mulRoundQ<8>(b, 1606)),
+                                     hn::Set(D16(), 1026)));
+  }
+  static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+    const V16 bias = hn::Set(D16(), 8194);
+    u = hn::ShiftRight<6>(hn::Add(hn::Sub(mulRoundQ<10>(sb, 7193), hn::Add(mulRoundQ<10>(sg, 4768), mulRoundQ<10>(sr, 2425))), bias));
+    v = hn::ShiftRight<6>(hn::Add(hn::Sub(mulRoundQ<10>(sr, 7193), hn::Add(mulRoundQ<10>(sb, 1163), mulRoundQ<10>(sg, 6029))), bias));
+  }
+};
+
+// The BT.709 block inverses on 16-bit lanes (forms in bt709.h).
+template <class Form>
+struct Inv709x16;
+inline void q13Chroma(V16 y, V16 cb, V16 cr, std::int16_t kR, std::int16_t kGb, std::int16_t kGr, std::int16_t kB, V16& r,
+                      V16& g, V16& b) {
+  const V16 u = hn::Sub(cb, hn::Set(D16(), 128)), v = hn::Sub(cr, hn::Set(D16(), 128));
+  r = hn::ShiftRight<4>(hn::Add(y, mulHighQ<9>(v, kR)));
+  g = hn::ShiftRight<4>(hn::Sub(y, hn::Add(mulHighQ<9>(u, kGb), mulHighQ<9>(v, kGr))));
+  b = hn::ShiftRight<4>(hn::Add(y, mulHighQ<9>(u, kB)));
+}
+
+// The absolute multiply-high inverse on 16-bit lanes.
+template <>
+struct Lanes16<pairs::IcAbsolute> {
+  static constexpr bool kHas = true;
+  static void apply(V16 y, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+    const D16 d;
+    const V16 yq = mulHighQ<9>(y, 4769);
+    r = hn::ShiftRight<3>(hn::Sub(hn::Add(yq, mulHighQ<9>(cr, 6537)), hn::Set(d, 1779)));
+    g = hn::ShiftRight<3>(hn::Sub(yq, hn::Sub(hn::Add(mulHighQ<9>(cb, 1605), mulHighQ<9>(cr, 3330)), hn::Set(d, 1089))));
+    b = hn::ShiftRight<3>(hn::Sub(hn::Add(yq, mulHighQ<9>(cb, 8263)), hn::Set(d, 2211)));
+  }
+};
+
+// ---- subsampled operands ---------------------------------------------------
+
+// Luma, U and V planes, one step each (the sampling operand); row(r, c)
+// pairs luma row r with chroma row c.
+struct SubPlanesIn {
+  sampling::Planes op;
+  struct Row {
+    const std::uint8_t *y, *u, *v;
+    Pix px(int i) const { return {y[i], u[i >> 1], v[i >> 1]}; }
+    Pix lone(int i) const { return px(i); }
+    void load(int k, VI (&ye)[2], VI (&yo)[2], VI (&uc)[2], VI (&vc)[2]) const {
+      evenOdd(hn::LoadU(D8(), y + 2 * k), ye, yo);
+      chromaLanes(hn::LoadU(D8q(), u + k), uc);
+      chromaLanes(hn::LoadU(D8q(), v + k), vc);
+    }
+    void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
+      evenOdd16(hn::LoadU(D8(), y + 2 * k), ye, yo);
+      uc = widen16(hn::LoadU(D8n(), u + k));
+      vc = widen16(hn::LoadU(D8n(), v + k));
+    }
+  };
+  Row row(std::int64_t r, std::int64_t c) const {
+    return {op.y + r * op.ys, op.cb + c * op.cbs, op.cr + c * op.crs};
+  }
+};
+
+// Luma plane and one plane of interleaved chroma pairs (Cb first, or Cr
+// first when kCrFirst).
+template <bool kCrFirst>
+struct ChromaPairsIn {
+  sampling::Interleaved<kCrFirst> op;
+  struct Row {
+    const std::uint8_t *y, *c;
+    Pix px(int i) const {
+      const std::uint8_t* q = c + 2 * (i >> 1);
+      return {y[i], q[kCrFirst ? 1 : 0], q[kCrFirst ? 0 : 1]};
+    }
+    Pix lone(int i) const { return px(i); }
+    void load(int k, VI (&ye)[2], VI (&yo)[2], VI (&uc)[2], VI (&vc)[2]) const {
+      evenOdd(hn::LoadU(D8(), y + 2 * k), ye, yo);
+      if constexpr (kCrFirst)
+        evenOdd(hn::LoadU(D8(), c + 2 * k), vc, uc);
+      else
+        evenOdd(hn::LoadU(D8(), c + 2 * k), uc, vc);
+    }
+    void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
+      evenOdd16(hn::LoadU(D8(), y + 2 * k), ye, yo);
+      if constexpr (kCrFirst)
+        evenOdd16(hn::LoadU(D8(), c + 2 * k), vc, uc);
+      else
+        evenOdd16(hn::LoadU(D8(), c + 2 * k), uc, vc);
+    }
+  };
+  Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
+};
+
+template <bool kCrFirst>
+struct ChromaPairsOut {
+  sampling::OutInterleaved<kCrFirst> op;
+  struct Row {
+    std::uint8_t *y, *c;
+    void putLuma(int i, std::int32_t a) const { y[i] = static_cast<std::uint8_t>(a); }
+    void putChroma(int k, std::int32_t a, std::int32_t b) const {
+      c[2 * k + (kCrFirst ? 1 : 0)] = static_cast<std::uint8_t>(a);
+      c[2 * k + (kCrFirst ? 0 : 1)] = static_cast<std::uint8_t>(b);
+    }
+    void storeLuma(int k, const VI (&e)[2], const VI (&o)[2]) const { hn::StoreU(pairBytes(e, o), D8(), y + 2 * k); }
+    void storeChroma(int k, const VI (&a)[2], const VI (&b)[2]) const {
+      hn::StoreU(kCrFirst ? pairBytes(b, a) : pairBytes(a, b), D8(), c + 2 * k);
+    }
+    void storeLuma16(int k, hn::Vec<D8n> e, hn::Vec<D8n> o) const { hn::StoreInterleaved2(e, o, D8n(), y + 2 * k); }
+    void storeChroma16(int k, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
+      if constexpr (kCrFirst)
+        hn::StoreInterleaved2(b, a, D8n(), c + 2 * k);
+      else
+        hn::StoreInterleaved2(a, b, D8n(), c + 2 * k);
+    }
+  };
+  Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
+};
+
+struct SubPlanesOut {
+  sampling::OutPlanes op;
+  struct Row {
+    std::uint8_t *y, *u, *v;
+    void putLuma(int i, std::int32_t a) const { y[i] = static_cast<std::uint8_t>(a); }
+    void putChroma(int k, std::int32_t a, std::int32_t b) const {
+      u[k] = static_cast<std::uint8_t>(a);
+      v[k] = static_cast<std::uint8_t>(b);
+    }
+    void putPair(int k, std::int32_t y0, std::int32_t y1, std::int32_t a, std::int32_t b) const {
+      putLuma(2 * k, y0);
+      putLuma(2 * k + 1, y1);
+      putChroma(k, a, b);
+    }
+    void putLone(int i, std::int32_t a, std::int32_t b, std::int32_t c) const {
+      putLuma(i, a);
+      putChroma(i >> 1, b, c);
+    }
+    void storeLuma(int k, const VI (&e)[2], const VI (&o)[2]) const { hn::StoreU(pairBytes(e, o), D8(), y + 2 * k); }
+    void storeChroma(int k, const VI (&a)[2], const VI (&b)[2]) const {
+      hn::StoreU(chromaBytes(a), D8q(), u + k);
+      hn::StoreU(chromaBytes(b), D8q(), v + k);
+    }
+    void storePairs(int k, const VI (&y0)[2], const VI (&y1)[2], const VI (&a)[2], const VI (&b)[2]) const {
+      storeLuma(k, y0, y1);
+      storeChroma(k, a, b);
+    }
+    // Bytes of kRunPairs groups: even and odd lumas, then the chroma.
+    void storeLuma16(int k, hn::Vec<D8n> e, hn::Vec<D8n> o) const { hn::StoreInterleaved2(e, o, D8n(), y + 2 * k); }
+    void storeChroma16(int k, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
+      hn::StoreU(a, D8n(), u + k);
+      hn::StoreU(b, D8n(), v + k);
+    }
+    void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
+      storeLuma16(k, y0, y1);
+      storeChroma16(k, a, b);
+    }
+  };
+  Row row(std::int64_t r, std::int64_t c) const {
+    return {op.y + r * op.ys, op.cb + c * op.cbs, op.cr + c * op.crs};
+  }
+};
+
+// Packed 4:2:2 pairs, four bytes per pair in the order o; an odd last pixel
+// takes two bytes, its luma at o.y0 and its own U at o.cb, and (as a source)
+// reads its V from the preceding pair's o.cr.
+struct PackedPairsIn {
+  sampling::Packed op;
+  bool ownBoth = false;
+  struct Row {
+    const std::uint8_t* p;
+    PairOrder o;
+    bool ownBoth;
+    Pix px(int i) const {
+      const std::uint8_t* q = p + 4 * (i >> 1);
+      return {q[(i & 1) ? o.y1 : o.y0], q[o.cb], q[o.cr]};
+    }
+    // The half pair's chroma byte (next to its luma) gives its own
+    // component; the other comes from the preceding pair, or from the same
+    // byte when there is none (or kOwnBoth).
+    Pix lone(int i) const {
+      const std::uint8_t* q = p + 4 * (i >> 1);
+      const int own = o.y0 ^ 1;
+      const bool cbOwn = o.cb == own;
+      const std::uint8_t mine = q[own];
+      const std::uint8_t other = (i == 0 || ownBoth) ? mine : q[(cbOwn ? o.cr : o.cb) - 4];
+      return cbOwn ? Pix{q[o.y0], mine, other} : Pix{q[o.y0], other, mine};
+    }
+    void load(int k, VI (&ye)[2], VI (&yo)[2], VI (&uc)[2], VI (&vc)[2]) const {
+      for (int h = 0; h < 2; ++h) {
+        const hn::Vec<D32> x = hn::BitCast(D32(), hn::LoadU(D8(), p + 4 * (k + h * kHalf)));
+        auto byte = [&](int pos) { return VI{hn::And(hn::ShiftRightSame(x, 8 * pos), hn::Set(D32(), 255))}; };
+        ye[h] = byte(o.y0), yo[h] = byte(o.y1), uc[h] = byte(o.cb), vc[h] = byte(o.cr);
+      }
+    }
+    void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
+      hn::Vec<D8n> v0, v1, v2, v3;
+      hn::LoadInterleaved4(D8n(), p + 4 * k, v0, v1, v2, v3);
+      // The three orders spelled out, so that the bytes stay in registers.
+      if (o.y0 == 1) {  // Cb Y0 Cr Y1
+        ye = widen16(v1), yo = widen16(v3), uc = widen16(v0), vc = widen16(v2);
+      } else if (o.cb == 1) {  // Y0 Cb Y1 Cr
+        ye = widen16(v0), yo = widen16(v2), uc = widen16(v1), vc = widen16(v3);
+      } else {  // Y0 Cr Y1 Cb
+        ye = widen16(v0), yo = widen16(v2), uc = widen16(v3), vc = widen16(v1);
+      }
+    }
+  };
+  Row row(std::int64_t r, std::int64_t) const { return {op.p + r * op.step, op.o, ownBoth}; }
+};
+
+struct PackedPairsOut {
+  std::uint8_t* base;
+  std::int64_t step;
+  PairOrder o;
+  struct Row {
+    std::uint8_t* p;
+    PairOrder o;
+    void putPair(int k, std::int32_t y0, std::int32_t y1, std::int32_t a, std::int32_t b) const {
+      std::uint8_t* q = p + 4 * k;
+      q[o.y0] = static_cast<std::uint8_t>(y0);
+      q[o.cb] = static_cast<std::uint8_t>(a);
+      q[o.y1] = static_cast<std::uint8_t>(y1);
+      q[o.cr] = static_cast<std::uint8_t>(b);
+    }
+    // An odd last pixel: its luma and the layout's chroma of that byte.
+    void putLone(int i, std::int32_t a, std::int32_t b, std::int32_t c) const {
+      std::uint8_t* q = p + 2 * i;
+      const int own = o.y0 ^ 1;
+      q[o.y0] = static_cast<std::uint8_t>(a);
+      q[own] = static_cast<std::uint8_t>(o.cb == own ? b : c);
+    }
+    void storePairs(int k, const VI (&y0)[2], const VI (&y1)[2], const VI (&a)[2], const VI (&b)[2]) const {
+      for (int h = 0; h < 2; ++h) {
+        auto at = [&](const VI& x, int pos) { return hn::ShiftLeftSame(clamp8(x).v, 8 * pos); };
+        const auto w = hn::Or(hn::Or(at(y0[h], o.y0), at(a[h], o.cb)), hn::Or(at(y1[h], o.y1), at(b[h], o.cr)));
+        hn::StoreU(hn::BitCast(D8(), w), D8(), p + 4 * (k + h * kHalf));
+      }
+    }
+    void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
+      hn::Vec<D8n> v[4];
+      v[o.y0] = y0, v[o.y1] = y1, v[o.cb] = a, v[o.cr] = b;
+      hn::StoreInterleaved4(v[0], v[1], v[2], v[3], D8n(), p + 4 * k);
+    }
+  };
+  Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o}; }
+};
+
+inline SubPlanesOut subOut(std::uint8_t* const* p, const int* step) {
+  return {{p[0], p[1], p[2], step[0], step[1], step[2]}};
+}
+inline SubPlanesIn subIn(const std::uint8_t* const* p, const int* step) {
+  return {{p[0], p[1], p[2], step[0], step[1], step[2]}};
+}
+
+// ---- plans -------------------------------------------------------------------
+
+template <class BlockForm, class RestForm, class LoneForm, Split kSplit, Alpha kAlpha = Alpha::kKeep>
+struct PairPlan {
+  using Block = BlockForm;
+  using Rest = RestForm;
+  using Lone = LoneForm;
+  static constexpr Split kS = kSplit;
+  static constexpr Alpha kA = kAlpha;
+};
+
+// ---- 4:4:4 to 4:2:2 ------------------------------------------------------------
+
+// Pairs k0 to k1 of a row by one pair form.
+// Channels of a run of source pixels as even and odd 16-bit lanes.
+template <class SR>
+HWY_INLINE void loadPairs16(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) {
+  hn::Vec<D8> a, b, c;
+  s.loadBytes(i, a, b, c);
+  evenOdd16(a, e[0], o[0]);
+  evenOdd16(b, e[1], o[1]);
+  evenOdd16(c, e[2], o[2]);
+}
+
+template <class Form, class SR, class DR>
+inline void pairsForward(const SR& s, const DR& d, int k0, int k1) {
+  int k = k0;
+  if constexpr (Fwd16<Form>::kHas) {
+    using F = Fwd16<Form>;
+    for (; k + kRunPairs <= k1; k += kRunPairs) {
+      V16 e[3], o[3], u, v;
+      loadPairs16(s, 2 * k, e, o);
+      F::chroma(hn::Add(e[0], o[0]), hn::Add(e[1], o[1]), hn::Add(e[2], o[2]), u, v);
+      d.storePairs16(k, bytes16(F::luma(e[0], e[1], e[2])), bytes16(F::luma(o[0], o[1], o[2])), bytes16(u), bytes16(v));
+    }
+  }
+  for (; k + kRunPairs <= k1; k += kRunPairs) {
+    const PairRun r = loadPairs(s, 2 * k);
+    VI y0[2], y1[2], u[2], v[2];
+    for (int h = 0; h < 2; ++h) Form::pair(r.e[h], r.o[h], y0[h], y1[h], u[h], v[h]);
+    d.storePairs(k, y0, y1, u, v);
+  }
+  for (; k < k1; ++k) {
+    std::int32_t y0, y1, u, v;
+    Form::pair(s(2 * k), s(2 * k + 1), y0, y1, u, v);
+    d.putPair(k, y0, y1, u, v);
+  }
+}
+
+template <class P, class SR, class DR>
+inline void rowForward422(const SR& s, const DR& d, int w) {
+  const int n = w / 2, nb = blockCount<P::kS>(n);
+  pairsForward<typename P::Block>(s, d, 0, nb);
+  pairsForward<typename P::Rest>(s, d, nb, n);
+  if (w & 1) {
+    std::int32_t y, u, v;
+    P::Lone::lone(s(w - 1), y, u, v);
+    if constexpr (P::Lone::kChroma)
+      d.putLone(w - 1, y, u, v);
+    else
+      d.putLuma(w - 1, y);
+  }
+}
+
+// ---- 4:4:4 to 4:2:0 (row pairs) ------------------------------------------------
+
+template <class Form, class SR, class DR>
+inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k0, int k1) {
+  int k = k0;
+  if constexpr (Fwd16<Form>::kHas) {
+    using F = Fwd16<Form>;
+    for (; k + kRunPairs <= k1; k += kRunPairs) {
+      V16 e0[3], o0[3], e1[3], o1[3], u, v;
+      loadPairs16(s0, 2 * k, e0, o0);
+      loadPairs16(s1, 2 * k, e1, o1);
+      d0.storeLuma16(k, bytes16(F::luma(e0[0], e0[1], e0[2])), bytes16(F::luma(o0[0], o0[1], o0[2])));
+      d1.storeLuma16(k, bytes16(F::luma(e1[0], e1[1], e1[2])), bytes16(F::luma(o1[0], o1[1], o1[2])));
+      V16 sum[3];
+      for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
+      F::chroma(sum[0], sum[1], sum[2], u, v);
+      d0.storeChroma16(k, bytes16(u), bytes16(v));
+    }
+  }
+  for (; k + kRunPairs <= k1; k += kRunPairs) {
+    const PairRun a = loadPairs(s0, 2 * k), b = loadPairs(s1, 2 * k);
+    VI y[4][2], u[2], v[2];
+    for (int h = 0; h < 2; ++h) {
+      const PixT<VI> p[4] = {a.e[h], a.o[h], b.e[h], b.o[h]};
+      VI q[4];
+      Form::block(p, q, u[h], v[h]);
+      for (int i = 0; i < 4; ++i) y[i][h] = q[i];
+    }
+    d0.storeLuma(k, y[0], y[1]);
+    d1.storeLuma(k, y[2], y[3]);
+    d0.storeChroma(k, u, v);
+  }
+  for (; k < k1; ++k) {
+    const Pix p[4] = {s0(2 * k), s0(2 * k + 1), s1(2 * k), s1(2 * k + 1)};
+    std::int32_t y[4], u, v;
+    Form::block(p, y, u, v);
+    d0.putLuma(2 * k, y[0]);
+    d0.putLuma(2 * k + 1, y[1]);
+    d1.putLuma(2 * k, y[2]);
+    d1.putLuma(2 * k + 1, y[3]);
+    d0.putChroma(k, u, v);
+  }
+}
+
+template <class P, class SR, class DR>
+inline void rowsForward420(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int n) {
+  const int nb = blockCount<P::kS>(n);
+  blocksForward<typename P::Block>(s0, s1, d0, d1, 0, nb);
+  blocksForward<typename P::Rest>(s0, s1, d0, d1, nb, n);
+}
+
+// ---- 4:4:4 to 4:1:1 (runs of four pixels of one row, one at a time) -------
+
+template <class Form, class SR, class DR>
+inline void quadsForward(const SR& s, const DR& d, int j0, int j1) {
+  for (int j = j0; j < j1; ++j) {
+    const Pix p[4] = {s(4 * j), s(4 * j + 1), s(4 * j + 2), s(4 * j + 3)};
+    std::int32_t y[4], u, v;
+    Form::block(p, y, u, v);
+    for (int i = 0; i < 4; ++i) d.putLuma(4 * j + i, y[i]);
+    d.putChroma(j, u, v);
+  }
+}
+
+// Only whole runs: the last w mod 4 pixels of a row are not written.
+template <class P, class S, class D>
+void forward411(const S& s, const D& d, ImageSize size) {
+  const int n = size.width / 4, nb = blockCount<P::kS>(n);
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    quadsForward<typename P::Block>(s.row(y), d.row(y, y), 0, nb);
+    quadsForward<typename P::Rest>(s.row(y), d.row(y, y), nb, n);
+  }
+}
+
+// ---- 4:2:2 (and each row of 4:2:0) to 4:4:4 --------------------------------
+
+template <class Form, Alpha kA, class SR, class DR>
+inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
+  int k = k0;
+  if constexpr (Lanes16<Form>::kHas) {
+    for (; k + kRunPairs <= k1; k += kRunPairs) {
+      V16 ye, yo, u, v, r0, g0, b0, r1, g1, b1;
+      s.load16(k, ye, yo, u, v);
+      Lanes16<Form>::apply(ye, u, v, r0, g0, b0);
+      Lanes16<Form>::apply(yo, u, v, r1, g1, b1);
+      d.template storeBytes<kA>(2 * k, pairBytes16(r0, r1), pairBytes16(g0, g1), pairBytes16(b0, b1));
+    }
+  }
+  for (; k + kRunPairs <= k1; k += kRunPairs) {
+    VI ye[2], yo[2], u[2], v[2];
+    s.load(k, ye, yo, u, v);
+    VI ch[3][2][2];  // channel, even / odd, half
+    for (int h = 0; h < 2; ++h) {
+      const PixT<VI> e = Form::apply(PixT<VI>{ye[h], u[h], v[h]}), o = Form::apply(PixT<VI>{yo[h], u[h], v[h]});
+      ch[0][0][h] = e.a, ch[1][0][h] = e.b, ch[2][0][h] = e.c;
+      ch[0][1][h] = o.a, ch[1][1][h] = o.b, ch[2][1][h] = o.c;
+    }
+    d.template storeBytes<kA>(2 * k, pairBytes(ch[0][0], ch[0][1]), pairBytes(ch[1][0], ch[1][1]),
+                              pairBytes(ch[2][0], ch[2][1]));
+  }
+  for (; k < k1; ++k) {
+    d.template put<kA>(2 * k, Form::apply(s.px(2 * k)));
+    d.template put<kA>(2 * k + 1, Form::apply(s.px(2 * k + 1)));
+  }
+}
+
+template <class P, class SR, class DR>
+inline void rowInverse(const SR& s, const DR& d, int w) {
+  const int n = w / 2, nb = blockCount<P::kS>(n);
+  pairsInverse<typename P::Block, P::kA>(s, d, 0, nb);
+  pairsInverse<typename P::Rest, P::kA>(s, d, nb, n);
+  if constexpr (!std::is_void_v<typename P::Lone>)
+    if (w & 1) d.template put<P::kA>(w - 1, P::Lone::apply(s.lone(w - 1)));
+}
+
+// ---- image walks -------------------------------------------------------------
+
+template <class P, class S, class D>
+void forward422(const S& s, const D& d, ImageSize size) {
+  for (std::int64_t y = 0; y < size.height; ++y) rowForward422<P>(s.row(y), d.row(y, y), size.width);
+}
+
+// Only whole blocks: 2 fl(h / 2) rows, fl(w / 2) blocks per row pair.
+template <class P, class S, class D>
+void forward420(const S& s, const D& d, ImageSize size) {
+  for (std::int64_t j = 0; j < size.height / 2; ++j)
+    rowsForward420<P>(s.row(2 * j), s.row(2 * j + 1), d.row(2 * j, j), d.row(2 * j + 1, j), size.width / 2);
+}
+
+template <class P, class S, class D>
+void inverse422(const S& s, const D& d, ImageSize size) {
+  for (std::int64_t y = 0; y < size.height; ++y) rowInverse<P>(s.row(y, y), d.row(y), size.width);
+}
+
+// Each row of a row pair on its shared chroma row, 2 fl(w / 2) pixels.
+template <class P, class S, class D>
+void inverse420(const S& s, const D& d, ImageSize size) {
+  const int w = size.width & ~1;
+  for (std::int64_t y = 0; y < (size.height & ~1); ++y) rowInverse<P>(s.row(y, y / 2), d.row(y), w);
+}
+
+// A whole image of even width taken as one row of n pixels: the row is cut
+// into pieces whose lengths are multiples of 16 pixels (so the block part of
+// each piece is the block part of the long row there) and the last piece.
+// kConvert(offset, length) converts one piece.
+template <class F>
+void asOneRow(std::int64_t n, F&& convert) {
+  constexpr std::int64_t kPiece = std::int64_t{1} << 24;
+  for (std::int64_t off = 0; off < n; off += kPiece)
+    convert(off, static_cast<int>(n - off < kPiece ? n - off : kPiece));
+}
+
+inline bool aligned16(const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15) == 0; }
+
+}  // namespace ovk::color
+
+#endif  // OVK_COLOR_YUV_PAIR_ROWS_H
