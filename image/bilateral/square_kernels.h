@@ -27,6 +27,7 @@
 #include <type_traits>
 
 #include "image/bilateral/short_exp.h"
+#include "signal/frame/unaligned.h"
 #include "image/bilateral/square_spec.h"
 
 namespace ovk::image::bilateral {
@@ -84,7 +85,12 @@ struct SquareKernel {
       for (int k = 0; k < kCh; ++k) q[k] = hn::ConvertTo(d, qi[k]);
     } else {
       (void)qi;
-      if constexpr (Lay == kC3) {
+      if constexpr (hn::MaxLanes(d) == 1) {
+        // One lane: scalar loads (a single-lane vector load would read the
+        // element through a typed pointer at any address).
+        for (int k = 0; k < kCh; ++k)
+          q[k] = hn::Set(d, ovk::load<A>(rows[Lay == kP3 ? k : 0] + x * kPix + (Lay == kC3 ? k * kEs : 0)));
+      } else if constexpr (Lay == kC3) {
         hn::LoadInterleaved3(d, reinterpret_cast<const A*>(rows[0] + x * kPix), q[0], q[1], q[2]);
       } else {
         for (int k = 0; k < kCh; ++k) q[k] = hn::LoadU(d, reinterpret_cast<const A*>(rows[Lay == kP3 ? k : 0] + x * kEs));
@@ -92,22 +98,23 @@ struct SquareKernel {
     }
   }
 
-  // Table entries t[idx] by scalar loads: on the processors at hand they
+  // Table entries t[idx] by scalar loads (the tables sit in the caller's
+  // record, at any address): on the processors at hand they
   // beat the hardware gather. 128-bit halves move indices and entries
   // through registers (lane extracts and inserts), other widths through a
   // small buffer.
   template <class D, class VI>
   static HWY_INLINE hn::Vec<D> lookup(D d, const float* t, VI idx) {
     if constexpr (hn::MaxLanes(d) == 1) {
-      return hn::Set(d, t[hn::GetLane(idx)]);
+      return hn::Set(d, ovk::load<float>(t + hn::GetLane(idx)));
     } else if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::Vec<D>) == 32) {
       const hn::Half<D> dh;
       const hn::RebindToSigned<decltype(dh)> dhi;
       auto half = [&](auto q) {
-        auto v = hn::Set(dh, t[hn::ExtractLane(q, 0)]);
-        v = hn::InsertLane(v, 1, t[hn::ExtractLane(q, 1)]);
-        v = hn::InsertLane(v, 2, t[hn::ExtractLane(q, 2)]);
-        return hn::InsertLane(v, 3, t[hn::ExtractLane(q, 3)]);
+        auto v = hn::Set(dh, ovk::load<float>(t + hn::ExtractLane(q, 0)));
+        v = hn::InsertLane(v, 1, ovk::load<float>(t + hn::ExtractLane(q, 1)));
+        v = hn::InsertLane(v, 2, ovk::load<float>(t + hn::ExtractLane(q, 2)));
+        return hn::InsertLane(v, 3, ovk::load<float>(t + hn::ExtractLane(q, 3)));
       };
       return hn::Combine(d, half(hn::UpperHalf(dhi, idx)), half(hn::LowerHalf(dhi, idx)));
     } else {
@@ -115,7 +122,7 @@ struct SquareKernel {
       alignas(64) int32_t ix[HWY_MAX_BYTES / 4];
       alignas(64) float vv[HWY_MAX_BYTES / 4];
       hn::Store(idx, di, ix);
-      for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = t[ix[i]];
+      for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = ovk::load<float>(t + ix[i]);
       return hn::Load(d, vv);
     }
   }
@@ -181,7 +188,7 @@ struct SquareKernel {
         V q[kCh];
         VI qi[kCh];
         load(d, rows, x + j, q, qi);
-        const V w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, *sp++));
+        const V w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, ovk::load<A>(sp++)));
         S = hn::Add(S, w);
         for (int k = 0; k < kCh; ++k) acc[k] = hn::MulAdd(w, q[k], acc[k]);
       }
