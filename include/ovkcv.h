@@ -1132,8 +1132,7 @@ OVK_API StatusCode ovkiBoundSegments_16u_C1IR(uint16_t* pMarker, int markerStep,
  * after maxLabel; pNumber gets the number of components. In place (8u,
  * 16u), or 8u markers into 32s labels. Requires 1 <= minLabel <= maxLabel
  * below the type's largest value (StatusBadArgument otherwise, also for
- * another norm). Work buffer as the flood fill's (6wh + 32 bytes);
- * StatusNoRoom when a component needs more pending runs than it holds. */
+ * another norm). Work buffer as the flood fill's (6wh + 32 bytes). */
 OVK_API StatusCode ovkiLabelMarkers_8u_C1IR(uint8_t* pMarker, int markerStep, ImageSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
 OVK_API StatusCode ovkiLabelMarkers_16u_C1IR(uint16_t* pMarker, int markerStep, ImageSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);
 OVK_API StatusCode ovkiLabelMarkers_8u32s_C1R(const uint8_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize, int minLabel, int maxLabel, int norm, int* pNumber, uint8_t* pBuffer);

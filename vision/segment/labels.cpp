@@ -1,5 +1,5 @@
-// Marker labelling (a plain flood fill from the first pixel of every
-// component in raster order, labels cycling through minLabel..maxLabel) and
+// Marker labelling (components numbered by their first pixel in raster
+// order, labels cycling through minLabel..maxLabel) and
 // speckle marking (components of neighbours within a tolerance; those of at
 // most a given size painted with the speckle value).
 #include <cmath>
@@ -15,23 +15,78 @@
 namespace ovk::vision::segment {
 namespace {
 
-// Labels the marker value's components of a one-channel image in place.
-template <class T>
-StatusCode labelComponents(std::uint8_t* img, int step, ImageSize roi, int minLabel, int maxLabel, bool eight,
-                           int* pNumber, std::uint8_t* pBuffer) {
-  constexpr T kMarker = std::numeric_limits<T>::max();
+// Labels the non-zero pixels' components of a one-channel source into a
+// one-channel destination (the same image for the in-place forms). Two
+// raster passes over a plane of int32 parent links in the work buffer: the
+// first links every pixel to an earlier neighbour of its component and
+// joins components under the smaller index, so a component's root is its
+// first pixel in raster order; the second hands out labels at the roots in
+// raster order (cycling minLabel..maxLabel) and gives every other pixel its
+// parent's, which lies earlier and is already labelled. The result is that
+// of filling each component from its first pixel in turn.
+template <class S, class D>
+StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, ImageSize roi,
+                           int minLabel, int maxLabel, bool eight, int* pNumber, std::uint8_t* pBuffer) {
+  const int W = roi.width, H = roi.height;
+  std::uint8_t* plane = pBuffer;  // int32 per pixel, any alignment
+  const auto link = [&](std::int64_t i) { return ovk::load<std::int32_t>(plane + 4 * i); };
+  const auto setLink = [&](std::int64_t i, std::int64_t v) { ovk::store<std::int32_t>(plane + 4 * i, static_cast<std::int32_t>(v)); };
+  const auto root = [&](std::int64_t i) {
+    while (link(i) != i) {
+      const std::int64_t up = link(link(i));
+      setLink(i, up);
+      i = up;
+    }
+    return i;
+  };
+  const auto fg = [&](int x, int y) {
+    return ovk::load<S>(src + std::int64_t{y} * srcStep + std::int64_t{x} * sizeof(S)) != 0;
+  };
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const std::int64_t p = std::int64_t{y} * W + x;
+      if (!fg(x, y)) {
+        setLink(p, -1);
+        continue;
+      }
+      // Earlier neighbours: left, up-left, up, up-right (4 neighbours:
+      // left, up).
+      static constexpr int kDx8[4] = {-1, -1, 0, 1}, kDy8[4] = {0, -1, -1, -1};
+      static constexpr int kDx4[2] = {-1, 0}, kDy4[2] = {0, -1};
+      const int n = eight ? 4 : 2;
+      std::int64_t r = p;
+      for (int k = 0; k < n; ++k) {
+        const int qx = x + (eight ? kDx8[k] : kDx4[k]), qy = y + (eight ? kDy8[k] : kDy4[k]);
+        if (qx < 0 || qx >= W || qy < 0 || !fg(qx, qy)) continue;
+        const std::int64_t q = root(std::int64_t{qy} * W + qx);
+        if (r == p) {
+          r = q;
+        } else if (q < r) {
+          setLink(r, q);
+          r = q;
+        } else if (q > r) {
+          setLink(q, r);
+        }
+      }
+      setLink(p, r);
+    }
   int label = minLabel, count = 0;
-  for (int y = 0; y < roi.height; ++y) {
-    const std::uint8_t* row = img + std::int64_t{y} * step;
-    for (int x = 0; x < roi.width; ++x) {
-      if (ovk::load<T>(row + std::int64_t{x} * sizeof(T)) != kMarker) continue;
-      ConnectedComponent cc;
-      const T v = static_cast<T>(label);
-      const StatusCode st = eight ? floodFill<T, 1, true>(img, step, roi, {x, y}, &v, &cc, pBuffer)
-                                  : floodFill<T, 1, false>(img, step, roi, {x, y}, &v, &cc, pBuffer);
-      if (st != StatusOk) return st;
-      ++count;
-      label = label == maxLabel ? minLabel : label + 1;
+  for (int y = 0; y < H; ++y) {
+    std::uint8_t* out = dst + std::int64_t{y} * dstStep;
+    for (int x = 0; x < W; ++x) {
+      const std::int64_t p = std::int64_t{y} * W + x;
+      const std::int64_t l = link(p);
+      std::int32_t v = 0;
+      if (l == p) {
+        v = label;
+        ++count;
+        label = label == maxLabel ? minLabel : label + 1;
+      } else if (l >= 0) {
+        v = ovk::load<std::int32_t>(plane + 4 * l);  // already the label (stored as -label - 1)
+        v = -v - 1;
+      }
+      if (l >= 0) setLink(p, -std::int64_t{v} - 1);
+      ovk::store<D>(out + std::int64_t{x} * sizeof(D), static_cast<D>(v));
     }
   }
   *pNumber = count;
@@ -50,14 +105,9 @@ StatusCode labelMarkers(std::uint8_t* pMarker, int markerStep, ImageSize roi, in
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
   if (markerStep < std::int64_t{roi.width} * static_cast<std::int64_t>(sizeof(T))) return StatusBadStep;
   if (markerStep % static_cast<int>(sizeof(T)) != 0) return StatusStepNotElementMultiple;
-  constexpr T kMarker = std::numeric_limits<T>::max();
-  if (!labelArgsOk(minLabel, maxLabel, norm, kMarker)) return StatusBadArgument;
-  for (int y = 0; y < roi.height; ++y) {
-    std::uint8_t* row = pMarker + std::int64_t{y} * markerStep;
-    for (int x = 0; x < roi.width; ++x)
-      if (ovk::load<T>(row + std::int64_t{x} * sizeof(T)) != 0) ovk::store<T>(row + std::int64_t{x} * sizeof(T), kMarker);
-  }
-  return labelComponents<T>(pMarker, markerStep, roi, minLabel, maxLabel, norm == 0, pNumber, pBuffer);
+  if (!labelArgsOk(minLabel, maxLabel, norm, std::numeric_limits<T>::max())) return StatusBadArgument;
+  return labelComponents<T, T>(pMarker, markerStep, pMarker, markerStep, roi, minLabel, maxLabel, norm == 0, pNumber,
+                               pBuffer);
 }
 
 StatusCode labelMarkers8u32s(const std::uint8_t* pSrc, int srcStep, std::int32_t* pDst, int dstStep, ImageSize roi,
@@ -66,15 +116,9 @@ StatusCode labelMarkers8u32s(const std::uint8_t* pSrc, int srcStep, std::int32_t
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
   if (srcStep < roi.width || dstStep < 4 * std::int64_t{roi.width}) return StatusBadStep;
   if (dstStep % 4 != 0) return StatusStepNotElementMultiple;
-  constexpr std::int32_t kMarker = std::numeric_limits<std::int32_t>::max();
-  if (!labelArgsOk(minLabel, maxLabel, norm, kMarker)) return StatusBadArgument;
-  auto* dst = reinterpret_cast<std::uint8_t*>(pDst);
-  for (int y = 0; y < roi.height; ++y) {
-    const std::uint8_t* s = pSrc + std::int64_t{y} * srcStep;
-    std::uint8_t* d = dst + std::int64_t{y} * dstStep;
-    for (int x = 0; x < roi.width; ++x) ovk::store<std::int32_t>(d + 4 * std::int64_t{x}, s[x] != 0 ? kMarker : 0);
-  }
-  return labelComponents<std::int32_t>(dst, dstStep, roi, minLabel, maxLabel, norm == 0, pNumber, pBuffer);
+  if (!labelArgsOk(minLabel, maxLabel, norm, std::numeric_limits<std::int32_t>::max())) return StatusBadArgument;
+  return labelComponents<std::uint8_t, std::int32_t>(pSrc, srcStep, reinterpret_cast<std::uint8_t*>(pDst), dstStep, roi,
+                                                     minLabel, maxLabel, norm == 0, pNumber, pBuffer);
 }
 
 StatusCode labelBufferSize(ImageSize roi, int* pSize) { return floodFillGetSize(roi, pSize); }
