@@ -593,6 +593,39 @@ OVK_API StatusCode ovkiOpticalFlowPyrLK_8u_C1R(const PyramidRecord* pPyr1, const
 OVK_API StatusCode ovkiOpticalFlowPyrLK_16u_C1R(const PyramidRecord* pPyr1, const PyramidRecord* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int numPoints, int winSize, int maxLevel, int maxIter, float threshold, OpticalFlowPyrLKState* pState);
 OVK_API StatusCode ovkiOpticalFlowPyrLK_32f_C1R(const PyramidRecord* pPyr1, const PyramidRecord* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int numPoints, int winSize, int maxLevel, int maxIter, float threshold, OpticalFlowPyrLKState* pState);
 
+/* Gaussian-mixture background model of three-channel 8u video. Every pixel
+   holds up to maxComponents (1 to 255) weighted components with three means
+   and one variance. GetBufferSize gives the bytes of a state for roiSize
+   (StatusBadSize when they exceed INT32_MAX); Init builds it at any address
+   with componentCount = maxComponents in force. Foreground learns a frame
+   and writes its mask: 0 background, 255 foreground, shadowValue for a
+   shadow when shadowDetection is nonzero; a model given replaces the stored
+   one (componentCount 1 to maxComponents), a null model keeps it;
+   learningRate below 0 (or the first frame) takes 1 / min(2 * frames,
+   historyLength). Background writes the weighted means of the components
+   that make up backgroundRatio (0 where a pixel has none). Every call must
+   be given the roiSize of the Init (else StatusBadSize). Errors in order:
+   StatusNullPointer, StatusBadStep, StatusBadSize, StatusBadArgument. */
+typedef struct FgmmModel {
+  uint32_t historyLength;
+  int32_t componentCount;
+  float initialVariance;
+  float minVariance;
+  float maxVariance;
+  float backgroundThreshold;
+  float backgroundRatio;
+  float matchThreshold;
+  float complexityReduction;
+  uint8_t shadowValue;
+  uint8_t shadowDetection;
+  float shadowRatio;
+} FgmmModel;
+typedef struct FgmmState FgmmState;
+OVK_API StatusCode ovkiFGMMGetBufferSize_8u_C3R(ImageSize roiSize, int maxComponents, int* pSize);
+OVK_API StatusCode ovkiFGMMInit_8u_C3R(ImageSize roiSize, int maxComponents, const FgmmModel* pModel, FgmmState* pState);
+OVK_API StatusCode ovkiFGMMForeground_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, FgmmState* pState, const FgmmModel* pModel, double learningRate);
+OVK_API StatusCode ovkiFGMMBackground_8u_C3R(uint8_t* pDst, int dstStep, ImageSize roiSize, FgmmState* pState);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes
