@@ -626,6 +626,17 @@ OVK_API StatusCode ovkiFGMMInit_8u_C3R(ImageSize roiSize, int maxComponents, con
 OVK_API StatusCode ovkiFGMMForeground_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, FgmmState* pState, const FgmmModel* pModel, double learningRate);
 OVK_API StatusCode ovkiFGMMBackground_8u_C3R(uint8_t* pDst, int dstStep, ImageSize roiSize, FgmmState* pState);
 
+/* Motion history update in place: where the silhouette is set (nonzero;
+   for 32f neither +0 nor -0, NaN set) the history pixel becomes timeStamp;
+   elsewhere a history value below timeStamp - mhiDuration becomes 0 and any
+   other (NaN included) stays. Steps: silhouette at least width elements,
+   history at least 4 * width bytes, both multiples of their element size.
+   Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,
+   StatusStepNotElementMultiple, StatusOutOfRange (negative duration). */
+OVK_API StatusCode ovkiUpdateMotionHistory_8u32f_C1IR(const uint8_t* pSilhouette, int silhStep, float* pMHI, int mhiStep, ImageSize roiSize, float timeStamp, float mhiDuration);
+OVK_API StatusCode ovkiUpdateMotionHistory_16u32f_C1IR(const uint16_t* pSilhouette, int silhStep, float* pMHI, int mhiStep, ImageSize roiSize, float timeStamp, float mhiDuration);
+OVK_API StatusCode ovkiUpdateMotionHistory_32f_C1IR(const float* pSilhouette, int silhStep, float* pMHI, int mhiStep, ImageSize roiSize, float timeStamp, float mhiDuration);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes
