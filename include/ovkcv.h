@@ -637,6 +637,31 @@ OVK_API StatusCode ovkiUpdateMotionHistory_8u32f_C1IR(const uint8_t* pSilhouette
 OVK_API StatusCode ovkiUpdateMotionHistory_16u32f_C1IR(const uint16_t* pSilhouette, int silhStep, float* pMHI, int mhiStep, ImageSize roiSize, float timeStamp, float mhiDuration);
 OVK_API StatusCode ovkiUpdateMotionHistory_32f_C1IR(const float* pSilhouette, int silhStep, float* pMHI, int mhiStep, ImageSize roiSize, float timeStamp, float mhiDuration);
 
+/* Radial undistortion: each destination pixel (x, y) samples the source
+   bilinearly at (x + dx f, y + dy f), dx = x - cx, dy = y - cy, f = k1 r^2 +
+   k2 r^4, r^2 = dx^2 / fx^2 + dy^2 / fy^2, computed in round-toward-zero
+   (the caller's mode is restored); integers round half up. Pixels whose
+   position is not inside [0, width - 1) x [0, height - 1) are not written.
+   pBuffer (ovkiUndistortGetSize bytes, any address) may be null; the result
+   is the same. Steps at least the row, multiples of the element size.
+   Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,
+   StatusStepNotElementMultiple, StatusBadArgument (fx or fy zero). */
+OVK_API StatusCode ovkiUndistortGetSize(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiUndistortRadial_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+
+/* Camera undistortion maps for a remap: xMap(x, y), yMap(x, y) is where the
+   undistorted pixel (x, y) lies in the distorted image, with radial k1, k2
+   and tangential p1, p2 terms of the normalised point ((x - cx) / fx,
+   (y - cy) / fy). Every element is written, inside the image or not.
+   pBuffer (ovkiUndistortGetSize bytes) may be null with the same result.
+   Errors in order as the radial undistortion. */
+OVK_API StatusCode ovkiCreateMapCameraUndistort_32f_C1R(float* pxMap, int xMapStep, float* pyMap, int yMapStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, float p1, float p2, uint8_t* pBuffer);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes
