@@ -18,6 +18,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "image/norm/norm_32f.h"
 #include "ovktypes.h"
 #include "signal/frame/unaligned.h"
 #include "signal/scalar/scalar.h"
@@ -62,13 +63,7 @@ inline Row<T, C> rowAt(const T* base, std::int32_t step, int y, int ch) {
   return {reinterpret_cast<const std::uint8_t*>(base) + std::int64_t(y) * step, ch};
 }
 
-inline float absf(float x) {
-  std::uint32_t u;
-  std::memcpy(&u, &x, 4);
-  u &= 0x7FFFFFFFu;
-  std::memcpy(&x, &u, 4);
-  return x;
-}
+using image::norm::absf;  // sign bit cleared
 
 // Exact integer distance |a - b|, or the value itself.
 template <class T>
