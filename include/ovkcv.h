@@ -763,6 +763,28 @@ OVK_API StatusCode ovkiMean_16u_C3CMR(const uint16_t* pSrc, int srcStep, const u
 OVK_API StatusCode ovkiMean_32f_C1MR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pMean);
 OVK_API StatusCode ovkiMean_32f_C3CMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pMean);
 
+/* Minimum and maximum of one channel (C1, or channel coi of C3C) with the
+   position of each: the first pixel in raster order holding it; masked
+   forms (MR) look at selected pixels only. Outputs are optional; an
+   unmasked call without pMaxValue reports the minimum side only, one
+   without pMinValue the maximum side only. A mask selecting nothing writes
+   zeros and returns StatusNothingToDo, as does a masked call with no
+   output. Errors in order: StatusNullPointer (source, mask), StatusBadSize,
+   StatusBadStep (row and mask bounds), StatusStepNotElementMultiple,
+   StatusBadChannelOfInterest. */
+OVK_API StatusCode ovkiMinMaxIndx_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_8u_C3CR(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_8u_C1MR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_8u_C3CMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_16u_C3CR(const uint16_t* pSrc, int srcStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_16u_C1MR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_16u_C3CMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_32f_C3CR(const float* pSrc, int srcStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_32f_C1MR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_32f_C3CMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes
