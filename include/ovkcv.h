@@ -820,6 +820,19 @@ OVK_API StatusCode ovkiAddWeighted_32f_C1IR(const float* pSrc, int srcStep, floa
 OVK_API StatusCode ovkiAddWeighted_32f_C1IMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, float alpha);
 OVK_API StatusCode ovkiAddWeighted_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize, float alpha);
 
+/* Absolute differences: |pSrc1 - pSrc2| per element (8u C3R as a region
+   three times as wide), or |pSrc - value| with integer values clamped to
+   the type's range first; 32f results are the float difference with the
+   sign bit cleared. Errors in order: StatusNullPointer, StatusBadSize,
+   StatusBadStep (a step below the row), StatusStepNotElementMultiple. */
+OVK_API StatusCode ovkiAbsDiff_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAbsDiff_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAbsDiff_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAbsDiff_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAbsDiffC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int value);
+OVK_API StatusCode ovkiAbsDiffC_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int value);
+OVK_API StatusCode ovkiAbsDiffC_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float value);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes
