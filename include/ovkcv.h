@@ -662,6 +662,18 @@ OVK_API StatusCode ovkiUndistortRadial_32f_C3R(const float* pSrc, int srcStep, f
    Errors in order as the radial undistortion. */
 OVK_API StatusCode ovkiCreateMapCameraUndistort_32f_C1R(float* pxMap, int xMapStep, float* pyMap, int yMapStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, float p1, float p2, uint8_t* pBuffer);
 
+/* Line sampling: the pixels of the digital line from pt1 to pt2 (both
+   included, max(|dx|, |dy|) + 1 of them; y is the major axis when
+   |dy| >= |dx|) copied whole, in order, into the packed buffer pDst.
+   Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,
+   StatusStepNotElementMultiple, StatusOutOfRange (a point outside). */
+OVK_API StatusCode ovkiSampleLine_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pDst, ImagePoint pt1, ImagePoint pt2);
+
 /* Masked norms of one channel: C1MR one-channel regions, C3CMR channel coi
    (1 to 3) of three interleaved channels; a pixel counts when its mask byte
    is nonzero. Inf is the largest |v|, L1 the sum of |v|, L2 the root of the
