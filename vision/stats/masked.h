@@ -65,6 +65,19 @@ inline Row<T, C> rowAt(const T* base, std::int32_t step, int y, int ch) {
 
 using image::norm::absf;  // sign bit cleared
 
+// Selection without a branch: all ones for a nonzero mask byte.
+template <class U>
+inline U selectBits(std::uint8_t m) {
+  return U(0) - U(m != 0);
+}
+inline float selectF(std::uint8_t m, float v) {
+  std::uint32_t u;
+  std::memcpy(&u, &v, 4);
+  u &= selectBits<std::uint32_t>(m);
+  std::memcpy(&v, &u, 4);
+  return v;
+}
+
 // Exact integer distance |a - b|, or the value itself.
 template <class T>
 inline std::uint32_t idist(T a, T b) {
@@ -114,11 +127,11 @@ double normQuantity(const T* a, std::int32_t as, const T* b, std::int32_t bs, co
         std::int32_t x = 0;
         for (; x + 8 <= w; x += 8)
           for (int j = 0; j < 8; ++j) {
-            const float v = mk[x + j] ? m(x + j) : 0.0f;
+            const float v = selectF(mk[x + j], m(x + j));
             lane[j] = lane[j] > v ? lane[j] : v;
           }
         for (; x < w; ++x) {
-          const float v = mk[x] ? m(x) : 0.0f;
+          const float v = selectF(mk[x], m(x));
           lane[0] = lane[0] > v ? lane[0] : v;
         }
       }
@@ -131,7 +144,7 @@ double normQuantity(const T* a, std::int32_t as, const T* b, std::int32_t bs, co
         const Measure<float, C, Diff> m{rowAt<float, C>(a, as, y, ch), rowAt<float, C>(Diff ? b : a, bs, y, ch)};
         const std::uint8_t* mk = mask + std::int64_t(y) * ms;
         total += floatRowSum(w, [&](float acc, std::int64_t x) {
-          const float v = mk[x] ? m(x) : 0.0f;
+          const float v = selectF(mk[x], m(x));
           return K == kL1 ? acc + v : std::fma(v, v, acc);
         });
       }
@@ -144,7 +157,7 @@ double normQuantity(const T* a, std::int32_t as, const T* b, std::int32_t bs, co
         const Measure<T, C, Diff> m{rowAt<T, C>(a, as, y, ch), rowAt<T, C>(Diff ? b : a, bs, y, ch)};
         const std::uint8_t* mk = mask + std::int64_t(y) * ms;
         for (std::int32_t x = 0; x < w; ++x) {
-          const std::uint32_t v = mk[x] ? m(x) : 0u;
+          const std::uint32_t v = m(x) & selectBits<std::uint32_t>(mk[x]);
           r = r > v ? r : v;
         }
       }
@@ -159,7 +172,7 @@ double normQuantity(const T* a, std::int32_t as, const T* b, std::int32_t bs, co
           const std::int64_t x1 = x0 + kPiece < w ? x0 + kPiece : w;
           Lane s = 0;
           for (std::int64_t x = x0; x < x1; ++x) {
-            const Lane v = mk[x] ? Lane(m(x)) : Lane(0);
+            const Lane v = Lane(m(x)) & selectBits<Lane>(mk[x]);
             s += K == kL1 ? v : v * v;
           }
           total += s;
@@ -243,7 +256,7 @@ Moments momentsOf(const T* p, std::int32_t step, const std::uint8_t* mask, std::
     for (int y = 0; y < roi.height; ++y) {
       const Row<float, C> row = rowAt<float, C>(p, step, y, ch);
       const std::uint8_t* mk = mask ? mask + std::int64_t(y) * ms : nullptr;
-      auto sel = [&](std::int64_t x) { return mk ? (mk[x] ? row[x] : 0.0f) : row[x]; };
+      auto sel = [&](std::int64_t x) { return mk ? selectF(mk[x], row[x]) : row[x]; };
       r.s1 += floatRowSum(w, [&](float acc, std::int64_t x) { return acc + sel(x); });
       r.s2 += floatRowSum(w, [&](float acc, std::int64_t x) {
         const float v = sel(x);
@@ -264,7 +277,7 @@ Moments momentsOf(const T* p, std::int32_t step, const std::uint8_t* mask, std::
         SqLane s2 = 0;
         if (mk) {
           for (std::int64_t x = x0; x < x1; ++x) {
-            const std::uint32_t v = mk[x] ? std::uint32_t(row[x]) : 0u;
+            const std::uint32_t v = std::uint32_t(row[x]) & selectBits<std::uint32_t>(mk[x]);
             s1 += v;
             s2 += SqLane(v) * v;
             cnt += mk[x] != 0;
@@ -297,7 +310,7 @@ double sqDistOf(const float* p, std::int32_t step, const std::uint8_t* mask, std
     const Row<float, C> row = rowAt<float, C>(p, step, y, ch);
     const std::uint8_t* mk = mask ? mask + std::int64_t(y) * ms : nullptr;
     total += floatRowSum(roi.width, [&](float acc, std::int64_t x) {
-      const float d = mk ? (mk[x] ? row[x] - m : 0.0f) : row[x] - m;
+      const float d = mk ? selectF(mk[x], row[x] - m) : row[x] - m;
       return std::fma(d, d, acc);
     });
   }
