@@ -53,6 +53,28 @@ inline float accUpdate(float acc, float a, float b, float alpha) {
   (void)alpha;
 }
 
+// Byte spans [first byte of the first row, last byte of the last row].
+inline bool spansMeet(const void* a, std::int32_t aStep, std::int64_t aRow, const void* b, std::int32_t bStep,
+                      std::int64_t bRow, std::int32_t h) {
+  const auto a0 = reinterpret_cast<std::uintptr_t>(a), b0 = reinterpret_cast<std::uintptr_t>(b);
+  const std::uintptr_t a1 = a0 + std::uintptr_t(std::int64_t(h - 1) * aStep + aRow);
+  const std::uintptr_t b1 = b0 + std::uintptr_t(std::int64_t(h - 1) * bStep + bRow);
+  return a0 < b1 && b0 < a1;
+}
+
+// One row of operands that share no memory with the accumulator row.
+template <AccOp Op, class T, bool Masked, bool Fused>
+void accRowApart(const std::uint8_t* __restrict ar, const std::uint8_t* __restrict br,
+                 const std::uint8_t* __restrict mr, std::uint8_t* __restrict dr, std::int32_t w, float alpha) {
+  for (std::int32_t x = 0; x < w; ++x) {
+    const float va = float(load<T>(ar + sizeof(T) * x));
+    const float vb = Op == kAddProduct ? float(load<T>(br + sizeof(T) * x)) : 0.0f;
+    const float acc = load<float>(dr + 4 * x);
+    const float next = accUpdate<Op, T, Masked, Fused>(acc, va, vb, alpha);
+    store<float>(dr + 4 * x, !Masked || mr[x] ? next : acc);
+  }
+}
+
 // One accumulation over the region; src2 is read by AddProduct only, mask
 // by the masked forms only.
 template <AccOp Op, class T, bool Masked>
@@ -70,11 +92,19 @@ StatusCode accumulate(const T* pSrc1, std::int32_t s1Step, const T* pSrc2, std::
   const auto* a = reinterpret_cast<const std::uint8_t*>(pSrc1);
   const auto* b = reinterpret_cast<const std::uint8_t*>(kTwo ? pSrc2 : pSrc1);
   auto* d = reinterpret_cast<std::uint8_t*>(pAcc);
+  const std::int64_t srcRow = std::int64_t(roi.width) * sizeof(T), accRow = 4ll * roi.width;
+  const bool meet = spansMeet(a, s1Step, srcRow, d, accStep, accRow, roi.height) ||
+                    (kTwo && spansMeet(b, s2Step, srcRow, d, accStep, accRow, roi.height)) ||
+                    (Masked && spansMeet(pMask, maskStep, roi.width, d, accStep, accRow, roi.height));
   for (std::int32_t y = 0; y < roi.height; ++y) {
     const std::uint8_t* ar = a + std::int64_t(y) * s1Step;
     const std::uint8_t* br = b + std::int64_t(y) * (kTwo ? s2Step : s1Step);
     const std::uint8_t* mr = Masked ? pMask + std::int64_t(y) * maskStep : nullptr;
     std::uint8_t* dr = d + std::int64_t(y) * accStep;
+    if (!meet) {
+      accRowApart<Op, T, Masked, kFused>(ar, br, mr, dr, roi.width, alpha);
+      continue;
+    }
     for (std::int32_t x = 0; x < roi.width; ++x) {
       const float va = float(load<T>(ar + sizeof(T) * x));
       const float vb = kTwo ? float(load<T>(br + sizeof(T) * x)) : 0.0f;
