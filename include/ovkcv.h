@@ -760,6 +760,258 @@ OVK_API StatusCode ovkiOpticalFlowPyrLK_8u_C1R(const PyramidRecord* pPyr1, const
 OVK_API StatusCode ovkiOpticalFlowPyrLK_16u_C1R(const PyramidRecord* pPyr1, const PyramidRecord* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int numPoints, int winSize, int maxLevel, int maxIter, float threshold, OpticalFlowPyrLKState* pState);
 OVK_API StatusCode ovkiOpticalFlowPyrLK_32f_C1R(const PyramidRecord* pPyr1, const PyramidRecord* pPyr2, const ImagePoint32f* pPrev, ImagePoint32f* pNext, int8_t* pStatus, float* pError, int numPoints, int winSize, int maxLevel, int maxIter, float threshold, OpticalFlowPyrLKState* pState);
 
+/* Gaussian-mixture background model of three-channel 8u video. Every pixel
+   holds up to maxComponents (1 to 255) weighted components with three means
+   and one variance. GetBufferSize gives the bytes of a state for roiSize
+   (StatusBadSize when they exceed INT32_MAX); Init builds it at any address
+   with componentCount = maxComponents in force. Foreground learns a frame
+   and writes its mask: 0 background, 255 foreground, shadowValue for a
+   shadow when shadowDetection is nonzero; a model given replaces the stored
+   one (componentCount 1 to maxComponents), a null model keeps it;
+   learningRate below 0 (or the first frame) takes 1 / min(2 * frames,
+   historyLength). Background writes the weighted means of the components
+   that make up backgroundRatio (0 where a pixel has none). Every call must
+   be given the roiSize of the Init (else StatusBadSize). Errors in order:
+   StatusNullPointer, StatusBadStep, StatusBadSize, StatusBadArgument. */
+typedef struct FgmmModel {
+  uint32_t historyLength;
+  int32_t componentCount;
+  float initialVariance;
+  float minVariance;
+  float maxVariance;
+  float backgroundThreshold;
+  float backgroundRatio;
+  float matchThreshold;
+  float complexityReduction;
+  uint8_t shadowValue;
+  uint8_t shadowDetection;
+  float shadowRatio;
+} FgmmModel;
+typedef struct FgmmState FgmmState;
+OVK_API StatusCode ovkiFGMMGetBufferSize_8u_C3R(ImageSize roiSize, int maxComponents, int* pSize);
+OVK_API StatusCode ovkiFGMMInit_8u_C3R(ImageSize roiSize, int maxComponents, const FgmmModel* pModel, FgmmState* pState);
+OVK_API StatusCode ovkiFGMMForeground_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, FgmmState* pState, const FgmmModel* pModel, double learningRate);
+OVK_API StatusCode ovkiFGMMBackground_8u_C3R(uint8_t* pDst, int dstStep, ImageSize roiSize, FgmmState* pState);
+
+/* Motion history update in place: where the silhouette is set (nonzero;
+   for 32f neither +0 nor -0, NaN set) the history pixel becomes timeStamp;
+   elsewhere a history value below timeStamp - mhiDuration becomes 0 and any
+   other (NaN included) stays. Steps: silhouette at least width elements,
+   history at least 4 * width bytes, both multiples of their element size.
+   Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,
+   StatusStepNotElementMultiple, StatusOutOfRange (negative duration). */
+OVK_API StatusCode ovkiUpdateMotionHistory_8u32f_C1IR(const uint8_t* pSilhouette, int silhStep, float* pMHI, int mhiStep, ImageSize roiSize, float timeStamp, float mhiDuration);
+OVK_API StatusCode ovkiUpdateMotionHistory_16u32f_C1IR(const uint16_t* pSilhouette, int silhStep, float* pMHI, int mhiStep, ImageSize roiSize, float timeStamp, float mhiDuration);
+OVK_API StatusCode ovkiUpdateMotionHistory_32f_C1IR(const float* pSilhouette, int silhStep, float* pMHI, int mhiStep, ImageSize roiSize, float timeStamp, float mhiDuration);
+
+/* Radial undistortion: each destination pixel (x, y) samples the source
+   bilinearly at (x + dx f, y + dy f), dx = x - cx, dy = y - cy, f = k1 r^2 +
+   k2 r^4, r^2 = dx^2 / fx^2 + dy^2 / fy^2, computed in round-toward-zero
+   (the caller's mode is restored); integers round half up. Pixels whose
+   position is not inside [0, width - 1) x [0, height - 1) are not written.
+   pBuffer (ovkiUndistortGetSize bytes, any address) may be null; the result
+   is the same. Steps at least the row, multiples of the element size.
+   Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,
+   StatusStepNotElementMultiple, StatusBadArgument (fx or fy zero). */
+OVK_API StatusCode ovkiUndistortGetSize(ImageSize roiSize, int* pBufferSize);
+OVK_API StatusCode ovkiUndistortRadial_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+OVK_API StatusCode ovkiUndistortRadial_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, uint8_t* pBuffer);
+
+/* Camera undistortion maps for a remap: xMap(x, y), yMap(x, y) is where the
+   undistorted pixel (x, y) lies in the distorted image, with radial k1, k2
+   and tangential p1, p2 terms of the normalised point ((x - cx) / fx,
+   (y - cy) / fy). Every element is written, inside the image or not.
+   pBuffer (ovkiUndistortGetSize bytes) may be null with the same result.
+   Errors in order as the radial undistortion. */
+OVK_API StatusCode ovkiCreateMapCameraUndistort_32f_C1R(float* pxMap, int xMapStep, float* pyMap, int yMapStep, ImageSize roiSize, float fx, float fy, float cx, float cy, float k1, float k2, float p1, float p2, uint8_t* pBuffer);
+
+/* Line sampling: the pixels of the digital line from pt1 to pt2 (both
+   included, max(|dx|, |dy|) + 1 of them; y is the major axis when
+   |dy| >= |dx|) copied whole, in order, into the packed buffer pDst.
+   Errors in order: StatusNullPointer, StatusBadSize, StatusBadStep,
+   StatusStepNotElementMultiple, StatusOutOfRange (a point outside). */
+OVK_API StatusCode ovkiSampleLine_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_8u_C3R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, uint8_t* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_16u_C3R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, uint16_t* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pDst, ImagePoint pt1, ImagePoint pt2);
+OVK_API StatusCode ovkiSampleLine_32f_C3R(const float* pSrc, int srcStep, ImageSize roiSize, float* pDst, ImagePoint pt1, ImagePoint pt2);
+
+/* Masked norms of one channel: C1MR one-channel regions, C3CMR channel coi
+   (1 to 3) of three interleaved channels; a pixel counts when its mask byte
+   is nonzero. Inf is the largest |v|, L1 the sum of |v|, L2 the root of the
+   sum of squares; integers are summed exactly, 32f in single precision per
+   row and double across rows. An empty mask gives 0. Errors in order:
+   StatusNullPointer, StatusBadSize, StatusBadStep (source row, then for 16u
+   and 32f StatusStepNotElementMultiple, then the mask row; 8u one bound
+   test), StatusBadChannelOfInterest. */
+OVK_API StatusCode ovkiNorm_Inf_8u_C1MR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNorm_Inf_16u_C1MR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNorm_Inf_32f_C1MR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNorm_Inf_8u_C3CMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNorm_Inf_16u_C3CMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNorm_Inf_32f_C3CMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNorm_L1_8u_C1MR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNorm_L1_16u_C1MR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNorm_L1_32f_C1MR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNorm_L1_8u_C3CMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNorm_L1_16u_C3CMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNorm_L1_32f_C3CMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNorm_L2_8u_C1MR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNorm_L2_16u_C1MR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNorm_L2_32f_C1MR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNorm_L2_8u_C3CMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNorm_L2_16u_C3CMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNorm_L2_32f_C3CMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+
+/* Masked norms of the difference |a - b| of two regions (32f: a - b in
+   single precision). The three step bounds are one test, then the element
+   multiples; otherwise as the masked norms. */
+OVK_API StatusCode ovkiNormDiff_Inf_8u_C1MR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_Inf_16u_C1MR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_Inf_32f_C1MR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_Inf_8u_C3CMR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_Inf_16u_C3CMR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_Inf_32f_C3CMR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L1_8u_C1MR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L1_16u_C1MR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L1_32f_C1MR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L1_8u_C3CMR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L1_16u_C3CMR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L1_32f_C3CMR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L2_8u_C1MR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L2_16u_C1MR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L2_32f_C1MR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L2_8u_C3CMR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L2_16u_C3CMR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormDiff_L2_32f_C3CMR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+
+/* Masked relative norms: the norm of a - b over the norm of the reference b
+   (L2: the root of the quotient of the sums of squares). A zero reference
+   norm gives StatusZeroDivisorMet with the default NaN (numerator 0),
+   +infinity (positive) or -infinity; checks as the norm differences. */
+OVK_API StatusCode ovkiNormRel_Inf_8u_C1MR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormRel_Inf_16u_C1MR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormRel_Inf_32f_C1MR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormRel_Inf_8u_C3CMR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormRel_Inf_16u_C3CMR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormRel_Inf_32f_C3CMR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L1_8u_C1MR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L1_16u_C1MR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L1_32f_C1MR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L1_8u_C3CMR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L1_16u_C3CMR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L1_32f_C3CMR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L2_8u_C1MR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L2_16u_C1MR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L2_32f_C1MR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L2_8u_C3CMR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L2_16u_C3CMR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+OVK_API StatusCode ovkiNormRel_L2_32f_C3CMR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pNorm);
+
+/* Mean and population standard deviation of one channel, plain (C1R, C3CR)
+   or masked (C1MR, C3CMR); pMean and pStdDev may each be null. 32f
+   recomputes a deviation below 0.2236 |mean| from the distances to the
+   mean. An empty mask gives 0 and 0. Errors in order: StatusNullPointer
+   (source or mask), StatusBadSize, step tests (8u one bound test; 16u the
+   source bound, its multiple, the mask bound; masked 32f the bounds, then
+   the multiple), StatusBadChannelOfInterest. */
+OVK_API StatusCode ovkiMean_StdDev_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_8u_C3CR(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int coi, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_8u_C1MR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_8u_C3CMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_16u_C3CR(const uint16_t* pSrc, int srcStep, ImageSize roiSize, int coi, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_16u_C1MR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_16u_C3CMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_32f_C3CR(const float* pSrc, int srcStep, ImageSize roiSize, int coi, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_32f_C1MR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pMean, double* pStdDev);
+OVK_API StatusCode ovkiMean_StdDev_32f_C3CMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pMean, double* pStdDev);
+
+/* Masked mean of one channel (0 for an empty mask); checks as the masked
+   mean and standard deviation, pMean required. */
+OVK_API StatusCode ovkiMean_8u_C1MR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_8u_C3CMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pMean);
+OVK_API StatusCode ovkiMean_16u_C1MR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_16u_C3CMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pMean);
+OVK_API StatusCode ovkiMean_32f_C1MR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, double* pMean);
+OVK_API StatusCode ovkiMean_32f_C3CMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, double* pMean);
+
+/* Minimum and maximum of one channel (C1, or channel coi of C3C) with the
+   position of each: the first pixel in raster order holding it; masked
+   forms (MR) look at selected pixels only. Outputs are optional; an
+   unmasked call without pMaxValue reports the minimum side only, one
+   without pMinValue the maximum side only. A mask selecting nothing writes
+   zeros and returns StatusNothingToDo, as does a masked call with no
+   output. Errors in order: StatusNullPointer (source, mask), StatusBadSize,
+   StatusBadStep (row and mask bounds), StatusStepNotElementMultiple,
+   StatusBadChannelOfInterest. */
+OVK_API StatusCode ovkiMinMaxIndx_8u_C1R(const uint8_t* pSrc, int srcStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_8u_C3CR(const uint8_t* pSrc, int srcStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_8u_C1MR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_8u_C3CMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_16u_C1R(const uint16_t* pSrc, int srcStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_16u_C3CR(const uint16_t* pSrc, int srcStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_16u_C1MR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_16u_C3CMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_32f_C1R(const float* pSrc, int srcStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_32f_C3CR(const float* pSrc, int srcStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_32f_C1MR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+OVK_API StatusCode ovkiMinMaxIndx_32f_C3CMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, ImageSize roiSize, int coi, float* pMinValue, float* pMaxValue, ImagePoint* pMinPos, ImagePoint* pMaxPos);
+
+/* Accumulation into a one-channel float image in place: Add acc + x,
+   AddSquare x * x + acc (fused; the masked 32f form rounds the square
+   first), AddProduct a * b + acc (fused), AddWeighted acc + alpha (x - acc)
+   (fused after the rounded difference); AddWeighted_32f_C1R writes
+   pSrc2 + alpha (pSrc1 - pSrc2) to pDst. Masked forms (C1IMR) update the
+   selected pixels and leave the others unchanged. Pixels are updated in
+   row-major order. Errors in order: StatusNullPointer, StatusBadSize, the
+   step tests (16u: source bounds, source multiples, mask and accumulator
+   bounds, accumulator multiple; 8u and 32f: every bound, then the float
+   multiples). */
+OVK_API StatusCode ovkiAdd_8u32f_C1IR(const uint8_t* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAdd_8u32f_C1IMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAdd_16u32f_C1IR(const uint16_t* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAdd_16u32f_C1IMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAdd_32f_C1IMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddSquare_8u32f_C1IR(const uint8_t* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddSquare_8u32f_C1IMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddSquare_16u32f_C1IR(const uint16_t* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddSquare_16u32f_C1IMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddSquare_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddSquare_32f_C1IMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddProduct_8u32f_C1IR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddProduct_8u32f_C1IMR(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddProduct_16u32f_C1IR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddProduct_16u32f_C1IMR(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddProduct_32f_C1IR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddProduct_32f_C1IMR(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAddWeighted_8u32f_C1IR(const uint8_t* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, float alpha);
+OVK_API StatusCode ovkiAddWeighted_8u32f_C1IMR(const uint8_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, float alpha);
+OVK_API StatusCode ovkiAddWeighted_16u32f_C1IR(const uint16_t* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, float alpha);
+OVK_API StatusCode ovkiAddWeighted_16u32f_C1IMR(const uint16_t* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, float alpha);
+OVK_API StatusCode ovkiAddWeighted_32f_C1IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, float alpha);
+OVK_API StatusCode ovkiAddWeighted_32f_C1IMR(const float* pSrc, int srcStep, const uint8_t* pMask, int maskStep, float* pSrcDst, int srcDstStep, ImageSize roiSize, float alpha);
+OVK_API StatusCode ovkiAddWeighted_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize, float alpha);
+
+/* Absolute differences: |pSrc1 - pSrc2| per element (8u C3R as a region
+   three times as wide), or |pSrc - value| with integer values clamped to
+   the type's range first; 32f results are the float difference with the
+   sign bit cleared. Errors in order: StatusNullPointer, StatusBadSize,
+   StatusBadStep (a step below the row), StatusStepNotElementMultiple. */
+OVK_API StatusCode ovkiAbsDiff_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAbsDiff_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAbsDiff_16u_C1R(const uint16_t* pSrc1, int src1Step, const uint16_t* pSrc2, int src2Step, uint16_t* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAbsDiff_32f_C1R(const float* pSrc1, int src1Step, const float* pSrc2, int src2Step, float* pDst, int dstStep, ImageSize roiSize);
+OVK_API StatusCode ovkiAbsDiffC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int value);
+OVK_API StatusCode ovkiAbsDiffC_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize, int value);
+OVK_API StatusCode ovkiAbsDiffC_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, float value);
+
 /* Row and column pipelines: a separable filter driven row by row by the
    caller. GetBufferSize: work-buffer bytes (any alignment) for a region
    and kernel length (width, height, kernelSize at least 1); the row sizes

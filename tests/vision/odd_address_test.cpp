@@ -1044,6 +1044,73 @@ std::vector<Case> morphAdvCases() {
   return v;
 }
 
+// ------------------------------------------- motion, geometry, statistics
+
+std::vector<Case> motionStatsCases() {
+  std::vector<Case> v;
+  using U = std::uint8_t;
+  using U16 = std::uint16_t;
+  const Step e = Step::Element;
+  auto sel = [](int x, int y) { return double((x + 2 * y) % 3 != 0); };
+  v.push_back({"NormL2Masked_32f_C3CMR", {in<float>(3 * W, H, e), in<U>(W, H, Step::Any, sel)}, [](Ctx& c) {
+                 double r = 0;
+                 return kept(c, ovkiNorm_L2_32f_C3CMR(c.p<float>(0), c.step(0), c.p(1), c.step(1), kRoi, 2, &r), &r);
+               }});
+  v.push_back({"NormRelL1Masked_16u_C1MR", {in<U16>(W, H, e), in<U16>(W, H, e), in<U>(W, H, Step::Any, sel)},
+               [](Ctx& c) {
+                 double r = 0;
+                 return kept(c,
+                             ovkiNormRel_L1_16u_C1MR(c.p<U16>(0), c.step(0), c.p<U16>(1), c.step(1), c.p(2), c.step(2),
+                                                     kRoi, &r),
+                             &r);
+               }});
+  v.push_back({"MeanStdDevMasked_32f_C1MR", {in<float>(W, H, e), in<U>(W, H, Step::Any, sel)}, [](Ctx& c) {
+                 double m = 0, sd = 0;
+                 return kept(c, ovkiMean_StdDev_32f_C1MR(c.p<float>(0), c.step(0), c.p(1), c.step(1), kRoi, &m, &sd),
+                             &m, &sd);
+               }});
+  v.push_back({"MinMaxIndxMasked_16u_C3CMR", {in<U16>(3 * W, H, e), in<U>(W, H, Step::Any, sel)}, [](Ctx& c) {
+                 float lo = 0, hi = 0;
+                 ImagePoint a{}, b{};
+                 return kept(c,
+                             ovkiMinMaxIndx_16u_C3CMR(c.p<U16>(0), c.step(0), c.p(1), c.step(1), kRoi, 3, &lo, &hi, &a,
+                                                      &b),
+                             &lo, &hi, &a, &b);
+               }});
+  v.push_back({"AddWeightedMasked_8u32f", {in<U>(W, H), in<U>(W, H, Step::Any, sel), inout<float>(W, H, e)},
+               [](Ctx& c) {
+                 return ovkiAddWeighted_8u32f_C1IMR(c.p(0), c.step(0), c.p(1), c.step(1), c.p<float>(2), c.step(2), kRoi,
+                                                    0.25f);
+               }});
+  v.push_back({"AbsDiff_16u", {in<U16>(W, H, e), in<U16>(W, H, e), out<U16>(W, H, e)}, [](Ctx& c) {
+                 return ovkiAbsDiff_16u_C1R(c.p<U16>(0), c.step(0), c.p<U16>(1), c.step(1), c.p<U16>(2), c.step(2),
+                                            kRoi);
+               }});
+  v.push_back({"MotionHistory_16u32f", {in<U16>(W, H, e, sel), inout<float>(W, H, e)}, [](Ctx& c) {
+                 return ovkiUpdateMotionHistory_16u32f_C1IR(c.p<U16>(0), c.step(0), c.p<float>(1), c.step(1), kRoi,
+                                                            50.0f, 20.0f);
+               }});
+  v.push_back({"UndistortRadial_32f_C3", {in<float>(3 * W, H, e), inout<float>(3 * W, H, e)}, [](Ctx& c) {
+                 int bs = 0;
+                 ovkiUndistortGetSize(kRoi, &bs);
+                 return ovkiUndistortRadial_32f_C3R(c.p<float>(0), c.step(0), c.p<float>(1), c.step(1), kRoi, 40.0f,
+                                                    38.0f, 33.0f, 10.0f, -0.2f, 0.03f, c.mem(bs));
+               }});
+  v.push_back({"UndistortMap_32f", {out<float>(W, H, e), out<float>(W, H, e)}, [](Ctx& c) {
+                 int bs = 0;
+                 ovkiUndistortGetSize(kRoi, &bs);
+                 return ovkiCreateMapCameraUndistort_32f_C1R(c.p<float>(0), c.step(0), c.p<float>(1), c.step(1), kRoi,
+                                                             40.0f, 38.0f, 33.0f, 10.0f, -0.2f, 0.03f, 0.001f, 0.002f,
+                                                             c.mem(bs));
+               }});
+  v.push_back({"SampleLine_8u_C3", {in<U>(3 * W, H)}, [](Ctx& c) {
+                 U line[3 * W];
+                 const StatusCode s = ovkiSampleLine_8u_C3R(c.p(0), c.step(0), kRoi, line, {0, 2}, {W - 1, H - 3});
+                 return kept(c, s, &line);
+               }});
+  return v;
+}
+
 struct Family {
   const char* name;
   std::vector<Case> (*cases)();
@@ -1053,6 +1120,7 @@ const Family kFamilies[] = {{"morphology", morphCases}, {"separable", separableC
                             {"haar", haarCases},        {"pyramid", pyramidCases},     {"flow", flowCases},
                             {"subpix", subpixCases},    {"feature", featureCases},     {"segment", segmentCases},
                             {"segmentMore", segmentMoreCases}, {"morphadv", morphAdvCases}};
+                            {"motion_stats", motionStatsCases}};
 
 class VisionOddAddress : public ::testing::TestWithParam<Family> {};
 
