@@ -122,6 +122,29 @@ struct Search {
     return best >= 4 ? best : 0;
   }
 
+  // Equal bytes before p and c, at most limit: 8-byte words from the end
+  // (the first difference from the top by a leading-zero count) while a
+  // whole word lies within the limit in one buffer, then single bytes. The
+  // word loads stay within the limit or within the source.
+  std::int32_t backward(std::int32_t p, std::int32_t c, std::int32_t limit, bool dictCand) const {
+    std::int32_t back = 0;
+    if (!dictCand) {
+      for (; back + 8 <= limit; back += 8) {
+        const std::uint64_t x = load64(h.mem(p - 8 - back)) ^ load64(h.mem(c - 8 - back));
+        if (x != 0) return back + static_cast<std::int32_t>(_lzcnt_u64(x) >> 3);
+      }
+      // Fewer than 8 left: one word ending at the same place when it lies
+      // in the source (c is the lower of the two), its count cut to the limit.
+      if (back < limit && static_cast<std::int64_t>(c) - 8 - back >= h.srcIdx) {
+        const std::uint64_t x = load64(h.mem(p - 8 - back)) ^ load64(h.mem(c - 8 - back));
+        const std::int32_t e = x != 0 ? static_cast<std::int32_t>(_lzcnt_u64(x) >> 3) : 8;
+        return back + (e < limit - back ? e : limit - back);
+      }
+    }
+    while (back < limit && *h.mem(p - 1 - back) == h.byte(c - 1 - back)) ++back;
+    return back;
+  }
+
   // Wider search at p for a match longer than `longest` that may start as
   // early as startLimit. Returns the best length; start and reference are
   // set when something longer was found.
@@ -146,8 +169,7 @@ struct Search {
         std::int32_t limit = p - startLimit;
         const std::int32_t low = c - (dictCand ? h.lowIndex : h.srcIdx);
         if (low < limit) limit = low;
-        std::int32_t back = 0;
-        while (back < limit && *h.mem(p - 1 - back) == h.byte(c - 1 - back)) ++back;
+        std::int32_t back = backward(p, c, limit, dictCand);
         if (static_cast<std::int64_t>(p) + best >= endLimit) break;
         const bool pass = dictCand ? *h.mem(p + best) == h.byte(c + best)
                                    : load32(h.mem(p - back) + best - 3) == load32(h.mem(c - back) + best - 3);
