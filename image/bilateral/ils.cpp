@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "image/bilateral/short_exp.h"
 #include "ovki.h"
@@ -79,58 +80,118 @@ inline int packFreq(int i, int n) {
   return (i + 1) / 2;
 }
 
-// Weighted difference mu(d) of the two penalties, in 16-lane blocks (the
-// width whose power and exponential this filter uses).
+// Weighted difference mu(d) of the two penalties. The power and exponential
+// have two algorithms, a wide one (16-lane blocks) and a narrow one (4-lane
+// blocks, and single lanes of it); they may differ in the last bit, and the
+// divergence below fixes which of them weighs each difference.
 struct Penalty {
   bool power;
   float c, p, e, eps, a;
-  template <class D>
-  hn::Vec<D> mu(D d, hn::Vec<D> v) const {
+  // mu over the lanes of d, with the power x^e and the exponential given.
+  template <class D, class Pow, class Exp>
+  hn::Vec<D> weigh(D d, hn::Vec<D> v, Pow&& pow, Exp&& exp) const {
     if (power) {
-      const auto pw = sx::powF(d, hn::MulAdd(v, v, hn::Set(d, eps)), hn::Set(d, e));
+      const auto pw = pow(hn::MulAdd(v, v, hn::Set(d, eps)), hn::Set(d, e));
       return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, p), pw)));
     }
     const auto x = hn::Max(hn::Mul(hn::Set(d, a), hn::Mul(v, v)), hn::Set(d, -87.0f));
-    return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, 2.0f), sx::expD(d, x))));
+    return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, 2.0f), exp(x))));
   }
-  // out[x] = mu(b[x] - a[x]) for x < n.
+  // Wide algorithm, any tag.
+  template <class D>
+  hn::Vec<D> muWide(D d, hn::Vec<D> v) const {
+    return weigh(
+        d, v, [&](auto x, auto y) { return sx::powF(d, x, y); }, [&](auto x) { return sx::expD(d, x); });
+  }
+  // Narrow algorithm on the float lanes of the double tag dd (the power is
+  // computed in double there).
+  template <class DD>
+  hn::Vec<hn::Rebind<float, DD>> muNarrow(DD dd, hn::Vec<hn::Rebind<float, DD>> v) const {
+    const hn::Rebind<float, DD> d;
+    return weigh(
+        d, v, [&](auto x, auto y) { return sx::powE(dd, x, y); }, [&](auto x) { return sx::expC(d, x); });
+  }
+  // out[x] = mu(b[x] - a[x]) for x < n, wide or narrow; the partial block
+  // holds zero differences in the lanes past n.
+  template <bool Wide>
   void muRow(const float* a, const float* b, float* out, int n) const {
-    const hn::CappedTag<float, kLanes> d;
+    using DD = hn::CappedTag<double, 4>;
+    using DW = hn::CappedTag<float, kLanes>;
+    using D = std::conditional_t<Wide, DW, hn::Rebind<float, DD>>;
+    const D d;
+    const DD dd;
+    auto mu = [&](hn::Vec<D> v) {
+      if constexpr (Wide) {
+        return muWide(d, v);
+      } else {
+        return muNarrow(dd, v);
+      }
+    };
     const int L = static_cast<int>(hn::Lanes(d));
     int x0 = 0;
-    for (; x0 + L <= n; x0 += L) hn::StoreU(mu(d, hn::Sub(hn::LoadU(d, b + x0), hn::LoadU(d, a + x0))), d, out + x0);
+    for (; x0 + L <= n; x0 += L) hn::StoreU(mu(hn::Sub(hn::LoadU(d, b + x0), hn::LoadU(d, a + x0))), d, out + x0);
     if (x0 < n) {
-      // The partial block: zero differences in the lanes past the row.
       alignas(64) float t[kLanes] = {};
       for (int k = 0; x0 + k < n; ++k) t[k] = loadAt(b, x0 + k) - loadAt(a, x0 + k);
-      hn::Store(mu(d, hn::Load(d, t)), d, t);
+      hn::Store(mu(hn::Load(d, t)), d, t);
       std::memcpy(out + x0, t, sizeof(float) * (n - x0));
     }
+  }
+  // Narrow mu of the one difference b - a.
+  float muOne(float a, float b) const {
+    float o;
+    muRow<false>(&a, &b, &o, 1);
+    return o;
   }
 };
 
 // R(x, y) = mu(dx(x-1, y)) - mu(dx(x, y)) + mu(dy(x, y-1)) - mu(dy(x, y)),
-// all differences circular. A dimension of extent 1 has no differences and
-// adds nothing. dyPrev and dyCur hold w floats each (used when h > 1),
-// shifted w floats (used when w > 1).
+// all differences circular, evaluated left to right. A dimension of extent 1
+// has no differences and adds nothing. dyPrev and dyCur hold w floats each
+// (used when h > 1), shifted w floats (used when w > 1).
+//
+// Which algorithm weighs what: the wrap row's vertical values (used by row 0)
+// wide in whole 16-lane blocks and narrow after them; in rows 0 to h-2 the
+// horizontal and vertical values wide, except that the last column's output
+// takes narrow values of its left and wrap horizontal differences and of its
+// vertical one (the latter also serves the next row); the last row narrow.
 void divergence(const Penalty& pen, const float* u, int64_t fp, float* r, int w, int h, float* dyPrev, float* dyCur,
                 float* shifted) {
-  if (h > 1) pen.muRow(u + (h - 1) * fp, u, dyPrev, w);
+  if (h > 1) {
+    const float* last = u + (h - 1) * fp;
+    const int wide = w / kLanes * kLanes;
+    pen.muRow<true>(last, u, dyPrev, wide);
+    pen.muRow<false>(last + wide, u + wide, dyPrev + wide, w - wide);
+  }
   for (int y = 0; y < h; ++y) {
     const float* uy = u + y * fp;
+    const float* un = u + (y + 1 < h ? y + 1 : 0) * fp;
     float* ry = r + y * fp;
+    const bool wide = y + 1 < h;
     if (w > 1) {
       std::memcpy(shifted, uy + 1, sizeof(float) * (w - 1));
       storeAt(shifted, w - 1, loadAt(uy, 0));
-      pen.muRow(uy, shifted, ry, w);
-      const float last = loadAt(ry, w - 1);
-      for (int x = w - 1; x > 0; --x) storeAt(ry, x, loadAt(ry, x - 1) - loadAt(ry, x));
-      storeAt(ry, 0, last - loadAt(ry, 0));
+      if (wide) {
+        pen.muRow<true>(uy, shifted, ry, w);
+      } else {
+        pen.muRow<false>(uy, shifted, ry, w);
+      }
+      const float wrap = loadAt(ry, w - 1);
+      const float left = wide ? pen.muOne(loadAt(uy, w - 2), loadAt(uy, w - 1)) : loadAt(ry, w - 2);
+      const float right = wide ? pen.muOne(loadAt(uy, w - 1), loadAt(uy, 0)) : wrap;
+      storeAt(ry, w - 1, left - right);
+      for (int x = w - 2; x > 0; --x) storeAt(ry, x, loadAt(ry, x - 1) - loadAt(ry, x));
+      storeAt(ry, 0, wrap - loadAt(ry, 0));
     } else {
       storeAt(ry, 0, 0.0f);
     }
     if (h > 1) {
-      pen.muRow(uy, u + (y + 1 < h ? y + 1 : 0) * fp, dyCur, w);
+      if (wide) {
+        pen.muRow<true>(uy, un, dyCur, w - 1);
+        storeAt(dyCur, w - 1, pen.muOne(loadAt(uy, w - 1), loadAt(un, w - 1)));
+      } else {
+        pen.muRow<false>(uy, un, dyCur, w);
+      }
       for (int x = 0; x < w; ++x) storeAt(ry, x, loadAt(ry, x) + loadAt(dyPrev, x) - loadAt(dyCur, x));
       std::swap(dyPrev, dyCur);
     }
