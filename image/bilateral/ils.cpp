@@ -3,9 +3,12 @@
 //
 // Each iteration solves (I + lambda/2 * c * grad^T grad) X = X0 + lambda/2 R
 // in the frequency domain: the spectrum K is updated as K = (K + lambda/2 *
-// F(R(X))) * D and X is its inverse transform. The spectra are kept in the
-// packed real 2-D layout of the library's DFT, and D is stored once per
-// packed position, so the update is a single pass over contiguous floats.
+// F(R(X))) * D and X is its inverse transform. The spectra are kept
+// transposed (one row per row-spectrum column, see Transposed), and D is
+// stored once per position of that layout, so the update runs along
+// contiguous rows. The transforms are the row and column 1-D DFTs of the
+// record's 2-D DFT, in the same order as the library's 2-D DFT, so the
+// coefficients are the same bits in another arrangement.
 //
 // Regions one pixel wide or high run the same iteration: the circular
 // difference along a dimension of extent 1 is identically 0, so both its
@@ -22,6 +25,7 @@
 
 #include "image/bilateral/short_exp.h"
 #include "ovki.h"
+#include "ovks.h"
 #include "signal/frame/element_at.h"
 #include "signal/frame/unaligned.h"
 #include "signal/scalar/scalar.h"
@@ -198,6 +202,87 @@ void divergence(const Penalty& pen, const float* u, int64_t fp, float* r, int w,
   }
 }
 
+// The filter's 2-D real DFT, spectrum transposed: w rows of h floats, rows
+// contiguous. Row 0 is the Pack-order column transform of the row spectra's
+// column 0, rows 2k-1 and 2k the complex column transform of row-spectrum
+// columns 2k-1, 2k (h interleaved values), and for an even width row w-1 that
+// of the last column. A dimension of extent 1 runs transforms of length 1,
+// so one-row and one-column regions keep the same layout.
+struct Transposed {
+  int w, h;
+  const DftSpec *rowReal, *colReal, *colCplx;
+  uint8_t* rowWork;  // the row transforms' work memory
+  float* vec;        // one gathered column, 2h floats
+  uint8_t* work;     // the column transforms' work memory, behind vec
+
+  Transposed(const uint8_t* dft2d, uint8_t* buffer, int width, int height) : w(width), h(height) {
+    const uint8_t* s = align64(dft2d);
+    colCplx = ovk::load<const DftSpec*>(s + 32);
+    rowReal = ovk::load<const DftSpec*>(s + 40);
+    colReal = ovk::load<const DftSpec*>(s + 48);
+    if (!colReal) colReal = rowReal;
+    uint8_t* b = align64(buffer);
+    rowWork = b;
+    vec = reinterpret_cast<float*>(b);
+    work = b + a64(8 * int64_t{h});
+  }
+  static const uint8_t* align64(const uint8_t* p) {
+    return p + ((64 - (reinterpret_cast<uintptr_t>(p) & 63)) & 63);
+  }
+  static uint8_t* align64(uint8_t* p) { return p + ((64 - (reinterpret_cast<uintptr_t>(p) & 63)) & 63); }
+  bool lastReal() const { return w > 1 && (w & 1) == 0; }
+
+  // src (rows sp floats apart) -> rows (rp apart) -> dst; rows may be src.
+  void forward(const float* src, int64_t sp, float* rows, int64_t rp, float* dst) const {
+    for (int y = 0; y < h; ++y) ovksDFTFwd_RToPack_32f(src + y * sp, rows + y * rp, rowReal, rowWork);
+    auto realCol = [&](int x) {
+      for (int y = 0; y < h; ++y) vec[y] = loadAt(rows, y * rp + x);
+      ovksDFTFwd_RToPack_32f(vec, dst + int64_t{x} * h, colReal, work);
+    };
+    realCol(0);
+    for (int k = 1; 2 * k < w; ++k) {
+      for (int y = 0; y < h; ++y) {
+        vec[2 * y] = loadAt(rows, y * rp + 2 * k - 1);
+        vec[2 * y + 1] = loadAt(rows, y * rp + 2 * k);
+      }
+      ovksDFTFwd_CToC_32fc(reinterpret_cast<const Complex32f*>(vec),
+                           reinterpret_cast<Complex32f*>(dst + int64_t{2 * k - 1} * h), colCplx, work);
+    }
+    if (lastReal()) realCol(w - 1);
+  }
+
+  // Transposed spectrum (only read) -> image dst, rows dp floats apart.
+  void inverse(const float* src, float* dst, int64_t dp) const {
+    auto realCol = [&](int x) {
+      ovksDFTInv_PackToR_32f(src + int64_t{x} * h, vec, colReal, work);
+      for (int y = 0; y < h; ++y) storeAt(dst, y * dp + x, vec[y]);
+    };
+    realCol(0);
+    for (int k = 1; 2 * k < w; ++k) {
+      ovksDFTInv_CToC_32fc(reinterpret_cast<const Complex32f*>(src + int64_t{2 * k - 1} * h),
+                           reinterpret_cast<Complex32f*>(vec), colCplx, work);
+      for (int y = 0; y < h; ++y) {
+        storeAt(dst, y * dp + 2 * k - 1, vec[2 * y]);
+        storeAt(dst, y * dp + 2 * k, vec[2 * y + 1]);
+      }
+    }
+    if (lastReal()) realCol(w - 1);
+    for (int y = 0; y < h; ++y) ovksDFTInv_PackToR_32f(dst + y * dp, dst + y * dp, rowReal, rowWork);
+  }
+
+  // Frequency (xi, eta) whose real or imaginary part sits at position i of
+  // transposed row r.
+  void freqOf(int r, int i, int* xi, int* eta) const {
+    if (r == 0 || (lastReal() && r == w - 1)) {
+      *xi = r == 0 ? 0 : w / 2;
+      *eta = packFreq(i, h);
+    } else {
+      *xi = (r + 1) / 2;
+      *eta = static_cast<int>((int64_t{r - (2 * *xi - 1)} * h + i) / 2);
+    }
+  }
+};
+
 // dst = (dst + value * src) * den, n contiguous floats.
 void mulAddDiv(const float* src, const float* den, float* dst, int64_t n, float value) {
   const hn::ScalableTag<float> d;
@@ -278,14 +363,15 @@ StatusCode initSpec(int kind, ImageSize roi, int dataType, int channels, double 
   ovkiSet_32f_C1R(1.0f, ones, pitch, roi);
   ovkiDiv_32f_C1IR(mag, pitch, ones, pitch, roi);
 
-  // D per packed position, rows of w floats.
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int xi = packFreq(x, w);
-      const bool realCol = x == 0 || ((w & 1) == 0 && x == w - 1);
-      const int eta = realCol ? packFreq(y, h) : y;
+  // D in the spectra's transposed layout, rows a64(4h) bytes apart.
+  const Transposed t(dft, dftMem, w, h);
+  const int64_t dp = a64(4 * int64_t{h});
+  for (int r = 0; r < w; ++r)
+    for (int i = 0; i < h; ++i) {
+      int xi = 0, eta = 0;
+      t.freqOf(r, i, &xi, &eta);
       const float dv = loadAt(ones, eta * fp + xi);
-      std::memcpy(reinterpret_cast<uint8_t*>(den) + (int64_t{y} * w + x) * 4, &dv, 4);
+      std::memcpy(reinterpret_cast<uint8_t*>(den) + r * dp + int64_t{i} * 4, &dv, 4);
     }
 
   ovk::store<int32_t>(spec + kKindAt, kind);
@@ -313,15 +399,16 @@ void filterPlane(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
   float* R = reinterpret_cast<float*>(p0 + 3 * l.f);
   float* S = reinterpret_cast<float*>(p0 + 4 * l.f);
   uint8_t* work = p0 + 5 * l.f;
-  const auto* dspec = reinterpret_cast<const Dft2DSpec*>(ovk::load<uint8_t*>(spec + kDftAt));
   const float* den = ovk::load<float*>(spec + kDenAt);
   const int kind = ovk::load<int32_t>(spec + kKindAt);
   const float lam = ovk::load<float>(spec + kLambdaAt);
+  const int64_t dp = a64(4 * int64_t{h}) / 4;
 
   for (int y = 0; y < h; ++y)
     ovkiScaleC_8u32f_C1R(src + y * srcStep, 1, 0.00392156862745098, 0.0, X + y * fp, pitch, row, HintAccurate);
-  // K in rows of w floats (the denominator's layout).
-  ovkiDFTFwd_RToPack_32f_C1R(X, pitch, K, 4 * w, dspec, work);
+  // K transposed, the row spectra in A.
+  const Transposed t(ovk::load<uint8_t*>(spec + kDftAt), work, w, h);
+  t.forward(X, fp, A, fp, K);
 
   Penalty pen{};
   pen.power = kind == kPower;
@@ -341,9 +428,9 @@ void filterPlane(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
   float* dyCur = A + fp;
   for (int it = 0; it < numIter; ++it) {
     divergence(pen, X, fp, R, w, h, dyPrev, dyCur, S);
-    ovkiDFTFwd_RToPack_32f_C1R(R, pitch, S, 4 * w, dspec, work);
-    mulAddDiv(S, den, K, int64_t{w} * h, half);
-    ovkiDFTInv_PackToR_32f_C1R(K, 4 * w, X, pitch, dspec, work);
+    t.forward(R, fp, R, fp, S);
+    for (int r = 0; r < w; ++r) mulAddDiv(S + int64_t{r} * h, den + r * dp, K + int64_t{r} * h, h, half);
+    t.inverse(K, X, fp);
   }
   ovkiMulC_32f_C1IR(255.0f, X, pitch, roi);
   for (int y = 0; y < h; ++y) ovkiConvert_32f8u_C1R(X + y * fp, pitch, dst + y * dstStep, 1, row, RoundNearestEven);
