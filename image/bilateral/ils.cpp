@@ -209,11 +209,13 @@ void divergence(const Penalty& pen, const float* u, int64_t fp, float* r, int w,
 // of the last column. A dimension of extent 1 runs transforms of length 1,
 // so one-row and one-column regions keep the same layout.
 struct Transposed {
+  static constexpr int kBlock = 8;
   int w, h;
   const DftSpec *rowReal, *colReal, *colCplx;
-  uint8_t* rowWork;  // the row transforms' work memory
-  float* vec;        // one gathered column, 2h floats
-  uint8_t* work;     // the column transforms' work memory, behind vec
+  uint8_t* rowWork;   // the row transforms' work memory
+  float* vec;         // up to eight gathered complex columns, 16h floats
+  uint8_t* realWork;  // the real column transforms' work memory, behind one column
+  uint8_t* work;      // the complex ones', behind eight
 
   Transposed(const uint8_t* dft2d, uint8_t* buffer, int width, int height) : w(width), h(height) {
     const uint8_t* s = align64(dft2d);
@@ -224,7 +226,8 @@ struct Transposed {
     uint8_t* b = align64(buffer);
     rowWork = b;
     vec = reinterpret_cast<float*>(b);
-    work = b + a64(8 * int64_t{h});
+    realWork = b + a64(8 * int64_t{h});
+    work = b + a64(64 * int64_t{h});
   }
   static const uint8_t* align64(const uint8_t* p) {
     return p + ((64 - (reinterpret_cast<uintptr_t>(p) & 63)) & 63);
@@ -237,16 +240,23 @@ struct Transposed {
     for (int y = 0; y < h; ++y) ovksDFTFwd_RToPack_32f(src + y * sp, rows + y * rp, rowReal, rowWork);
     auto realCol = [&](int x) {
       for (int y = 0; y < h; ++y) vec[y] = loadAt(rows, y * rp + x);
-      ovksDFTFwd_RToPack_32f(vec, dst + int64_t{x} * h, colReal, work);
+      ovksDFTFwd_RToPack_32f(vec, dst + int64_t{x} * h, colReal, realWork);
     };
     realCol(0);
-    for (int k = 1; 2 * k < w; ++k) {
+    // Complex columns eight at a time: one pass over the rows gathers them.
+    const int pairs = (w - 1) / 2;
+    for (int k0 = 1; k0 <= pairs; k0 += kBlock) {
+      const int n = std::min(kBlock, pairs - k0 + 1);
       for (int y = 0; y < h; ++y) {
-        vec[2 * y] = loadAt(rows, y * rp + 2 * k - 1);
-        vec[2 * y + 1] = loadAt(rows, y * rp + 2 * k);
+        const float* row = rows + y * rp + 2 * k0 - 1;
+        for (int j = 0; j < n; ++j) {
+          vec[int64_t{j} * 2 * h + 2 * y] = loadAt(row, 2 * j);
+          vec[int64_t{j} * 2 * h + 2 * y + 1] = loadAt(row, 2 * j + 1);
+        }
       }
-      ovksDFTFwd_CToC_32fc(reinterpret_cast<const Complex32f*>(vec),
-                           reinterpret_cast<Complex32f*>(dst + int64_t{2 * k - 1} * h), colCplx, work);
+      for (int j = 0; j < n; ++j)
+        ovksDFTFwd_CToC_32fc(reinterpret_cast<const Complex32f*>(vec + int64_t{j} * 2 * h),
+                             reinterpret_cast<Complex32f*>(dst + int64_t{2 * (k0 + j) - 1} * h), colCplx, work);
     }
     if (lastReal()) realCol(w - 1);
   }
@@ -254,16 +264,22 @@ struct Transposed {
   // Transposed spectrum (only read) -> image dst, rows dp floats apart.
   void inverse(const float* src, float* dst, int64_t dp) const {
     auto realCol = [&](int x) {
-      ovksDFTInv_PackToR_32f(src + int64_t{x} * h, vec, colReal, work);
+      ovksDFTInv_PackToR_32f(src + int64_t{x} * h, vec, colReal, realWork);
       for (int y = 0; y < h; ++y) storeAt(dst, y * dp + x, vec[y]);
     };
     realCol(0);
-    for (int k = 1; 2 * k < w; ++k) {
-      ovksDFTInv_CToC_32fc(reinterpret_cast<const Complex32f*>(src + int64_t{2 * k - 1} * h),
-                           reinterpret_cast<Complex32f*>(vec), colCplx, work);
+    const int pairs = (w - 1) / 2;
+    for (int k0 = 1; k0 <= pairs; k0 += kBlock) {
+      const int n = std::min(kBlock, pairs - k0 + 1);
+      for (int j = 0; j < n; ++j)
+        ovksDFTInv_CToC_32fc(reinterpret_cast<const Complex32f*>(src + int64_t{2 * (k0 + j) - 1} * h),
+                             reinterpret_cast<Complex32f*>(vec + int64_t{j} * 2 * h), colCplx, work);
       for (int y = 0; y < h; ++y) {
-        storeAt(dst, y * dp + 2 * k - 1, vec[2 * y]);
-        storeAt(dst, y * dp + 2 * k, vec[2 * y + 1]);
+        float* row = dst + y * dp + 2 * k0 - 1;
+        for (int j = 0; j < n; ++j) {
+          storeAt(row, 2 * j, vec[int64_t{j} * 2 * h + 2 * y]);
+          storeAt(row, 2 * j + 1, vec[int64_t{j} * 2 * h + 2 * y + 1]);
+        }
       }
     }
     if (lastReal()) realCol(w - 1);
