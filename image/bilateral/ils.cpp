@@ -218,12 +218,15 @@ struct Transposed {
   uint8_t* work;      // the complex ones', behind eight
 
   Transposed(const uint8_t* dft2d, uint8_t* buffer, int width, int height) : w(width), h(height) {
-    const uint8_t* s = align64(dft2d);
-    colCplx = ovk::load<const DftSpec*>(s + 32);
-    rowReal = ovk::load<const DftSpec*>(s + 40);
-    colReal = ovk::load<const DftSpec*>(s + 48);
-    if (!colReal) colReal = rowReal;
-    uint8_t* b = align64(buffer);
+    rowReal = colReal = colCplx = nullptr;
+    if (dft2d) {
+      const uint8_t* s = align64(dft2d);
+      colCplx = ovk::load<const DftSpec*>(s + 32);
+      rowReal = ovk::load<const DftSpec*>(s + 40);
+      colReal = ovk::load<const DftSpec*>(s + 48);
+      if (!colReal) colReal = rowReal;
+    }
+    uint8_t* b = buffer ? align64(buffer) : nullptr;
     rowWork = b;
     vec = reinterpret_cast<float*>(b);
     realWork = b + a64(8 * int64_t{h});
@@ -311,6 +314,45 @@ void mulAddDiv(const float* src, const float* den, float* dst, int64_t n, float 
   for (; i < n; ++i) storeAt(dst, i, std::fma(value, loadAt(src, i), loadAt(dst, i)) * loadAt(den, i));
 }
 
+// The filter's transforms, update and denominator layout by the names and
+// arguments the record and work buffer are described with (steps in bytes;
+// spectra rows 4h bytes apart, the denominator's a64(4h)).
+void ils_ovkiDFTFwd_RToPack_32f_C1R(const float* src, int srcStep, float* rows, int rowsStep, float* dst, int,
+                                    const uint8_t* spec, uint8_t* buffer) {
+  const uint8_t* s = Transposed::align64(spec);
+  const int w = ovk::load<int32_t>(s + 4), h = ovk::load<int32_t>(s + 8);
+  Transposed(spec, buffer, w, h).forward(src, srcStep / 4, rows, rowsStep / 4, dst);
+}
+void ils_ovkiDFTFwd_RToPack_32f_C1R_I(float* srcRows, int srcStep, float* dst, int dstStep, const uint8_t* spec,
+                                      uint8_t* buffer) {
+  ils_ovkiDFTFwd_RToPack_32f_C1R(srcRows, srcStep, srcRows, srcStep, dst, dstStep, spec, buffer);
+}
+void ils_ovkiDFTInv_PackToR_32f_C1R_I(const float* src, int, float* dst, int dstStep, const uint8_t* spec,
+                                      uint8_t* buffer) {
+  const uint8_t* s = Transposed::align64(spec);
+  const int w = ovk::load<int32_t>(s + 4), h = ovk::load<int32_t>(s + 8);
+  Transposed(spec, buffer, w, h).inverse(src, dst, dstStep / 4);
+}
+// D from image order (column xi holds D(xi, eta)) into the transposed layout.
+void ownDFTTransp_32f_c1(const float* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roi) {
+  const Transposed t(nullptr, nullptr, roi.width, roi.height);
+  for (int r = 0; r < roi.width; ++r)
+    for (int i = 0; i < roi.height; ++i) {
+      int xi = 0, eta = 0;
+      t.freqOf(r, i, &xi, &eta);
+      const float dv = loadAt(src, int64_t{eta} * (srcStep / 4) + xi);
+      std::memcpy(dst + int64_t{r} * dstStep + int64_t{i} * 4, &dv, 4);
+    }
+}
+// srcDst = (srcDst + value * src) * den, roi.height rows of roi.width floats.
+void ilsMulAddDiv_32f_C1IR(const float* src, int srcStep, const float* den, int denStep, float* srcDst,
+                           int srcDstStep, double value, ImageSize roi) {
+  const float v = static_cast<float>(value);
+  for (int y = 0; y < roi.height; ++y)
+    mulAddDiv(src + int64_t{y} * (srcStep / 4), den + int64_t{y} * (denStep / 4),
+              srcDst + int64_t{y} * (srcDstStep / 4), roi.width, v);
+}
+
 struct Layout {
   int w, h;
   int64_t pitch, plane, f;
@@ -380,15 +422,7 @@ StatusCode initSpec(int kind, ImageSize roi, int dataType, int channels, double 
   ovkiDiv_32f_C1IR(mag, pitch, ones, pitch, roi);
 
   // D in the spectra's transposed layout, rows a64(4h) bytes apart.
-  const Transposed t(dft, dftMem, w, h);
-  const int64_t dp = a64(4 * int64_t{h});
-  for (int r = 0; r < w; ++r)
-    for (int i = 0; i < h; ++i) {
-      int xi = 0, eta = 0;
-      t.freqOf(r, i, &xi, &eta);
-      const float dv = loadAt(ones, eta * fp + xi);
-      std::memcpy(reinterpret_cast<uint8_t*>(den) + r * dp + int64_t{i} * 4, &dv, 4);
-    }
+  ownDFTTransp_32f_c1(ones, pitch, reinterpret_cast<uint8_t*>(den), static_cast<int>(a64(4 * int64_t{h})), roi);
 
   ovk::store<int32_t>(spec + kKindAt, kind);
   ovk::store<uint8_t*>(spec + kDftAt, dft);
@@ -418,13 +452,13 @@ void filterPlane(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
   const float* den = ovk::load<float*>(spec + kDenAt);
   const int kind = ovk::load<int32_t>(spec + kKindAt);
   const float lam = ovk::load<float>(spec + kLambdaAt);
-  const int64_t dp = a64(4 * int64_t{h}) / 4;
 
   for (int y = 0; y < h; ++y)
     ovkiScaleC_8u32f_C1R(src + y * srcStep, 1, 0.00392156862745098, 0.0, X + y * fp, pitch, row, HintAccurate);
   // K transposed, the row spectra in A.
-  const Transposed t(ovk::load<uint8_t*>(spec + kDftAt), work, w, h);
-  t.forward(X, fp, A, fp, K);
+  const uint8_t* dft = ovk::load<uint8_t*>(spec + kDftAt);
+  const int kp = 4 * h, dp = static_cast<int>(a64(4 * int64_t{h}));
+  ils_ovkiDFTFwd_RToPack_32f_C1R(X, pitch, A, pitch, K, kp, dft, work);
 
   Penalty pen{};
   pen.power = kind == kPower;
@@ -444,9 +478,9 @@ void filterPlane(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
   float* dyCur = A + fp;
   for (int it = 0; it < numIter; ++it) {
     divergence(pen, X, fp, R, w, h, dyPrev, dyCur, S);
-    t.forward(R, fp, R, fp, S);
-    for (int r = 0; r < w; ++r) mulAddDiv(S + int64_t{r} * h, den + r * dp, K + int64_t{r} * h, h, half);
-    t.inverse(K, X, fp);
+    ils_ovkiDFTFwd_RToPack_32f_C1R_I(R, pitch, S, kp, dft, work);
+    ilsMulAddDiv_32f_C1IR(S, kp, den, dp, K, kp, half, ImageSize{h, w});
+    ils_ovkiDFTInv_PackToR_32f_C1R_I(K, kp, X, pitch, dft, work);
   }
   ovkiMulC_32f_C1IR(255.0f, X, pitch, roi);
   for (int y = 0; y < h; ++y) ovkiConvert_32f8u_C1R(X + y * fp, pitch, dst + y * dstStep, 1, row, RoundNearestEven);

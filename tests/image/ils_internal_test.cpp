@@ -294,7 +294,8 @@ TEST(FilterILSBits, MatchesScalarModel) {
   const Params kinds[] = {{ILSPenaltyPower, 2.0, 0.0001, 0.8, 0.0}, {ILSPenaltyWelsch, 2.0, 0.0, 0.0, 0.1}};
   const struct {
     int w, h;
-  } sizes[] = {{1, 37}, {40, 1}, {1, 1}, {2, 2}, {17, 13}, {31, 24}, {32, 32}, {64, 16}, {45, 130}, {128, 122}, {3, 97}, {2, 61}, {127, 5}};
+  } sizes[] = {{1, 37}, {40, 1}, {1, 1},    {2, 2},    {17, 13}, {31, 24}, {32, 32},
+               {64, 16}, {45, 130}, {128, 122}, {3, 97}, {2, 61}, {127, 5}};
   uint64_t seed = 5;
   for (const auto& q : kinds)
     for (const auto& z : sizes) {
