@@ -3,9 +3,12 @@
 //
 // Each iteration solves (I + lambda/2 * c * grad^T grad) X = X0 + lambda/2 R
 // in the frequency domain: the spectrum K is updated as K = (K + lambda/2 *
-// F(R(X))) * D and X is its inverse transform. The spectra are kept in the
-// packed real 2-D layout of the library's DFT, and D is stored once per
-// packed position, so the update is a single pass over contiguous floats.
+// F(R(X))) * D and X is its inverse transform. The spectra are kept
+// transposed (one row per row-spectrum column, see Transposed), and D is
+// stored once per position of that layout, so the update runs along
+// contiguous rows. The transforms are the row and column 1-D DFTs of the
+// record's 2-D DFT, in the same order as the library's 2-D DFT, so the
+// coefficients are the same bits in another arrangement.
 //
 // Regions one pixel wide or high run the same iteration: the circular
 // difference along a dimension of extent 1 is identically 0, so both its
@@ -18,9 +21,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "image/bilateral/short_exp.h"
 #include "ovki.h"
+#include "ovks.h"
 #include "signal/frame/element_at.h"
 #include "signal/frame/unaligned.h"
 #include "signal/scalar/scalar.h"
@@ -79,63 +84,223 @@ inline int packFreq(int i, int n) {
   return (i + 1) / 2;
 }
 
-// Weighted difference mu(d) of the two penalties, in 16-lane blocks (the
-// width whose power and exponential this filter uses).
+// Weighted difference mu(d) of the two penalties. The power and exponential
+// have two algorithms, a wide one (16-lane blocks) and a narrow one (4-lane
+// blocks, and single lanes of it); they may differ in the last bit, and the
+// divergence below fixes which of them weighs each difference.
 struct Penalty {
   bool power;
   float c, p, e, eps, a;
-  template <class D>
-  hn::Vec<D> mu(D d, hn::Vec<D> v) const {
+  // mu over the lanes of d, with the power x^e and the exponential given.
+  template <class D, class Pow, class Exp>
+  hn::Vec<D> weigh(D d, hn::Vec<D> v, Pow&& pow, Exp&& exp) const {
     if (power) {
-      const auto pw = sx::powF(d, hn::MulAdd(v, v, hn::Set(d, eps)), hn::Set(d, e));
+      const auto pw = pow(hn::MulAdd(v, v, hn::Set(d, eps)), hn::Set(d, e));
       return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, p), pw)));
     }
     const auto x = hn::Max(hn::Mul(hn::Set(d, a), hn::Mul(v, v)), hn::Set(d, -87.0f));
-    return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, 2.0f), sx::expD(d, x))));
+    return hn::Mul(v, hn::Sub(hn::Set(d, c), hn::Mul(hn::Set(d, 2.0f), exp(x))));
   }
-  // out[x] = mu(b[x] - a[x]) for x < n.
+  // Wide algorithm, any tag.
+  template <class D>
+  hn::Vec<D> muWide(D d, hn::Vec<D> v) const {
+    return weigh(
+        d, v, [&](auto x, auto y) { return sx::powF(d, x, y); }, [&](auto x) { return sx::expD(d, x); });
+  }
+  // Narrow algorithm on the float lanes of the double tag dd (the power is
+  // computed in double there).
+  template <class DD>
+  hn::Vec<hn::Rebind<float, DD>> muNarrow(DD dd, hn::Vec<hn::Rebind<float, DD>> v) const {
+    const hn::Rebind<float, DD> d;
+    return weigh(
+        d, v, [&](auto x, auto y) { return sx::powE(dd, x, y); }, [&](auto x) { return sx::expC(d, x); });
+  }
+  // out[x] = mu(b[x] - a[x]) for x < n, wide or narrow; the partial block
+  // holds zero differences in the lanes past n.
+  template <bool Wide>
   void muRow(const float* a, const float* b, float* out, int n) const {
-    const hn::CappedTag<float, kLanes> d;
+    using DD = hn::CappedTag<double, 4>;
+    using DW = hn::CappedTag<float, kLanes>;
+    using D = std::conditional_t<Wide, DW, hn::Rebind<float, DD>>;
+    const D d;
+    const DD dd;
+    auto mu = [&](hn::Vec<D> v) {
+      if constexpr (Wide) {
+        return muWide(d, v);
+      } else {
+        return muNarrow(dd, v);
+      }
+    };
     const int L = static_cast<int>(hn::Lanes(d));
     int x0 = 0;
-    for (; x0 + L <= n; x0 += L) hn::StoreU(mu(d, hn::Sub(hn::LoadU(d, b + x0), hn::LoadU(d, a + x0))), d, out + x0);
+    for (; x0 + L <= n; x0 += L) hn::StoreU(mu(hn::Sub(hn::LoadU(d, b + x0), hn::LoadU(d, a + x0))), d, out + x0);
     if (x0 < n) {
-      // The partial block: zero differences in the lanes past the row.
       alignas(64) float t[kLanes] = {};
       for (int k = 0; x0 + k < n; ++k) t[k] = loadAt(b, x0 + k) - loadAt(a, x0 + k);
-      hn::Store(mu(d, hn::Load(d, t)), d, t);
+      hn::Store(mu(hn::Load(d, t)), d, t);
       std::memcpy(out + x0, t, sizeof(float) * (n - x0));
     }
+  }
+  // Narrow mu of the one difference b - a.
+  float muOne(float a, float b) const {
+    float o;
+    muRow<false>(&a, &b, &o, 1);
+    return o;
   }
 };
 
 // R(x, y) = mu(dx(x-1, y)) - mu(dx(x, y)) + mu(dy(x, y-1)) - mu(dy(x, y)),
-// all differences circular. A dimension of extent 1 has no differences and
-// adds nothing. dyPrev and dyCur hold w floats each (used when h > 1),
-// shifted w floats (used when w > 1).
+// all differences circular, evaluated left to right. A dimension of extent 1
+// has no differences and adds nothing. dyPrev and dyCur hold w floats each
+// (used when h > 1), shifted w floats (used when w > 1).
+//
+// Which algorithm weighs what: the wrap row's vertical values (used by row 0)
+// wide in whole 16-lane blocks and narrow after them; in rows 0 to h-2 the
+// horizontal and vertical values wide, except that the last column's output
+// takes narrow values of its left and wrap horizontal differences and of its
+// vertical one (the latter also serves the next row); the last row narrow.
 void divergence(const Penalty& pen, const float* u, int64_t fp, float* r, int w, int h, float* dyPrev, float* dyCur,
                 float* shifted) {
-  if (h > 1) pen.muRow(u + (h - 1) * fp, u, dyPrev, w);
+  if (h > 1) {
+    const float* last = u + (h - 1) * fp;
+    const int wide = w / kLanes * kLanes;
+    pen.muRow<true>(last, u, dyPrev, wide);
+    pen.muRow<false>(last + wide, u + wide, dyPrev + wide, w - wide);
+  }
   for (int y = 0; y < h; ++y) {
     const float* uy = u + y * fp;
+    const float* un = u + (y + 1 < h ? y + 1 : 0) * fp;
     float* ry = r + y * fp;
+    const bool wide = y + 1 < h;
     if (w > 1) {
       std::memcpy(shifted, uy + 1, sizeof(float) * (w - 1));
       storeAt(shifted, w - 1, loadAt(uy, 0));
-      pen.muRow(uy, shifted, ry, w);
-      const float last = loadAt(ry, w - 1);
-      for (int x = w - 1; x > 0; --x) storeAt(ry, x, loadAt(ry, x - 1) - loadAt(ry, x));
-      storeAt(ry, 0, last - loadAt(ry, 0));
+      if (wide) {
+        pen.muRow<true>(uy, shifted, ry, w);
+      } else {
+        pen.muRow<false>(uy, shifted, ry, w);
+      }
+      const float wrap = loadAt(ry, w - 1);
+      const float left = wide ? pen.muOne(loadAt(uy, w - 2), loadAt(uy, w - 1)) : loadAt(ry, w - 2);
+      const float right = wide ? pen.muOne(loadAt(uy, w - 1), loadAt(uy, 0)) : wrap;
+      storeAt(ry, w - 1, left - right);
+      for (int x = w - 2; x > 0; --x) storeAt(ry, x, loadAt(ry, x - 1) - loadAt(ry, x));
+      storeAt(ry, 0, wrap - loadAt(ry, 0));
     } else {
       storeAt(ry, 0, 0.0f);
     }
     if (h > 1) {
-      pen.muRow(uy, u + (y + 1 < h ? y + 1 : 0) * fp, dyCur, w);
+      if (wide) {
+        pen.muRow<true>(uy, un, dyCur, w - 1);
+        storeAt(dyCur, w - 1, pen.muOne(loadAt(uy, w - 1), loadAt(un, w - 1)));
+      } else {
+        pen.muRow<false>(uy, un, dyCur, w);
+      }
       for (int x = 0; x < w; ++x) storeAt(ry, x, loadAt(ry, x) + loadAt(dyPrev, x) - loadAt(dyCur, x));
       std::swap(dyPrev, dyCur);
     }
   }
 }
+
+// The filter's 2-D real DFT, spectrum transposed: w rows of h floats, rows
+// contiguous. Row 0 is the Pack-order column transform of the row spectra's
+// column 0, rows 2k-1 and 2k the complex column transform of row-spectrum
+// columns 2k-1, 2k (h interleaved values), and for an even width row w-1 that
+// of the last column. A dimension of extent 1 runs transforms of length 1,
+// so one-row and one-column regions keep the same layout.
+struct Transposed {
+  static constexpr int kBlock = 8;
+  int w, h;
+  const DftSpec *rowReal, *colReal, *colCplx;
+  uint8_t* rowWork;   // the row transforms' work memory
+  float* vec;         // up to eight gathered complex columns, 16h floats
+  uint8_t* realWork;  // the real column transforms' work memory, behind one column
+  uint8_t* work;      // the complex ones', behind eight
+
+  Transposed(const uint8_t* dft2d, uint8_t* buffer, int width, int height) : w(width), h(height) {
+    rowReal = colReal = colCplx = nullptr;
+    if (dft2d) {
+      const uint8_t* s = align64(dft2d);
+      colCplx = ovk::load<const DftSpec*>(s + 32);
+      rowReal = ovk::load<const DftSpec*>(s + 40);
+      colReal = ovk::load<const DftSpec*>(s + 48);
+      if (!colReal) colReal = rowReal;
+    }
+    uint8_t* b = buffer ? align64(buffer) : nullptr;
+    rowWork = b;
+    vec = reinterpret_cast<float*>(b);
+    realWork = b + a64(8 * int64_t{h});
+    work = b + a64(64 * int64_t{h});
+  }
+  static const uint8_t* align64(const uint8_t* p) {
+    return p + ((64 - (reinterpret_cast<uintptr_t>(p) & 63)) & 63);
+  }
+  static uint8_t* align64(uint8_t* p) { return p + ((64 - (reinterpret_cast<uintptr_t>(p) & 63)) & 63); }
+  bool lastReal() const { return w > 1 && (w & 1) == 0; }
+
+  // src (rows sp floats apart) -> rows (rp apart) -> dst; rows may be src.
+  void forward(const float* src, int64_t sp, float* rows, int64_t rp, float* dst) const {
+    for (int y = 0; y < h; ++y) ovksDFTFwd_RToPack_32f(src + y * sp, rows + y * rp, rowReal, rowWork);
+    auto realCol = [&](int x) {
+      for (int y = 0; y < h; ++y) vec[y] = loadAt(rows, y * rp + x);
+      ovksDFTFwd_RToPack_32f(vec, dst + int64_t{x} * h, colReal, realWork);
+    };
+    realCol(0);
+    // Complex columns eight at a time: one pass over the rows gathers them.
+    const int pairs = (w - 1) / 2;
+    for (int k0 = 1; k0 <= pairs; k0 += kBlock) {
+      const int n = std::min(kBlock, pairs - k0 + 1);
+      for (int y = 0; y < h; ++y) {
+        const float* row = rows + y * rp + 2 * k0 - 1;
+        for (int j = 0; j < n; ++j) {
+          vec[int64_t{j} * 2 * h + 2 * y] = loadAt(row, 2 * j);
+          vec[int64_t{j} * 2 * h + 2 * y + 1] = loadAt(row, 2 * j + 1);
+        }
+      }
+      for (int j = 0; j < n; ++j)
+        ovksDFTFwd_CToC_32fc(reinterpret_cast<const Complex32f*>(vec + int64_t{j} * 2 * h),
+                             reinterpret_cast<Complex32f*>(dst + int64_t{2 * (k0 + j) - 1} * h), colCplx, work);
+    }
+    if (lastReal()) realCol(w - 1);
+  }
+
+  // Transposed spectrum (only read) -> image dst, rows dp floats apart.
+  void inverse(const float* src, float* dst, int64_t dp) const {
+    auto realCol = [&](int x) {
+      ovksDFTInv_PackToR_32f(src + int64_t{x} * h, vec, colReal, realWork);
+      for (int y = 0; y < h; ++y) storeAt(dst, y * dp + x, vec[y]);
+    };
+    realCol(0);
+    const int pairs = (w - 1) / 2;
+    for (int k0 = 1; k0 <= pairs; k0 += kBlock) {
+      const int n = std::min(kBlock, pairs - k0 + 1);
+      for (int j = 0; j < n; ++j)
+        ovksDFTInv_CToC_32fc(reinterpret_cast<const Complex32f*>(src + int64_t{2 * (k0 + j) - 1} * h),
+                             reinterpret_cast<Complex32f*>(vec + int64_t{j} * 2 * h), colCplx, work);
+      for (int y = 0; y < h; ++y) {
+        float* row = dst + y * dp + 2 * k0 - 1;
+        for (int j = 0; j < n; ++j) {
+          storeAt(row, 2 * j, vec[int64_t{j} * 2 * h + 2 * y]);
+          storeAt(row, 2 * j + 1, vec[int64_t{j} * 2 * h + 2 * y + 1]);
+        }
+      }
+    }
+    if (lastReal()) realCol(w - 1);
+    for (int y = 0; y < h; ++y) ovksDFTInv_PackToR_32f(dst + y * dp, dst + y * dp, rowReal, rowWork);
+  }
+
+  // Frequency (xi, eta) whose real or imaginary part sits at position i of
+  // transposed row r.
+  void freqOf(int r, int i, int* xi, int* eta) const {
+    if (r == 0 || (lastReal() && r == w - 1)) {
+      *xi = r == 0 ? 0 : w / 2;
+      *eta = packFreq(i, h);
+    } else {
+      *xi = (r + 1) / 2;
+      *eta = static_cast<int>((int64_t{r - (2 * *xi - 1)} * h + i) / 2);
+    }
+  }
+};
 
 // dst = (dst + value * src) * den, n contiguous floats.
 void mulAddDiv(const float* src, const float* den, float* dst, int64_t n, float value) {
@@ -147,6 +312,45 @@ void mulAddDiv(const float* src, const float* den, float* dst, int64_t n, float 
     hn::StoreU(hn::Mul(hn::MulAdd(v, hn::LoadU(d, src + i), hn::LoadU(d, dst + i)), hn::LoadU(d, den + i)), d,
                dst + i);
   for (; i < n; ++i) storeAt(dst, i, std::fma(value, loadAt(src, i), loadAt(dst, i)) * loadAt(den, i));
+}
+
+// The filter's transforms, update and denominator layout by the names and
+// arguments the record and work buffer are described with (steps in bytes;
+// spectra rows 4h bytes apart, the denominator's a64(4h)).
+void ils_ovkiDFTFwd_RToPack_32f_C1R(const float* src, int srcStep, float* rows, int rowsStep, float* dst, int,
+                                    const uint8_t* spec, uint8_t* buffer) {
+  const uint8_t* s = Transposed::align64(spec);
+  const int w = ovk::load<int32_t>(s + 4), h = ovk::load<int32_t>(s + 8);
+  Transposed(spec, buffer, w, h).forward(src, srcStep / 4, rows, rowsStep / 4, dst);
+}
+void ils_ovkiDFTFwd_RToPack_32f_C1R_I(float* srcRows, int srcStep, float* dst, int dstStep, const uint8_t* spec,
+                                      uint8_t* buffer) {
+  ils_ovkiDFTFwd_RToPack_32f_C1R(srcRows, srcStep, srcRows, srcStep, dst, dstStep, spec, buffer);
+}
+void ils_ovkiDFTInv_PackToR_32f_C1R_I(const float* src, int, float* dst, int dstStep, const uint8_t* spec,
+                                      uint8_t* buffer) {
+  const uint8_t* s = Transposed::align64(spec);
+  const int w = ovk::load<int32_t>(s + 4), h = ovk::load<int32_t>(s + 8);
+  Transposed(spec, buffer, w, h).inverse(src, dst, dstStep / 4);
+}
+// D from image order (column xi holds D(xi, eta)) into the transposed layout.
+void ownDFTTransp_32f_c1(const float* src, int srcStep, uint8_t* dst, int dstStep, ImageSize roi) {
+  const Transposed t(nullptr, nullptr, roi.width, roi.height);
+  for (int r = 0; r < roi.width; ++r)
+    for (int i = 0; i < roi.height; ++i) {
+      int xi = 0, eta = 0;
+      t.freqOf(r, i, &xi, &eta);
+      const float dv = loadAt(src, int64_t{eta} * (srcStep / 4) + xi);
+      std::memcpy(dst + int64_t{r} * dstStep + int64_t{i} * 4, &dv, 4);
+    }
+}
+// srcDst = (srcDst + value * src) * den, roi.height rows of roi.width floats.
+void ilsMulAddDiv_32f_C1IR(const float* src, int srcStep, const float* den, int denStep, float* srcDst,
+                           int srcDstStep, double value, ImageSize roi) {
+  const float v = static_cast<float>(value);
+  for (int y = 0; y < roi.height; ++y)
+    mulAddDiv(src + int64_t{y} * (srcStep / 4), den + int64_t{y} * (denStep / 4),
+              srcDst + int64_t{y} * (srcDstStep / 4), roi.width, v);
 }
 
 struct Layout {
@@ -217,15 +421,8 @@ StatusCode initSpec(int kind, ImageSize roi, int dataType, int channels, double 
   ovkiSet_32f_C1R(1.0f, ones, pitch, roi);
   ovkiDiv_32f_C1IR(mag, pitch, ones, pitch, roi);
 
-  // D per packed position, rows of w floats.
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int xi = packFreq(x, w);
-      const bool realCol = x == 0 || ((w & 1) == 0 && x == w - 1);
-      const int eta = realCol ? packFreq(y, h) : y;
-      const float dv = loadAt(ones, eta * fp + xi);
-      std::memcpy(reinterpret_cast<uint8_t*>(den) + (int64_t{y} * w + x) * 4, &dv, 4);
-    }
+  // D in the spectra's transposed layout, rows a64(4h) bytes apart.
+  ownDFTTransp_32f_c1(ones, pitch, reinterpret_cast<uint8_t*>(den), static_cast<int>(a64(4 * int64_t{h})), roi);
 
   ovk::store<int32_t>(spec + kKindAt, kind);
   ovk::store<uint8_t*>(spec + kDftAt, dft);
@@ -252,15 +449,16 @@ void filterPlane(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
   float* R = reinterpret_cast<float*>(p0 + 3 * l.f);
   float* S = reinterpret_cast<float*>(p0 + 4 * l.f);
   uint8_t* work = p0 + 5 * l.f;
-  const auto* dspec = reinterpret_cast<const Dft2DSpec*>(ovk::load<uint8_t*>(spec + kDftAt));
   const float* den = ovk::load<float*>(spec + kDenAt);
   const int kind = ovk::load<int32_t>(spec + kKindAt);
   const float lam = ovk::load<float>(spec + kLambdaAt);
 
   for (int y = 0; y < h; ++y)
     ovkiScaleC_8u32f_C1R(src + y * srcStep, 1, 0.00392156862745098, 0.0, X + y * fp, pitch, row, HintAccurate);
-  // K in rows of w floats (the denominator's layout).
-  ovkiDFTFwd_RToPack_32f_C1R(X, pitch, K, 4 * w, dspec, work);
+  // K transposed, the row spectra in A.
+  const uint8_t* dft = ovk::load<uint8_t*>(spec + kDftAt);
+  const int kp = 4 * h, dp = static_cast<int>(a64(4 * int64_t{h}));
+  ils_ovkiDFTFwd_RToPack_32f_C1R(X, pitch, A, pitch, K, kp, dft, work);
 
   Penalty pen{};
   pen.power = kind == kPower;
@@ -280,9 +478,9 @@ void filterPlane(const uint8_t* src, int64_t srcStep, uint8_t* dst, int64_t dstS
   float* dyCur = A + fp;
   for (int it = 0; it < numIter; ++it) {
     divergence(pen, X, fp, R, w, h, dyPrev, dyCur, S);
-    ovkiDFTFwd_RToPack_32f_C1R(R, pitch, S, 4 * w, dspec, work);
-    mulAddDiv(S, den, K, int64_t{w} * h, half);
-    ovkiDFTInv_PackToR_32f_C1R(K, 4 * w, X, pitch, dspec, work);
+    ils_ovkiDFTFwd_RToPack_32f_C1R_I(R, pitch, S, kp, dft, work);
+    ilsMulAddDiv_32f_C1IR(S, kp, den, dp, K, kp, half, ImageSize{h, w});
+    ils_ovkiDFTInv_PackToR_32f_C1R_I(K, kp, X, pitch, dft, work);
   }
   ovkiMulC_32f_C1IR(255.0f, X, pitch, roi);
   for (int y = 0; y < h; ++y) ovkiConvert_32f8u_C1R(X + y * fp, pitch, dst + y * dstStep, 1, row, RoundNearestEven);
