@@ -223,6 +223,22 @@ struct Runner {
     }
   }
 
+  // As doublingSums for masks of 16 columns and more: sums of 16 columns
+  // (two passes of four-column sums) let the window slide 16 pixels at a
+  // time, s[i] = s[i - 16] + W16(i - 16 + mw) - W16(i - 16), a recurrence of
+  // distance 16 pixels that runs in full vectors. The first 16 pixels come
+  // from doublingSums.
+  static void slidingSums(const F* a, F* s, int m, int mw) {
+    constexpr int kL = 16 * CH;
+    F w4[480 + kSpan], w16[480 + kSpan];
+    const int n4 = m + (mw - 4) * CH, n16 = m - kL + mw * CH;
+    for (int j = 0; j < n4; ++j) w4[j] = (a[j] + a[j + CH]) + (a[j + 2 * CH] + a[j + 3 * CH]);
+    for (int j = 0; j < n16; ++j) w16[j] = (w4[j] + w4[j + 4 * CH]) + (w4[j + 8 * CH] + w4[j + 12 * CH]);
+    doublingSums(a, s, kL, mw);
+    const F* e = w16 + mw * CH;
+    for (int i = kL; i < m; ++i) s[i] = s[i - kL] + (e[i - kL] - w16[i - kL]);
+  }
+
   // Window sums of one output row from the column sums, converted into out
   // (W pixels of CH elements, NC written).
   void rowPass(const F* acc, D* out, float r, bool exact) const {
@@ -234,7 +250,9 @@ struct Runner {
       for (int i0 = 0; i0 < n; i0 += kTile) {
         const int m = n - i0 < kTile ? n - i0 : kTile;
         const F* a = acc + i0;
-        if (std::is_integral_v<F> && mw >= 4 && mw * CH <= kSpan) {
+        if (std::is_integral_v<F> && mw >= 16 && mw * CH <= kSpan && m > 16 * CH) {
+          slidingSums(a, s, m, mw);
+        } else if (std::is_integral_v<F> && mw >= 4 && mw * CH <= kSpan) {
           doublingSums(a, s, m, mw);
         } else if (std::is_integral_v<F> && mw > (CH == 1 ? 20 : 8)) {
           // Exact integers: slide each lane along the row.
