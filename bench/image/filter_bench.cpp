@@ -224,37 +224,45 @@ void floatTapArgs(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_FilterFloatTapsOvk)->Apply(floatTapArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterFloatTapsCv)->Apply(floatTapArgs)->Unit(benchmark::kMicrosecond);
 
-// range: channels, mask side.
-void BM_MinOvk(benchmark::State& st) {
+// range: channels, mask side. Minimum (erode) and maximum (dilate).
+void rankOvk(benchmark::State& st, bool max) {
   const int c = int(st.range(0)), k = int(st.range(1));
   std::vector<uint8_t> src(size_t(kW) * kH * c), dst(src.size());
   fill(src.data(), src.size());
   int size = 0;
-  ovkiFilterMinBorderGetBufferSize({kW, kH}, {k, k}, Type8u, c, &size);
+  if (max) ovkiFilterMaxBorderGetBufferSize({kW, kH}, {k, k}, Type8u, c, &size);
+  else ovkiFilterMinBorderGetBufferSize({kW, kH}, {k, k}, Type8u, c, &size);
   std::vector<uint8_t> buf(size);
+  const auto c1 = max ? ovkiFilterMaxBorder_8u_C1R : ovkiFilterMinBorder_8u_C1R;
+  const auto c4 = max ? ovkiFilterMaxBorder_8u_C4R : ovkiFilterMinBorder_8u_C4R;
   for (auto _ : st) {
     if (c == 1)
-      ovkiFilterMinBorder_8u_C1R(src.data(), kW, dst.data(), kW, {kW, kH}, {k, k}, BorderReplicate, 0, buf.data());
+      c1(src.data(), kW, dst.data(), kW, {kW, kH}, {k, k}, BorderReplicate, 0, buf.data());
     else
-      ovkiFilterMinBorder_8u_C4R(src.data(), kW * 4, dst.data(), kW * 4, {kW, kH}, {k, k}, BorderReplicate, nullptr,
-                                 buf.data());
+      c4(src.data(), kW * 4, dst.data(), kW * 4, {kW, kH}, {k, k}, BorderReplicate, nullptr, buf.data());
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
 
-void BM_MinCv(benchmark::State& st) {
+void rankCv(benchmark::State& st, bool max) {
   cv::setNumThreads(1);
   const int c = int(st.range(0)), k = int(st.range(1));
   cv::Mat src(kH, kW, CV_8UC(c)), dst;
   fill(src.data, src.total() * c);
   const cv::Mat kern = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(k, k));
   for (auto _ : st) {
-    cv::erode(src, dst, kern, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    if (max) cv::dilate(src, dst, kern, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    else cv::erode(src, dst, kern, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
+
+void BM_MinOvk(benchmark::State& st) { rankOvk(st, false); }
+void BM_MinCv(benchmark::State& st) { rankCv(st, false); }
+void BM_MaxOvk(benchmark::State& st) { rankOvk(st, true); }
+void BM_MaxCv(benchmark::State& st) { rankCv(st, true); }
 
 void minArgs(benchmark::internal::Benchmark* b) {
   for (int c : {1, 4})
@@ -262,6 +270,8 @@ void minArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_MinOvk)->Apply(minArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MinCv)->Apply(minArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MaxOvk)->Apply(minArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MaxCv)->Apply(minArgs)->Unit(benchmark::kMicrosecond);
 
 // Horizontal Sobel 3x3 from 8u to 16s against cv::Sobel (dx 0, dy 1).
 void BM_SobelOvk(benchmark::State& st) {

@@ -97,6 +97,33 @@ PAIR(uint8_t, 2);
 PAIR(float, 2);
 BENCHMARK(BM_Ovk<uint8_t, 0>)->Args({8192, 8192})->Name("BM_Mul8u_64M");
 
+// 8u four-channel products halved (scale factor 1, to nearest even); ours
+// leaves alpha, OpenCV computes it too.
+void BM_MulAC4Ovk(benchmark::State& st) {
+  const size_t n = static_cast<size_t>(kW) * kH * 4;
+  auto a = data<uint8_t>(n, 7, 1), b = data<uint8_t>(n, 13, 2);
+  std::vector<uint8_t> d(n);
+  for (auto _ : st) {
+    ovkiMul_8u_AC4RSfs(a.data(), kW * 4, b.data(), kW * 4, d.data(), kW * 4, ImageSize{kW, kH}, 1);
+    benchmark::ClobberMemory();
+  }
+  setBytes<uint8_t>(st, 2, 1, n);
+}
+void BM_MulAC4Cv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const size_t n = static_cast<size_t>(kW) * kH * 4;
+  auto a = data<uint8_t>(n, 7, 1), b = data<uint8_t>(n, 13, 2);
+  std::vector<uint8_t> d(n);
+  cv::Mat ma(kH, kW, CV_8UC4, a.data()), mb(kH, kW, CV_8UC4, b.data()), md(kH, kW, CV_8UC4, d.data());
+  for (auto _ : st) {
+    cv::multiply(ma, mb, md, 0.5);
+    benchmark::ClobberMemory();
+  }
+  setBytes<uint8_t>(st, 2, 1, n);
+}
+BENCHMARK(BM_MulAC4Ovk);
+BENCHMARK(BM_MulAC4Cv);
+
 // ---- Compare -------------------------------------------------------------
 
 void BM_CompareOvk(benchmark::State& st) {

@@ -150,10 +150,18 @@ int mulRow(const T* a, const T* b, T* d, std::int64_t n, int f) {
 
 // AC4 rows of n elements (n / 4 pixels): channels 0..2 computed, alpha of the
 // destination neither read nor written.
+// Blocks of pixels are multiplied whole (the vector rows, alpha included)
+// into a local block, whose colour elements are then stored pixel by pixel.
 template <class T, int kCls>
 int mulRowAC4(const T* a, const T* b, T* d, std::int64_t n, int f) {
-  for (std::int64_t i = 0; i < n; i += 4)
-    for (int c = 0; c < 3; ++c) st(d, i + c, mulElem<T, kCls>(ld(a, i + c), ld(b, i + c), f));
+  constexpr std::int64_t kBlock = 128;  // a multiple of 4 and of the vector rows' step
+  T tmp[kBlock];
+  for (std::int64_t i0 = 0; i0 < n; i0 += kBlock) {
+    const std::int64_t m = n - i0 < kBlock ? n - i0 : kBlock;
+    std::int64_t k = mulVector<T, kCls>(a + i0, b + i0, tmp, m, f);
+    for (; k < m; ++k) tmp[k] = mulElem<T, kCls>(ld(a, i0 + k), ld(b, i0 + k), f);
+    for (std::int64_t p = 0; p < m; p += 4) std::memcpy(d + i0 + p, tmp + p, 3 * sizeof(T));
+  }
   return 0;
 }
 

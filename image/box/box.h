@@ -188,6 +188,57 @@ struct Runner {
     }
   }
 
+  // Widest mask (in elements) the doubling sums take: their scratch rows hold
+  // a tile plus the mask.
+  static constexpr int kSpan = 512;
+
+  // s[i] = sum of a[i + k * CH] over k < mw for i < m (m at most 480), exact
+  // integer column sums only. Sums of 2^p consecutive columns are built by
+  // doubling, w[p+1](j) = w[p](j) + w[p](j + 2^p); the window sum adds the
+  // w[p] of mw's set bits at increasing offsets. About 2 log2(mw) vector adds
+  // per output in place of mw; integers make every order give the same sum.
+  static void doublingSums(const F* a, F* s, int m, int mw) {
+    F buf[2][480 + kSpan];
+    const F* w = a;
+    int off = 0, k = 1;
+    bool first = true;
+    for (int p = 0; k <= mw; ++p, k <<= 1) {
+      if (mw & k) {
+        const F* wo = w + off * CH;
+        if (first) {
+          for (int i = 0; i < m; ++i) s[i] = wo[i];
+        } else {
+          for (int i = 0; i < m; ++i) s[i] += wo[i];
+        }
+        first = false;
+        off += k;
+      }
+      if (2 * k > mw) break;
+      // w[p+1] on [0, m + (mw - 2k) * CH) from w[p] on [0, m + (mw - k) * CH).
+      F* nx = buf[p & 1];
+      const int n = m + (mw - 2 * k) * CH;
+      const F* wk = w + k * CH;
+      for (int j = 0; j < n; ++j) nx[j] = w[j] + wk[j];
+      w = nx;
+    }
+  }
+
+  // As doublingSums for masks of 16 columns and more: sums of 16 columns
+  // (two passes of four-column sums) let the window slide 16 pixels at a
+  // time, s[i] = s[i - 16] + W16(i - 16 + mw) - W16(i - 16), a recurrence of
+  // distance 16 pixels that runs in full vectors. The first 16 pixels come
+  // from doublingSums.
+  static void slidingSums(const F* a, F* s, int m, int mw) {
+    constexpr int kL = 16 * CH;
+    F w4[480 + kSpan], w16[480 + kSpan];
+    const int n4 = m + (mw - 4) * CH, n16 = m - kL + mw * CH;
+    for (int j = 0; j < n4; ++j) w4[j] = (a[j] + a[j + CH]) + (a[j + 2 * CH] + a[j + 3 * CH]);
+    for (int j = 0; j < n16; ++j) w16[j] = (w4[j] + w4[j + 4 * CH]) + (w4[j + 8 * CH] + w4[j + 12 * CH]);
+    doublingSums(a, s, kL, mw);
+    const F* e = w16 + mw * CH;
+    for (int i = kL; i < m; ++i) s[i] = s[i - kL] + (e[i - kL] - w16[i - kL]);
+  }
+
   // Window sums of one output row from the column sums, converted into out
   // (W pixels of CH elements, NC written).
   void rowPass(const F* acc, D* out, float r, bool exact) const {
@@ -199,7 +250,11 @@ struct Runner {
       for (int i0 = 0; i0 < n; i0 += kTile) {
         const int m = n - i0 < kTile ? n - i0 : kTile;
         const F* a = acc + i0;
-        if (std::is_integral_v<F> && mw > (CH == 1 ? 20 : 8)) {
+        if (std::is_integral_v<F> && mw >= 16 && mw * CH <= kSpan && m > 16 * CH) {
+          slidingSums(a, s, m, mw);
+        } else if (std::is_integral_v<F> && mw >= 4 && mw * CH <= kSpan) {
+          doublingSums(a, s, m, mw);
+        } else if (std::is_integral_v<F> && mw > (CH == 1 ? 20 : 8)) {
           // Exact integers: slide each lane along the row.
           for (int i = 0; i < CH && i < m; ++i) {
             F v = 0;

@@ -130,6 +130,8 @@ const std::vector<Case>& cases() {
       {9, 7, 3, 3, BorderMirror},       {5, 3, 7, 5, BorderReplicate},   {4, 4, 5, 5, BorderConstant},
       {1, 1, 1, 1, BorderReplicate},    {1, 1, 3, 3, BorderMirror},      {3, 2, 4, 4, 0xF0},
       {6, 5, 6, 5, 0x71},               {2, 9, 2, 2, 0x23},
+      // Rows wider than one 480-element tile, masks of several set bits.
+      {300, 6, 31, 3, BorderMirror},    {250, 5, 13, 2, 0x31},           {500, 4, 127, 3, BorderReplicate},
   };
   return v;
 }
