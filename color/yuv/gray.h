@@ -176,10 +176,35 @@ template <int kCh>
 void rows32f(const float* src, std::int64_t sstep, float* dst, std::int64_t dstep, ImageSize size, const float* w) {
   const float wr = w ? w[0] : kW[0], wg = w ? w[1] : kW[1], wb = w ? w[2] : kW[2];
   const int n = kCh == 3 ? (size.width & ~3) : 0;
+  // Runs of a vector of pixels evaluate both orders and pick per lane: a run
+  // starts at an even pixel, so a lane's parity is its pixel's.
+  using DF = hn::CappedTag<float, 8>;
+  const DF df;
+  const hn::RebindToSigned<DF> di;
+  const int lanes = static_cast<int>(hn::Lanes(df));
+  const auto lane = hn::Iota(di, 0);
+  const auto odd = hn::RebindMask(df, hn::Eq(hn::And(lane, hn::Set(di, 1)), hn::Set(di, 1)));
+  const auto vr = hn::Set(df, wr), vg = hn::Set(df, wg), vb = hn::Set(df, wb);
   for (std::int64_t y = 0; y < size.height; ++y) {
     const float* s = rowOf(src, sstep, y);
     float* d = rowOf(dst, dstep, y);
-    for (int i = 0; i < size.width; ++i) {
+    int i = 0;
+    for (; i + lanes <= size.width; i += lanes) {
+      hn::Vec<DF> r, g, b, a;
+      if constexpr (kCh == 3)
+        hn::LoadInterleaved3(df, s + 3 * i, r, g, b);
+      else
+        hn::LoadInterleaved4(df, s + 4 * i, r, g, b, a);
+      const auto greenFirst = hn::MulAdd(b, vb, hn::MulAdd(r, vr, hn::Mul(g, vg)));
+      if constexpr (kCh == 3) {
+        const auto redFirst = hn::MulAdd(b, vb, hn::MulAdd(g, vg, hn::Mul(r, vr)));
+        const auto inGroups = hn::RebindMask(df, hn::Lt(hn::Add(lane, hn::Set(di, i)), hn::Set(di, n)));
+        hn::StoreU(hn::IfThenElse(hn::And(odd, inGroups), redFirst, greenFirst), df, d + i);
+      } else {
+        hn::StoreU(greenFirst, df, d + i);
+      }
+    }
+    for (; i < size.width; ++i) {
       const float* p = s + kCh * i;
       const float r = ovk::load<float>(p), g = ovk::load<float>(p + 1), b = ovk::load<float>(p + 2);
       ovk::store<float>(d + i, (i < n && (i & 1)) ? std::fma(b, wb, std::fma(g, wg, r * wr))
