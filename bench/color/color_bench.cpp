@@ -165,4 +165,47 @@ BENCHMARK(BM_YCbCrToRGB_AC4R_ovk);
 BENCHMARK(BM_YCbCrToBGR_P3C4R_ovk);
 BENCHMARK(BM_I444ToARGB_libyuv)->Name("BM_YCbCrToBGR_P3C4R_libyuv[I444ToARGB]");
 
+// Four-channel rows of the models and BT.601 conversions. OpenCV reads four
+// channels where it can; where it takes three only, its three-channel time
+// is the rival ([C3]).
+void BM_RGBToHSV_8u_AC4_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiRGBToHSV_8u_AC4R, CV_8UC4, CV_8UC4); }
+void BM_RGBToHSV_8u_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2HSV_FULL, CV_8UC4); }
+void BM_HSVToRGB_8u_AC4_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiHSVToRGB_8u_AC4R, CV_8UC4, CV_8UC4); }
+void BM_HSVToRGB_8u_AC4_opencvC3(benchmark::State& st) { opencv(st, cv::COLOR_HSV2RGB_FULL, CV_8UC3); }
+void BM_RGBToHLS_32f_AC4_ovk(benchmark::State& st) { ours<float>(st, ovkiRGBToHLS_32f_AC4R, CV_32FC4, CV_32FC4); }
+void BM_RGBToHLS_32f_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2HLS, CV_32FC4); }
+void BM_RGBToXYZ_32f_AC4_ovk(benchmark::State& st) { ours<float>(st, ovkiRGBToXYZ_32f_AC4R, CV_32FC4, CV_32FC4); }
+void BM_RGBToXYZ_32f_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2XYZ, CV_32FC4); }
+void BM_RGBToYUV_8u_AC4_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiRGBToYUV_8u_AC4R, CV_8UC4, CV_8UC4); }
+void BM_RGBToYUV_8u_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2YUV, CV_8UC4); }
+void BM_YUVToRGB_8u_AC4_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiYUVToRGB_8u_AC4R, CV_8UC4, CV_8UC4); }
+void BM_YUVToRGB_8u_AC4_opencvC3(benchmark::State& st) { opencv(st, cv::COLOR_YUV2RGB, CV_8UC3); }
+void BM_YCbCrToRGB_AC4R_opencvC3(benchmark::State& st) { opencv(st, cv::COLOR_YCrCb2RGB, CV_8UC3); }
+template <StatusCode (*kFn)(const float*, int, float*, int, ImageSize)>
+void grayOurs32f(benchmark::State& st, int srcType) {
+  cv::Mat s = randomMat(srcType), d(kH, kW, CV_32FC1);
+  run(st, [&] { kFn(s.ptr<float>(), static_cast<int>(s.step), d.ptr<float>(), static_cast<int>(d.step), {kW, kH}); });
+}
+void BM_RGBToGray_32f_ovk(benchmark::State& st) { grayOurs32f<ovkiRGBToGray_32f_C3C1R>(st, CV_32FC3); }
+void BM_RGBToGray_32f_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2GRAY, CV_32FC3); }
+void BM_RGBToGray_32f_AC4_ovk(benchmark::State& st) { grayOurs32f<ovkiRGBToGray_32f_AC4C1R>(st, CV_32FC4); }
+void BM_RGBToGray_32f_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGBA2GRAY, CV_32FC4); }
+BENCHMARK(BM_RGBToHSV_8u_AC4_ovk);
+BENCHMARK(BM_RGBToHSV_8u_AC4_opencv);
+BENCHMARK(BM_HSVToRGB_8u_AC4_ovk);
+BENCHMARK(BM_HSVToRGB_8u_AC4_opencvC3)->Name("BM_HSVToRGB_8u_AC4_opencv[C3]");
+BENCHMARK(BM_RGBToHLS_32f_AC4_ovk);
+BENCHMARK(BM_RGBToHLS_32f_AC4_opencv);
+BENCHMARK(BM_RGBToXYZ_32f_AC4_ovk);
+BENCHMARK(BM_RGBToXYZ_32f_AC4_opencv);
+BENCHMARK(BM_RGBToYUV_8u_AC4_ovk);
+BENCHMARK(BM_RGBToYUV_8u_AC4_opencv);
+BENCHMARK(BM_YUVToRGB_8u_AC4_ovk);
+BENCHMARK(BM_YUVToRGB_8u_AC4_opencvC3)->Name("BM_YUVToRGB_8u_AC4_opencv[C3]");
+BENCHMARK(BM_YCbCrToRGB_AC4R_opencvC3)->Name("BM_YCbCrToRGB_AC4R_opencv[C3]");
+BENCHMARK(BM_RGBToGray_32f_ovk);
+BENCHMARK(BM_RGBToGray_32f_opencv);
+BENCHMARK(BM_RGBToGray_32f_AC4_ovk);
+BENCHMARK(BM_RGBToGray_32f_AC4_opencv);
+
 }  // namespace

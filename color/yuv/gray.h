@@ -70,16 +70,38 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
                                     hn::SaturatedAdd(hn::MulHigh(up(b), w2), v64));
     return hn::DemoteTo(d8h, hn::BitCast(hn::RebindToSigned<D16>(), hn::ShiftRight<7>(t)));
   };
+  // Four-byte pixels stay in place: one pixel per 32-bit lane, R and G (B and
+  // the alpha) sharing a 16-bit lane. The even 16-bit lane forms the red and
+  // green terms, the odd one the blue term (the alpha weighed by 0) plus 64;
+  // the two halves then meet in the odd lane with the same saturations.
+  using D32u = hn::Repartition<std::uint32_t, D16>;
+  const D32u d32;
+  const hn::Rebind<std::uint8_t, D32u> d8q;
+  constexpr int kQuad = static_cast<int>(HWY_LANES(std::uint32_t));
+  const auto pairW = [&](std::uint16_t even, std::uint16_t odd) {
+    return hn::BitCast(d16, hn::Set(d32, static_cast<std::uint32_t>(even) | (static_cast<std::uint32_t>(odd) << 16)));
+  };
+  const hn::Vec<D16> wa = pairW(static_cast<std::uint16_t>(b0), static_cast<std::uint16_t>(b2)),
+                     wb = pairW(static_cast<std::uint16_t>(b1), 0), c64 = pairW(0, 64), hiByte = hn::Set(d16, 0xFF00);
+  auto quad = [&](const std::uint8_t* p, std::uint8_t* o) {
+    const auto x = hn::BitCast(d16, hn::LoadU(d8, p));
+    const auto u = hn::SaturatedAdd(
+        hn::SaturatedAdd(hn::MulHigh(hn::ShiftLeft<8>(x), wa), hn::MulHigh(hn::And(x, hiByte), wb)), c64);
+    const auto t = hn::SaturatedAdd(u, hn::BitCast(d16, hn::ShiftLeft<16>(hn::BitCast(d32, u))));
+    const auto v = hn::BitCast(hn::RebindToSigned<D32u>(), hn::ShiftRight<23>(hn::BitCast(d32, t)));
+    hn::StoreU(hn::DemoteTo(d8q, v), d8q, o);
+  };
   for (std::int64_t y = 0; y < size.height; ++y) {
     const std::uint8_t* s = src + y * sstep;
     std::uint8_t* d = dst + y * dstep;
     int i = 0;
     for (; i + kRun <= n; i += kRun) {
-      hn::Vec<D8f> r, g, b, a;
-      if constexpr (kCh == 3)
-        hn::LoadInterleaved3(d8, s + 3 * i, r, g, b);
-      else
-        hn::LoadInterleaved4(d8, s + 4 * i, r, g, b, a);
+      if constexpr (kCh == 4) {
+        for (int k = 0; k < kRun; k += kQuad) quad(s + 4 * (i + k), d + i + k);
+        continue;
+      }
+      hn::Vec<D8f> r, g, b;
+      hn::LoadInterleaved3(d8, s + 3 * i, r, g, b);
       const auto lo = half(hn::LowerHalf(d8h, r), hn::LowerHalf(d8h, g), hn::LowerHalf(d8h, b));
       const auto hi = half(hn::UpperHalf(d8h, r), hn::UpperHalf(d8h, g), hn::UpperHalf(d8h, b));
       hn::StoreU(hn::Combine(d8, hi, lo), d8, d + i);
@@ -154,10 +176,35 @@ template <int kCh>
 void rows32f(const float* src, std::int64_t sstep, float* dst, std::int64_t dstep, ImageSize size, const float* w) {
   const float wr = w ? w[0] : kW[0], wg = w ? w[1] : kW[1], wb = w ? w[2] : kW[2];
   const int n = kCh == 3 ? (size.width & ~3) : 0;
+  // Runs of a vector of pixels evaluate both orders and pick per lane: a run
+  // starts at an even pixel, so a lane's parity is its pixel's.
+  using DF = hn::CappedTag<float, 8>;
+  const DF df;
+  const hn::RebindToSigned<DF> di;
+  const int lanes = static_cast<int>(hn::Lanes(df));
+  const auto lane = hn::Iota(di, 0);
+  const auto odd = hn::RebindMask(df, hn::Eq(hn::And(lane, hn::Set(di, 1)), hn::Set(di, 1)));
+  const auto vr = hn::Set(df, wr), vg = hn::Set(df, wg), vb = hn::Set(df, wb);
   for (std::int64_t y = 0; y < size.height; ++y) {
     const float* s = rowOf(src, sstep, y);
     float* d = rowOf(dst, dstep, y);
-    for (int i = 0; i < size.width; ++i) {
+    int i = 0;
+    for (; i + lanes <= size.width; i += lanes) {
+      hn::Vec<DF> r, g, b, a;
+      if constexpr (kCh == 3)
+        hn::LoadInterleaved3(df, s + 3 * i, r, g, b);
+      else
+        hn::LoadInterleaved4(df, s + 4 * i, r, g, b, a);
+      const auto greenFirst = hn::MulAdd(b, vb, hn::MulAdd(r, vr, hn::Mul(g, vg)));
+      if constexpr (kCh == 3) {
+        const auto redFirst = hn::MulAdd(b, vb, hn::MulAdd(g, vg, hn::Mul(r, vr)));
+        const auto inGroups = hn::RebindMask(df, hn::Lt(hn::Add(lane, hn::Set(di, i)), hn::Set(di, n)));
+        hn::StoreU(hn::IfThenElse(hn::And(odd, inGroups), redFirst, greenFirst), df, d + i);
+      } else {
+        hn::StoreU(greenFirst, df, d + i);
+      }
+    }
+    for (; i < size.width; ++i) {
       const float* p = s + kCh * i;
       const float r = ovk::load<float>(p), g = ovk::load<float>(p + 1), b = ovk::load<float>(p + 2);
       ovk::store<float>(d + i, (i < n && (i & 1)) ? std::fma(b, wb, std::fma(g, wg, r * wr))
