@@ -1119,7 +1119,7 @@ const Family kFamilies[] = {{"morphology", morphCases}, {"separable", separableC
                             {"fixed", fixedCases},      {"pipeline", pipelineCases},   {"integral", integralCases},
                             {"haar", haarCases},        {"pyramid", pyramidCases},     {"flow", flowCases},
                             {"subpix", subpixCases},    {"feature", featureCases},     {"segment", segmentCases},
-                            {"segmentMore", segmentMoreCases}, {"morphadv", morphAdvCases}};
+                            {"segmentMore", segmentMoreCases}, {"morphadv", morphAdvCases},
                             {"motion_stats", motionStatsCases}};
 
 class VisionOddAddress : public ::testing::TestWithParam<Family> {};
