@@ -88,13 +88,8 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
   std::int64_t e = 0;
 #if HWY_TARGET == HWY_AVX2
   if constexpr (std::is_same_v<T, std::uint8_t>) {
-    // Four vectors of 8-bit outputs at a time, packed together: the clamped
-    // values are whole numbers in 0 ... 255 once rounded, so the signed and
-    // unsigned saturating packs are exact, and one lane permutation puts
-    // the 32 bytes back in order.
-    const hn::Repartition<std::int16_t, decltype(df)> d16;
-    const hn::Repartition<std::uint8_t, decltype(df)> d8;
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    // Four vectors of 8-bit outputs at a time, packed together (the clamped
+    // values are whole numbers in 0 ... 255 once rounded).
     auto clampRound = [&](decltype(hn::Zero(df)) v) {
       return hn::NearestInt(hn::Min(hn::Max(v, hn::Set(df, lo)), hn::Set(df, hi)));
     };
@@ -103,9 +98,7 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
       const auto b = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv));
       const auto c = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + 2 * N); }, wv));
       const auto d = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + 3 * N); }, wv));
-      const auto ab = hn::ReorderDemote2To(d16, a, b), cd = hn::ReorderDemote2To(d16, c, d);
-      const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(ab.raw, cd.raw), order);
-      hn::StoreU(hn::Vec256<std::uint8_t>{bytes}, d8, dst + e);
+      pipeline::storeBytes4(a, b, c, d, dst + e);
     }
   }
 #endif
