@@ -86,6 +86,22 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
   for (int j = 0; j < kHoist; ++j) wk[j] = hn::Set(df, j <= r ? w[j] : 0.0f);
   auto wv = [&](int j) { return j < kHoist ? wk[j] : hn::Set(df, w[j]); };
   std::int64_t e = 0;
+#if HWY_TARGET == HWY_AVX2
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    // Four vectors of 8-bit outputs at a time, packed together (the clamped
+    // values are whole numbers in 0 ... 255 once rounded).
+    auto clampRound = [&](decltype(hn::Zero(df)) v) {
+      return hn::NearestInt(hn::Min(hn::Max(v, hn::Set(df, lo)), hn::Set(df, hi)));
+    };
+    for (; e + 4 * N <= n; e += 4 * N) {
+      const auto a = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv));
+      const auto b = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv));
+      const auto c = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + 2 * N); }, wv));
+      const auto d = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + 3 * N); }, wv));
+      pipeline::storeBytes4(a, b, c, d, dst + e);
+    }
+  }
+#endif
   for (; e + 2 * N <= n; e += 2 * N) {
     const auto a = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv);
     const auto b = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv);

@@ -59,13 +59,18 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
   constexpr int kHoist = 16;
   std::int64_t x = x0;
   auto vectors = [&](const auto& row, const auto& wv) {
-    for (; x + N <= x1; x += N) {
-      auto s = sum([&](int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, row(k) + x))); }, wv);
-      s = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
-      // The conversion rounds by the thread's rounding mode; the saturating
-      // narrowing is the clamp to D (the rounded value is integral).
-      hn::StoreU(hn::DemoteTo(dd, hn::NearestInt(s)), dd, d + x);
-    }
+    // The conversion rounds by the thread's rounding mode; the saturating
+    // narrowing is the clamp to D (the rounded value is integral).
+    auto rounded = [&](std::int64_t at) {
+      const auto s = sum([&](int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, row(k) + at))); }, wv);
+      return hn::NearestInt(hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f)));
+    };
+#if HWY_TARGET == HWY_AVX2
+    if constexpr (sizeof(D) == 1)
+      for (; x + 4 * N <= x1; x += 4 * N)
+        storeBytes4(rounded(x), rounded(x + N), rounded(x + 2 * N), rounded(x + 3 * N), d + x);
+#endif
+    for (; x + N <= x1; x += N) hn::StoreU(hn::DemoteTo(dd, rounded(x)), dd, d + x);
   };
   if (K <= kHoist) {
     const std::int16_t* rk[kHoist] = {};

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include <hwy/highway.h>
 
@@ -19,6 +20,22 @@
 namespace ovk::vision::pipeline {
 
 namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET == HWY_AVX2
+// 32 bytes from four vectors of int32 lanes that lie within the 16-bit
+// range, saturated to D (uint8_t or int8_t) as a per-vector narrowing
+// would: the signed pack to 16 bits is exact, the pack to bytes saturates,
+// and one lane permutation restores the order the block-wise packs mix.
+template <class D>
+HWY_INLINE void storeBytes4(hn::Vec256<std::int32_t> a, hn::Vec256<std::int32_t> b, hn::Vec256<std::int32_t> c,
+                            hn::Vec256<std::int32_t> d, D* p) {
+  const __m256i ab = _mm256_packs_epi32(a.raw, b.raw), cd = _mm256_packs_epi32(c.raw, d.raw);
+  const __m256i bytes =
+      std::is_same_v<D, std::uint8_t> ? _mm256_packus_epi16(ab, cd) : _mm256_packs_epi16(ab, cd);
+  const hn::Full256<D> db;
+  hn::StoreU(hn::Vec256<D>{_mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7))}, db, p);
+}
+#endif
 
 inline float mulF(float a, float b) { return a * b; }
 inline float fmaF(float a, float b, float c) { return std::fma(a, b, c); }

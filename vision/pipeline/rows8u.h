@@ -70,6 +70,52 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
     hn::Vec<decltype(di)> tk[kHoist];
     for (int k = 0; k < kHoist; ++k) tk[k] = hn::Set(di, k < K ? t[k] : 0);
     auto tap = [&](int k) { return k < kHoist ? tk[k] : hn::Set(di, t[k]); };
+    // Sixteen outputs a vector pair: pixels k and k + 1 interleaved as
+    // 16-bit lanes, each pair of products summed into 32 bits by one widening
+    // multiply-add (exact: a pair stays below 2^24 in magnitude). The
+    // interleave works within 128-bit blocks, so the low sums hold outputs
+    // 0-3 and 8-11 of the group, the high ones 4-7 and 12-15, and the
+    // block-wise saturating pack puts them back in order.
+    const hn::Repartition<std::int16_t, decltype(df)> dw;
+    const hn::Rebind<std::uint8_t, decltype(dw)> d8w;
+    const std::int64_t N2 = static_cast<std::int64_t>(hn::Lanes(dw));
+    auto pairTap = [&](int k) {
+      const std::uint32_t lo = static_cast<std::uint16_t>(t[k]);
+      const std::uint32_t hi = k + 1 < K4 ? static_cast<std::uint16_t>(t[k + 1]) : 0u;
+      return hn::BitCast(dw, hn::Set(di, static_cast<std::int32_t>(lo | hi << 16)));
+    };
+    auto pxw = [&](std::int64_t at) { return hn::PromoteTo(dw, hn::LoadU(d8w, in + at)); };
+    auto finish = [&](decltype(hn::Zero(df)) v) {
+      v = hn::Mul(v, hn::Set(df, r));
+      return M == Conv::kTrunc
+                 ? hn::ConvertTo(di, hn::Min(hn::Max(v, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f)))
+                 : hn::NearestInt(v);
+    };
+    if (K4 <= 2 * kHoist) {
+      hn::Vec<decltype(dw)> pk[kHoist];
+      const int P = (K4 + 1) / 2;
+      for (int j = 0; j < P; ++j) pk[j] = pairTap(2 * j);
+      for (; i + N2 <= n; i += N2) {
+        auto lo = hn::Zero(di), hi = hn::Zero(di);
+        for (int j = 0; j < P; ++j) {
+          const auto a = pxw(i + C * 2 * j);
+          const auto b = 2 * j + 1 < K4 ? pxw(i + C * (2 * j + 1)) : hn::Zero(dw);
+          auto unused = hn::Zero(di);
+          lo = hn::ReorderWidenMulAccumulate(di, hn::InterleaveLower(dw, a, b), pk[j], lo, unused);
+          hi = hn::ReorderWidenMulAccumulate(di, hn::InterleaveUpper(dw, a, b), pk[j], hi, unused);
+        }
+        auto vlo = hn::ConvertTo(df, lo), vhi = hn::ConvertTo(df, hi);
+        if constexpr (M == Conv::kRound5) {
+          const auto a = pxw(i + 4 * C), z = hn::Zero(dw), t4 = hn::BitCast(dw, hn::Set(di, std::int32_t{t[4]} & 0xFFFF));
+          auto unused = hn::Zero(di);
+          vlo = hn::Add(vlo, hn::ConvertTo(df, hn::ReorderWidenMulAccumulate(di, hn::InterleaveLower(dw, a, z), t4,
+                                                                             hn::Zero(di), unused)));
+          vhi = hn::Add(vhi, hn::ConvertTo(df, hn::ReorderWidenMulAccumulate(di, hn::InterleaveUpper(dw, a, z), t4,
+                                                                             hn::Zero(di), unused)));
+        }
+        hn::StoreU(hn::ReorderDemote2To(dw, finish(vlo), finish(vhi)), dw, out + i);
+      }
+    }
     for (; i + N <= n; i += N) {
       auto acc = hn::Mul(px(i, 0), tap(0));
       for (int k = 1; k < K4; ++k) acc = hn::Add(acc, hn::Mul(px(i, k), tap(k)));
