@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <hwy/highway.h>
 #include <type_traits>
 
@@ -141,6 +142,24 @@ struct LinearClipQ14 {
   }
 };
 
+#if HWY_TARGET == HWY_AVX2
+// Eight bytes from each of eight byte offsets, unaligned: `a` holds those
+// of lanes 0, 1 (low half) and 4, 5 (high half), `c` those of 2, 3 and 6, 7.
+template <class DI>
+inline void loadEights(DI di, const void* base, hn::Vec<DI> off, __m256i& a, __m256i& c) {
+  alignas(32) std::int32_t o[8];
+  hn::Store(off, di, o);
+  const auto* b = static_cast<const std::uint8_t*>(base);
+  auto two = [&](int l) {
+    const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + o[l]));
+    const __m128i hi = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + o[l + 1]));
+    return _mm_unpacklo_epi64(lo, hi);
+  };
+  a = _mm256_set_m128i(two(4), two(0));
+  c = _mm256_set_m128i(two(6), two(2));
+}
+#endif
+
 // Two adjacent 4-byte elements at each of the lanes' byte offsets: the
 // first of each pair in `first`, the second in `second`. With 256-bit
 // vectors the pairs are read as eight 8-byte loads and separated by two
@@ -151,16 +170,10 @@ inline void loadPairs(D d, const void* base, hn::Vec<hn::RebindToSigned<D>> off,
   const hn::RebindToSigned<D> di;
 #if HWY_TARGET == HWY_AVX2
   if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::TFromD<D>) == 4) {
-    alignas(32) std::int32_t o[8];
-    hn::Store(off, di, o);
-    const auto* b = static_cast<const std::uint8_t*>(base);
     // Pairs sit at any float position: 8-byte unaligned loads.
-    auto two = [&](int l) {
-      const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + o[l]));
-      const __m128i hi = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + o[l + 1]));
-      return _mm_castsi128_ps(_mm_unpacklo_epi64(lo, hi));
-    };
-    const __m256 a = _mm256_set_m128(two(4), two(0)), c = _mm256_set_m128(two(6), two(2));
+    __m256i ai, ci;
+    loadEights(di, base, off, ai, ci);
+    const __m256 a = _mm256_castsi256_ps(ai), c = _mm256_castsi256_ps(ci);
     first = hn::BitCast(d, hn::Vec256<float>{_mm256_shuffle_ps(a, c, _MM_SHUFFLE(2, 0, 2, 0))});
     second = hn::BitCast(d, hn::Vec256<float>{_mm256_shuffle_ps(a, c, _MM_SHUFFLE(3, 1, 3, 1))});
     return;
@@ -170,6 +183,31 @@ inline void loadPairs(D d, const void* base, hn::Vec<hn::RebindToSigned<D>> off,
   const T* p = static_cast<const T*>(base);
   first = hn::GatherOffset(d, p, off);
   second = hn::GatherOffset(d, p, hn::Add(off, hn::Set(di, 4)));
+}
+
+// Two adjacent three-byte pixels at each of the lanes' byte offsets, each
+// widened to a 32-bit lane (bytes 0..2 the channels, byte 3 zero with
+// 256-bit vectors, the next byte of the image otherwise). Reads 8 bytes
+// from each offset with 256-bit vectors, 7 otherwise.
+template <class DI>
+inline void loadPairs3(DI di, const void* base, hn::Vec<DI> off, hn::Vec<DI>& first, hn::Vec<DI>& second) {
+#if HWY_TARGET == HWY_AVX2
+  if constexpr (hn::MaxLanes(di) == 8) {
+    __m256i ai, ci;
+    loadEights(di, base, off, ai, ci);
+    // Per 16 bytes [P: 8 bytes][Q: 8 bytes]: dwords P left, Q left, P right, Q right.
+    const __m256i split = _mm256_setr_epi8(0, 1, 2, -128, 8, 9, 10, -128, 3, 4, 5, -128, 11, 12, 13, -128, 0, 1, 2,
+                                           -128, 8, 9, 10, -128, 3, 4, 5, -128, 11, 12, 13, -128);
+    const __m256 a = _mm256_castsi256_ps(_mm256_shuffle_epi8(ai, split));
+    const __m256 c = _mm256_castsi256_ps(_mm256_shuffle_epi8(ci, split));
+    first = hn::Vec<DI>{_mm256_castps_si256(_mm256_shuffle_ps(a, c, _MM_SHUFFLE(1, 0, 1, 0)))};
+    second = hn::Vec<DI>{_mm256_castps_si256(_mm256_shuffle_ps(a, c, _MM_SHUFFLE(3, 2, 3, 2)))};
+    return;
+  }
+#endif
+  const auto* p = static_cast<const hn::TFromD<DI>*>(base);
+  first = hn::GatherOffset(di, p, off);
+  second = hn::GatherOffset(di, p, hn::Add(off, hn::Set(di, 3)));
 }
 
 // Fixed-point bilinear blend of four-channel 8u pixels, one pixel per
@@ -220,6 +258,35 @@ inline V bilinearRgba8(DI di, V w00, V w10, V w01, V w11, V gx, V wx, V gy, V wy
   };
   return hn::Or(hn::Or(channel(0), hn::ShiftLeft<8>(channel(8))),
                 hn::Or(hn::ShiftLeft<16>(channel(16)), hn::ShiftLeft<24>(channel(24))));
+}
+
+// Three-channel 8u pixels from the low three bytes of each 32-bit lane,
+// written where `keep` is set (lanes in order, three bytes each).
+template <class DI, class V, class M>
+inline void storeRgb8(DI di, V v, M keep, std::uint8_t* d) {
+  constexpr int kL = static_cast<int>(hn::MaxLanes(di));
+  HWY_ALIGN std::uint8_t packed[kL * 4];
+#if HWY_TARGET == HWY_AVX2
+  if constexpr (kL == 8) {
+    const __m256i drop = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128, 0, 1, 2, 4,
+                                          5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128);
+    const __m256i t = _mm256_shuffle_epi8(v.raw, drop);
+    _mm_store_si128(reinterpret_cast<__m128i*>(packed), _mm256_castsi256_si128(t));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(packed + 12), _mm256_extracti128_si256(t, 1));
+    if (hn::AllTrue(di, keep)) {
+      std::memcpy(d, packed, 24);
+      return;
+    }
+    for (int j = 0; j < kL; ++j)
+      if (hn::ExtractLane(hn::VecFromMask(di, keep), j)) std::memcpy(d + 3 * j, packed + 3 * j, 3);
+    return;
+  }
+#endif
+  HWY_ALIGN std::int32_t flag[kL];
+  hn::Store(v, di, reinterpret_cast<std::int32_t*>(packed));
+  hn::Store(hn::VecFromMask(di, keep), di, flag);
+  for (int j = 0; j < kL; ++j)
+    if (flag[j]) std::memcpy(d + 3 * j, packed + 4 * j, 3);
 }
 
 // Plain linear of one-channel 8u and 32f and of four-channel 8u, a vector
@@ -281,6 +348,15 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
         const auto lower = hn::Add(hn::Mul(p01, gx), hn::Mul(p11, fx));
         const auto v = hn::Add(hn::Mul(upper, gy), hn::Mul(lower, fy));
         hn::BlendedStore(v, in, df, dst + i);
+      } else if constexpr (N == 3) {
+        hn::Vec<decltype(di)> w00, w10, w01, w11;
+        loadPairs3(di, src, o0, w00, w10);
+        loadPairs3(di, src, o1, w01, w11);
+        const auto q = hn::Set(di, 16384);
+        const auto wx = hn::NearestInt(hn::Mul(fx, hn::Set(df, 16384.0f)));
+        const auto wy = hn::NearestInt(hn::Mul(fy, hn::Set(df, 16384.0f)));
+        const auto v = bilinearRgba8(di, w00, w10, w01, w11, hn::Sub(q, wx), wx, hn::Sub(q, wy), wy);
+        storeRgb8(di, v, inI, dst + i * 3);
       } else if constexpr (N == 4) {
         hn::Vec<decltype(di)> w00, w10, w01, w11;
         loadPairs(di, src, o0, w00, w10);
@@ -326,8 +402,8 @@ template <class T, int N, int W, class Inner>
 constexpr RowKernel<T> plainLinearKernel() {
   if constexpr (N == 1 && (std::is_same_v<T, float> || std::is_same_v<T, std::uint8_t>))
     return plainLinearRowVec<T, 1>;
-  else if constexpr (N == 4 && W == 4 && std::is_same_v<T, std::uint8_t>)
-    return plainLinearRowVec<T, 4>;
+  else if constexpr ((N == 3 || N == 4) && W == N && std::is_same_v<T, std::uint8_t>)
+    return plainLinearRowVec<T, N>;
   else
     return plainRow<T, N, Inner>;
 }
