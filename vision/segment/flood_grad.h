@@ -98,17 +98,24 @@ StatusCode floodFillGrad(std::uint8_t* pImage, int imageStep, ImageSize roi, Ima
     maxX = s.right > maxX ? s.right : maxX;
     minY = s.row < minY ? s.row : minY;
     maxY = s.row > maxY ? s.row : maxY;
-    // Row test of column x of row y against the popped run.
-    const auto rowPass = [&](int y, int x) {
-      const int a = kEight ? x - 1 : x, b = kEight ? x + 1 : x;
-      for (int c = a; c <= b; ++c)
-        if (c >= s.left && c <= s.right && band.pass(px(y, x), px(s.row, c))) return true;
-      return false;
-    };
+    const T* ref = px(s.row, 0);
     StatusCode status = StatusOk;
+    // A scan of row y from column `from` to `to`. Rows -1 and H are wholly
+    // frame, so nothing there joins.
     const auto scan = [&](int y, int from, int to, int dir) {
+      if (y < 0 || y >= H) return;
+      const T* cand = px(y, 0);
+      std::uint8_t* vis = &visited(y, 0);
+      const auto at = [&](int x) { return cand + std::int64_t{x} * C; };
+      // Row test of column x against the popped run.
+      const auto rowPass = [&](int x) {
+        const int a = kEight ? x - 1 : x, b = kEight ? x + 1 : x;
+        for (int c = a < s.left ? s.left : a; c <= b && c <= s.right; ++c)
+          if (band.pass(at(x), ref + std::int64_t{c} * C)) return true;
+        return false;
+      };
       for (int x = from; x <= to;) {
-        if (visited(y, x) != 0 || !rowPass(y, x)) {
+        if (vis[x] != 0 || !rowPass(x)) {
           ++x;
           continue;
         }
@@ -116,10 +123,10 @@ StatusCode floodFillGrad(std::uint8_t* pImage, int imageStep, ImageSize roi, Ima
           status = StatusNoRoom;
           return;
         }
-        visited(y, x) = 1;
+        vis[x] = 1;
         int j = x, k = x;
-        while (visited(y, j - 1) == 0 && band.pass(px(y, j - 1), px(y, j))) visited(y, --j) = 1;
-        while (visited(y, k + 1) == 0 && (band.pass(px(y, k + 1), px(y, k)) || rowPass(y, k + 1))) visited(y, ++k) = 1;
+        while (vis[j - 1] == 0 && band.pass(at(j - 1), at(j))) vis[--j] = 1;
+        while (vis[k + 1] == 0 && (band.pass(at(k + 1), at(k)) || rowPass(k + 1))) vis[++k] = 1;
         storeSegment(stack + top++ * kEntry, {y, j, k, s.left, s.right, dir});
         x = k + 2;
       }
