@@ -46,6 +46,9 @@ StatusCode floodFillGrad(std::uint8_t* pImage, int imageStep, ImageSize roi, Ima
   if (minDelta == nullptr || maxDelta == nullptr) return StatusNullPointer;
   if (const StatusCode st = checkFill<T, C>(pImage, imageStep, roi, seed, newVal, pRegion, pBuffer); st != StatusOk)
     return st;
+  // The new value in locals: the writes into the image cannot alias it.
+  T nv[C];
+  setPixel<T, C>(nv, newVal);
   GradBand<T, C> band;
   for (int k = 0; k < C; ++k) {
     band.minD[k] = ovk::load<T>(minDelta + k);
@@ -137,7 +140,11 @@ StatusCode floodFillGrad(std::uint8_t* pImage, int imageStep, ImageSize roi, Ima
     if (status == StatusOk) scan(s.row + s.dir, s.parentRight + 1, hi, -s.dir);
     if (status != StatusOk) return status;
     T* row = reinterpret_cast<T*>(pImage + std::int64_t{s.row} * imageStep);
-    for (int x = s.left; x <= s.right; ++x) setPixel<T, C>(row + std::int64_t{x} * C, newVal);
+    if constexpr (sizeof(T) == 1 && C == 1) {
+      std::memset(row + s.left, nv[0], static_cast<std::size_t>(s.right - s.left + 1));
+    } else {
+      for (int x = s.left; x <= s.right; ++x) setPixel<T, C>(row + std::int64_t{x} * C, nv);
+    }
     area += s.right - s.left + 1;
   }
   pRegion->area = static_cast<double>(area);
