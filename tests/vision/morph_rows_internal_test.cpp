@@ -1,6 +1,8 @@
 // The shifted-vector row pass of erosion and dilation against the form that
 // loads every tap: same inputs, row lengths 1 to 70, every tap count and
-// channel stride it takes, inputs at odd byte offsets, integer types.
+// channel stride it takes, inputs at odd byte offsets, integer types. The
+// one-pass rectangle against the row pass into separate rows followed by
+// the column pass, on the same rows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -42,6 +44,46 @@ TEST(MorphRows, ShiftedMatchesLoads) {
   matchesLoads<true, std::uint16_t>();
   matchesLoads<false, std::int16_t>();
   matchesLoads<true, std::int16_t>();
+}
+
+// Rectangle of taps x h: rectPass on the source rows against rowPassLoads
+// of every row and columnPass over the results.
+template <bool kMax, class T>
+void rectMatchesSeparable() {
+  std::uint32_t seed = 777;
+  for (int channels : {1})
+    for (int taps = 2; taps <= 17; ++taps) {
+      if (!rectFused<T>(taps, 1, channels)) continue;
+      for (int h = 1; h <= 3; ++h)
+        for (int n : {1, 2, 5, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 100, 130, 257}) {
+          const int len = n * channels, span = len + (taps - 1) * channels;
+          std::vector<std::vector<std::uint8_t>> raw(h);
+          std::vector<const T*> rows(h);
+          for (int r = 0; r < h; ++r) {
+            // Exact-size blocks at an odd address, so a read past a row
+            // shows under a memory checker.
+            raw[r].resize(1 + span * sizeof(T));
+            for (auto& b : raw[r]) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+            rows[r] = reinterpret_cast<const T*>(raw[r].data() + 1);
+          }
+          std::vector<std::uint8_t> a(len * sizeof(T) + 1, 0xAB), b(len * sizeof(T) + 1, 0xAB);
+          std::vector<std::vector<std::uint8_t>> reduced(h, std::vector<std::uint8_t>(len * sizeof(T)));
+          std::vector<const T*> red(h);
+          for (int r = 0; r < h; ++r) {
+            rowPassLoads<kMax>(rows[r], reinterpret_cast<T*>(reduced[r].data()), len, taps, channels);
+            red[r] = reinterpret_cast<const T*>(reduced[r].data());
+          }
+          columnPass<kMax>(red.data(), h, reinterpret_cast<T*>(b.data() + 1), len);
+          rectPass<kMax>(rows.data(), h, reinterpret_cast<T*>(a.data() + 1), len, taps);
+          ASSERT_EQ(a, b) << "size " << sizeof(T) << " max " << kMax << " channels " << channels << " taps " << taps
+                          << " h " << h << " n " << n;
+        }
+    }
+}
+
+TEST(MorphRows, RectangleMatchesSeparable) {
+  rectMatchesSeparable<false, std::uint8_t>();
+  rectMatchesSeparable<true, std::uint8_t>();
 }
 
 }  // namespace

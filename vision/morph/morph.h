@@ -125,6 +125,16 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
     piece(xr, roi.width, BorderInMemLeft);
   };
 
+  if ((m.maskClass & MaskClassFull) != 0 && rectFused<T>(W, H, C)) {
+    inPieces([&](const T* src, T* dst, const window::Frame& g) {
+      window::slide<T, T, window::kCopy>(
+          src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
+          [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+            rectPass<kMax>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C, W);
+          });
+    });
+    return StatusOk;
+  }
   if ((m.maskClass & MaskClassFull) != 0) {
     inPieces([&](const T* src, T* dst, const window::Frame& g) {
       window::slide<T, T, window::kReduce>(
