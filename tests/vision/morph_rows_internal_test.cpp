@@ -86,4 +86,37 @@ TEST(MorphRows, RectangleMatchesSeparable) {
   rectMatchesSeparable<true, std::uint8_t>();
 }
 
+// A run of adjacent cells with other single cells: runPassFor against the
+// loads of every cell.
+template <bool kMax>
+void runMatchesLoads() {
+  std::uint32_t seed = 4242;
+  for (int taps = 3; taps <= 17; ++taps)
+    for (int count : {0, 1, 4, 16})
+      for (int n : {1, 5, 16, 31, 32, 33, 47, 48, 63, 64, 65, 100, 257}) {
+        auto fill = [&](std::vector<std::uint8_t>& v, int size) {
+          v.resize(1 + size);
+          for (auto& b : v) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+        };
+        std::vector<std::uint8_t> run;
+        fill(run, n + taps - 1);
+        std::vector<std::vector<std::uint8_t>> other(count);
+        std::vector<const std::uint8_t*> ptrs(count + 1), taps_(taps + count);
+        for (int k = 0; k < taps; ++k) taps_[k] = run.data() + 1 + k;
+        for (int c = 0; c < count; ++c) {
+          fill(other[c], n);
+          ptrs[c] = taps_[taps + c] = other[c].data() + 1;
+        }
+        std::vector<std::uint8_t> a(n + 1, 0xAB), b(n + 1, 0xAB);
+        ASSERT_TRUE(runPassFor<kMax>(run.data() + 1, ptrs.data(), count, a.data() + 1, n, taps));
+        columnPass<kMax>(taps_.data(), taps + count, b.data() + 1, n);
+        ASSERT_EQ(a, b) << "max " << kMax << " taps " << taps << " count " << count << " n " << n;
+      }
+}
+
+TEST(MorphRows, RunMatchesLoads) {
+  runMatchesLoads<false>();
+  runMatchesLoads<true>();
+}
+
 }  // namespace

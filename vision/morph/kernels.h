@@ -264,6 +264,52 @@ void rectPass(const T* const* rows, int h, T* out, int n, int taps) {
   }
 }
 
+// Mask of bytes, one channel, with one row whose cells form a run of
+// kTaps adjacent columns (a cross's bar) and up to 16 other cells: the run
+// costs two loads and byte alignments per vector, the other cells a load
+// each. run points at the run's first column for output 0 and holds
+// n + kTaps - 1 bytes; others[c] at cell c's column, each holding n bytes.
+// Vectors whose second run load would pass the run's end take the loads
+// form for the rest of the row.
+template <bool kMax, int kTaps>
+void runPass(const std::uint8_t* run, const std::uint8_t* const* others, int count, std::uint8_t* dst, int n) {
+  const hn::ScalableTag<std::uint8_t> d8;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(d8));
+  const std::uint8_t* p[16] = {};
+  for (int c = 0; c < count; ++c) p[c] = others[c];
+  const std::int64_t spanBytes = std::int64_t{n} + kTaps - 1;
+  std::int64_t i = 0;
+  for (; i + L <= n && i + 16 + L <= spanBytes; i += L) {
+    const auto lo = hn::LoadU(d8, run + i);
+    const auto hi = hn::LoadU(d8, run + i + 16);
+    auto acc = shiftedTaps<kMax, 1, 1, kTaps>(d8, d8, lo, hi, lo);
+    for (int c = 0; c < count; ++c) acc = extreme<kMax>(acc, hn::LoadU(d8, p[c] + i));
+    hn::StoreU(acc, d8, dst + i);
+  }
+  if (i < n) {
+    std::int64_t s = i;
+    if (n >= L && n - L < s) s = n - L;
+    const std::uint8_t* taps[16 + 17];
+    for (int k = 0; k < kTaps; ++k) taps[k] = run + s + k;
+    for (int c = 0; c < count; ++c) taps[kTaps + c] = p[c] + s;
+    columnPass<kMax>(taps, kTaps + count, dst + s, static_cast<int>(n - s));
+  }
+}
+
+template <bool kMax, int kTaps = 2>
+bool runPassFor(const std::uint8_t* run, const std::uint8_t* const* others, int count, std::uint8_t* dst, int n,
+                int taps) {
+  if constexpr (kTaps > 17) {
+    return false;
+  } else {
+    if (taps == kTaps) {
+      runPass<kMax, kTaps>(run, others, count, dst, n);
+      return true;
+    }
+    return runPassFor<kMax, kTaps + 1>(run, others, count, dst, n, taps);
+  }
+}
+
 struct Cell {
   std::int32_t row, offset;  // ring row, element offset within it
 };
