@@ -1,6 +1,8 @@
 // The shifted-vector row pass of erosion and dilation against the form that
 // loads every tap: same inputs, row lengths 1 to 70, every tap count and
-// channel stride it takes, inputs at odd byte offsets, integer types.
+// channel stride it takes, inputs at odd byte offsets, integer types. The
+// one-pass rectangle against the row pass into separate rows followed by
+// the column pass, on the same rows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -42,6 +44,79 @@ TEST(MorphRows, ShiftedMatchesLoads) {
   matchesLoads<true, std::uint16_t>();
   matchesLoads<false, std::int16_t>();
   matchesLoads<true, std::int16_t>();
+}
+
+// Rectangle of taps x h: rectPass on the source rows against rowPassLoads
+// of every row and columnPass over the results.
+template <bool kMax, class T>
+void rectMatchesSeparable() {
+  std::uint32_t seed = 777;
+  for (int channels : {1})
+    for (int taps = 2; taps <= 17; ++taps) {
+      if (!rectFused<T>(taps, 1, channels)) continue;
+      for (int h = 1; h <= 3; ++h)
+        for (int n : {1, 2, 5, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 100, 130, 257}) {
+          const int len = n * channels, span = len + (taps - 1) * channels;
+          std::vector<std::vector<std::uint8_t>> raw(h);
+          std::vector<const T*> rows(h);
+          for (int r = 0; r < h; ++r) {
+            // Exact-size blocks at an odd address, so a read past a row
+            // shows under a memory checker.
+            raw[r].resize(1 + span * sizeof(T));
+            for (auto& b : raw[r]) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+            rows[r] = reinterpret_cast<const T*>(raw[r].data() + 1);
+          }
+          std::vector<std::uint8_t> a(len * sizeof(T) + 1, 0xAB), b(len * sizeof(T) + 1, 0xAB);
+          std::vector<std::vector<std::uint8_t>> reduced(h, std::vector<std::uint8_t>(len * sizeof(T)));
+          std::vector<const T*> red(h);
+          for (int r = 0; r < h; ++r) {
+            rowPassLoads<kMax>(rows[r], reinterpret_cast<T*>(reduced[r].data()), len, taps, channels);
+            red[r] = reinterpret_cast<const T*>(reduced[r].data());
+          }
+          columnPass<kMax>(red.data(), h, reinterpret_cast<T*>(b.data() + 1), len);
+          rectPass<kMax>(rows.data(), h, reinterpret_cast<T*>(a.data() + 1), len, taps);
+          ASSERT_EQ(a, b) << "size " << sizeof(T) << " max " << kMax << " channels " << channels << " taps " << taps
+                          << " h " << h << " n " << n;
+        }
+    }
+}
+
+TEST(MorphRows, RectangleMatchesSeparable) {
+  rectMatchesSeparable<false, std::uint8_t>();
+  rectMatchesSeparable<true, std::uint8_t>();
+}
+
+// A run of adjacent cells with other single cells: runPassFor against the
+// loads of every cell.
+template <bool kMax>
+void runMatchesLoads() {
+  std::uint32_t seed = 4242;
+  for (int taps = 3; taps <= 17; ++taps)
+    for (int count : {0, 1, 4, 16})
+      for (int n : {1, 5, 16, 31, 32, 33, 47, 48, 63, 64, 65, 100, 257}) {
+        auto fill = [&](std::vector<std::uint8_t>& v, int size) {
+          v.resize(1 + size);
+          for (auto& b : v) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+        };
+        std::vector<std::uint8_t> run;
+        fill(run, n + taps - 1);
+        std::vector<std::vector<std::uint8_t>> other(count);
+        std::vector<const std::uint8_t*> ptrs(count + 1), taps_(taps + count);
+        for (int k = 0; k < taps; ++k) taps_[k] = run.data() + 1 + k;
+        for (int c = 0; c < count; ++c) {
+          fill(other[c], n);
+          ptrs[c] = taps_[taps + c] = other[c].data() + 1;
+        }
+        std::vector<std::uint8_t> a(n + 1, 0xAB), b(n + 1, 0xAB);
+        ASSERT_TRUE(runPassFor<kMax>(run.data() + 1, ptrs.data(), count, a.data() + 1, n, taps));
+        columnPass<kMax>(taps_.data(), taps + count, b.data() + 1, n);
+        ASSERT_EQ(a, b) << "max " << kMax << " taps " << taps << " count " << count << " n " << n;
+      }
+}
+
+TEST(MorphRows, RunMatchesLoads) {
+  runMatchesLoads<false>();
+  runMatchesLoads<true>();
 }
 
 }  // namespace

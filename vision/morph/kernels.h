@@ -185,6 +185,131 @@ void rowPass(const T* in, T* out, int n, int taps, int stride) {
   rowPassLoads<kMax>(in, out, n, taps, stride);
 }
 
+// Full rectangle of bytes, one channel, at most 3 x 3, in one pass per
+// output row straight from the source rows: the column extreme of the kH
+// rows is made once per vector and the row taps are taken from it and the
+// next column vector by byte alignment, as in the row pass above; nothing
+// goes through a ring. rows[r] points at footprint column 0 of row r, each
+// holding n + kTaps - 1 bytes; n counts outputs. Byte extremes do not
+// depend on the order of the operands, so the result is the separable one.
+template <bool kMax, int kTaps, int kH>
+void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
+  const hn::ScalableTag<std::uint8_t> d8;
+  constexpr std::int64_t L = static_cast<std::int64_t>(hn::MaxLanes(d8));
+  const std::uint8_t* p[kH];
+  for (int r = 0; r < kH; ++r) p[r] = rows[r];
+  const std::int64_t bytes = n;
+  const std::int64_t spanBytes = bytes + kTaps - 1;
+  auto column = [&](std::int64_t i) {
+    auto acc = hn::LoadU(d8, p[0] + i);
+    for (int r = 1; r < kH; ++r) acc = extreme<kMax>(acc, hn::LoadU(d8, p[r] + i));
+    return acc;
+  };
+  if (bytes < L) {
+    for (int e = 0; e < n; ++e) {
+      std::uint8_t acc = p[0][e];
+      for (int r = 0; r < kH; ++r)
+        for (int k = 0; k < kTaps; ++k) acc = extremeScalar<kMax>(acc, p[r][e + k]);
+      dst[e] = acc;
+    }
+    return;
+  }
+  std::int64_t i = 0;
+  if (2 * L <= spanBytes) {
+    auto lo = column(0);
+    for (; i + L <= bytes && i + 2 * L <= spanBytes; i += L) {
+      const auto next = column(i + L);
+      hn::Vec<decltype(d8)> hi;
+      if constexpr (L == 32)
+        hi = hn::ConcatLowerUpper(d8, next, lo);  // bytes i + 16 .. i + 47
+      else if constexpr (L == 16)
+        hi = next;
+      else
+        hi = column(i + 16);
+      hn::StoreU(shiftedTaps<kMax, 1, 1, kTaps>(d8, d8, lo, hi, lo), d8, dst + i);
+      lo = next;
+    }
+  }
+  // The last vectors reduce the column extremes at every tap offset; the
+  // final one overlaps the one before it.
+  for (; i < bytes; i += L) {
+    const std::int64_t j = i + L <= bytes ? i : bytes - L;
+    auto acc = column(j);
+    for (int k = 1; k < kTaps; ++k) acc = extreme<kMax>(acc, column(j + k));
+    hn::StoreU(acc, d8, dst + j);
+  }
+}
+
+template <bool kMax, int kTaps>
+using RectFn = void (*)(const std::uint8_t* const*, std::uint8_t*, int);
+
+template <bool kMax, int kTaps>
+constexpr RectFn<kMax, kTaps> kRectRows[3] = {rectShifted<kMax, kTaps, 1>, rectShifted<kMax, kTaps, 2>,
+                                              rectShifted<kMax, kTaps, 3>};
+
+// Whether rectPass handles a rectangle of taps x h over C channels of T.
+template <class T>
+constexpr bool rectFused(int taps, int h, int channels) {
+  // Wider masks run faster separable: the taps' serial extremes on top of
+  // the column's outweigh the ring's stores.
+  return sizeof(T) == 1 && channels == 1 && taps >= 2 && taps <= 3 && h >= 1 && h <= 3;
+}
+
+template <bool kMax, class T, int kTaps = 2>
+void rectPass(const T* const* rows, int h, T* out, int n, int taps) {
+  if constexpr (sizeof(T) == 1 && kTaps <= 3) {
+    if (taps != kTaps) return rectPass<kMax, T, kTaps + 1>(rows, h, out, n, taps);
+    kRectRows<kMax, kTaps>[h - 1](reinterpret_cast<const std::uint8_t* const*>(rows),
+                                  reinterpret_cast<std::uint8_t*>(out), n);
+  }
+}
+
+// Mask of bytes, one channel, with one row whose cells form a run of
+// kTaps adjacent columns (a cross's bar) and up to 16 other cells: the run
+// costs two loads and byte alignments per vector, the other cells a load
+// each. run points at the run's first column for output 0 and holds
+// n + kTaps - 1 bytes; others[c] at cell c's column, each holding n bytes.
+// Vectors whose second run load would pass the run's end take the loads
+// form for the rest of the row.
+template <bool kMax, int kTaps>
+void runPass(const std::uint8_t* run, const std::uint8_t* const* others, int count, std::uint8_t* dst, int n) {
+  const hn::ScalableTag<std::uint8_t> d8;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(d8));
+  const std::uint8_t* p[16] = {};
+  for (int c = 0; c < count; ++c) p[c] = others[c];
+  const std::int64_t spanBytes = std::int64_t{n} + kTaps - 1;
+  std::int64_t i = 0;
+  for (; i + L <= n && i + 16 + L <= spanBytes; i += L) {
+    const auto lo = hn::LoadU(d8, run + i);
+    const auto hi = hn::LoadU(d8, run + i + 16);
+    auto acc = shiftedTaps<kMax, 1, 1, kTaps>(d8, d8, lo, hi, lo);
+    for (int c = 0; c < count; ++c) acc = extreme<kMax>(acc, hn::LoadU(d8, p[c] + i));
+    hn::StoreU(acc, d8, dst + i);
+  }
+  if (i < n) {
+    std::int64_t s = i;
+    if (n >= L && n - L < s) s = n - L;
+    const std::uint8_t* taps[16 + 17];
+    for (int k = 0; k < kTaps; ++k) taps[k] = run + s + k;
+    for (int c = 0; c < count; ++c) taps[kTaps + c] = p[c] + s;
+    columnPass<kMax>(taps, kTaps + count, dst + s, static_cast<int>(n - s));
+  }
+}
+
+template <bool kMax, int kTaps = 2>
+bool runPassFor(const std::uint8_t* run, const std::uint8_t* const* others, int count, std::uint8_t* dst, int n,
+                int taps) {
+  if constexpr (kTaps > 17) {
+    return false;
+  } else {
+    if (taps == kTaps) {
+      runPass<kMax, kTaps>(run, others, count, dst, n);
+      return true;
+    }
+    return runPassFor<kMax, kTaps + 1>(run, others, count, dst, n, taps);
+  }
+}
+
 struct Cell {
   std::int32_t row, offset;  // ring row, element offset within it
 };

@@ -125,6 +125,16 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
     piece(xr, roi.width, BorderInMemLeft);
   };
 
+  if ((m.maskClass & MaskClassFull) != 0 && rectFused<T>(W, H, C)) {
+    inPieces([&](const T* src, T* dst, const window::Frame& g) {
+      window::slide<T, T, window::kCopy>(
+          src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
+          [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+            rectPass<kMax>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C, W);
+          });
+    });
+    return StatusOk;
+  }
   if ((m.maskClass & MaskClassFull) != 0) {
     inPieces([&](const T* src, T* dst, const window::Frame& g) {
       window::slide<T, T, window::kReduce>(
@@ -151,12 +161,52 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
       ++count;
     }
   }
+  // Bytes of one channel: the row holding the longest run of adjacent
+  // cells (a cross's bar) reduces by byte alignment when the other cells
+  // are few.
+  int runRow = -1, runOff = 0, runLen = 0;
+  Cell others[16];
+  int otherCount = 0;
+  if constexpr (sizeof(T) == 1 && C == 1) {
+    if (count <= kMaxCells) {
+      for (int i = 0; i < H; ++i) {
+        int lo = W, hi = -1, cnt = 0;
+        for (int c = 0; c < count; ++c)
+          if (cells[c].row == i) {
+            lo = cells[c].offset < lo ? cells[c].offset : lo;
+            hi = cells[c].offset > hi ? cells[c].offset : hi;
+            ++cnt;
+          }
+        if (cnt >= 3 && cnt <= 17 && hi - lo + 1 == cnt && cnt > runLen) {
+          runRow = i;
+          runOff = lo;
+          runLen = cnt;
+        }
+      }
+      if (runRow >= 0 && count - runLen <= 16) {
+        for (int c = 0; c < count; ++c)
+          if (cells[c].row != runRow) others[otherCount++] = cells[c];
+      } else {
+        runRow = -1;
+      }
+    }
+  }
   inPieces([&](const T* src, T* dst, const window::Frame& g) {
     window::slide<T, T, window::kCopy>(
         src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
         [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
           T* d = window::rowPtr(dst, dstStep, y) + x0 * C;
           const int len = n * C;
+          if constexpr (sizeof(T) == 1 && C == 1) {
+            if (runRow >= 0) {
+              const std::uint8_t* ptrs[16];
+              for (int c = 0; c < otherCount; ++c)
+                ptrs[c] = reinterpret_cast<const std::uint8_t*>(rows[others[c].row] + others[c].offset);
+              runPassFor<kMax>(reinterpret_cast<const std::uint8_t*>(rows[runRow] + runOff), ptrs, otherCount,
+                               reinterpret_cast<std::uint8_t*>(d), len, runLen);
+              return;
+            }
+          }
           if (count <= kMaxCells) {
             const T* taps[kMaxCells];
             for (int c = 0; c < count; ++c) taps[c] = rows[cells[c].row] + cells[c].offset;
