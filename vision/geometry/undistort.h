@@ -12,6 +12,7 @@
 #define OVK_VISION_GEOMETRY_UNDISTORT_H
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include <hwy/highway.h>
@@ -54,6 +55,26 @@ HWY_INLINE void samplePixel(const std::uint8_t* src, std::int32_t srcStep, std::
   constexpr std::int64_t kPixel = std::int64_t(sizeof(T)) * C;
   const std::uint8_t* s0 = src + std::int64_t(iy) * srcStep + ix * kPixel;
   const std::uint8_t* s1 = s0 + srcStep;
+  if constexpr (std::is_same_v<T, std::uint8_t> && C == 3) {
+    // The three channels in lanes of one vector; each corner reads exactly
+    // its three bytes.
+    namespace hn = hwy::HWY_NAMESPACE;
+    const hn::FixedTag<std::uint8_t, 4> d8;
+    const hn::FixedTag<std::int32_t, 4> di;
+    const hn::FixedTag<float, 4> df;
+    const hn::FixedTag<std::uint32_t, 1> d32;
+    auto corner = [&](const std::uint8_t* p) {
+      const std::uint32_t word = std::uint32_t(load<std::uint16_t>(p)) | std::uint32_t(p[2]) << 16;
+      return hn::ConvertTo(df, hn::PromoteTo(di, hn::BitCast(d8, hn::Set(d32, word))));
+    };
+    const auto v = hn::Add(hn::Add(hn::Add(hn::Mul(hn::Set(df, w00), corner(s0)), hn::Mul(hn::Set(df, w01), corner(s0 + 3))),
+                                   hn::Mul(hn::Set(df, w10), corner(s1))),
+                           hn::Mul(hn::Set(df, w11), corner(s1 + 3)));
+    HWY_ALIGN std::uint8_t r[4];
+    hn::Store(hn::DemoteTo(d8, hn::ConvertTo(di, hn::Add(v, hn::Set(df, 0.5f)))), d8, r);
+    std::memcpy(px, r, 3);
+    return;
+  }
   for (int ch = 0; ch < C; ++ch) {
     const float v = w00 * float(load<T>(s0 + sizeof(T) * ch)) + w01 * float(load<T>(s0 + kPixel + sizeof(T) * ch)) +
                     w10 * float(load<T>(s1 + sizeof(T) * ch)) + w11 * float(load<T>(s1 + kPixel + sizeof(T) * ch));
