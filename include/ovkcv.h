@@ -1238,7 +1238,7 @@ OVK_API StatusCode ovkiFastN_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* p
  * raster order as records {x, y, class (1: FastNArcDarker, else 0),
  * orientation bin (byte & 63, -1 without FastNOrientation), angle (bin x
  * 360 / bins degrees, -1.0 without), score (the score byte, -1.0 without
- * FastNScore)}; the spec block of the detector tells which fields it filled.
+ * FastNScore)}; the detector's record (pSpec) tells which fields it filled.
  * At most maxLen records are written; *pNumCorner gets the number of corners
  * of the whole region, which may be larger. pSrcScore may be null without
  * FastNScore. Errors in order: StatusNullPointer, StatusBadSize (region,

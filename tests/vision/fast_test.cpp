@@ -442,7 +442,7 @@ TEST(FastN, DetectErrorsWriteNothing) {
   EXPECT_GT(count, 0);
 }
 
-// Corner records: every form of the spec against the detector's images read
+// Corner records: every form of the detector record against the detector's images read
 // back in raster order, the maximum cutting the writes but not the count.
 TEST(FastN, CornerListMatchesImages) {
   const Img m = testImage(70, 50, 21, 3);
