@@ -22,12 +22,6 @@ bool sized(ImageSize roi, int minH, int hBlock, int& w, int& h) {
   return true;
 }
 
-Planes planes(Src3 p, const int* s, bool crFirst) {
-  return crFirst ? Planes{p[0], p[2], p[1], s[0], s[2], s[1]} : Planes{p[0], p[1], p[2], s[0], s[1], s[2]};
-}
-OutPlanes outPlanes(Dst3 p, const int* s, bool crFirst) {
-  return crFirst ? OutPlanes{p[0], p[2], p[1], s[0], s[2], s[1]} : OutPlanes{p[0], p[1], p[2], s[0], s[1], s[2]};
-}
 
 // 4:2:2 to 4:2:0.
 StatusCode downP3(Src3 src, const int* ss, Dst3 dst, const int* ds, ImageSize roi) {

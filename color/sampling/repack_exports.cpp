@@ -113,33 +113,16 @@ bool sized411(ImageSize roi, bool with420, int& w, int& h) {
   return true;
 }
 
-struct Planes3 {
-  const u8* p[3];
-  int s[3];
-  const u8* row(int i, int r) const { return rowOf(p[i], s[i], r); }
-};
-struct OutPlanes3 {
-  u8* p[3];
-  int s[3];
-  u8* row(int i, int r) const { return rowOf(p[i], s[i], r); }
-};
-// A plane array in Y, Cb, Cr order; swap names arrays holding Y, Cr, Cb.
-Planes3 in3(Src3 p, const int* s, bool swap) {
-  return swap ? Planes3{{p[0], p[2], p[1]}, {s[0], s[2], s[1]}} : Planes3{{p[0], p[1], p[2]}, {s[0], s[1], s[2]}};
-}
-OutPlanes3 out3(Dst3 p, const int* s, bool swap) {
-  return swap ? OutPlanes3{{p[0], p[2], p[1]}, {s[0], s[2], s[1]}} : OutPlanes3{{p[0], p[1], p[2]}, {s[0], s[1], s[2]}};
-}
-
 StatusCode from411P3To420P3(Src3 src, const int* ss, Dst3 dst, const int* ds, ImageSize roi) {
   if (null3(src) || null3(dst)) return StatusNullPointer;
   int w, h;
   if (!sized411(roi, true, w, h)) return StatusBadSize;
-  const Planes3 s = in3(src, ss, false);
-  const OutPlanes3 d = out3(dst, ds, false);
-  copyRows(s.p[0], s.s[0], d.p[0], d.s[0], w, h);
+  const Planes s = planes(src, ss, false);
+  const OutPlanes d = outPlanes(dst, ds, false);
+  copyRows(s.y, s.ys, d.y, d.ys, w, h);
   eachRow(h / 2, [&](int j) {
-    for (int c = 1; c <= 2; ++c) join2(s.row(c, 2 * j), s.row(c, 2 * j + 1), d.row(c, j), w / 4);
+    join2(rowOf(s.cb, s.cbs, 2 * j), rowOf(s.cb, s.cbs, 2 * j + 1), rowOf(d.cb, d.cbs, j), w / 4);
+    join2(rowOf(s.cr, s.crs, 2 * j), rowOf(s.cr, s.crs, 2 * j + 1), rowOf(d.cr, d.crs, j), w / 4);
   });
   return StatusOk;
 }
@@ -148,10 +131,10 @@ StatusCode from411P3To420P2(Src3 src, const int* ss, u8* y, int ys, u8* c, int c
   if (null3(src) || y == nullptr || c == nullptr) return StatusNullPointer;
   int w, h;
   if (!sized411(roi, true, w, h)) return StatusBadSize;
-  const Planes3 s = in3(src, ss, false);
-  copyRows(s.p[0], s.s[0], y, ys, w, h);
+  const Planes s = planes(src, ss, false);
+  copyRows(s.y, s.ys, y, ys, w, h);
   eachRow(h / 2, [&](int j) {
-    join4(s.row(1, 2 * j), s.row(2, 2 * j), s.row(1, 2 * j + 1), s.row(2, 2 * j + 1), rowOf(c, cs, j), w / 4);
+    join4(rowOf(s.cb, s.cbs, 2 * j), rowOf(s.cr, s.crs, 2 * j), rowOf(s.cb, s.cbs, 2 * j + 1), rowOf(s.cr, s.crs, 2 * j + 1), rowOf(c, cs, j), w / 4);
   });
   return StatusOk;
 }
@@ -161,9 +144,9 @@ StatusCode from411P2To420P3(const u8* y, int ys, const u8* c, int cs, Dst3 dst, 
   if (y == nullptr || c == nullptr || null3(dst)) return StatusNullPointer;
   int w, h;
   if (!sized411(roi, true, w, h)) return StatusBadSize;
-  const OutPlanes3 d = out3(dst, ds, crFirst);
-  copyRows(y, ys, d.p[0], d.s[0], w, h);
-  eachRow(h / 2, [&](int j) { cross2(rowOf(c, cs, 2 * j), rowOf(c, cs, 2 * j + 1), d.row(1, j), d.row(2, j), w / 4); });
+  const OutPlanes d = outPlanes(dst, ds, crFirst);
+  copyRows(y, ys, d.y, d.ys, w, h);
+  eachRow(h / 2, [&](int j) { cross2(rowOf(c, cs, 2 * j), rowOf(c, cs, 2 * j + 1), rowOf(d.cb, d.cbs, j), rowOf(d.cr, d.crs, j), w / 4); });
   return StatusOk;
 }
 
@@ -171,9 +154,9 @@ StatusCode from420P3To411P2(Src3 src, const int* ss, bool crFirst, u8* y, int ys
   if (null3(src) || y == nullptr || c == nullptr) return StatusNullPointer;
   int w, h;
   if (!sized411(roi, true, w, h)) return StatusBadSize;
-  const Planes3 s = in3(src, ss, crFirst);
-  copyRows(s.p[0], s.s[0], y, ys, w, h);
-  eachRow(h / 2, [&](int j) { cross2(s.row(1, j), s.row(2, j), rowOf(c, cs, 2 * j), rowOf(c, cs, 2 * j + 1), w / 4); });
+  const Planes s = planes(src, ss, crFirst);
+  copyRows(s.y, s.ys, y, ys, w, h);
+  eachRow(h / 2, [&](int j) { cross2(rowOf(s.cb, s.cbs, j), rowOf(s.cr, s.crs, j), rowOf(c, cs, 2 * j), rowOf(c, cs, 2 * j + 1), w / 4); });
   return StatusOk;
 }
 
@@ -181,10 +164,10 @@ StatusCode from420P2To411P3(const u8* y, int ys, const u8* c, int cs, Dst3 dst, 
   if (null3(dst) || y == nullptr || c == nullptr) return StatusNullPointer;
   int w, h;
   if (!sized411(roi, true, w, h)) return StatusBadSize;
-  const OutPlanes3 d = out3(dst, ds, false);
-  copyRows(y, ys, d.p[0], d.s[0], w, h);
+  const OutPlanes d = outPlanes(dst, ds, false);
+  copyRows(y, ys, d.y, d.ys, w, h);
   eachRow(h / 2, [&](int j) {
-    split4(rowOf(c, cs, j), d.row(1, 2 * j), d.row(2, 2 * j), d.row(1, 2 * j + 1), d.row(2, 2 * j + 1), w / 4);
+    split4(rowOf(c, cs, j), rowOf(d.cb, d.cbs, 2 * j), rowOf(d.cr, d.crs, 2 * j), rowOf(d.cb, d.cbs, 2 * j + 1), rowOf(d.cr, d.crs, 2 * j + 1), w / 4);
   });
   return StatusOk;
 }
@@ -193,11 +176,12 @@ StatusCode from411P3To422P3(Src3 src, const int* ss, Dst3 dst, const int* ds, bo
   if (null3(src) || null3(dst)) return StatusNullPointer;
   int w, h;
   if (!sized411(roi, false, w, h)) return StatusBadSize;
-  const Planes3 s = in3(src, ss, false);
-  const OutPlanes3 d = out3(dst, ds, crFirst);
-  copyRows(s.p[0], s.s[0], d.p[0], d.s[0], w, h);
+  const Planes s = planes(src, ss, false);
+  const OutPlanes d = outPlanes(dst, ds, crFirst);
+  copyRows(s.y, s.ys, d.y, d.ys, w, h);
   eachRow(h, [&](int r) {
-    for (int c = 1; c <= 2; ++c) join2(s.row(c, r), s.row(c, r), d.row(c, r), w / 4);
+    join2(rowOf(s.cb, s.cbs, r), rowOf(s.cb, s.cbs, r), rowOf(d.cb, d.cbs, r), w / 4);
+    join2(rowOf(s.cr, s.crs, r), rowOf(s.cr, s.crs, r), rowOf(d.cr, d.crs, r), w / 4);
   });
   return StatusOk;
 }
@@ -225,9 +209,9 @@ StatusCode from411P2To422P3(const u8* y, int ys, const u8* c, int cs, Dst3 dst, 
   if (y == nullptr || c == nullptr || null3(dst)) return StatusNullPointer;
   int w, h;
   if (!sized411(roi, false, w, h)) return StatusBadSize;
-  const OutPlanes3 d = out3(dst, ds, false);
-  copyRows(y, ys, d.p[0], d.s[0], w, h);
-  eachRow(h, [&](int r) { spread2(rowOf(c, cs, r), d.row(1, r), d.row(2, r), w / 4); });
+  const OutPlanes d = outPlanes(dst, ds, false);
+  copyRows(y, ys, d.y, d.ys, w, h);
+  eachRow(h, [&](int r) { spread2(rowOf(c, cs, r), rowOf(d.cb, d.cbs, r), rowOf(d.cr, d.crs, r), w / 4); });
   return StatusOk;
 }
 
@@ -235,9 +219,9 @@ StatusCode from411P2To411P3(const u8* y, int ys, const u8* c, int cs, Dst3 dst, 
   if (y == nullptr || c == nullptr || null3(dst)) return StatusNullPointer;
   int w, h;
   if (!sized411(roi, false, w, h)) return StatusBadSize;
-  const OutPlanes3 d = out3(dst, ds, false);
-  copyRows(y, ys, d.p[0], d.s[0], w, h);
-  eachRow(h, [&](int r) { split2(rowOf(c, cs, r), d.row(1, r), d.row(2, r), w / 4); });
+  const OutPlanes d = outPlanes(dst, ds, false);
+  copyRows(y, ys, d.y, d.ys, w, h);
+  eachRow(h, [&](int r) { split2(rowOf(c, cs, r), rowOf(d.cb, d.cbs, r), rowOf(d.cr, d.crs, r), w / 4); });
   return StatusOk;
 }
 
@@ -245,9 +229,9 @@ StatusCode from411P3To411P2(Src3 src, const int* ss, u8* y, int ys, u8* c, int c
   if (null3(src) || y == nullptr || c == nullptr) return StatusNullPointer;
   int w, h;
   if (!sized411(roi, false, w, h)) return StatusBadSize;
-  const Planes3 s = in3(src, ss, false);
-  copyRows(s.p[0], s.s[0], y, ys, w, h);
-  eachRow(h, [&](int r) { join2(s.row(1, r), s.row(2, r), rowOf(c, cs, r), w / 4); });
+  const Planes s = planes(src, ss, false);
+  copyRows(s.y, s.ys, y, ys, w, h);
+  eachRow(h, [&](int r) { join2(rowOf(s.cb, s.cbs, r), rowOf(s.cr, s.crs, r), rowOf(c, cs, r), w / 4); });
   return StatusOk;
 }
 
@@ -281,9 +265,9 @@ StatusCode from420P3ToP2(Src3 src, const int* ss, bool crFirst, u8* y, int ys, u
   if (null3(src) || y == nullptr || c == nullptr) return StatusNullPointer;
   if (roi.width < 2 || roi.height < 2) return StatusBadSize;
   const int w = roi.width & ~1, h = roi.height & ~1;
-  const Planes3 s = in3(src, ss, crFirst);
-  copyRows(s.p[0], s.s[0], y, ys, w, h);
-  eachRow(h / 2, [&](int j) { join2(s.row(1, j), s.row(2, j), rowOf(c, cs, j), w / 2); });
+  const Planes s = planes(src, ss, crFirst);
+  copyRows(s.y, s.ys, y, ys, w, h);
+  eachRow(h / 2, [&](int j) { join2(rowOf(s.cb, s.cbs, j), rowOf(s.cr, s.crs, j), rowOf(c, cs, j), w / 2); });
   return StatusOk;
 }
 

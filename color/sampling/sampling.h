@@ -125,6 +125,15 @@ struct OutInterleaved {
   }
 };
 
+// Plane-pointer and step arrays as operands; crFirst names arrays that hold
+// Y, Cr, Cb.
+inline Planes planes(const std::uint8_t* const* p, const int* s, bool crFirst) {
+  return crFirst ? Planes{p[0], p[2], p[1], s[0], s[2], s[1]} : Planes{p[0], p[1], p[2], s[0], s[1], s[2]};
+}
+inline OutPlanes outPlanes(std::uint8_t* const* p, const int* s, bool crFirst) {
+  return crFirst ? OutPlanes{p[0], p[2], p[1], s[0], s[2], s[1]} : OutPlanes{p[0], p[1], p[2], s[0], s[1], s[2]};
+}
+
 // 4:2:2 to 4:2:0 on the even size W x H: all luma rows, the chroma of the
 // even rows; odd rows' chroma is not read.
 template <class S, class D>
