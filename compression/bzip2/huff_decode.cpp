@@ -8,6 +8,7 @@
 #include "compression/frame/bytes.h"
 #include "compression/bzip2/bzip2.h"
 #include "ovkdc.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::bz2 {
 namespace {
@@ -243,7 +244,7 @@ StatusCode decodeHuff(std::int32_t* pCode, std::int32_t* pBits, const std::uint8
       break;
     }
     rd.skip(used);
-    pDst[d] = static_cast<std::uint16_t>(sym);
+    ovk::store<std::uint16_t>(pDst + d, static_cast<std::uint16_t>(sym));
     if (++st->groupFill == kGroup) {
       ++st->selectorPos;
       st->groupFill = 0;
@@ -294,13 +295,13 @@ StatusCode decodeBlock(const std::uint16_t* pSrc, std::int32_t srcLen, std::uint
   std::int64_t counts[256] = {};
   std::int64_t j = 0;
   for (std::int32_t i = 0; i < srcLen;) {
-    const std::uint16_t s = pSrc[i];
+    const std::uint16_t s = ovk::load<std::uint16_t>(pSrc + i);
     if (s <= 1) {
       // The run saturates: it cannot overflow, and too long a run fails.
       std::uint64_t r = 0, w = 1;
-      for (; i < srcLen && pSrc[i] <= 1; ++i) {
+      for (; i < srcLen && ovk::load<std::uint16_t>(pSrc + i) <= 1; ++i) {
         if (r <= cap) {
-          r += (pSrc[i] + 1u) * w;
+          r += (ovk::load<std::uint16_t>(pSrc + i) + 1u) * w;
           if (w <= cap) w *= 2;
         }
       }

@@ -8,6 +8,7 @@
 
 #include "compression/bzip2/bzip2.h"
 #include "ovkdc.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::bz2 {
 namespace {
@@ -126,14 +127,14 @@ void selectGroups(const std::uint16_t* src, std::int64_t n, std::int32_t (*group
     std::uint32_t cost[kMaxTables] = {};
     for (std::int64_t k = i; k < end; ++k)
       for (int t = 0; t < groups; ++t) {
-        cost[t] += lengths[t][src[k]];
+        cost[t] += lengths[t][ovk::load<std::uint16_t>(src + k)];
         if (cost[t] > 0xFFFF) cost[t] = 0xFFFF;  // saturating 16-bit sums
       }
     int best = 0;
     for (int t = 1; t < groups; ++t)
       if (cost[t] < cost[best]) best = t;
     selectors[g] = static_cast<std::uint8_t>(best);
-    for (std::int64_t k = i; k < end; ++k) ++groupFreq[best][src[k]];
+    for (std::int64_t k = i; k < end; ++k) ++groupFreq[best][ovk::load<std::uint16_t>(src + k)];
   }
 }
 
@@ -151,7 +152,7 @@ StatusCode init(std::int32_t alphaSize, const std::int32_t* pFreq, const std::ui
   // The tables hold 258 symbols, and every symbol must have a code.
   if (alphaSize > kMaxAlpha) return StatusBadSize;
   for (std::int32_t i = 0; i < srcLen; ++i)
-    if (pSrc[i] >= alphaSize) return StatusBadArgument;
+    if (ovk::load<std::uint16_t>(pSrc + i) >= alphaSize) return StatusBadArgument;
   auto* st = reinterpret_cast<HuffEncodeState*>(pState);
   const int groups = srcLen < 200 ? 2 : srcLen < 600 ? 3 : srcLen < 1200 ? 4 : srcLen < 2400 ? 5 : 6;
   st->alphaSize = alphaSize;
@@ -277,11 +278,12 @@ StatusCode encode(std::int32_t* pCode, std::int32_t* pBits, const std::uint16_t*
   // Only symbols that have a code and groups that have a selector.
   if (n > static_cast<std::int64_t>(st->selectorCount) * kGroup) return StatusBadSize;
   for (std::int64_t i = 0; i < n; ++i)
-    if (src[i] >= st->alphaSize) return StatusBadArgument;
+    if (ovk::load<std::uint16_t>(src + i) >= st->alphaSize) return StatusBadArgument;
   Writer w{static_cast<std::uint32_t>(*pCode), *pBits, pDst, *pDstLen, 0, false};
   for (std::int64_t i = 0; i < n; ++i) {
     const int t = st->selectors[i / kGroup];
-    w.put(st->codeArray[t][src[i]], st->lengthArray[t][src[i]]);
+    const std::uint16_t sym = ovk::load<std::uint16_t>(src + i);
+    w.put(st->codeArray[t][sym], st->lengthArray[t][sym]);
   }
   *ppSrc += n;
   *pSrcLen = 0;

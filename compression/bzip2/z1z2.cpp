@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ovkdc.h"
+#include "signal/frame/unaligned.h"
 
 namespace ovk::bz2 {
 namespace {
@@ -58,11 +59,11 @@ StatusCode encodeZ1Z2(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::ui
   auto putRun = [&]() {
     for (std::int64_t r = count; r > 0;) {
       if (r & 1) {
-        dst[out++] = kRunA;
+        ovk::store<std::uint16_t>(dst + out++, kRunA);
         ++freq[kRunA];
         r = (r - 1) / 2;
       } else {
-        dst[out++] = kRunB;
+        ovk::store<std::uint16_t>(dst + out++, kRunB);
         ++freq[kRunB];
         r = (r - 2) / 2;
       }
@@ -82,7 +83,7 @@ StatusCode encodeZ1Z2(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::ui
       break;
     }
     putRun();
-    dst[out++] = static_cast<std::uint16_t>(b + 1);
+    ovk::store<std::uint16_t>(dst + out++, static_cast<std::uint16_t>(b + 1));
     ++freq[b + 1];
   }
   if (consumed < 0) {
@@ -111,16 +112,16 @@ StatusCode decodeZ1Z2(const std::uint16_t** ppSrc, std::int32_t* pSrcLen, std::u
   std::int64_t d = 0;
   std::int32_t p = 0;
   while (p < n) {
-    const std::uint16_t s = src[p];
+    const std::uint16_t s = ovk::load<std::uint16_t>(src + p);
     if (s <= kRunB) {
       // The run of a maximal digit sequence; it saturates far above any
       // room, so that a long sequence cannot overflow.
       constexpr std::uint64_t kHuge = std::uint64_t{1} << 40;
       std::uint64_t run = 0, weight = 1;
       std::int32_t q = p;
-      for (; q < n && src[q] <= kRunB; ++q) {
+      for (std::uint16_t digit; q < n && (digit = ovk::load<std::uint16_t>(src + q)) <= kRunB; ++q) {
         if (run < kHuge) {
-          run += (src[q] + 1u) * weight;
+          run += (digit + 1u) * weight;
           weight = weight < kHuge ? weight * 2 : weight;
         }
       }

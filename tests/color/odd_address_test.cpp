@@ -505,13 +505,100 @@ std::vector<Case> samplingLayoutCases() {
   return v;
 }
 
+// Wider elements in plane arrays: gamma, twist, Lab and YCoCg planes of 16,
+// 32 and 64 bits, each plane at the layout's offset with its own step.
+template <class S, class D, class F>
+Case planesOf(std::string name, F fn, int srcPlanes, int sc, int dstPlanes, int dc, Step rule) {
+  Case k{name, {}, nullptr};
+  const int s0 = srcPlanes ? srcPlanes : 1, d0 = dstPlanes ? dstPlanes : 1;
+  for (int i = 0; i < s0; ++i) k.planes.push_back(in<S>(W * (srcPlanes ? 1 : sc), H, rule));
+  for (int i = 0; i < d0; ++i) k.planes.push_back(out<D>(W * (dstPlanes ? 1 : dc), H, rule));
+  k.call = [=](Ctx& c) {
+    const S* src[4];
+    D* dst[4];
+    int ss[4], ds[4];
+    for (int i = 0; i < s0; ++i) src[i] = c.p<S>(i), ss[i] = c.step(i);
+    for (int i = 0; i < d0; ++i) dst[i] = c.p<D>(s0 + i), ds[i] = c.step(s0 + i);
+    return fn(src, ss, dst, ds);
+  };
+  return k;
+}
+
+std::vector<Case> planeArrayCases() {
+  static const float kTwist[3][4] = {{0.5f, 0.25f, 0.125f, 3.0f}, {-0.5f, 1.0f, 0.25f, 9.0f}, {0.1f, 0.2f, 0.7f, -1.0f}};
+  using u16 = std::uint16_t;
+  using s16 = std::int16_t;
+  using s32 = std::int32_t;
+  const ImageSize r{W, H};
+  std::vector<Case> v;
+  v.push_back(planesOf<u16, u16>(
+      "GammaFwd_16u_P3",
+      [r](const u16* const* s, int* ss, u16* const* d, int* ds) { return ovkiGammaFwd_16u_P3R(s, ss[0], d, ds[0], r); },
+      3, 1, 3, 1, Step::Any));
+  v.push_back(planesOf<float, float>(
+      "GammaInv_32f_P3",
+      [r](const float* const* s, int* ss, float* const* d, int* ds) {
+        return ovkiGammaInv_32f_P3R(s, ss[0], d, ds[0], r, 0.0f, 1.0f);
+      },
+      3, 1, 3, 1, Step::Any));
+  v.push_back(planesOf<u16, u16>(
+      "Twist_16u_P3",
+      [r](const u16* const* s, int* ss, u16* const* d, int* ds) {
+        return ovkiColorTwist32f_16u_P3R(s, ss[0], d, ds[0], r, kTwist);
+      },
+      3, 1, 3, 1, Step::Any));
+  v.push_back(planesOf<s16, s16>(
+      "Twist_16s_P3",
+      [r](const s16* const* s, int* ss, s16* const* d, int* ds) {
+        return ovkiColorTwist32f_16s_P3R(s, ss[0], d, ds[0], r, kTwist);
+      },
+      3, 1, 3, 1, Step::Any));
+  v.push_back(planesOf<float, float>(
+      "Twist_32f_P3",
+      [r](const float* const* s, int* ss, float* const* d, int* ds) {
+        return ovkiColorTwist_32f_P3R(s, ss[0], d, ds[0], r, kTwist);
+      },
+      3, 1, 3, 1, Step::Any));
+  v.push_back(planesOf<float, float>(
+      "RGBToLab_32f_P3",
+      [r](const float* const* s, int* ss, float* const* d, int* ds) { return ovkiRGBToLab_32f_P3R(s, ss, d, ds, r); }, 3,
+      1, 3, 1, Step::Any));
+  v.push_back(planesOf<double, double>(
+      "LabToRGB_64f_P3",
+      [r](const double* const* s, int* ss, double* const* d, int* ds) { return ovkiLabToRGB_64f_P3R(s, ss, d, ds, r); },
+      3, 1, 3, 1, Step::Any));
+  v.push_back(planesOf<s16, s32>(
+      "SBGRToYCoCg_16s32s_C4P3",
+      [r](const s16* const* s, int* ss, s32* const* d, int* ds) {
+        return ovkiSBGRToYCoCg_16s32s_C4P3R(s[0], ss[0], d, ds[0], r);
+      },
+      0, 4, 3, 1, Step::Any));
+  v.push_back(planesOf<s32, s16>(
+      "YCoCgToSBGR_32s16s_P3C3",
+      [r](const s32* const* s, int* ss, s16* const* d, int* ds) {
+        return ovkiYCoCgToSBGR_32s16s_P3C3R(s, ss[0], d[0], ds[0], r);
+      },
+      3, 1, 0, 3, Step::Any));
+  v.push_back(planesOf<s16, s16>(
+      "SBGRToYCoCg_16s_C3P3",
+      [r](const s16* const* s, int* ss, s16* const* d, int* ds) { return ovkiSBGRToYCoCg_16s_C3P3R(s[0], ss[0], d, ds[0], r); },
+      0, 3, 3, 1, Step::Any));
+  v.push_back(planesOf<s16, s16>(
+      "YCoCgToSBGR_16s_P3C4",
+      [r](const s16* const* s, int* ss, s16* const* d, int* ds) {
+        return ovkiYCoCgToSBGR_16s_P3C4R(s, ss[0], d[0], ds[0], r, 99);
+      },
+      3, 1, 0, 4, Step::Any));
+  return v;
+}
+
 struct Family {
   const char* name;
   std::vector<Case> (*cases)();
 };
 const Family kFamilies[] = {{"yuv", yuvCases},           {"gray", grayCases},     {"models", modelCases},
                             {"demosaic", demosaicCases}, {"dither", ditherCases}, {"sampling", samplingCases},
-                            {"samplingLayouts", samplingLayoutCases}};
+                            {"samplingLayouts", samplingLayoutCases}, {"planeArrays", planeArrayCases}};
 
 class ColorOddAddress : public ::testing::TestWithParam<Family> {};
 

@@ -5,6 +5,8 @@
 // aligned to their type).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -222,6 +224,141 @@ Bytes zfp(std::size_t off) {
   return t.bytes(stream).bytes(out).all;
 }
 
+// The bzip2 stages around the transform: run-length coding, Z1Z2 into 16-bit
+// symbols, the Huffman writers and readers, then back to bytes; sources,
+// destinations and the symbol arrays at odd addresses.
+Bytes bz2Stages(std::size_t off) {
+  OddBlock src = sourceAt(off);
+  const std::int32_t cap = kSrcLen * 5 / 4 + 64;
+  OddBlock rle(static_cast<std::size_t>(cap), (off + 1) % 8), sym(2 * static_cast<std::size_t>(cap) + 8, (off + 3) % 8),
+      packed(static_cast<std::size_t>(cap) * 3 + 1024, (off + 5) % 8), back(static_cast<std::size_t>(cap), (off + 6) % 8),
+      bytes(kSrcLen + 64, (off + 7) % 8);
+  Trace t;
+  Bz2RleState rs;
+  t.status(ovksEncodeRLEInit_BZ2_8u(&rs));
+  const std::uint8_t* in = src.get();
+  std::int32_t left = kSrcLen, len = cap;
+  t.status(ovksEncodeRLE_BZ2_8u(&in, &left, rle.get(), &len, &rs));
+  std::int32_t tail = cap - len;
+  t.status(ovksEncodeRLEFlush_BZ2_8u(rle.get() + len, &tail, &rs));
+  const std::int32_t rleLen = len + tail;
+  // Every byte value may occur: 256 literal symbols, two run digits and the
+  // end of the block.
+  constexpr std::int32_t kAlpha = 258;
+  std::vector<std::int32_t> freq(kAlpha, 0);
+  in = rle.get();
+  left = rleLen;
+  std::int32_t count = cap;
+  t.status(ovksEncodeZ1Z2_BZ2_8u16u(&in, &left, sym.as<std::uint16_t>(), &count, freq.data()));
+  const std::uint16_t eob = kAlpha - 1;
+  std::memcpy(sym.get() + 2 * count, &eob, 2);
+  ++freq[kAlpha - 1];
+  ++count;
+  std::int32_t encBytes = 0, decBytes = 0;
+  ovksEncodeHuffGetSize_BZ2_16u8u(count, &encBytes);
+  ovksDecodeHuffGetSize_BZ2_8u16u(cap, &decBytes);
+  // The Huffman states hold pointers: the header promises no odd placement.
+  OddBlock enc(static_cast<std::size_t>(encBytes), 0), dec(static_cast<std::size_t>(decBytes), 0);
+  auto* es = reinterpret_cast<Bz2HuffEncodeState*>(enc.get());
+  t.status(ovksEncodeHuffInit_BZ2_16u8u(kAlpha, freq.data(), sym.as<std::uint16_t>(), count, es));
+  std::int32_t code = 0, bits = 0, room = static_cast<std::int32_t>(packed.bytes().size()), at = 0;
+  len = room;
+  t.status(ovksPackHuffContext_BZ2_16u8u(&code, &bits, packed.get(), &len, es));
+  at = len;
+  const std::uint16_t* sp = sym.as<std::uint16_t>();
+  std::int32_t symLeft = count;
+  len = room - at - 8;
+  t.status(ovksEncodeHuff_BZ2_16u8u(&code, &bits, &sp, &symLeft, packed.get() + at, &len, es));
+  at += len;
+  for (; bits > 0; bits -= 8, code = static_cast<std::int32_t>(static_cast<std::uint32_t>(code) << 8))
+    packed.get()[at++] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(code) >> 24);
+  for (int i = 0; i < 4; ++i) packed.get()[at++] = 0;
+  // Read back.
+  auto* ds = reinterpret_cast<Bz2HuffDecodeState*>(dec.get());
+  t.status(ovksDecodeHuffInit_BZ2_8u16u(kAlpha, ds));
+  const std::uint8_t* pin = packed.get();
+  std::int32_t pleft = at;
+  code = bits = 0;
+  t.status(ovksUnpackHuffContext_BZ2_8u16u(&code, &bits, &pin, &pleft, ds));
+  std::int32_t n = cap;
+  t.status(ovksDecodeHuff_BZ2_8u16u(&code, &bits, &pin, &pleft, sym.as<std::uint16_t>(), &n, ds));
+  const std::uint16_t* zs = sym.as<std::uint16_t>();
+  std::int32_t zl = n, blen = cap;
+  t.status(ovksDecodeZ1Z2_BZ2_16u8u(&zs, &zl, back.get(), &blen));
+  Bz2RleState rd;
+  t.status(ovksDecodeRLEStateInit_BZ2_8u(&rd));
+  const std::uint8_t* rin = back.get();
+  std::uint8_t* out = bytes.get();
+  std::int32_t rl = blen, ol = kSrcLen + 64;
+  t.status(ovksDecodeRLEState_BZ2_8u(&rin, &rl, &out, &ol, &rd));
+  t.status(ovksDecodeRLEStateFlush_BZ2_8u(&rd, &out, &ol));
+  t.all.push_back(static_cast<std::uint8_t>(out - bytes.get()));
+  EXPECT_EQ(std::memcmp(bytes.get(), src.get(), kSrcLen), 0) << "bzip2 stages round trip";
+  return t.bytes(rle).bytes(sym).bytes(packed).bytes(back).bytes(bytes).all;
+}
+
+// Deflate's match search and Huffman stage with the source, window, pairs'
+// literal bytes and the output at odd addresses (the typed tables stay
+// aligned to their types), the single-candidate coder with the fixed code,
+// then that block inflated into an odd-placed destination.
+Bytes deflateInflate(std::size_t off) {
+  OddBlock src = sourceAt(off);
+  constexpr std::uint32_t kWin = 32768, kHash = 4096;
+  const std::uint32_t cap = kSrcLen * 9 / 8 + 1024;
+  OddBlock lit(kSrcLen + 16, (off + 1) % 8), dst(cap, (off + 2) % 8), fast(cap, (off + 3) % 8),
+      back(kSrcLen + 64, (off + 5) % 8);
+  std::vector<std::int32_t> head(kHash, -32768), chain(kWin, -32768);
+  std::vector<DeflateFreqEntry> litFreq(286), distFreq(30);
+  std::vector<std::uint16_t> dist(kSrcLen + 16);
+  Trace t;
+  const std::uint8_t* in = src.get();
+  std::uint32_t left = kSrcLen, idx = 0, pairs = kSrcLen + 16;
+  t.status(ovksDeflateLZ77_8u(&in, &left, &idx, src.get(), kWin, head.data(), chain.data(), kHash, litFreq.data(),
+                              distFreq.data(), lit.get(), dist.data(), &pairs, 6, DeflateFlushFinal));
+  const std::uint32_t used = kSrcLen + 16 - pairs;
+  // The fixed literal/length and distance codes, bit-reversed.
+  std::vector<DeflateHuffCode> litCodes(288), distCodes(30);
+  auto rev = [](std::uint32_t c, int n) {
+    std::uint32_t r = 0;
+    for (int i = 0; i < n; ++i) r |= ((c >> i) & 1u) << (n - 1 - i);
+    return static_cast<std::uint16_t>(r);
+  };
+  for (std::uint32_t s = 0; s < 288; ++s) {
+    const int n = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+    const std::uint32_t c = s < 144 ? 0x30 + s : s < 256 ? 0x190 + (s - 144) : s < 280 ? s - 256 : 0xC0 + (s - 280);
+    litCodes[s] = {rev(c, n), static_cast<std::uint16_t>(n)};
+  }
+  for (std::uint32_t s = 0; s < 30; ++s) distCodes[s] = {rev(s, 5), 5};
+  std::uint16_t code = 0;
+  std::uint32_t bits = 0, dstIdx = 0;
+  t.status(ovksDeflateHuff_8u(lit.get(), dist.data(), used, &code, &bits, litCodes.data(), distCodes.data(), dst.get(),
+                              &dstIdx));
+  // The single-candidate coder's fixed-code body, its end-of-block code and
+  // last byte.
+  std::fill(head.begin(), head.end(), -32768);
+  in = src.get();
+  left = kSrcLen;
+  idx = 0;
+  code = 0;
+  bits = 0;
+  std::uint32_t fastIdx = 0;
+  t.status(ovksDeflateLZ77Fastest_8u(&in, &left, &idx, src.get(), kWin, head.data(), kHash, &code, &bits, fast.get(),
+                                     cap, &fastIdx, nullptr, nullptr, DeflateFlushFinal));
+  std::uint64_t acc = code;
+  for (bits += 7; bits > 0; bits = bits > 8 ? bits - 8 : 0, acc >>= 8) fast.get()[fastIdx++] = static_cast<std::uint8_t>(acc);
+  InflateState st{};
+  st.tableKind = InflateTableFixed;
+  std::uint8_t* zin = fast.get();
+  std::uint8_t* out = back.get();
+  std::int32_t zl = static_cast<std::int32_t>(fastIdx), ol = kSrcLen + 64, mode = InflateAtSymbol;
+  std::uint32_t icode = 0, ibits = 0;
+  t.status(ovksInflate_8u(&zin, &zl, &icode, &ibits, 0, &out, &ol, 0, &mode, &st));
+  EXPECT_EQ(out - back.get(), static_cast<std::ptrdiff_t>(kSrcLen));
+  EXPECT_EQ(std::memcmp(back.get(), src.get(), kSrcLen), 0) << "inflated block";
+  t.all.push_back(static_cast<std::uint8_t>(mode));
+  return t.bytes(lit).bytes(dst).bytes(fast).bytes(back).all;
+}
+
 struct Case {
   const char* name;
   Bytes (*run)(std::size_t offset);
@@ -229,6 +366,7 @@ struct Case {
 
 const Case kCases[] = {
     {"checksums", checksums}, {"LZ4", lz4}, {"LZO", lzo}, {"LZSS", lzss}, {"BWT and MTF", bwtMtf}, {"ZFP", zfp},
+    {"bzip2 stages", bz2Stages}, {"deflate and inflate", deflateInflate},
 };
 
 TEST(CompressionOddAddress, EveryCaseMatchesTheAlignedCall) {

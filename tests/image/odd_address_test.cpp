@@ -8,6 +8,7 @@
 // misaligned typed access inside the libraries.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -1763,6 +1764,155 @@ std::vector<Entry> windowAndCodeEntries() {
   };
 }
 
+// Plane arrays: every plane its own block at the layout's offset, the planes
+// of one call sharing the step (alpha planes included); rows given by
+// pointer arrays each at an odd address.
+template <class T, int N>
+std::array<T*, N> planes(Env& e, bool out) {
+  std::array<T*, N> p{};
+  for (int i = 0; i < N; ++i) p[i] = e.image<T>(W, H, 1, out);
+  return p;
+}
+
+std::vector<Entry> planarEntries() {
+  using u8 = std::uint8_t;
+  using u16 = std::uint16_t;
+  using s16 = std::int16_t;
+  using s32 = std::int32_t;
+  return {
+      {"ovkiCopy_16u_C3P3R", StatusOk,
+       [](Env& e) {
+         const u16* s = e.image<u16>(W, H, 3);
+         const int ss = e.step();
+         auto d = planes<u16, 3>(e, true);
+         return ovkiCopy_16u_C3P3R(s, ss, d.data(), e.step(), kRoi);
+       }},
+      {"ovkiCopy_32s_C4P4R", StatusOk,
+       [](Env& e) {
+         const s32* s = e.image<s32>(W, H, 4);
+         const int ss = e.step();
+         auto d = planes<s32, 4>(e, true);
+         return ovkiCopy_32s_C4P4R(s, ss, d.data(), e.step(), kRoi);
+       }},
+      {"ovkiCopy_32f_P3C3R", StatusOk,
+       [](Env& e) {
+         auto s = planes<float, 3>(e, false);
+         const int ss = e.step();
+         float* d = e.image<float>(W, H, 3, true);
+         const float* const src[3] = {s[0], s[1], s[2]};
+         return ovkiCopy_32f_P3C3R(src, ss, d, e.step(), kRoi);
+       }},
+      {"ovkiCopy_16s_P4C4R", StatusOk,
+       [](Env& e) {
+         auto s = planes<s16, 4>(e, false);
+         const int ss = e.step();
+         s16* d = e.image<s16>(W, H, 4, true);
+         const s16* const src[4] = {s[0], s[1], s[2], s[3]};
+         return ovkiCopy_16s_P4C4R(src, ss, d, e.step(), kRoi);
+       }},
+      {"ovkiAlphaComp_16u_AP4R", StatusOk,
+       [](Env& e) {
+         auto a = planes<u16, 4>(e, false);
+         auto b = planes<u16, 4>(e, false);
+         auto d = planes<u16, 4>(e, true);
+         const int s = e.step();
+         const u16* const pa[4] = {a[0], a[1], a[2], a[3]};
+         const u16* const pb[4] = {b[0], b[1], b[2], b[3]};
+         return ovkiAlphaComp_16u_AP4R(pa, s, pb, s, d.data(), s, kRoi, AlphaOver);
+       }},
+      {"ovkiAlphaComp_16u_AP4IR", StatusOk,
+       [](Env& e) {
+         auto a = planes<u16, 4>(e, false);
+         auto d = planes<u16, 4>(e, true);
+         const int s = e.step();
+         const u16* const pa[4] = {a[0], a[1], a[2], a[3]};
+         return ovkiAlphaComp_16u_AP4IR(pa, s, d.data(), s, kRoi, AlphaAtop);
+       }},
+      {"ovkiAlphaCompC_16u_AP4R", StatusOk,
+       [](Env& e) {
+         auto a = planes<u16, 4>(e, false);
+         auto b = planes<u16, 4>(e, false);
+         auto d = planes<u16, 4>(e, true);
+         const int s = e.step();
+         const u16* const pa[4] = {a[0], a[1], a[2], a[3]};
+         const u16* const pb[4] = {b[0], b[1], b[2], b[3]};
+         return ovkiAlphaCompC_16u_AP4R(pa, s, 40000, pb, s, 9000, d.data(), s, kRoi, AlphaOver);
+       }},
+      {"ovkiAlphaPremul_16u_AP4R", StatusOk,
+       [](Env& e) {
+         auto a = planes<u16, 4>(e, false);
+         auto d = planes<u16, 4>(e, true);
+         const int s = e.step();
+         const u16* const pa[4] = {a[0], a[1], a[2], a[3]};
+         return ovkiAlphaPremul_16u_AP4R(pa, s, d.data(), s, kRoi);
+       }},
+      {"ovkiAlphaPremulC_16u_AP4IR", StatusOk,
+       [](Env& e) {
+         auto d = planes<u16, 4>(e, true);
+         return ovkiAlphaPremulC_16u_AP4IR(30000, d.data(), e.step(), kRoi);
+       }},
+      {"ovkiMedian_8u_P3C1R", StatusOk,
+       [](Env& e) {
+         auto s = planes<u8, 3>(e, false);
+         const int ss = e.step();
+         u8* d = e.image<u8>(W, H, 1, true);
+         const u8* const src[3] = {s[0], s[1], s[2]};
+         return ovkiMedian_8u_P3C1R(src, ss, d, e.step(), kRoi);
+       }},
+      {"ovkiFilterBilateral_32f_P3R", StatusOk,
+       [](Env& e) {
+         int specSize = 0, bufSize = 0;
+         EXPECT_EQ(ovkiFilterBilateralGetBufferSize(BilateralGauss, kRoi, 5, Type32f, 3, NormL1, &specSize, &bufSize),
+                   StatusOk);
+         auto* spec = reinterpret_cast<FilterBilateralSpec*>(e.scratch(specSize));
+         EXPECT_EQ(ovkiFilterBilateralInit(BilateralGauss, kRoi, 5, Type32f, 3, NormL1, 4000.0, 4.0, spec), StatusOk);
+         auto s = planes<float, 3>(e, false);
+         const int ss = e.step();
+         auto d = planes<float, 3>(e, true);
+         const int ds = e.step();
+         const float* const src[3] = {s[0], s[1], s[2]};
+         const int sst[3] = {ss, ss, ss}, dst[3] = {ds, ds, ds};
+         return ovkiFilterBilateral_32f_P3R(src, sst, d.data(), dst, kRoi, BorderReplicate, nullptr, spec,
+                                            e.scratch(bufSize));
+       }},
+      {"ovkiFilterBilateral_64f_P3R", StatusOk,
+       [](Env& e) {
+         int specSize = 0, bufSize = 0;
+         EXPECT_EQ(ovkiFilterBilateralGetBufferSize(BilateralGauss, kRoi, 5, Type64f, 3, NormL1, &specSize, &bufSize),
+                   StatusOk);
+         auto* spec = reinterpret_cast<FilterBilateralSpec*>(e.scratch(specSize));
+         EXPECT_EQ(ovkiFilterBilateralInit(BilateralGauss, kRoi, 5, Type64f, 3, NormL1, 4000.0, 4.0, spec), StatusOk);
+         auto s = planes<double, 3>(e, false);
+         const int ss = e.step();
+         auto d = planes<double, 3>(e, true);
+         const int ds = e.step();
+         const double* const src[3] = {s[0], s[1], s[2]};
+         const int sst[3] = {ss, ss, ss}, dst[3] = {ds, ds, ds};
+         return ovkiFilterBilateral_64f_P3R(src, sst, d.data(), dst, kRoi, BorderReplicate, nullptr, spec,
+                                            e.scratch(bufSize));
+       }},
+      // Column dot products group their sums by the destination's alignment
+      // to its element (an element-misaligned one takes each column alone):
+      // rows and coefficients at odd addresses, the destination aligned.
+      {"ovkiDotProdCol_32f_L2", StatusOk,
+       [](Env& e) {
+         auto rows = planes<float, 4>(e, false);
+         const float* coef = e.image<float>(4, 1, 1);
+         float* d = e.results<float>(W);
+         const float* const pr[4] = {rows[0], rows[1], rows[2], rows[3]};
+         return ovkiDotProdCol_32f_L2(pr, coef, 4, d, W);
+       }},
+      {"ovkiDotProdCol_64f_L2", StatusOk,
+       [](Env& e) {
+         auto rows = planes<double, 3>(e, false);
+         const double* coef = e.image<double>(3, 1, 1);
+         double* d = e.results<double>(W);
+         const double* const pr[3] = {rows[0], rows[1], rows[2]};
+         return ovkiDotProdCol_64f_L2(pr, coef, 3, d, W);
+       }},
+  };
+}
+
 std::vector<Entry> allEntries() {
   std::vector<Entry> v = entries();
   const std::vector<Entry> more = moreEntries();
@@ -1771,6 +1921,8 @@ std::vector<Entry> allEntries() {
   v.insert(v.end(), vol.begin(), vol.end());
   const std::vector<Entry> codes = windowAndCodeEntries();
   v.insert(v.end(), codes.begin(), codes.end());
+  const std::vector<Entry> planar = planarEntries();
+  v.insert(v.end(), planar.begin(), planar.end());
   // Names as test names: the entry, then the case that tells its forms apart.
   for (std::size_t i = 0; i < v.size(); ++i) {
     std::string n = v[i].name.substr(v[i].name.find_first_not_of("ovkir"));
