@@ -134,14 +134,28 @@ void rowImages(const T* a, const T* b, T* d, std::int64_t len, int f) {
 }
 
 // Constant forms: element c of every pixel combines with value[c] as the
-// first operand, so Sub gives source minus constant.
+// first operand, so Sub gives source minus constant. With every element
+// computed the constants are laid out as a row of their own, and the
+// two-image kernels run on it chunk by chunk (the same element operations,
+// in vector lanes).
 template <class T, Op op, int kCls, int kElems, int kComputed>
 void rowConst(const T* s, const T* value, T* d, std::int64_t len, int f) {
-  T v[kElems];
-  for (int c = 0; c < kComputed; ++c) v[c] = value[c];
-  for (std::int64_t i = 0; i < len; ++i)
-    for (int c = 0; c < kComputed; ++c)
-      d[kElems * i + c] = element<T, op, kCls>(v[c], s[kElems * i + c], f);
+  if constexpr (kElems == kComputed) {
+    constexpr std::int64_t kChunk = 768;
+    alignas(64) T row[kChunk * kElems];
+    const std::int64_t first = len < kChunk ? len : kChunk;
+    for (std::int64_t i = 0; i < first * kElems; ++i) row[i] = value[i % kElems];
+    for (std::int64_t i = 0; i < len; i += kChunk) {
+      const std::int64_t n = len - i < kChunk ? len - i : kChunk;
+      rowImages<T, op, kCls, kElems, kComputed>(row, s + i * kElems, d + i * kElems, n, f);
+    }
+  } else {
+    T v[kElems];
+    for (int c = 0; c < kComputed; ++c) v[c] = value[c];
+    for (std::int64_t i = 0; i < len; ++i)
+      for (int c = 0; c < kComputed; ++c)
+        d[kElems * i + c] = element<T, op, kCls>(v[c], s[kElems * i + c], f);
+  }
 }
 
 template <class T>

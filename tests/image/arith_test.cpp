@@ -193,7 +193,7 @@ void checkConst(bool add, int elems, int computed, ConstFn<T> fn, ConstIFn<T> fn
   for (int c = 0; c < 4; ++c) v[c] = fl ? T(0.25f * (c + 1)) : T(40 * c + 3);
   for (int f : kFactors) {
     if (fl && f != 0) continue;
-    for (int w : {1, 36, 37, 38}) {
+    for (int w : {1, 36, 37, 38, 1601}) {
       const int h = 3;
       const int pad = w == 37 ? 0 : 1;
       TestImage<T> s(w * elems, h, 2 * pad), d(w * elems, h, pad);
