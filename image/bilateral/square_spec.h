@@ -64,14 +64,17 @@ inline bool mulSize(int64_t a, int64_t b, int64_t* n) { return a >= 0 && b >= 0 
 // when the kernel is smaller than the region both ways, else the bordered
 // region; -1 when the count leaves int64.
 inline int64_t owngetSizeBufferOfBorders(int64_t kw, int64_t kh, int64_t w, int64_t h, int type, int64_t ch) {
-  int64_t pixels = 0;
+  // a + b - 1 for b >= 1, false when it leaves int64.
+  auto extent = [](int64_t a, int64_t b, int64_t* n) { return !__builtin_add_overflow(a, b - 1, n); };
+  int64_t pixels = 0, bw = 0, bh = 0;
+  if (!extent(w, kw, &bw) || !extent(h, kh, &bh)) return -1;
   if (kw < w && kh < h) {
     const int64_t rw = kw - (kw - 1) / 2 - 1, rh = kh - (kh - 1) / 2 - 1;
     int64_t a = 0, b = 0;
-    if (rh > 0 && !mulSize(w + kw - 1, kh - 1 + rh, &a)) return -1;
-    if (rw > 0 && !mulSize(h + kh - 1, kw - 1 + rw, &b)) return -1;
+    if (rh > 0 && !mulSize(bw, kh - 1 + rh, &a)) return -1;
+    if (rw > 0 && !mulSize(bh, kw - 1 + rw, &b)) return -1;
     pixels = a > b ? a : b;
-  } else if (!mulSize(w + kw - 1, h + kh - 1, &pixels)) {
+  } else if (!mulSize(bw, bh, &pixels)) {
     return -1;
   }
   int64_t bytes;

@@ -655,7 +655,8 @@ TEST(Yuv42x, AgreesWithOpenCv) {
       for (int i = 0; i < w; ++i) s.pl[0].row(r)[i] = img2.y[std::size_t(r) * w + i], packed.row(r)[2 * i] = img2.y[std::size_t(r) * w + i];
       if (r < ch)
         for (int k = 0; k < cw; ++k) s.pl[1].row(r)[k] = img2.u[std::size_t(r) * cw + k], s.pl[2].row(r)[k] = img2.v[std::size_t(r) * cw + k];
-      for (int k = 0; k < cw; ++k) packed.row(r)[4 * k + 1] = img2.u[std::size_t(r) * cw + k], packed.row(r)[4 * k + 3] = img2.v[std::size_t(r) * cw + k];
+      const std::size_t cr = std::size_t(c.is420 ? r / 2 : r) * cw;
+      for (int k = 0; k < cw; ++k) packed.row(r)[4 * k + 1] = img2.u[cr + k], packed.row(r)[4 * k + 3] = img2.v[cr + k];
     }
     const int bpp = c.dst == Dst::AC4 ? 4 : 3;
     std::vector<Plane> dp;

@@ -35,8 +35,10 @@ void sweep(T lo, T hi) {
       std::vector<T> want = d;
       rule<T, kMax>(s, want);
       std::vector<uint8_t> sm(len * sizeof(T) + 32, 0x5A), dm(sm.size(), 0xA5);
-      std::memcpy(sm.data() + (15 - off), s.data(), len * sizeof(T));
-      std::memcpy(dm.data() + off, d.data(), len * sizeof(T));
+      if (len > 0) {
+        std::memcpy(sm.data() + (15 - off), s.data(), len * sizeof(T));
+        std::memcpy(dm.data() + off, d.data(), len * sizeof(T));
+      }
       const std::vector<uint8_t> before = dm;
       auto* sp = reinterpret_cast<const T*>(sm.data() + (15 - off));
       auto* dp = reinterpret_cast<T*>(dm.data() + off);

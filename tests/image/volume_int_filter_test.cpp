@@ -143,7 +143,7 @@ struct Model {
     if (divisor == 1) return sat16(S);
     if (pow2) {
       // Exact half-to-even quotient.
-      const int64_t q = S >> shift, rem = S - (q << shift), half = int64_t{1} << (shift - 1);
+      const int64_t q = S >> shift, rem = S - q * (int64_t{1} << shift), half = int64_t{1} << (shift - 1);
       return sat16(q + (rem > half || (rem == half && (q & 1))));
     }
     const double v = static_cast<double>(S) * (1.0 / static_cast<double>(static_cast<float>(divisor)));

@@ -315,12 +315,15 @@ TEST(Yuv422Linear, InMemoryMatchesReplicateInside) {
   Record r = record(s, d, true);
   const int ss = 2 * 24 + 8;
   const auto bytes = ovktest::uniform<uint8_t>(size_t(ss) * 12, 0, 255, 9);
+  // The region with a row above and below and a pixel pair on either side
+  // in memory.
+  const uint8_t* src = bytes.data() + ss + 4;
   std::vector<uint8_t> a(2 * 40 * 17), b(a.size()), buf(1 << 16);
-  ASSERT_EQ(ovkiResizeYUV422Linear_8u_C2R(bytes.data(), ss, a.data(), 80, {0, 0}, d, BorderReplicate, nullptr,
-                                          r.spec(), buf.data()),
+  ASSERT_EQ(ovkiResizeYUV422Linear_8u_C2R(src, ss, a.data(), 80, {0, 0}, d, BorderReplicate, nullptr, r.spec(),
+                                          buf.data()),
             StatusOk);
-  ASSERT_EQ(ovkiResizeYUV422Linear_8u_C2R(bytes.data(), ss, b.data(), 80, {0, 0}, d, BorderInMemAll, nullptr,
-                                          r.spec(), buf.data()),
+  ASSERT_EQ(ovkiResizeYUV422Linear_8u_C2R(src, ss, b.data(), 80, {0, 0}, d, BorderInMemAll, nullptr, r.spec(),
+                                          buf.data()),
             StatusOk);
   // Rows 1 .. 14 and pixels 2 .. 35 have every tap inside the image.
   int diff = 0;
