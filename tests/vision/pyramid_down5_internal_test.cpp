@@ -1,7 +1,9 @@
 // The vector form of the fused five-tap 8u layer-down against the scalar
-// form on the same inputs: widths 6 to 70, short and odd heights, odd
-// steps, the binomial kernel and kernels whose row sums leave 16 bits or go
-// negative, destination sizes at and past the decimated extent.
+// form on the same inputs: widths 6 to 70 and a few past several vectors of
+// 16-bit lanes, short and odd heights, odd steps, the binomial kernel (also
+// scaled, which normalises to the same taps) and kernels whose row sums
+// leave 16 bits or go negative, destination sizes at and past the decimated
+// extent.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,9 +19,13 @@ namespace py = ovk::vision::pyramid;
 TEST(PyramidDown5, VectorMatchesScalar) {
   std::uint32_t seed = 777;
   auto rnd = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
-  const std::int16_t kernels[][5] = {{1, 4, 6, 4, 1}, {-300, 2000, 32767, 2000, -300}, {-7, -90, 400, -90, -7}};
+  const std::int16_t kernels[][5] = {
+      {1, 4, 6, 4, 1}, {3, 12, 18, 12, 3}, {-300, 2000, 32767, 2000, -300}, {-7, -90, 400, -90, -7}};
+  std::vector<int> widths;
+  for (int w = 6; w <= 70; ++w) widths.push_back(w);
+  for (int w : {97, 134, 261}) widths.push_back(w);
   for (const auto& kernel : kernels)
-    for (int w = 6; w <= 70; ++w)
+    for (int w : widths)
       for (int h : {6, 7, 9, 12}) {
         const ImageSize roi{w, h};
         int ss = 0, bs = 0;
@@ -30,15 +36,18 @@ TEST(PyramidDown5, VectorMatchesScalar) {
         const PyramidLayerDownState* st = p;
         const int step = w + 3;
         std::vector<std::uint8_t> src(static_cast<std::size_t>(step) * h + 1);
-        for (auto& v : src) v = static_cast<std::uint8_t>(rnd());
-        for (int extra : {0, 2}) {
-          const int dw = (w + 1) / 2 + extra, dh = (h + 1) / 2 + extra;
-          const int dstep = dw + 1;
-          std::vector<std::uint8_t> a(static_cast<std::size_t>(dstep) * dh, 0x5A), b(a);
-          py::smoothDecimate5<true>(src.data() + 1, step, w, h, st, a.data(), dstep, dw, dh);
-          py::smoothDecimate5<false>(src.data() + 1, step, w, h, st, b.data(), dstep, dw, dh);
-          ASSERT_EQ(a, b) << "kernel " << kernel[0] << " w " << w << " h " << h << " extra " << extra;
-        }
+        // Random bytes, then all 255 (the largest sums), then 0 and 255 at
+        // random.
+        for (int fill : {0, 1, 2})
+          for (int extra : {0, 2}) {
+            for (auto& v : src) v = static_cast<std::uint8_t>(fill == 0 ? rnd() : fill == 1 || rnd() % 2 ? 255 : 0);
+            const int dw = (w + 1) / 2 + extra, dh = (h + 1) / 2 + extra;
+            const int dstep = dw + 1;
+            std::vector<std::uint8_t> a(static_cast<std::size_t>(dstep) * dh, 0x5A), b(a);
+            py::smoothDecimate5<true>(src.data() + 1, step, w, h, st, a.data(), dstep, dw, dh);
+            py::smoothDecimate5<false>(src.data() + 1, step, w, h, st, b.data(), dstep, dw, dh);
+            ASSERT_EQ(a, b) << "kernel " << kernel[0] << " w " << w << " h " << h << " fill " << fill << " extra " << extra;
+          }
       }
 }
 

@@ -355,6 +355,53 @@ void smoothSmall(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_
   }
 }
 
+// Binomial five-tap row values 2B of the output columns j from 1 on, whole
+// vectors of 16-bit lanes while the loads stay inside the row (values j to
+// j + L - 1 read bytes 2j - 2 to 2j + 2L + 1); returns the first column left.
+inline std::int64_t binomialRows5(const std::uint8_t* s, std::int64_t w, std::int64_t jEnd, std::int16_t* out) {
+  const hn::ScalableTag<std::uint16_t> d16;
+  const hn::Repartition<std::uint8_t, decltype(d16)> d8;
+  const hn::RebindToSigned<decltype(d16)> ds16;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d16));
+  const auto low = hn::Set(d16, std::uint16_t{0xFF}), twelve = hn::Set(d16, std::uint16_t{12});
+  std::int64_t j = 1;
+  for (; j + lanes <= jEnd && 2 * j + 2 * lanes + 2 <= w; j += lanes) {
+    const std::uint8_t* q = s + 2 * j;
+    // Lane k of each load holds the byte pair at 2(j + k) - 2, 2(j + k) and
+    // 2(j + k) + 2: the even byte is the tap's pixel, the odd one the next.
+    const auto lm = hn::BitCast(d16, hn::LoadU(d8, q - 2));
+    const auto l0 = hn::BitCast(d16, hn::LoadU(d8, q));
+    const auto lp = hn::BitCast(d16, hn::LoadU(d8, q + 2));
+    const auto centre = hn::Mul(hn::And(l0, low), twelve);
+    const auto inner = hn::ShiftLeft<3>(hn::Add(hn::ShiftRight<8>(lm), hn::ShiftRight<8>(l0)));
+    const auto outer = hn::ShiftLeft<1>(hn::Add(hn::And(lm, low), hn::And(lp, low)));
+    hn::StoreU(hn::BitCast(ds16, hn::Add(centre, hn::Add(inner, outer))), ds16, out + j);
+  }
+  return j;
+}
+
+// Binomial five-tap column sums of the row values 2B into destination bytes,
+// whole vectors of 16-bit lanes; returns the first column left.
+inline std::int64_t binomialColumns5(const std::int16_t* r0, const std::int16_t* r1, const std::int16_t* r2,
+                                     const std::int16_t* r3, const std::int16_t* r4, std::int64_t dw,
+                                     std::uint8_t* d) {
+  const hn::ScalableTag<std::uint16_t> d16;
+  const hn::RebindToSigned<decltype(d16)> ds16;
+  const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d16));
+  const auto three = hn::Set(d16, std::uint16_t{3}), round = hn::Set(d16, std::uint16_t{192});
+  auto at = [&](const std::int16_t* r, std::int64_t j) { return hn::BitCast(d16, hn::LoadU(ds16, r + j)); };
+  std::int64_t j = 0;
+  for (; j + lanes <= dw; j += lanes) {
+    const auto centre = hn::Mul(at(r2, j), three);
+    const auto inner = hn::ShiftLeft<1>(hn::Add(at(r1, j), at(r3, j)));
+    const auto outer = hn::ShiftRight<1>(hn::Add(at(r0, j), at(r4, j)));
+    const auto v = hn::ShiftRight<8>(hn::Add(hn::Add(centre, round), hn::Add(inner, outer)));
+    hn::StoreU(hn::DemoteTo(d8, hn::BitCast(ds16, v)), d8, d + j);
+  }
+  return j;
+}
+
 // 8u, one channel, rate 2, five taps: only the even columns of each row and
 // the even rows are filtered; the column sum is rounded with three quarters
 // of the divisor. Destination pixels beyond the decimated extent repeat the
@@ -365,6 +412,13 @@ void smoothSmall(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_
 // integer operations (the row value keeps the low 16 bits of its shifted
 // sum, the column sum is clamped before narrowing); false leaves the scalar
 // form alone, to check the vector one against.
+//
+// The binomial taps (3072, 2048, 512) take 16-bit lanes instead: the row
+// value is then exactly 2B with B = 6 p0 + 4 (p-1 + p1) + p-2 + p2 <= 4080,
+// and the column sum (c0 R2 + c1 (R1 + R3) + c2 (R0 + R4) + 3 * 2^16) >> 18
+// equals (S + 192) >> 8 with S = 3 R2 + 2 (R1 + R3) + (R0 + R4) / 2 <= 65280
+// (R0 + R4 is even), so neither the truncation to 16 bits nor the clamp
+// ever acts and every partial sum fits an unsigned 16-bit lane.
 template <bool kVec = true>
 void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t w, std::int64_t h,
                      const PyramidLayerDownState* st, std::uint8_t* dst, std::int64_t dstStep, std::int64_t dw,
@@ -377,6 +431,7 @@ void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t
   const hn::Full64<std::uint8_t> dq8;
   const std::int16_t* taps = static_cast<const std::int16_t*>(st->taps);
   const std::int32_t c0 = taps[2], c1 = taps[3], c2 = taps[4];
+  const bool binomial = c0 == 3072 && c1 == 2048 && c2 == 512;
   const std::int64_t pitch = roundUp(max64(10, st->width), 4);
   std::int16_t* ring = static_cast<std::int16_t*>(st->ring);
   auto centre = [](std::int64_t i, std::int64_t n) { return 2 * i < n ? 2 * i : n - 1; };
@@ -396,6 +451,7 @@ void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t
     edge(0);
     std::int64_t j0 = 1;
     if constexpr (kVec) {
+      if (binomial) j0 = binomialRows5(s, w, jEnd, out);
       const auto vc0 = hn::Set(d32, c0), vc1 = hn::Set(d32, c1), vc2 = hn::Set(d32, c2);
       const auto low = hn::Set(d16, std::uint16_t{0xFF});
       auto even = [&](hn::Vec128<std::uint16_t> v) { return hn::BitCast(d32, hn::PromoteTo(du32, hn::And(v, low))); };
@@ -434,6 +490,7 @@ void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t
     std::uint8_t* d = dst + i * dstStep;
     std::int64_t j0 = 0;
     if constexpr (kVec) {
+      if (binomial) j0 = binomialColumns5(r0, r1, r2, r3, r4, dw, d);
       const auto vc0 = hn::Set(d32, c0), vc1 = hn::Set(d32, c1), vc2 = hn::Set(d32, c2);
       const auto round = hn::Set(d32, kRound), zero = hn::Zero(d32), top = hn::Set(d32, 255);
       auto at = [&](const std::int16_t* r) { return hn::PromoteTo(d32, hn::LoadU(ds16, r + j0)); };
