@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "ovkcv.h"
@@ -52,3 +53,37 @@ TEST(PyramidDown5, VectorMatchesScalar) {
 }
 
 }  // namespace
+
+// The same for the vector form of the five-tap float rows and columns of one
+// channel: random values of both signs, the binomial kernel and an uneven
+// one, widths across several vectors, odd row steps in floats.
+TEST(PyramidDown5, FloatVectorMatchesScalar) {
+  std::uint32_t seed = 4711;
+  auto rnd = [&] { return static_cast<float>(static_cast<std::int32_t>((seed = seed * 1103515245u + 12345u) >> 8)) / 65536.0f - 128.0f; };
+  const float kernels[][5] = {{1, 4, 6, 4, 1}, {-0.3f, 2.1f, 5.0f, 2.1f, -0.3f}};
+  std::vector<int> widths;
+  for (int w = 6; w <= 70; ++w) widths.push_back(w);
+  for (int w : {97, 134, 261}) widths.push_back(w);
+  for (const auto& kernel : kernels)
+    for (int w : widths)
+      for (int h : {6, 7, 9, 12}) {
+        const ImageSize roi{w, h};
+        int ss = 0, bs = 0;
+        ASSERT_EQ(ovkiPyramidLayerDownGetSize_32f_C1R(roi, 5, &ss, &bs, 2.0f), StatusOk);
+        std::vector<std::uint8_t> mem(ss), buf(bs);
+        PyramidLayerDownState* p = nullptr;
+        ASSERT_EQ(ovkiPyramidLayerDownInit_32f_C1R(&p, roi, kernel, 5, 2, mem.data(), buf.data(), 2.0f), StatusOk);
+        const PyramidLayerDownState* st = p;
+        const int step = w + 3;
+        std::vector<float> src(static_cast<std::size_t>(step) * h + 1);
+        for (auto& v : src) v = rnd();
+        for (int extra : {0, 2}) {
+          const int dw = (w + 1) / 2 + extra, dh = (h + 1) / 2 + extra;
+          const int dstep = dw + 1;
+          std::vector<float> a(static_cast<std::size_t>(dstep) * dh, 7.5f), b(a);
+          py::smoothDecimateK<float, 1, 5, true>(src.data() + 1, 4 * step, w, h, st, a.data(), 4 * dstep, dw, dh);
+          py::smoothDecimateK<float, 1, 5, false>(src.data() + 1, 4 * step, w, h, st, b.data(), 4 * dstep, dw, dh);
+          ASSERT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(float))) << "w " << w << " h " << h << " extra " << extra;
+        }
+      }
+}

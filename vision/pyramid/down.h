@@ -237,11 +237,55 @@ void smoothNormal(const T* src, std::int64_t srcStep, std::int64_t w, std::int64
   }
 }
 
+// Five-tap float row values of one channel at the centres 2j of whole
+// vectors of outputs j from j0 (values j to j + L - 1 read floats 2j - 2 to
+// 2j + 2L + 1, which must lie below jEnd and inside the row): the samples at
+// each tap are the even or odd lanes of two loads, and every output takes
+// the scalar form's operations in its order. Returns the first output left.
+inline std::int64_t floatRows5(const float* s, std::int64_t w, std::int64_t j0, std::int64_t jEnd, const float* t,
+                               float* out) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto t0 = hn::Set(df, t[0]), t1 = hn::Set(df, t[1]), t2 = hn::Set(df, t[2]);
+  std::int64_t j = j0;
+  for (; j + lanes <= jEnd && 2 * j + 2 * lanes + 2 <= w; j += lanes) {
+    const float* q = s + 2 * j;
+    const auto a0 = hn::LoadU(df, q - 2), a1 = hn::LoadU(df, q - 2 + lanes);
+    const auto b0 = hn::LoadU(df, q), b1 = hn::LoadU(df, q + lanes);
+    const auto c0 = hn::LoadU(df, q + 2), c1 = hn::LoadU(df, q + 2 + lanes);
+    const auto pm2 = hn::ConcatEven(df, a1, a0), pm1 = hn::ConcatOdd(df, a1, a0);
+    const auto p0 = hn::ConcatEven(df, b1, b0), p1 = hn::ConcatOdd(df, b1, b0);
+    const auto p2 = hn::ConcatEven(df, c1, c0);
+    const auto v = hn::MulAdd(t2, p2, hn::MulAdd(t1, p1, hn::MulAdd(t0, p0, hn::MulAdd(t1, pm1, hn::Mul(t2, pm2)))));
+    hn::StoreU(v, df, out + j);
+  }
+  return j;
+}
+
+// Five-tap float column values of whole vectors from the start of a row, in
+// the whole-block form; returns the first value left.
+inline std::int64_t floatColumns5(const float* const* rows, std::int64_t n, const float* taps, float* d) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto w0 = hn::Set(df, taps[0]), w1 = hn::Set(df, taps[1]), w2 = hn::Set(df, taps[2]);
+  const float *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3], *r4 = rows[4];
+  std::int64_t x = 0;
+  for (; x + lanes <= n; x += lanes) {
+    const auto outer = hn::Add(hn::LoadU(df, r0 + x), hn::LoadU(df, r4 + x));
+    const auto inner = hn::Add(hn::LoadU(df, r1 + x), hn::LoadU(df, r3 + x));
+    const auto v = hn::MulAdd(w0, outer, hn::MulAdd(w2, hn::LoadU(df, r2 + x), hn::Mul(w1, inner)));
+    hn::StoreU(v, df, d + x);
+  }
+  return x;
+}
+
 // Smoothing and decimation by two in one pass: only the source columns and
 // rows that the decimation keeps (2j, the last one standing in beyond the
 // image) are filtered and combined, with the forms those positions take in
 // the full intermediate image, and converted straight into the destination.
-template <class T, int C, int K>
+// kVec adds the vector forms of the five-tap float rows and columns of one
+// channel; false leaves the scalar forms alone, to check them against.
+template <class T, int C, int K, bool kVec = true>
 void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_t h,
                      const PyramidLayerDownState* st, T* dst, std::int64_t dstStep, std::int64_t dw, std::int64_t dh) {
   using Acc = typename DownTraits<T>::Acc;
@@ -254,6 +298,7 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
   const Acc** slot = rows;
   if (k > 256) slot = reinterpret_cast<const Acc**>(ring + pitch * k);
   auto centre = [](std::int64_t i, std::int64_t n) { return 2 * i < n ? 2 * i : n - 1; };
+  constexpr bool kFloat5 = std::is_same_v<T, float> && C == 1 && K == 5;
   // Interior output columns: centre 2j with r pixels inside on both sides.
   const std::int64_t jLo = (r + 1) / 2, jHi = std::min<std::int64_t>(dw, (w - 1 - r) / 2 + 1);
   auto rowValues = [&](const T* s, Acc* out) {
@@ -264,7 +309,9 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
             rowValue<T, C, K>([&](std::int64_t d) { return ovk::load<T>(s + (mirrorIndex(x + d, w) * C + ch)); }, t, r);
     };
     for (std::int64_t j = 0; j < std::min(jLo, dw); ++j) edge(j);
-    for (std::int64_t j = jLo; j < jHi; ++j)
+    std::int64_t j0 = jLo;
+    if constexpr (kVec && kFloat5) j0 = floatRows5(s, w, jLo, jHi, t, out);
+    for (std::int64_t j = j0; j < jHi; ++j)
       for (int ch = 0; ch < C; ++ch) {
         const T* q = s + 2 * j * C + ch;
         out[j * C + ch] = rowValue<T, C, K>([&](std::int64_t d) { return ovk::load<T>(q + d * C); }, t, r);
@@ -283,7 +330,9 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
     // Destination value j * C + ch sits at intermediate value 2j * C + ch;
     // pixels wholly inside the whole blocks take the block form in one loop.
     const std::int64_t jSplit = full >= C ? std::min<std::int64_t>(dw, (full - C) / (2 * C) + 1) : 0;
-    for (std::int64_t q = 0; q < jSplit * C; ++q)
+    std::int64_t q0 = 0;
+    if constexpr (kVec && kFloat5) q0 = floatColumns5(slot, jSplit, taps, d);
+    for (std::int64_t q = q0; q < jSplit * C; ++q)
       ovk::store<T>(d + q, finalValue<T>(columnValue<T, K, true>(slot, q, taps, k)));
     for (std::int64_t jj = jSplit; jj < dw; ++jj)
       for (int ch = 0; ch < C; ++ch) {
