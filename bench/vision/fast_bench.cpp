@@ -14,7 +14,10 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080, kThr = 20;
 
+// The same scene for every benchmark: the generator is reseeded, so that
+// both detectors (and their corner counts) see one image.
 cv::Mat scene() {
+  cv::theRNG() = cv::RNG(0x5EED);
   cv::Mat m(kH, kW, CV_8UC1);
   cv::randu(m, cv::Scalar::all(0), cv::Scalar::all(255));
   cv::GaussianBlur(m, m, cv::Size(7, 7), 2.0);

@@ -1,4 +1,4 @@
-// The split-carry form of the 8u plain integral row against the chained
+// The 16-bit-lane form of the 8u plain integral row against the chained
 // form on the same rows: widths 1 to 70, sources at odd offsets, carries
 // near the 32-bit wrap, 32s and 32f outputs.
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 using namespace ovk::vision::integral;
 
 template <class D>
-void splitMatchesChained() {
+void wordsMatchChained() {
   std::uint32_t seed = 4242;
   auto rnd = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
   for (int w = 1; w <= 70; ++w)
@@ -35,9 +35,9 @@ void splitMatchesChained() {
       }
 }
 
-TEST(IntegralRows, SplitMatchesChained) {
-  splitMatchesChained<std::int32_t>();
-  splitMatchesChained<float>();
+TEST(IntegralRows, WordsMatchChained) {
+  wordsMatchChained<std::int32_t>();
+  wordsMatchChained<float>();
 }
 
 }  // namespace

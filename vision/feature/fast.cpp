@@ -207,11 +207,16 @@ inline void pretestRow(const std::uint8_t* c, int len, const Ctx& k, std::uint8_
   }
 }
 
+// Lanes of the byte vectors that the 16-point path classifies at once.
+constexpr int kLanes = static_cast<int>(hn::MaxLanes(hn::ScalableTag<std::uint8_t>()));
+
 // Classes of the pixels c[0 .. lanes - 1] for circles of at most 16 points:
 // per point a brighter and a darker byte mask by saturating differences,
 // then per lane the length of the current run of each class, walked twice
-// round the circle so that runs through point 0 count.
-inline void classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls, std::uint8_t* score) {
+// round the circle so that runs through point 0 count. Returns the number of
+// corners; cls and (when asked) score are stored only when there is one,
+// score 0 in the lanes that are no corner.
+inline int classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls, std::uint8_t* score) {
   const hn::ScalableTag<std::uint8_t> du;
   using V = hn::Vec<decltype(du)>;
   const V t = hn::Set(du, static_cast<std::uint8_t>(k.t < 255 ? k.t : 255));
@@ -228,10 +233,7 @@ inline void classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cl
     }
     const V pb = hn::Or(hn::And(qb[0], hn::Or(qb[1], qb[3])), hn::And(qb[2], hn::Or(qb[1], qb[3])));
     const V pd = hn::Or(hn::And(qd[0], hn::Or(qd[1], qd[3])), hn::And(qd[2], hn::Or(qd[1], qd[3])));
-    if (hn::AllTrue(du, hn::Eq(hn::Or(pb, pd), hn::Zero(du)))) {
-      hn::StoreU(hn::Zero(du), du, cls);
-      return;
-    }
+    if (hn::AllTrue(du, hn::Eq(hn::Or(pb, pd), hn::Zero(du)))) return 0;
   }
   V bright[16], dark[16], up[16], down[16];
   for (int i = 0; i < k.count; ++i) {
@@ -251,8 +253,11 @@ inline void classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cl
     fd = hn::Or(fd, hn::VecFromMask(du, hn::Gt(nd, arcLen)));
   }
   const V out = hn::Or(hn::And(fb, hn::Set(du, kBrighter)), hn::And(fd, hn::Set(du, kDarker)));
+  const auto corner = hn::Ne(out, hn::Zero(du));
+  const int n = static_cast<int>(hn::CountTrue(du, corner));
+  if (n == 0) return 0;
   hn::StoreU(out, du, cls);
-  if (score == nullptr || hn::AllTrue(du, hn::Eq(out, hn::Zero(du)))) return;
+  if (score == nullptr) return n;
   // Score: the largest minimum of |d| over the arcs of the lane's class,
   // by windows of doubling length (points of other classes count 0).
   const auto isBright = hn::MaskFromVec(fb);
@@ -265,29 +270,66 @@ inline void classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cl
   }
   V best = hn::Zero(du);
   for (int i = 0; i < k.count; ++i) best = hn::Max(best, hn::Min(w[i], w[(i + k.arc - span) % k.count]));
-  hn::StoreU(best, du, score);
+  hn::StoreU(hn::IfThenElseZero(corner, best), du, score);
+  return n;
 }
 
-// Calls fn(x, cls, score) for every corner of source row y in columns xa..xb
-// (all candidates); score is 0 without the score option.
+// Suppression of one row of w values (index 1 .. w of the rolling rows,
+// whose indices 0 and w + 1 hold the columns beside the region) in whole
+// byte vectors: a nonzero score not below any of its eight neighbours keeps
+// its class and score, the other lanes store 0 over the cleared outputs.
+// Returns the first index left.
+inline std::int64_t suppressRow(const std::uint8_t* above, const std::uint8_t* mid, const std::uint8_t* below,
+                                const std::uint8_t* cls, std::int64_t w, std::uint8_t* corner, std::uint8_t* score,
+                                std::int64_t& count) {
+  const hn::ScalableTag<std::uint8_t> du;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(du));
+  std::int64_t j = 1;
+  for (; j + lanes - 1 <= w; j += lanes) {
+    const auto v = hn::LoadU(du, mid + j);
+    auto m = hn::Max(hn::LoadU(du, mid + j - 1), hn::LoadU(du, mid + j + 1));
+    m = hn::Max(m, hn::Max(hn::LoadU(du, above + j - 1), hn::LoadU(du, above + j)));
+    m = hn::Max(m, hn::Max(hn::LoadU(du, above + j + 1), hn::LoadU(du, below + j - 1)));
+    m = hn::Max(m, hn::Max(hn::LoadU(du, below + j), hn::LoadU(du, below + j + 1)));
+    const auto keep = hn::And(hn::Ne(v, hn::Zero(du)), hn::Eq(hn::Max(v, m), v));
+    const std::int64_t n = static_cast<std::int64_t>(hn::CountTrue(du, keep));
+    if (n == 0) continue;
+    hn::StoreU(hn::IfThenElseZero(keep, hn::LoadU(du, cls + j)), du, corner + j - 1);
+    hn::StoreU(hn::IfThenElseZero(keep, v), du, score + j - 1);
+    count += n;
+  }
+  return j;
+}
+
+// Calls fn(x, cls, score) for each corner of one block of kLanes columns
+// from x, given their classes and scores (0 where there is no corner).
 template <class Fn>
-void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn) {
+inline void eachCorner(int x, const std::uint8_t* cls, const std::uint8_t* score, Fn&& fn) {
+  for (int j0 = 0; j0 < kLanes; j0 += 8) {
+    std::uint64_t any;
+    std::memcpy(&any, cls + j0, 8);
+    if (any == 0) continue;
+    for (int j = j0; j < j0 + 8; ++j)
+      if (cls[j] != 0) fn(x + j, cls[j], score[j]);
+  }
+}
+
+// Finds the corners of source row y in columns xa..xb (all candidates):
+// the 16-point path hands each block of kLanes columns with n > 0 corners
+// to block(x, cls, score, n) (classes 0 and scores 0 off the corners), every
+// other corner goes to fn(x, cls, score); score is 0 without the score
+// option.
+template <class Fn, class Block>
+void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
   const std::uint8_t* row = k.src + y * k.step;
   int d[kMaxCount];
   const bool withScore = (k.options & kScore) != 0;
   int x = xa;
   if (k.count <= 16) {
-    constexpr int kLanes = static_cast<int>(hn::MaxLanes(hn::ScalableTag<std::uint8_t>()));
-    alignas(64) std::uint8_t cls[kLanes], score[kLanes];
+    alignas(64) std::uint8_t cls[kLanes], score[kLanes] = {};
     for (; x + kLanes - 1 <= xb; x += kLanes) {
-      classifyVector(row + x, k, cls, withScore ? score : nullptr);
-      for (int j0 = 0; j0 < kLanes; j0 += 8) {
-        std::uint64_t any;
-        std::memcpy(&any, cls + j0, 8);
-        if (any == 0) continue;
-        for (int j = j0; j < j0 + 8; ++j)
-          if (cls[j] != 0) fn(x + j, cls[j], withScore ? score[j] : 0);
-      }
+      const int n = classifyVector(row + x, k, cls, withScore ? score : nullptr);
+      if (n != 0) block(x, cls, score, n);
     }
   }
   std::uint8_t flag[64];
@@ -430,10 +472,18 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
     for (int y = ya; y <= yb; ++y) {
       std::uint8_t* cr = pCorner + (y - y0) * cornerStep - x0;
       std::uint8_t* sr = withScore ? pScore + (y - y0) * scoreStep - x0 : nullptr;
-      scanRow(k, y, xa, xb, [&](int x, int cls, int score) {
+      const auto put = [&](int x, int cls, int score) {
         cr[x] = static_cast<std::uint8_t>(cls | bin(x, y));
         if (sr) sr[x] = static_cast<std::uint8_t>(score);
         ++count;
+      };
+      // Blocks lie inside the region, which was cleared: whole blocks of
+      // classes and scores store as they are when no bin is added.
+      scanRow(k, y, xa, xb, put, [&](int x, const std::uint8_t* cls, const std::uint8_t* score, int n) {
+        if (orient) return eachCorner(x, cls, score, put);
+        std::memcpy(cr + x, cls, kLanes);
+        if (sr) std::memcpy(sr + x, score, kLanes);
+        count += n;
       });
     }
   } else {
@@ -449,10 +499,16 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
       if (y < r || y > H - 1 - r) return;
       std::uint8_t* srow = sc[slot] - (x0 - 1);
       std::uint8_t* crow = cl[slot] - (x0 - 1);
-      scanRow(k, static_cast<int>(y), xa, xb, [&](int x, int cls, int score) {
-        srow[x] = static_cast<std::uint8_t>(score);
-        crow[x] = static_cast<std::uint8_t>(cls);
-      });
+      scanRow(
+          k, static_cast<int>(y), xa, xb,
+          [&](int x, int cls, int score) {
+            srow[x] = static_cast<std::uint8_t>(score);
+            crow[x] = static_cast<std::uint8_t>(cls);
+          },
+          [&](int x, const std::uint8_t* cls, const std::uint8_t* score, int) {
+            std::memcpy(crow + x, cls, kLanes);
+            std::memcpy(srow + x, score, kLanes);
+          });
     };
     int a = 0, b = 1, c = 2;
     evalRow(y0 - 1, a);
@@ -461,7 +517,9 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
       evalRow(y + 1, c);
       std::uint8_t* cr = pCorner + (y - y0) * cornerStep;
       std::uint8_t* sr = pScore + (y - y0) * scoreStep;
-      for (std::int64_t j = 1; j <= w; ++j) {
+      std::int64_t j = 1;
+      if (!orient) j = suppressRow(sc[a], sc[b], sc[c], cl[b], w, cr, sr, count);
+      for (; j <= w; ++j) {
         const int v = sc[b][j];
         if (v == 0) continue;
         if (v < sc[a][j - 1] || v < sc[a][j] || v < sc[a][j + 1] || v < sc[b][j - 1] || v < sc[b][j + 1] ||

@@ -89,9 +89,13 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
 #if HWY_TARGET == HWY_AVX2
   if constexpr (std::is_same_v<T, std::uint8_t>) {
     // Four vectors of 8-bit outputs at a time, packed together (the clamped
-    // values are whole numbers in 0 ... 255 once rounded).
+    // values are whole numbers in 0 ... 255 once rounded). Adding 1.5 * 2^23
+    // to a clamped value rounds it to a whole number in the current rounding
+    // mode, as the conversion would, and leaves that number in the low bits,
+    // without the conversion's fix-up of values out of the int32 range.
     auto clampRound = [&](decltype(hn::Zero(df)) v) {
-      return hn::NearestInt(hn::Min(hn::Max(v, hn::Set(df, lo)), hn::Set(df, hi)));
+      const auto c = hn::Min(hn::Max(v, hn::Set(df, lo)), hn::Set(df, hi));
+      return hn::Sub(hn::BitCast(di, hn::Add(c, hn::Set(df, 12582912.0f))), hn::Set(di, 0x4B400000));
     };
     for (; e + 4 * N <= n; e += 4 * N) {
       const auto a = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv));

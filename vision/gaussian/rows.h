@@ -187,7 +187,33 @@ std::int64_t formEnd(std::int64_t e, std::int64_t n, int K) {
   return e < g ? g : n;
 }
 
-template <int F, class T, int C>
+// Reaches that the form F takes and that rowRun fixes at compile time, so
+// that the tap loops unroll: 1 to 3 for the forms of sizes 3, 5 and 7, up
+// to 7 for the canonical form (any size with three channels), 4 to 7 for
+// the general forms.
+template <int F>
+constexpr bool fixedReach(int r) {
+  if (F == kCentreFirst || F == kSwap) return r >= 1 && r <= 3;
+  if (F == kCanon) return r >= 1 && r <= 7;
+  return r >= 4 && r <= 7;
+}
+
+template <int F, class T, int C, int KR = 0>
+void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const float* w, int r);
+
+// The run of reach R when the form fixes it, else none.
+template <int F, class T, int C, int R>
+constexpr auto fixedRun() {
+  using Run = void (*)(const T*, float*, std::int64_t, std::int64_t, const float*, int);
+  if constexpr (fixedReach<F>(R)) {
+    return static_cast<Run>(&rowRun<F, T, C, R>);
+  } else {
+    return static_cast<Run>(nullptr);
+  }
+}
+
+// Elements e0 .. e1 - 1 of a row in form F; KR fixes the reach r.
+template <int F, class T, int C, int KR>
 void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const float* w, int r) {
   if constexpr (!std::is_same_v<T, float>) {
     // Integer rows go in chunks whose elements, with the kernel's reach on
@@ -209,6 +235,22 @@ void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const fl
       }
       return;
     }
+  }
+  // Float rows (integer rows arrive here converted) of the reaches that the
+  // form fixes take the run compiled for that reach.
+  if constexpr (KR != 0) {
+    r = KR;
+  } else if constexpr (std::is_same_v<T, float>) {
+    using Run = void (*)(const T*, float*, std::int64_t, std::int64_t, const float*, int);
+    static constexpr Run kFixed[8] = {nullptr,
+                                      fixedRun<F, T, C, 1>(),
+                                      fixedRun<F, T, C, 2>(),
+                                      fixedRun<F, T, C, 3>(),
+                                      fixedRun<F, T, C, 4>(),
+                                      fixedRun<F, T, C, 5>(),
+                                      fixedRun<F, T, C, 6>(),
+                                      fixedRun<F, T, C, 7>()};
+    if (r < 8 && kFixed[r] != nullptr) return kFixed[r](src, dst, e0, e1, w, r);
   }
   const hn::ScalableTag<float> df;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));

@@ -63,13 +63,13 @@ using RunOf = std::conditional_t<std::is_same_v<S, float> || kWide, float,
 // results equal the scalar loop's. Returns the number of pixels done and
 // leaves the row sums in `run` and `runQ`.
 //
-// Plain rows alone (kSplit, not kSqr) take 256-bit vectors of eight lanes:
-// each vector's prefix is formed in its two 128-bit blocks and the lower
-// block's total added to the upper one, the second vector is offset by the
-// first one's total, and the carry then takes one add per 16 pixels; 32-bit
-// sums wrap alike in any order. kSplit false keeps the chained form, to
-// check the split one against.
-template <class D, class Q, bool kSqr, class RQ, bool kSplit = true>
+// Plain rows alone (kWords, not kSqr) widen 16 pixels into 16-bit lanes and
+// form their prefix in each 128-bit block of eight (at most 8 * 255 fits),
+// widen the two blocks to 32 bits and offset the upper one by the lower
+// one's total; the carry takes one add per 16 pixels, and 32-bit sums wrap
+// alike in any order. kWords false keeps the chained form, to check the
+// word one against.
+template <class D, class Q, bool kSqr, class RQ, bool kWords = true>
 std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std::int32_t w,
                            std::uint32_t& run, RQ& runQ) {
   const hn::Full128<std::int32_t> d;
@@ -79,41 +79,36 @@ std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const 
   const hn::Full256<double> dd;
   const hn::Full256<std::int32_t> dw;
   const hn::Full256<std::uint32_t> duw;
-  const hn::Full64<std::uint8_t> dwb;
+  const hn::Full256<std::uint16_t> dh;
+  const hn::Full128<std::uint8_t> db;
   const hn::Full256<float> dfw;
-  // All ones in the upper block's lanes.
-  const auto upper = hn::VecFromMask(dw, hn::Gt(hn::Iota(dw, 0), hn::Set(dw, 3)));
+  // Lane 7 of a widened block holds its total.
+  const auto last = hn::IndicesFromVec(dw, hn::Set(dw, 7));
   auto carry = hn::Set(d, static_cast<std::int32_t>(run));
   auto carryW = hn::Set(dw, static_cast<std::int32_t>(run));
   auto carryQ = hn::Set(d, static_cast<std::int32_t>(runQ));
   double carryD = static_cast<double>(runQ);
   std::int32_t x = 0;
   for (; x + 16 <= w; x += 16) {
-    if constexpr (kSplit && !kSqr) {
-      hn::Vec256<std::int32_t> v[2], tot[2];
-      for (int k = 0; k < 2; ++k) {
-        const auto p = hn::BitCast(dw, hn::PromoteTo(duw, hn::LoadU(dwb, s + x + 8 * k)));
-        auto q = hn::Add(p, hn::ShiftLeftLanes<1>(dw, p));
-        q = hn::Add(q, hn::ShiftLeftLanes<2>(dw, q));
-        // b: each block's total; sw: the same with the blocks swapped. The
-        // lower block's total goes into the upper block; b + sw is the
-        // vector's total in every lane.
-        const auto b = hn::Broadcast<3>(q);
-        const auto sw = hn::ConcatLowerUpper(dw, b, b);
-        v[k] = hn::Add(q, hn::And(sw, upper));
-        tot[k] = hn::Add(b, sw);
+    if constexpr (kWords && !kSqr) {
+      auto q = hn::PromoteTo(dh, hn::LoadU(db, s + x));
+      q = hn::Add(q, hn::ShiftLeftLanes<1>(dh, q));
+      q = hn::Add(q, hn::ShiftLeftLanes<2>(dh, q));
+      q = hn::Add(q, hn::ShiftLeftLanes<4>(dh, q));
+      const auto lo = hn::BitCast(dw, hn::PromoteTo(duw, hn::LowerHalf(q)));
+      const auto hi = hn::BitCast(dw, hn::PromoteTo(duw, hn::UpperHalf(hn::Half<decltype(dh)>(), q)));
+      const auto totLo = hn::TableLookupLanes(lo, last);
+      const auto totHi = hn::TableLookupLanes(hi, last);
+      const auto r0 = hn::Add(lo, carryW);
+      const auto r1 = hn::Add(hn::Add(hi, totLo), carryW);
+      carryW = hn::Add(carryW, hn::Add(totLo, totHi));
+      if constexpr (std::is_same_v<D, std::int32_t>) {
+        hn::StoreU(hn::Add(r0, hn::LoadU(dw, above + x)), dw, out + x);
+        hn::StoreU(hn::Add(r1, hn::LoadU(dw, above + x + 8)), dw, out + x + 8);
+      } else {
+        hn::StoreU(hn::Add(hn::LoadU(dfw, above + x), hn::ConvertTo(dfw, r0)), dfw, out + x);
+        hn::StoreU(hn::Add(hn::LoadU(dfw, above + x + 8), hn::ConvertTo(dfw, r1)), dfw, out + x + 8);
       }
-      v[1] = hn::Add(v[1], tot[0]);
-      for (int k = 0; k < 2; ++k) {
-        const std::int32_t at = x + 8 * k;
-        const auto r = hn::Add(v[k], carryW);
-        if constexpr (std::is_same_v<D, std::int32_t>) {
-          hn::StoreU(hn::Add(r, hn::LoadU(dw, above + at)), dw, out + at);
-        } else {
-          hn::StoreU(hn::Add(hn::LoadU(dfw, above + at), hn::ConvertTo(dfw, r)), dfw, out + at);
-        }
-      }
-      carryW = hn::Add(carryW, hn::Add(tot[0], tot[1]));
       continue;
     }
     for (int k = 0; k < 4; ++k) {
@@ -144,7 +139,7 @@ std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const 
       }
     }
   }
-  if constexpr (kSplit && !kSqr) {
+  if constexpr (kWords && !kSqr) {
     run = static_cast<std::uint32_t>(hn::GetLane(carryW));
   } else {
     run = static_cast<std::uint32_t>(hn::GetLane(carry));

@@ -237,11 +237,55 @@ void smoothNormal(const T* src, std::int64_t srcStep, std::int64_t w, std::int64
   }
 }
 
+// Five-tap float row values of one channel at the centres 2j of whole
+// vectors of outputs j from j0 (values j to j + L - 1 read floats 2j - 2 to
+// 2j + 2L + 1, which must lie below jEnd and inside the row): the samples at
+// each tap are the even or odd lanes of two loads, and every output takes
+// the scalar form's operations in its order. Returns the first output left.
+inline std::int64_t floatRows5(const float* s, std::int64_t w, std::int64_t j0, std::int64_t jEnd, const float* t,
+                               float* out) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto t0 = hn::Set(df, t[0]), t1 = hn::Set(df, t[1]), t2 = hn::Set(df, t[2]);
+  std::int64_t j = j0;
+  for (; j + lanes <= jEnd && 2 * j + 2 * lanes + 2 <= w; j += lanes) {
+    const float* q = s + 2 * j;
+    const auto a0 = hn::LoadU(df, q - 2), a1 = hn::LoadU(df, q - 2 + lanes);
+    const auto b0 = hn::LoadU(df, q), b1 = hn::LoadU(df, q + lanes);
+    const auto c0 = hn::LoadU(df, q + 2), c1 = hn::LoadU(df, q + 2 + lanes);
+    const auto pm2 = hn::ConcatEven(df, a1, a0), pm1 = hn::ConcatOdd(df, a1, a0);
+    const auto p0 = hn::ConcatEven(df, b1, b0), p1 = hn::ConcatOdd(df, b1, b0);
+    const auto p2 = hn::ConcatEven(df, c1, c0);
+    const auto v = hn::MulAdd(t2, p2, hn::MulAdd(t1, p1, hn::MulAdd(t0, p0, hn::MulAdd(t1, pm1, hn::Mul(t2, pm2)))));
+    hn::StoreU(v, df, out + j);
+  }
+  return j;
+}
+
+// Five-tap float column values of whole vectors from the start of a row, in
+// the whole-block form; returns the first value left.
+inline std::int64_t floatColumns5(const float* const* rows, std::int64_t n, const float* taps, float* d) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto w0 = hn::Set(df, taps[0]), w1 = hn::Set(df, taps[1]), w2 = hn::Set(df, taps[2]);
+  const float *r0 = rows[0], *r1 = rows[1], *r2 = rows[2], *r3 = rows[3], *r4 = rows[4];
+  std::int64_t x = 0;
+  for (; x + lanes <= n; x += lanes) {
+    const auto outer = hn::Add(hn::LoadU(df, r0 + x), hn::LoadU(df, r4 + x));
+    const auto inner = hn::Add(hn::LoadU(df, r1 + x), hn::LoadU(df, r3 + x));
+    const auto v = hn::MulAdd(w0, outer, hn::MulAdd(w2, hn::LoadU(df, r2 + x), hn::Mul(w1, inner)));
+    hn::StoreU(v, df, d + x);
+  }
+  return x;
+}
+
 // Smoothing and decimation by two in one pass: only the source columns and
 // rows that the decimation keeps (2j, the last one standing in beyond the
 // image) are filtered and combined, with the forms those positions take in
 // the full intermediate image, and converted straight into the destination.
-template <class T, int C, int K>
+// kVec adds the vector forms of the five-tap float rows and columns of one
+// channel; false leaves the scalar forms alone, to check them against.
+template <class T, int C, int K, bool kVec = true>
 void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_t h,
                      const PyramidLayerDownState* st, T* dst, std::int64_t dstStep, std::int64_t dw, std::int64_t dh) {
   using Acc = typename DownTraits<T>::Acc;
@@ -254,6 +298,7 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
   const Acc** slot = rows;
   if (k > 256) slot = reinterpret_cast<const Acc**>(ring + pitch * k);
   auto centre = [](std::int64_t i, std::int64_t n) { return 2 * i < n ? 2 * i : n - 1; };
+  constexpr bool kFloat5 = std::is_same_v<T, float> && C == 1 && K == 5;
   // Interior output columns: centre 2j with r pixels inside on both sides.
   const std::int64_t jLo = (r + 1) / 2, jHi = std::min<std::int64_t>(dw, (w - 1 - r) / 2 + 1);
   auto rowValues = [&](const T* s, Acc* out) {
@@ -264,7 +309,9 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
             rowValue<T, C, K>([&](std::int64_t d) { return ovk::load<T>(s + (mirrorIndex(x + d, w) * C + ch)); }, t, r);
     };
     for (std::int64_t j = 0; j < std::min(jLo, dw); ++j) edge(j);
-    for (std::int64_t j = jLo; j < jHi; ++j)
+    std::int64_t j0 = jLo;
+    if constexpr (kVec && kFloat5) j0 = floatRows5(s, w, jLo, jHi, t, out);
+    for (std::int64_t j = j0; j < jHi; ++j)
       for (int ch = 0; ch < C; ++ch) {
         const T* q = s + 2 * j * C + ch;
         out[j * C + ch] = rowValue<T, C, K>([&](std::int64_t d) { return ovk::load<T>(q + d * C); }, t, r);
@@ -283,7 +330,9 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
     // Destination value j * C + ch sits at intermediate value 2j * C + ch;
     // pixels wholly inside the whole blocks take the block form in one loop.
     const std::int64_t jSplit = full >= C ? std::min<std::int64_t>(dw, (full - C) / (2 * C) + 1) : 0;
-    for (std::int64_t q = 0; q < jSplit * C; ++q)
+    std::int64_t q0 = 0;
+    if constexpr (kVec && kFloat5) q0 = floatColumns5(slot, jSplit, taps, d);
+    for (std::int64_t q = q0; q < jSplit * C; ++q)
       ovk::store<T>(d + q, finalValue<T>(columnValue<T, K, true>(slot, q, taps, k)));
     for (std::int64_t jj = jSplit; jj < dw; ++jj)
       for (int ch = 0; ch < C; ++ch) {
@@ -355,6 +404,53 @@ void smoothSmall(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_
   }
 }
 
+// Binomial five-tap row values 2B of the output columns j from 1 on, whole
+// vectors of 16-bit lanes while the loads stay inside the row (values j to
+// j + L - 1 read bytes 2j - 2 to 2j + 2L + 1); returns the first column left.
+inline std::int64_t binomialRows5(const std::uint8_t* s, std::int64_t w, std::int64_t jEnd, std::int16_t* out) {
+  const hn::ScalableTag<std::uint16_t> d16;
+  const hn::Repartition<std::uint8_t, decltype(d16)> d8;
+  const hn::RebindToSigned<decltype(d16)> ds16;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d16));
+  const auto low = hn::Set(d16, std::uint16_t{0xFF}), twelve = hn::Set(d16, std::uint16_t{12});
+  std::int64_t j = 1;
+  for (; j + lanes <= jEnd && 2 * j + 2 * lanes + 2 <= w; j += lanes) {
+    const std::uint8_t* q = s + 2 * j;
+    // Lane k of each load holds the byte pair at 2(j + k) - 2, 2(j + k) and
+    // 2(j + k) + 2: the even byte is the tap's pixel, the odd one the next.
+    const auto lm = hn::BitCast(d16, hn::LoadU(d8, q - 2));
+    const auto l0 = hn::BitCast(d16, hn::LoadU(d8, q));
+    const auto lp = hn::BitCast(d16, hn::LoadU(d8, q + 2));
+    const auto centre = hn::Mul(hn::And(l0, low), twelve);
+    const auto inner = hn::ShiftLeft<3>(hn::Add(hn::ShiftRight<8>(lm), hn::ShiftRight<8>(l0)));
+    const auto outer = hn::ShiftLeft<1>(hn::Add(hn::And(lm, low), hn::And(lp, low)));
+    hn::StoreU(hn::BitCast(ds16, hn::Add(centre, hn::Add(inner, outer))), ds16, out + j);
+  }
+  return j;
+}
+
+// Binomial five-tap column sums of the row values 2B into destination bytes,
+// whole vectors of 16-bit lanes; returns the first column left.
+inline std::int64_t binomialColumns5(const std::int16_t* r0, const std::int16_t* r1, const std::int16_t* r2,
+                                     const std::int16_t* r3, const std::int16_t* r4, std::int64_t dw,
+                                     std::uint8_t* d) {
+  const hn::ScalableTag<std::uint16_t> d16;
+  const hn::RebindToSigned<decltype(d16)> ds16;
+  const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d16));
+  const auto three = hn::Set(d16, std::uint16_t{3}), round = hn::Set(d16, std::uint16_t{192});
+  auto at = [&](const std::int16_t* r, std::int64_t j) { return hn::BitCast(d16, hn::LoadU(ds16, r + j)); };
+  std::int64_t j = 0;
+  for (; j + lanes <= dw; j += lanes) {
+    const auto centre = hn::Mul(at(r2, j), three);
+    const auto inner = hn::ShiftLeft<1>(hn::Add(at(r1, j), at(r3, j)));
+    const auto outer = hn::ShiftRight<1>(hn::Add(at(r0, j), at(r4, j)));
+    const auto v = hn::ShiftRight<8>(hn::Add(hn::Add(centre, round), hn::Add(inner, outer)));
+    hn::StoreU(hn::DemoteTo(d8, hn::BitCast(ds16, v)), d8, d + j);
+  }
+  return j;
+}
+
 // 8u, one channel, rate 2, five taps: only the even columns of each row and
 // the even rows are filtered; the column sum is rounded with three quarters
 // of the divisor. Destination pixels beyond the decimated extent repeat the
@@ -365,6 +461,13 @@ void smoothSmall(const T* src, std::int64_t srcStep, std::int64_t w, std::int64_
 // integer operations (the row value keeps the low 16 bits of its shifted
 // sum, the column sum is clamped before narrowing); false leaves the scalar
 // form alone, to check the vector one against.
+//
+// The binomial taps (3072, 2048, 512) take 16-bit lanes instead: the row
+// value is then exactly 2B with B = 6 p0 + 4 (p-1 + p1) + p-2 + p2 <= 4080,
+// and the column sum (c0 R2 + c1 (R1 + R3) + c2 (R0 + R4) + 3 * 2^16) >> 18
+// equals (S + 192) >> 8 with S = 3 R2 + 2 (R1 + R3) + (R0 + R4) / 2 <= 65280
+// (R0 + R4 is even), so neither the truncation to 16 bits nor the clamp
+// ever acts and every partial sum fits an unsigned 16-bit lane.
 template <bool kVec = true>
 void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t w, std::int64_t h,
                      const PyramidLayerDownState* st, std::uint8_t* dst, std::int64_t dstStep, std::int64_t dw,
@@ -377,6 +480,7 @@ void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t
   const hn::Full64<std::uint8_t> dq8;
   const std::int16_t* taps = static_cast<const std::int16_t*>(st->taps);
   const std::int32_t c0 = taps[2], c1 = taps[3], c2 = taps[4];
+  const bool binomial = c0 == 3072 && c1 == 2048 && c2 == 512;
   const std::int64_t pitch = roundUp(max64(10, st->width), 4);
   std::int16_t* ring = static_cast<std::int16_t*>(st->ring);
   auto centre = [](std::int64_t i, std::int64_t n) { return 2 * i < n ? 2 * i : n - 1; };
@@ -396,6 +500,7 @@ void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t
     edge(0);
     std::int64_t j0 = 1;
     if constexpr (kVec) {
+      if (binomial) j0 = binomialRows5(s, w, jEnd, out);
       const auto vc0 = hn::Set(d32, c0), vc1 = hn::Set(d32, c1), vc2 = hn::Set(d32, c2);
       const auto low = hn::Set(d16, std::uint16_t{0xFF});
       auto even = [&](hn::Vec128<std::uint16_t> v) { return hn::BitCast(d32, hn::PromoteTo(du32, hn::And(v, low))); };
@@ -434,6 +539,7 @@ void smoothDecimate5(const std::uint8_t* src, std::int64_t srcStep, std::int64_t
     std::uint8_t* d = dst + i * dstStep;
     std::int64_t j0 = 0;
     if constexpr (kVec) {
+      if (binomial) j0 = binomialColumns5(r0, r1, r2, r3, r4, dw, d);
       const auto vc0 = hn::Set(d32, c0), vc1 = hn::Set(d32, c1), vc2 = hn::Set(d32, c2);
       const auto round = hn::Set(d32, kRound), zero = hn::Zero(d32), top = hn::Set(d32, 255);
       auto at = [&](const std::int16_t* r) { return hn::PromoteTo(d32, hn::LoadU(ds16, r + j0)); };
