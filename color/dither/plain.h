@@ -6,6 +6,7 @@
 #define OVK_COLOR_DITHER_PLAIN_H
 
 #include <cstdint>
+#include <type_traits>
 
 #include "color/dither/lanes.h"
 #include "color/dither/levels.h"
@@ -42,12 +43,94 @@ void alphaRows(D* dst, std::int32_t width, const Run& run) {
   }
 }
 
+// 8-bit samples to 8-bit results: the result depends on the sample alone,
+// so the rule above runs once over the 256 values into a table. Runs then
+// go through lanes when the table is a staircase of at most 16 steps whose
+// step index is ((4v + add) * mul) >> 16 for every v (found and checked
+// against the table): a high multiply and a 16-entry byte lookup.
+struct ByteLevels {
+  std::uint8_t table[256];
+  alignas(16) std::uint8_t steps[16];
+  std::uint16_t add, mul;
+  bool lanes;
+};
+
+inline bool fitSteps(ByteLevels& b) {
+  std::uint8_t index[256];
+  int count = 0;
+  for (int v = 0; v < 256; ++v) {
+    if (v == 0 || b.table[v] != b.table[v - 1]) {
+      if (count == 16 || (v > 0 && b.table[v] < b.table[v - 1])) return false;
+      b.steps[count++] = b.table[v];
+    }
+    index[v] = static_cast<std::uint8_t>(count - 1);
+  }
+  for (int i = count; i < 16; ++i) b.steps[i] = b.steps[count - 1];
+  // For each offset the multipliers that give every index form an
+  // interval: k * 2^16 <= (4v + add) * mul < (k + 1) * 2^16. Most offsets
+  // fail within a few samples.
+  for (std::int64_t add = 0; add < 1024; ++add) {
+    std::int64_t lo = 0, hi = 65535;
+    for (std::int64_t v = 0; v < 256 && lo <= hi; ++v) {
+      const std::int64_t t = 4 * v + add, k = index[v];
+      if (t == 0) {
+        if (k != 0) lo = hi + 1;
+        continue;
+      }
+      const std::int64_t a = (k * 65536 + t - 1) / t, z = ((k + 1) * 65536 - 1) / t;
+      lo = a > lo ? a : lo;
+      hi = z < hi ? z : hi;
+    }
+    if (lo > hi) continue;
+    bool exact = true;
+    for (std::int64_t v = 0; v < 256 && exact; ++v) exact = (((4 * v + add) * lo) >> 16) == index[v];
+    if (exact) {
+      b.add = static_cast<std::uint16_t>(add);
+      b.mul = static_cast<std::uint16_t>(lo);
+      return true;
+    }
+  }
+  return false;
+}
+
+inline void byteLevelsRun(const ByteLevels& b, const std::uint8_t* src, std::uint8_t* dst, std::int64_t count) {
+  std::int64_t i = 0;
+  if (b.lanes) {
+    // Even and odd bytes in the low and high halves of 16-bit lanes; the
+    // indices (below 16) go back into the same bytes.
+    const hn::ScalableTag<std::uint8_t> d8;
+    const hn::Repartition<std::uint16_t, decltype(d8)> d16;
+    const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(d8));
+    const auto steps = hn::LoadDup128(d8, b.steps);
+    const auto add = hn::Set(d16, b.add), mul = hn::Set(d16, b.mul), low = hn::Set(d16, 0xFF);
+    const auto index = [&](hn::Vec<decltype(d16)> v) { return hn::MulHigh(hn::Add(hn::ShiftLeft<2>(v), add), mul); };
+    for (; i + n <= count; i += n) {
+      const auto x = hn::BitCast(d16, hn::LoadU(d8, src + i));
+      const auto k = hn::Or(index(hn::And(x, low)), hn::ShiftLeft<8>(index(hn::ShiftRight<8>(x))));
+      hn::StoreU(hn::TableLookupBytes(steps, hn::BitCast(d8, k)), d8, dst + i);
+    }
+  }
+  for (; i < count; ++i) dst[i] = b.table[src[i]];
+}
+
 template <class S, class D>
 StatusCode ownNo_PX(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, ImageSize roi,
                     std::int32_t levelsMinus1, int layoutCode) {
   const float n = static_cast<float>(levelsMinus1), step = 1.0f / n, half = step * 0.5f;
   const auto* src = reinterpret_cast<const std::uint8_t*>(pSrc);
   auto* dst = reinterpret_cast<std::uint8_t*>(pDst);
+  if constexpr (std::is_same_v<S, std::uint8_t> && std::is_same_v<D, std::uint8_t>) {
+    if (layoutCode != 4) {
+      ByteLevels b;
+      std::uint8_t values[256];
+      for (int v = 0; v < 256; ++v) values[v] = static_cast<std::uint8_t>(v);
+      quantiseRun(values, b.table, 256, n, step, half);
+      b.lanes = fitSteps(b);
+      for (std::int64_t y = 0; y < roi.height; ++y)
+        byteLevelsRun(b, src + y * srcStep, dst + y * dstStep, std::int64_t{roi.width} * strideOf(layoutCode));
+      return StatusOk;
+    }
+  }
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const S* s = reinterpret_cast<const S*>(src + y * srcStep);
     D* d = reinterpret_cast<D*>(dst + y * dstStep);
