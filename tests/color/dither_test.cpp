@@ -266,6 +266,21 @@ TEST(ReduceBits, EveryPairLayoutKindAgainstModel) {
   checkPair<float, int16_t>({ovkiReduceBits_32f16s_C1R, ovkiReduceBits_32f16s_C3R, ovkiReduceBits_32f16s_AC4R, ovkiReduceBits_32f16s_C4R}, 65536);
 }
 
+// Plain 8u quantisation of every sample value at every level count, in a
+// four-channel row long enough for whole vectors and a tail.
+TEST(ReduceBits, Plain8uEveryLevelCount) {
+  const int w = 75;
+  std::vector<uint8_t> src(size_t(w) * 4);
+  for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 7);
+  for (int levels = 2; levels <= 256; ++levels) {
+    std::vector<uint8_t> dst(src.size()), expect(src.size());
+    reference<uint8_t, uint8_t>(src, expect, w, 1, kLayouts[3], 0, 0, levels);
+    ASSERT_EQ(ovkiReduceBits_8u_C4R(src.data(), 4 * w, dst.data(), 4 * w, {w, 1}, 0, DitherNone, levels, nullptr),
+              StatusOk);
+    ASSERT_EQ(dst, expect) << "levels " << levels;
+  }
+}
+
 // One 8u C1 call on a constant image.
 std::vector<uint8_t> run8u(int w, int h, uint8_t value, int kind, int levels, int noise = 0) {
   std::vector<uint8_t> src(size_t(w) * h, value), dst(src.size(), 0);
