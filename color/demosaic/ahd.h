@@ -123,9 +123,17 @@ class AhdStrip {
     const int own = ownPlane(r);
     T* pv = rows_.colour(r, own, 0);
     T* ph = rows_.colour(r, own, 1);
-    std::int64_t e = 0;
-    if constexpr (!Src::kMirror) e = greenLanes(r, gv, gh, pv, ph);
-    for (; e < w_ + 6; ++e) {
+    // Vector lanes over the elements whose five columns lie inside the
+    // image (all of them in the interior), single elements around them.
+    const std::int64_t end = w_ + 6;
+    std::int64_t lo = 0, hi = end;
+    if constexpr (Src::kMirror) {
+      lo = 2 - colOf(0) > 0 ? 2 - colOf(0) : 0;
+      lo = lo < end ? lo : end;
+      hi = src_.maxX - 1 - colOf(0) < end ? src_.maxX - 1 - colOf(0) : end;
+      hi = hi > lo ? hi : lo;
+    }
+    const auto single = [&](std::int64_t e) {
       const std::int64_t c = colOf(e);
       const std::int32_t s = src_(r, c);
       pv[e] = ph[e] = static_cast<T>(s);
@@ -135,7 +143,9 @@ class AhdStrip {
         gh[e] = static_cast<T>(ahdGreen(s, src_(r, c - 2), src_(r, c - 1), src_(r, c + 1), src_(r, c + 2)));
         gv[e] = static_cast<T>(ahdGreen(s, src_(r - 2, c), src_(r - 1, c), src_(r + 1, c), src_(r + 2, c)));
       }
-    }
+    };
+    for (std::int64_t e = 0; e < lo; ++e) single(e);
+    for (std::int64_t e = greenLanes(r, lo, hi, gv, gh, pv, ph); e < end; ++e) single(e);
   }
 
   // Row r's own colour at its green sites and its other colour at every
@@ -192,15 +202,17 @@ class AhdStrip {
     return hn::Min(hn::Max(t, hn::Min(b, d)), hn::Max(b, d));
   }
 
-  // Vector part of the green pass over direct reads; returns the first
-  // element left to the scalar loop.
-  std::int64_t greenLanes(std::int64_t r, T* gv, T* gh, T* pv, T* ph) const {
+  // Vector part of the green pass over elements from .. to - 1, whose
+  // columns and their neighbours two away read directly (rows mirrored in
+  // the border strips); returns the first element left to single ones.
+  std::int64_t greenLanes(std::int64_t r, std::int64_t from, std::int64_t to, T* gv, T* gh, T* pv, T* ph) const {
     const auto row = [&](std::int64_t rr) {
+      if constexpr (Src::kMirror) rr = reflectIndex(rr, src_.maxY);
       return reinterpret_cast<const T*>(src_.base + rr * src_.step) + colOf(0);
     };
     const T *s0 = row(r), *u1 = row(r - 1), *d1 = row(r + 1), *u2 = row(r - 2), *d2 = row(r + 2);
-    std::int64_t e = 0;
-    for (; e + kLanes <= w_ + 6; e += kLanes) {
+    std::int64_t e = from;
+    for (; e + kLanes <= to; e += kLanes) {
       const auto green = greenLanes(r, e);
       const VL s = loadT(s0 + e);
       const VL h = greenOf(s, loadT(s0 + e - 2), loadT(s0 + e - 1), loadT(s0 + e + 1), loadT(s0 + e + 2));
@@ -258,10 +270,12 @@ class AhdStrip {
   static constexpr bool kNarrow = sizeof(T) == 1;
   using Ycc = std::conditional_t<kNarrow, std::int16_t, std::int32_t>;
   static constexpr std::int64_t kSpan = 128;
+  // One vector of slack behind the run for the padded last vector.
+  static constexpr std::int64_t kRun = kSpan + static_cast<std::int64_t>(HWY_LANES(Ycc));
   struct YccRun {
-    alignas(64) Ycc y[kSpan];
-    alignas(64) Ycc cb[kNarrow ? 2 * kSpan : kSpan];  // Cb, Cr pairs when narrow
-    alignas(64) Ycc cr[kNarrow ? 1 : kSpan];
+    alignas(64) Ycc y[kRun];
+    alignas(64) Ycc cb[kNarrow ? 2 * kRun : kRun];  // Cb, Cr pairs when narrow
+    alignas(64) Ycc cr[kNarrow ? 1 : kRun];
   };
 
   // Lanes of Ycc: the sums are exact in 32 bits; for 8-bit samples the Y
@@ -302,24 +316,36 @@ class AhdStrip {
       for (int cand = 0; cand < 2; ++cand) pl[dr][cand] = planes(r - 1 + dr, cand);
     const std::int64_t n = w_ + 2;
     const hn::ScalableTag<Ycc> dc;
-    const hn::CappedTag<Ycc, 1> dc1;
+    constexpr std::int64_t kConv = static_cast<std::int64_t>(HWY_LANES(Ycc));
     const std::int64_t convLanes = static_cast<std::int64_t>(hn::Lanes(dc));
     const hn::ScalableTag<std::int32_t> dv;
-    const hn::CappedTag<std::int32_t, 1> d1;
+    const hn::Rebind<Diff, decltype(dv)> dd;
     const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dv));
     YccRun ycc[3][2];
     for (std::int64_t j0 = 0; j0 < n; j0 += kSpan - 2) {
       const std::int64_t len = n - j0 < kSpan - 2 ? n - j0 : kSpan - 2;
-      // Elements j0 + 1 .. j0 + len + 2 at run index 0 .. len + 1.
+      // Elements j0 + 1 .. j0 + len + 2 at run index 0 .. len + 1, then one
+      // vector of the elements left over padded with zeros (also when none
+      // are), so that the last vector of centres below reads values.
       for (int dr = 0; dr < 3; ++dr)
         for (int cand = 0; cand < 2; ++cand) {
+          const Planes& p = pl[dr][cand];
           std::int64_t k = 0;
-          for (; k + convLanes <= len + 2; k += convLanes) convertLanes(dc, pl[dr][cand], j0 + 1 + k, ycc[dr][cand], k);
-          for (; k < len + 2; ++k) convertLanes(dc1, pl[dr][cand], j0 + 1 + k, ycc[dr][cand], k);
+          for (; k + convLanes <= len + 2; k += convLanes) convertLanes(dc, p, j0 + 1 + k, ycc[dr][cand], k);
+          T tr[kConv] = {}, tg[kConv] = {}, tb[kConv] = {};
+          const std::size_t rest = static_cast<std::size_t>(len + 2 - k) * sizeof(T);
+          std::memcpy(tr, p.r + j0 + 1 + k, rest);
+          std::memcpy(tg, p.g + j0 + 1 + k, rest);
+          std::memcpy(tb, p.b + j0 + 1 + k, rest);
+          convertLanes(dc, Planes{tr, tg, tb}, 0, ycc[dr][cand], k);
         }
       std::int64_t j = 0;
-      for (; j + lanes <= len; j += lanes) homogeneityLanes(dv, ycc, j + 1, out + j0 + j);
-      for (; j < len; ++j) homogeneityLanes(d1, ycc, j + 1, out + j0 + j);
+      for (; j + lanes <= len; j += lanes) hn::StoreU(homogeneityLanes(dv, ycc, j + 1), dd, out + j0 + j);
+      if (j < len) {
+        Diff last[HWY_LANES(std::int32_t)];
+        hn::StoreU(homogeneityLanes(dv, ycc, j + 1), dd, last);
+        std::memcpy(out + j0 + j, last, static_cast<std::size_t>(len - j) * sizeof(Diff));
+      }
     }
   }
 
@@ -328,7 +354,7 @@ class AhdStrip {
   // differences within 57344) and compares unsigned; from 8-bit samples
   // both stay below 2^17 and compare signed.
   template <class D>
-  static void homogeneityLanes(D d, const YccRun (&ycc)[3][2], std::int64_t k, Diff* out) {
+  static hn::Vec<hn::Rebind<Diff, D>> homogeneityLanes(D d, const YccRun (&ycc)[3][2], std::int64_t k) {
     using V = hn::Vec<D>;
     using DD = std::conditional_t<kNarrow, D, hn::RebindToUnsigned<D>>;
     const DD dd;
@@ -372,7 +398,7 @@ class AhdStrip {
       diff = hn::Add(diff, hn::BitCast(d, hn::VecFromMask(dd, h)));
       diff = hn::Sub(diff, hn::BitCast(d, hn::VecFromMask(dd, v)));
     }
-    hn::StoreU(hn::DemoteTo(hn::Rebind<Diff, D>(), diff), hn::Rebind<Diff, D>(), out);
+    return hn::DemoteTo(hn::Rebind<Diff, D>(), diff);
   }
 
   // Direction choice and output of a chunk of the row at a time: the 3x3
