@@ -211,9 +211,10 @@ class AhdStrip {
       return reinterpret_cast<const T*>(src_.base + rr * src_.step) + colOf(0);
     };
     const T *s0 = row(r), *u1 = row(r - 1), *d1 = row(r + 1), *u2 = row(r - 2), *d2 = row(r + 2);
+    // Whole vectors keep the parity of the first column.
+    const auto green = greenLanes(r, from);
     std::int64_t e = from;
     for (; e + kLanes <= to; e += kLanes) {
-      const auto green = greenLanes(r, e);
       const VL s = loadT(s0 + e);
       const VL h = greenOf(s, loadT(s0 + e - 2), loadT(s0 + e - 1), loadT(s0 + e + 1), loadT(s0 + e + 2));
       const VL v = greenOf(s, loadT(u2 + e), loadT(u1 + e), loadT(d1 + e), loadT(d2 + e));
@@ -231,13 +232,15 @@ class AhdStrip {
   // earlier chunks, copied back, changes nothing a later one reads.
   std::int64_t colourLanes(std::int64_t r, const T* g, const T* gu, const T* gd, T* p, T* q, const T* u,
                            const T* d) const {
-    constexpr std::int64_t kRun = 256;
-    T own[kRun];
+    constexpr std::int64_t kOwnRun = 256;
+    T own[kOwnRun];
+    // Locals: stores of 8-bit samples may alias the members.
+    const auto green = greenLanes(r, 1);
+    const std::int64_t end = w_ + 5;
     std::int64_t e = 1;
-    while (e + kLanes <= w_ + 5) {
+    while (e + kLanes <= end) {
       const std::int64_t e0 = e;
-      for (; e + kLanes <= w_ + 5 && e + kLanes <= e0 + kRun; e += kLanes) {
-        const auto green = greenLanes(r, e);
+      for (; e + kLanes <= end && e + kLanes <= e0 + kOwnRun; e += kLanes) {
         const VL ge = loadT(g + e), gl = loadT(g + e - 1), gr = loadT(g + e + 1);
         const VL pe = loadT(p + e), pl = loadT(p + e - 1), pr = loadT(p + e + 1);
         const VL ue = loadT(u + e), de = loadT(d + e), gue = loadT(gu + e), gde = loadT(gd + e);
