@@ -52,6 +52,15 @@ struct AhdSource {
   }
 };
 
+// The vector unchanged, but unknown to the optimiser: products by such a
+// constant stay single multiplies instead of being expanded into chains of
+// shifts and adds, which take more instructions than they save here.
+template <class V>
+inline V opaque(V v) {
+  asm("" : "+v"(v.raw));
+  return v;
+}
+
 template <class T>
 inline std::int32_t clampSample(std::int32_t v) {
   constexpr std::int32_t kMax = (1 << (8 * sizeof(T))) - 1;
@@ -293,7 +302,7 @@ class AhdStrip {
     const V g = hn::PromoteTo(d, hn::LoadU(dt, p.g + e));
     const V b = hn::PromoteTo(d, hn::LoadU(dt, p.b + e));
     const V half = hn::Set(d, 128);
-    const auto c = [&](Ycc v) { return hn::Set(d, v); };
+    const auto c = [&](Ycc v) { return opaque(hn::Set(d, v)); };
     const V y = hn::BitCast(d, hn::ShiftRight<8>(hn::BitCast(
         du, hn::Add(hn::Add(hn::Mul(c(66), r), hn::Mul(c(129), g)), hn::Add(hn::Mul(c(25), b), half)))));
     const V cb = hn::ShiftRight<8>(hn::Add(hn::Sub(hn::Sub(hn::Mul(c(112), b), hn::Mul(c(38), r)), hn::Mul(c(74), g)), half));
