@@ -363,13 +363,11 @@ class AhdStrip {
 
   // Centres at run index k. Distances: |dY| and dCb^2 + dCr^2. From 16-bit
   // samples the chroma distance is an unsigned 32-bit value (two squares of
-  // differences within 57344) and compares unsigned; from 8-bit samples
-  // both stay below 2^17 and compare signed.
+  // differences within 57344) and compares unsigned, through the offset
+  // form; from 8-bit samples both stay below 2^17.
   template <class D>
   static hn::Vec<hn::Rebind<Diff, D>> homogeneityLanes(D d, const YccRun (&ycc)[3][2], std::int64_t k) {
     using V = hn::Vec<D>;
-    using DD = std::conditional_t<kNarrow, D, hn::RebindToUnsigned<D>>;
-    const DD dd;
     const auto lumaAt = [&](const YccRun& run, std::int64_t i) {
       if constexpr (kNarrow)
         return hn::PromoteTo(d, hn::LoadU(hn::Rebind<Ycc, D>(), run.y + i));
@@ -377,7 +375,7 @@ class AhdStrip {
         return hn::LoadU(d, run.y + i);
     };
     const auto dY = [&](const YccRun& a, const YccRun& b, std::int64_t i) {
-      return hn::BitCast(dd, hn::Abs(hn::Sub(lumaAt(a, k), lumaAt(b, i))));
+      return hn::Abs(hn::Sub(lumaAt(a, k), lumaAt(b, i)));
     };
     const auto dC = [&](const YccRun& a, const YccRun& b, std::int64_t i) {
       if constexpr (kNarrow) {
@@ -387,12 +385,14 @@ class AhdStrip {
         const V even = hn::ReorderWidenMulAccumulate(d, diff, diff, hn::Zero(d), odd);
         return hn::RearrangeToOddPlusEven(even, odd);
       } else {
-        const auto db = hn::BitCast(dd, hn::Sub(hn::LoadU(d, a.cb + k), hn::LoadU(d, b.cb + i)));
-        const auto dr = hn::BitCast(dd, hn::Sub(hn::LoadU(d, a.cr + k), hn::LoadU(d, b.cr + i)));
-        return hn::Add(hn::Mul(db, db), hn::Mul(dr, dr));
+        // Offset by 2^31, so that signed order is the unsigned order.
+        const hn::RebindToUnsigned<D> du;
+        const auto db = hn::BitCast(du, hn::Sub(hn::LoadU(d, a.cb + k), hn::LoadU(d, b.cb + i)));
+        const auto dr = hn::BitCast(du, hn::Sub(hn::LoadU(d, a.cr + k), hn::LoadU(d, b.cr + i)));
+        return hn::BitCast(d, hn::Xor(hn::Add(hn::Mul(db, db), hn::Mul(dr, dr)), hn::Set(du, 0x80000000u)));
       }
     };
-    hn::Vec<DD> ys[2][4], cs[2][4];
+    V ys[2][4], cs[2][4];
     for (int cand = 0; cand < 2; ++cand) {
       const YccRun& c = ycc[1][cand];
       const YccRun* nb[4] = {&c, &c, &ycc[0][cand], &ycc[2][cand]};
@@ -407,8 +407,8 @@ class AhdStrip {
     for (int i = 0; i < 4; ++i) {
       const auto h = hn::Or(hn::Gt(ys[1][i], epsY), hn::Gt(cs[1][i], epsC));
       const auto v = hn::Or(hn::Gt(ys[0][i], epsY), hn::Gt(cs[0][i], epsC));
-      diff = hn::Add(diff, hn::BitCast(d, hn::VecFromMask(dd, h)));
-      diff = hn::Sub(diff, hn::BitCast(d, hn::VecFromMask(dd, v)));
+      diff = hn::Add(diff, hn::VecFromMask(d, h));
+      diff = hn::Sub(diff, hn::VecFromMask(d, v));
     }
     return hn::DemoteTo(hn::Rebind<Diff, D>(), diff);
   }
