@@ -434,7 +434,8 @@ class AhdStrip {
     std::uint64_t carry = 0;
     for (std::int64_t k0 = 0; k0 < w_; k0 += kChunk) {
       const std::int64_t len = w_ - k0 < kChunk ? w_ - k0 : kChunk;
-      std::uint8_t nonZero[kChunk / 8] = {}, negative[kChunk / 8] = {}, vertical[kChunk / 8];
+      std::uint64_t nonZero[kChunk / 64] = {}, negative[kChunk / 64] = {};
+      std::uint8_t vertical[kChunk / 8];
       const auto sum3 = [&](auto d, std::int64_t k) {
         const auto load = [&](const Diff* q) {
           if constexpr (sizeof(Diff) == 2) {
@@ -450,22 +451,29 @@ class AhdStrip {
       const hn::ScalableTag<std::int16_t> d16;
       const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(d16));
       std::int64_t i = 0;
+      // The bits of a vector are read back at the width they were stored
+      // (a wider load over several narrow stores would not be forwarded).
+      const auto bitsOf = [&](auto mask) {
+        std::uint8_t bytes[8];
+        hn::StoreMaskBits(d16, mask, bytes);
+        std::uint32_t b = 0;
+        std::memcpy(&b, bytes, HWY_LANES(std::int16_t) / 8);
+        return std::uint64_t{b};
+      };
       for (; i + n <= len; i += n) {
         const auto t = sum3(d16, k0 + i);
-        hn::StoreMaskBits(d16, hn::Ne(t, hn::Zero(d16)), nonZero + i / 8);
-        hn::StoreMaskBits(d16, hn::Lt(t, hn::Zero(d16)), negative + i / 8);
+        nonZero[i / 64] |= bitsOf(hn::Ne(t, hn::Zero(d16))) << (i % 64);
+        negative[i / 64] |= bitsOf(hn::Lt(t, hn::Zero(d16))) << (i % 64);
       }
       for (; i < len; ++i) {
         const std::int32_t t = hn::GetLane(sum3(hn::CappedTag<std::int16_t, 1>(), k0 + i));
-        nonZero[i / 8] = static_cast<std::uint8_t>(nonZero[i / 8] | (t != 0) << (i % 8));
-        negative[i / 8] = static_cast<std::uint8_t>(negative[i / 8] | (t < 0) << (i % 8));
+        nonZero[i / 64] |= std::uint64_t{t != 0} << (i % 64);
+        negative[i / 64] |= std::uint64_t{t < 0} << (i % 64);
       }
       // Pixels past len are zero sums: the last word's top bit is the
       // choice at the chunk's last pixel.
       for (std::int64_t w = 0; 64 * w < len; ++w) {
-        std::uint64_t nz, neg;
-        std::memcpy(&nz, nonZero + 8 * w, 8);
-        std::memcpy(&neg, negative + 8 * w, 8);
+        const std::uint64_t nz = nonZero[w], neg = negative[w];
         const std::uint64_t x = nz & neg, m = ~nz;
         const std::uint64_t v = x | (((((x << 1) | carry) + m) ^ m) & m);
         std::memcpy(vertical + 8 * w, &v, 8);
