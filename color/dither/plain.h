@@ -56,40 +56,44 @@ struct ByteLevels {
 };
 
 inline bool fitSteps(ByteLevels& b) {
-  std::uint8_t index[256];
+  // First and last sample of every step.
+  std::int64_t first[16], last[16];
   int count = 0;
   for (int v = 0; v < 256; ++v) {
     if (v == 0 || b.table[v] != b.table[v - 1]) {
       if (count == 16 || (v > 0 && b.table[v] < b.table[v - 1])) return false;
-      b.steps[count++] = b.table[v];
+      b.steps[count] = b.table[v];
+      first[count++] = v;
     }
-    index[v] = static_cast<std::uint8_t>(count - 1);
+    last[count - 1] = v;
   }
   for (int i = count; i < 16; ++i) b.steps[i] = b.steps[count - 1];
-  // For each offset the multipliers that give every index form an
-  // interval: k * 2^16 <= (4v + add) * mul < (k + 1) * 2^16. Most offsets
-  // fail within a few samples.
-  for (std::int64_t add = 0; add < 1024; ++add) {
-    std::int64_t lo = 0, hi = 65535;
-    for (std::int64_t v = 0; v < 256 && lo <= hi; ++v) {
-      const std::int64_t t = 4 * v + add, k = index[v];
-      if (t == 0) {
-        if (k != 0) lo = hi + 1;
-        continue;
+  // (4v + add) * mul rises with v, so the ends of the steps bound it: for
+  // a multiplier the offsets with k * 2^16 <= (4 first_k + add) * mul and
+  // (4 last_k + add) * mul < (k + 1) * 2^16 form an interval. The
+  // multipliers tried lie around the mean slope of count - 1 steps over
+  // the 256 samples.
+  const std::int64_t centre = (65536 * std::int64_t{count - 1} + 510) / 1020;
+  for (std::int64_t d = 0; d <= centre / 4 + 16; ++d)
+    for (const std::int64_t mul : {centre - d, centre + d}) {
+      if (mul < 1 || mul > 65535 || (d == 0 && mul != centre - d)) continue;
+      std::int64_t lo = 0, hi = 65535 - 4 * 255;
+      for (int k = 0; k < count && lo <= hi; ++k) {
+        const std::int64_t a = (k * 65536 + mul - 1) / mul - 4 * first[k];
+        const std::int64_t z = ((k + 1) * 65536 - 1) / mul - 4 * last[k];
+        lo = a > lo ? a : lo;
+        hi = z < hi ? z : hi;
       }
-      const std::int64_t a = (k * 65536 + t - 1) / t, z = ((k + 1) * 65536 - 1) / t;
-      lo = a > lo ? a : lo;
-      hi = z < hi ? z : hi;
+      if (lo > hi) continue;
+      bool exact = true;
+      for (int k = 0; k < count && exact; ++k)
+        for (std::int64_t v = first[k]; v <= last[k] && exact; ++v) exact = (((4 * v + lo) * mul) >> 16) == k;
+      if (exact) {
+        b.add = static_cast<std::uint16_t>(lo);
+        b.mul = static_cast<std::uint16_t>(mul);
+        return true;
+      }
     }
-    if (lo > hi) continue;
-    bool exact = true;
-    for (std::int64_t v = 0; v < 256 && exact; ++v) exact = (((4 * v + add) * lo) >> 16) == index[v];
-    if (exact) {
-      b.add = static_cast<std::uint16_t>(add);
-      b.mul = static_cast<std::uint16_t>(lo);
-      return true;
-    }
-  }
   return false;
 }
 
