@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "color/dither/bytes.h"
 #include "color/dither/lanes.h"
 #include "color/dither/levels.h"
 #include "signal/frame/unaligned.h"
@@ -43,80 +44,6 @@ void alphaRows(D* dst, std::int32_t width, const Run& run) {
   }
 }
 
-// 8-bit samples to 8-bit results: the result depends on the sample alone,
-// so the rule above runs once over the 256 values into a table. Runs then
-// go through lanes when the table is a staircase of at most 16 steps whose
-// step index is ((4v + add) * mul) >> 16 for every v (found and checked
-// against the table): a high multiply and a 16-entry byte lookup.
-struct ByteLevels {
-  std::uint8_t table[256];
-  alignas(16) std::uint8_t steps[16];
-  std::uint16_t add, mul;
-  bool lanes;
-};
-
-inline bool fitSteps(ByteLevels& b) {
-  // First and last sample of every step.
-  std::int64_t first[16], last[16];
-  int count = 0;
-  for (int v = 0; v < 256; ++v) {
-    if (v == 0 || b.table[v] != b.table[v - 1]) {
-      if (count == 16 || (v > 0 && b.table[v] < b.table[v - 1])) return false;
-      b.steps[count] = b.table[v];
-      first[count++] = v;
-    }
-    last[count - 1] = v;
-  }
-  for (int i = count; i < 16; ++i) b.steps[i] = b.steps[count - 1];
-  // (4v + add) * mul rises with v, so the ends of the steps bound it: for
-  // a multiplier the offsets with k * 2^16 <= (4 first_k + add) * mul and
-  // (4 last_k + add) * mul < (k + 1) * 2^16 form an interval. The
-  // multipliers tried lie around the mean slope of count - 1 steps over
-  // the 256 samples.
-  const std::int64_t centre = (65536 * std::int64_t{count - 1} + 510) / 1020;
-  for (std::int64_t d = 0; d <= centre / 4 + 16; ++d)
-    for (const std::int64_t mul : {centre - d, centre + d}) {
-      if (mul < 1 || mul > 65535 || (d == 0 && mul != centre - d)) continue;
-      std::int64_t lo = 0, hi = 65535 - 4 * 255;
-      for (int k = 0; k < count && lo <= hi; ++k) {
-        const std::int64_t a = (k * 65536 + mul - 1) / mul - 4 * first[k];
-        const std::int64_t z = ((k + 1) * 65536 - 1) / mul - 4 * last[k];
-        lo = a > lo ? a : lo;
-        hi = z < hi ? z : hi;
-      }
-      if (lo > hi) continue;
-      bool exact = true;
-      for (int k = 0; k < count && exact; ++k)
-        for (std::int64_t v = first[k]; v <= last[k] && exact; ++v) exact = (((4 * v + lo) * mul) >> 16) == k;
-      if (exact) {
-        b.add = static_cast<std::uint16_t>(lo);
-        b.mul = static_cast<std::uint16_t>(mul);
-        return true;
-      }
-    }
-  return false;
-}
-
-inline void byteLevelsRun(const ByteLevels& b, const std::uint8_t* src, std::uint8_t* dst, std::int64_t count) {
-  std::int64_t i = 0;
-  if (b.lanes) {
-    // Even and odd bytes in the low and high halves of 16-bit lanes; the
-    // indices (below 16) go back into the same bytes.
-    const hn::ScalableTag<std::uint8_t> d8;
-    const hn::Repartition<std::uint16_t, decltype(d8)> d16;
-    const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(d8));
-    const auto steps = hn::LoadDup128(d8, b.steps);
-    const auto add = hn::Set(d16, b.add), mul = hn::Set(d16, b.mul), low = hn::Set(d16, 0xFF);
-    const auto index = [&](hn::Vec<decltype(d16)> v) { return hn::MulHigh(hn::Add(hn::ShiftLeft<2>(v), add), mul); };
-    for (; i + n <= count; i += n) {
-      const auto x = hn::BitCast(d16, hn::LoadU(d8, src + i));
-      const auto k = hn::Or(index(hn::And(x, low)), hn::ShiftLeft<8>(index(hn::ShiftRight<8>(x))));
-      hn::StoreU(hn::TableLookupBytes(steps, hn::BitCast(d8, k)), d8, dst + i);
-    }
-  }
-  for (; i < count; ++i) dst[i] = b.table[src[i]];
-}
-
 template <class S, class D>
 StatusCode ownNo_PX(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, ImageSize roi,
                     std::int32_t levelsMinus1, int layoutCode) {
@@ -125,14 +52,16 @@ StatusCode ownNo_PX(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t d
   auto* dst = reinterpret_cast<std::uint8_t*>(pDst);
   if constexpr (std::is_same_v<S, std::uint8_t> && std::is_same_v<D, std::uint8_t>) {
     if (layoutCode != 4) {
+      // The result depends on the sample alone: the rule runs once over
+      // the 256 values into a table, used when it fits vector lanes.
       ByteLevels b;
-      std::uint8_t values[256];
-      for (int v = 0; v < 256; ++v) values[v] = static_cast<std::uint8_t>(v);
-      quantiseRun(values, b.table, 256, n, step, half);
-      b.lanes = fitSteps(b);
-      for (std::int64_t y = 0; y < roi.height; ++y)
-        byteLevelsRun(b, src + y * srcStep, dst + y * dstStep, std::int64_t{roi.width} * strideOf(layoutCode));
-      return StatusOk;
+      quantiseRun(byteValues().v, b.table[0], 256, n, step, half);
+      b.prepare(1, 1);
+      if (b.lanes) {
+        for (std::int64_t y = 0; y < roi.height; ++y)
+          byteLevelsRun(b, src + y * srcStep, dst + y * dstStep, std::int64_t{roi.width} * strideOf(layoutCode));
+        return StatusOk;
+      }
     }
   }
   for (std::int64_t y = 0; y < roi.height; ++y) {

@@ -266,18 +266,23 @@ TEST(ReduceBits, EveryPairLayoutKindAgainstModel) {
   checkPair<float, int16_t>({ovkiReduceBits_32f16s_C1R, ovkiReduceBits_32f16s_C3R, ovkiReduceBits_32f16s_AC4R, ovkiReduceBits_32f16s_C4R}, 65536);
 }
 
-// Plain 8u quantisation of every sample value at every level count, in a
-// four-channel row long enough for whole vectors and a tail.
-TEST(ReduceBits, Plain8uEveryLevelCount) {
-  const int w = 75;
-  std::vector<uint8_t> src(size_t(w) * 4);
-  for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 7);
-  for (int levels = 2; levels <= 256; ++levels) {
-    std::vector<uint8_t> dst(src.size()), expect(src.size());
-    reference<uint8_t, uint8_t>(src, expect, w, 1, kLayouts[3], 0, 0, levels);
-    ASSERT_EQ(ovkiReduceBits_8u_C4R(src.data(), 4 * w, dst.data(), 4 * w, {w, 1}, 0, DitherNone, levels, nullptr),
-              StatusOk);
-    ASSERT_EQ(dst, expect) << "levels " << levels;
+// 8u plain quantisation and ordered dither of every sample value at every
+// level count, in one- and four-channel rows long enough for whole vectors
+// and a tail, over all four row phases.
+TEST(ReduceBits, Bytes8uEveryLevelCount) {
+  const int w = 75, h = 5;
+  for (const int li : {0, 3}) {
+    const Layout L = kLayouts[li];
+    const auto fn = li == 0 ? ovkiReduceBits_8u_C1R : ovkiReduceBits_8u_C4R;
+    std::vector<uint8_t> src(size_t(w) * h * L.stride);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 7);
+    for (const DitherKind kind : {DitherNone, DitherBayer})
+      for (int levels = 2; levels <= 256; ++levels) {
+        std::vector<uint8_t> dst(src.size()), expect(src.size());
+        reference<uint8_t, uint8_t>(src, expect, w, h, L, kind, 0, levels);
+        ASSERT_EQ(fn(src.data(), w * L.stride, dst.data(), w * L.stride, {w, h}, 0, kind, levels, nullptr), StatusOk);
+        ASSERT_EQ(dst, expect) << "layout " << L.code << " kind " << kind << " levels " << levels;
+      }
   }
 }
 
