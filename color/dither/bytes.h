@@ -31,18 +31,24 @@ inline ByteValues byteValues() {
 // is not a staircase over it that the multiply gives exactly.
 inline bool fitSteps(const std::uint8_t* table, const std::uint8_t* levels, int count, std::uint16_t& addOut,
                      std::uint16_t& mulOut) {
-  // First and last sample of every step; no step may be missing.
+  // First and last sample of every step the table takes, from the one of
+  // its first value on; none may be skipped (the ends of the list may be
+  // unused, as by a threshold that never reaches the top level).
   std::int64_t first[16], last[16];
-  int k = -1;
+  int k = 0, lowest = 0;
+  while (lowest < count && levels[lowest] != table[0]) ++lowest;
+  if (lowest == count) return false;
+  k = lowest;
   for (int v = 0; v < 256; ++v) {
-    if (k < 0 || table[v] != levels[k]) {
+    if (table[v] != levels[k]) {
       ++k;
       if (k == count || table[v] != levels[k]) return false;
       first[k] = v;
     }
     last[k] = v;
   }
-  if (k != count - 1) return false;
+  first[lowest] = 0;
+  const int top = k;
   // (4v + add) * mul rises with v, so the ends of the steps bound it: for
   // a multiplier the offsets with k * 2^16 <= (4 first_k + add) * mul and
   // (4 last_k + add) * mul < (k + 1) * 2^16 form an interval. The
@@ -53,7 +59,7 @@ inline bool fitSteps(const std::uint8_t* table, const std::uint8_t* levels, int 
     for (const std::int64_t mul : {centre - d, centre + d}) {
       if (mul < 1 || mul > 65535 || (d == 0 && mul != centre - d)) continue;
       std::int64_t lo = 0, hi = 65535 - 4 * 255;
-      for (int j = 0; j < count && lo <= hi; ++j) {
+      for (int j = lowest; j <= top && lo <= hi; ++j) {
         const std::int64_t a = (j * 65536 + mul - 1) / mul - 4 * first[j];
         const std::int64_t z = ((j + 1) * 65536 - 1) / mul - 4 * last[j];
         lo = a > lo ? a : lo;
@@ -61,7 +67,7 @@ inline bool fitSteps(const std::uint8_t* table, const std::uint8_t* levels, int 
       }
       if (lo > hi) continue;
       bool exact = true;
-      for (int j = 0; j < count && exact; ++j)
+      for (int j = lowest; j <= top && exact; ++j)
         for (std::int64_t v = first[j]; v <= last[j] && exact; ++v) exact = (((4 * v + lo) * mul) >> 16) == j;
       if (exact) {
         addOut = static_cast<std::uint16_t>(lo);
