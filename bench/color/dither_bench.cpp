@@ -35,6 +35,17 @@ void BM_ReduceBits_8u_C4(benchmark::State& st) {
 }
 BENCHMARK(BM_ReduceBits_8u_C4)->Name("BM_ReduceBits_8u_C4_ovk")->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({4, 0})->Args({4, 30});
 
+// The plain form in place, as the peer works.
+void BM_ReduceBits_8u_C4_inPlace(benchmark::State& st) {
+  std::vector<uint8_t> img = image();
+  for (auto _ : st) {
+    ovkiReduceBits_8u_C4R(img.data(), kW * 4, img.data(), kW * 4, {kW, kH}, 0, DitherNone, 8, nullptr);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_ReduceBits_8u_C4_inPlace)->Name("BM_ReduceBits_8u_C4_ovk[inplace]/0/0");
+
 // Eight levels: scale 65536 / 36.43, interval 36, offset 18 (in place, as
 // the peer works).
 void BM_ARGBQuantize_libyuv(benchmark::State& st) {

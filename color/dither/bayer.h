@@ -16,7 +16,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
+#include "color/dither/bytes.h"
 #include "color/dither/lanes.h"
 #include "color/dither/levels.h"
 #include "signal/frame/unaligned.h"
@@ -90,18 +92,57 @@ void bayerRow(const S* src, D* dst, std::int32_t width, int stride, bool alpha, 
   }
 }
 
+// 8-bit samples to 8-bit results without noise: within a row, a result
+// depends on the sample and the column phase only, so the rule runs over the
+// 256 values at each of the four thresholds of each row phase (t[row][col])
+// into tables. One- and four-channel rows, pixels `stride` bytes apart; the
+// rows of a phase whose tables do not fit vector lanes go to plainRow(y).
+template <class S, class D>
+constexpr bool kByteTables = std::is_same_v<S, std::uint8_t> && std::is_same_v<D, std::uint8_t>;
+
+template <class Row>
+void bayerByteRows(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
+                   ImageSize roi, int stride, const float (&t)[4][4], float step, float invStep, const Row& plainRow) {
+  ByteLevels rows[4];
+  const ByteValues values = byteValues();
+  // The count read at run time: folded into the run, it draws a false
+  // out-of-bounds warning on the single-lane tail that never runs.
+  volatile std::int32_t all = 256;
+  for (int i = 0; i < 4 && i < roi.height; ++i) {
+    for (int j = 0; j < 4; ++j)
+      bayerRow<std::uint8_t, std::uint8_t, false, true>(values.v, rows[i].table[j], all, 1, false, step, invStep,
+                                                       [&](std::int64_t) { return t[i][j]; });
+    rows[i].prepare(4, stride);
+  }
+  for (std::int64_t y = 0; y < roi.height; ++y)
+    if (rows[y & 3].lanes)
+      byteLevelsRun(rows[y & 3], src + y * srcStep, dst + y * dstStep, std::int64_t{roi.width} * stride);
+    else
+      plainRow(y);
+}
+
 template <class S, class D>
 StatusCode ownReduceBits_bayer(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, ImageSize roi,
                                std::int32_t levelsMinus1, int layoutCode) {
   using P = Pair<S, D>;
   const float step = P::step(levelsMinus1), invStep = P::invStep(levelsMinus1);
   const BayerMatrix b;
-  for (std::int64_t y = 0; y < roi.height; ++y) {
+  const auto plainRow = [&](std::int64_t y) {
     float row[4];
     for (int j = 0; j < 4; ++j) row[j] = step * b.m[y & 3][j];
     bayerRow<S, D, false, true>(rowAt(pSrc, srcStep, y), rowAt(pDst, dstStep, y), roi.width, strideOf(layoutCode),
-                          layoutCode == 4, step, invStep, [&](std::int64_t x) { return row[x & 3]; });
+                                layoutCode == 4, step, invStep, [&](std::int64_t x) { return row[x & 3]; });
+  };
+  if constexpr (kByteTables<S, D>) {
+    if (layoutCode == 1) {
+      float t[4][4];
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) t[i][j] = step * b.m[i][j];
+      bayerByteRows(pSrc, srcStep, pDst, dstStep, roi, 1, t, step, invStep, plainRow);
+      return StatusOk;
+    }
   }
+  for (std::int64_t y = 0; y < roi.height; ++y) plainRow(y);
   return StatusOk;
 }
 
@@ -114,11 +155,16 @@ StatusCode ownReduceBits_bayer_c4(const S* pSrc, std::int32_t srcStep, D* pDst, 
   float t[4][4];
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) t[i][j] = step * b.m[i][j];
-  for (std::int64_t y = 0; y < roi.height; ++y) {
+  const auto plainRow = [&](std::int64_t y) {
     const float* row = t[y & 3];
-    bayerRow<S, D, false, true>(models::rowAt(pSrc, srcStep, y), models::rowAt(pDst, dstStep, y), roi.width, 4, false, step, invStep,
-                          [&](std::int64_t x) { return row[x & 3]; });
+    bayerRow<S, D, false, true>(models::rowAt(pSrc, srcStep, y), models::rowAt(pDst, dstStep, y), roi.width, 4, false,
+                                step, invStep, [&](std::int64_t x) { return row[x & 3]; });
+  };
+  if constexpr (kByteTables<S, D>) {
+    bayerByteRows(pSrc, srcStep, pDst, dstStep, roi, 4, t, step, invStep, plainRow);
+    return StatusOk;
   }
+  for (std::int64_t y = 0; y < roi.height; ++y) plainRow(y);
   return StatusOk;
 }
 

@@ -6,7 +6,9 @@
 #define OVK_COLOR_DITHER_PLAIN_H
 
 #include <cstdint>
+#include <type_traits>
 
+#include "color/dither/bytes.h"
 #include "color/dither/lanes.h"
 #include "color/dither/levels.h"
 #include "signal/frame/unaligned.h"
@@ -48,6 +50,20 @@ StatusCode ownNo_PX(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t d
   const float n = static_cast<float>(levelsMinus1), step = 1.0f / n, half = step * 0.5f;
   const auto* src = reinterpret_cast<const std::uint8_t*>(pSrc);
   auto* dst = reinterpret_cast<std::uint8_t*>(pDst);
+  if constexpr (std::is_same_v<S, std::uint8_t> && std::is_same_v<D, std::uint8_t>) {
+    if (layoutCode != 4) {
+      // The result depends on the sample alone: the rule runs once over
+      // the 256 values into a table, used when it fits vector lanes.
+      ByteLevels b;
+      quantiseRun(byteValues().v, b.table[0], 256, n, step, half);
+      b.prepare(1, 1);
+      if (b.lanes) {
+        for (std::int64_t y = 0; y < roi.height; ++y)
+          byteLevelsRun(b, src + y * srcStep, dst + y * dstStep, std::int64_t{roi.width} * strideOf(layoutCode));
+        return StatusOk;
+      }
+    }
+  }
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const S* s = reinterpret_cast<const S*>(src + y * srcStep);
     D* d = reinterpret_cast<D*>(dst + y * dstStep);

@@ -266,6 +266,26 @@ TEST(ReduceBits, EveryPairLayoutKindAgainstModel) {
   checkPair<float, int16_t>({ovkiReduceBits_32f16s_C1R, ovkiReduceBits_32f16s_C3R, ovkiReduceBits_32f16s_AC4R, ovkiReduceBits_32f16s_C4R}, 65536);
 }
 
+// 8u plain quantisation and ordered dither of every sample value at every
+// level count, in one- and four-channel rows long enough for whole vectors
+// and a tail, over all four row phases.
+TEST(ReduceBits, Bytes8uEveryLevelCount) {
+  const int w = 75, h = 5;
+  for (const int li : {0, 3}) {
+    const Layout L = kLayouts[li];
+    const auto fn = li == 0 ? ovkiReduceBits_8u_C1R : ovkiReduceBits_8u_C4R;
+    std::vector<uint8_t> src(size_t(w) * h * L.stride);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = uint8_t(i * 7);
+    for (const DitherKind kind : {DitherNone, DitherBayer})
+      for (int levels = 2; levels <= 256; ++levels) {
+        std::vector<uint8_t> dst(src.size()), expect(src.size());
+        reference<uint8_t, uint8_t>(src, expect, w, h, L, kind, 0, levels);
+        ASSERT_EQ(fn(src.data(), w * L.stride, dst.data(), w * L.stride, {w, h}, 0, kind, levels, nullptr), StatusOk);
+        ASSERT_EQ(dst, expect) << "layout " << L.code << " kind " << kind << " levels " << levels;
+      }
+  }
+}
+
 // One 8u C1 call on a constant image.
 std::vector<uint8_t> run8u(int w, int h, uint8_t value, int kind, int levels, int noise = 0) {
   std::vector<uint8_t> src(size_t(w) * h, value), dst(src.size(), 0);
