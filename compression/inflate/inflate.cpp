@@ -289,9 +289,22 @@ constexpr std::uint32_t firstCodeBits(std::uint32_t e) { return (e >> 26) & 15; 
 
 // The primary entries of a block in the fast format; built once per call
 // where the call has input and room enough to repay it.
+//
+// The inner loop looks up 64-bit words by the next kMatchBits stream bits
+// instead (match): the entry of the literal/length code there (literal pairs
+// within those bits) or, where a length code with no extra bits left to read
+// and the distance code after it both lie within them, the whole match with
+// kFastMatch set: bits 0-7 all its bits including the distance extra bits,
+// bits 8-15 the bits before those, bits 16-24 the length, bits 32-47 the
+// distance or its base.
+constexpr std::uint32_t kMatchBits = 11;
+constexpr std::uint64_t kFastMatch = 1u << 27;
 struct FastTable {
   std::uint32_t lit[2048];
   std::uint32_t dist[1024];
+  std::uint64_t match[1u << kMatchBits];
+  // Whether match holds the inner loop's words; else it reads lit.
+  bool matchWords;
 };
 constexpr std::int32_t kFastTableMinIn = 512, kFastTableMinRoom = 2048;
 
@@ -342,16 +355,63 @@ constexpr EntryRecipes makeEntryRecipes() {
 inline constexpr EntryRecipes kEntryRecipes = makeEntryRecipes();
 
 // Pairs of literals without branches on the entries (the same entries as
-// pairLiterals).
-inline void pairLiteralsFlat(FastTable& f, std::uint32_t bits) {
+// pairLiterals), in the first 2^bits entries of t.
+template <class Entry>
+constexpr void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
   for (std::uint32_t i = 0; i < (1u << bits); ++i) {
-    const std::uint32_t e = f.lit[i];
+    const std::uint32_t e = static_cast<std::uint32_t>(t[i]);
     const std::uint32_t n1 = firstCodeBits(e);
-    const std::uint32_t e2 = f.lit[i >> n1];
+    const std::uint32_t e2 = static_cast<std::uint32_t>(t[i >> n1]);
     const std::uint32_t n2 = firstCodeBits(e2);
     const std::uint32_t pair = (e & ~(63u | 3u << 24)) | ((e2 >> 8) & 0xFF) << 16 | 2u << 24 | (n1 + n2);
-    f.lit[i] = ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) ? pair : e;
+    if ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) t[i] = pair;
   }
+}
+
+// The inner loop's words from the filled lit and dist entries, whose lookups
+// take litMask and distMask bits. A literal entry never has kFastMatch set
+// outside its first code's bits, which the literal test comes before.
+constexpr void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t distMask) {
+  for (std::uint32_t i = 0; i < (1u << kMatchBits); ++i) {
+    const std::uint32_t e = f.lit[i & litMask];
+    std::uint64_t w = e;
+    const std::uint32_t n1 = e & 63;
+    if (!(e & (kFastLiteral | kFastEnd | kFastBad | kFastLink)) && n1 == ((e >> 8) & 63)) {
+      const std::uint32_t de = f.dist[(i >> n1) & distMask];
+      const std::uint32_t before = n1 + ((de >> 8) & 63);
+      if (!(de & kFastDistSlow) && before <= kMatchBits) {
+        w = static_cast<std::uint64_t>(de >> 16) << 32 | (e & (511u << 16)) | kFastMatch | before << 8 |
+            (n1 + (de & 63));
+      }
+    }
+    f.match[i] = w;
+  }
+  pairLiteralsFlat(f.match, kMatchBits);
+  f.matchWords = true;
+}
+
+// Whether the match words would hold at least 4/5 of the matches, taking
+// every lookup pattern as equally likely: below that, a branch between whole
+// and split matches that goes either way costs more than the table load it
+// saves. fits[k] counts the distance patterns whose code (with folded extra
+// bits) takes at most k bits.
+inline bool matchWordsPay(const FastTable& f, std::uint32_t litMask, std::uint32_t distMask) {
+  std::uint32_t fits[kMatchBits + 1] = {};
+  for (std::uint32_t j = 0; j <= distMask; ++j) {
+    const std::uint32_t de = f.dist[j];
+    const std::uint32_t n = (de >> 8) & 63;
+    if (!(de & kFastDistSlow) && n <= kMatchBits) ++fits[n];
+  }
+  for (std::uint32_t k = 1; k <= kMatchBits; ++k) fits[k] += fits[k - 1];
+  std::uint64_t whole = 0, all = 0;
+  for (std::uint32_t i = 0; i <= litMask; ++i) {
+    const std::uint32_t e = f.lit[i];
+    if (e & (kFastLiteral | kFastEnd | kFastBad | kFastLink)) continue;
+    const std::uint32_t n1 = e & 63;
+    all += distMask + 1;
+    if (n1 == ((e >> 8) & 63) && n1 < kMatchBits) whole += fits[kMatchBits - n1];
+  }
+  return all != 0 && 5 * whole >= 4 * all;
 }
 
 // Bits of the shortest literal code among the first `count` entries (15 with
@@ -376,7 +436,9 @@ inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
     const std::uint32_t x = t[kDistInfo + i];
     f.dist[i] = r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x];
   }
-  if (2 * shortestLiteral(f, 1024) <= 10) pairLiteralsFlat(f, 10);
+  if (2 * shortestLiteral(f, 1024) <= 10) pairLiteralsFlat(f.lit, 10);
+  f.matchWords = false;
+  if (matchWordsPay(f, 1023, 1023)) fillMatchEntries(f, 1023, 1023);
 }
 inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
@@ -388,7 +450,9 @@ inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
     const std::uint32_t x = tab.distInfo[i];
     f.dist[i] = r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x];
   }
-  if (2 * shortestLiteral(f, tab.litMask + 1) <= tab.litPeek) pairLiteralsFlat(f, tab.litPeek);
+  if (2 * shortestLiteral(f, tab.litMask + 1) <= tab.litPeek) pairLiteralsFlat(f.lit, tab.litPeek);
+  f.matchWords = false;
+  if (matchWordsPay(f, tab.litMask, tab.distMask)) fillMatchEntries(f, tab.litMask, tab.distMask);
 }
 
 constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
@@ -403,11 +467,13 @@ constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
                        : fastDistEntry({n, n == 0 || info > 0xDF, get16(t + kDistValue + 2 * i), info >> 4});
   }
   pairLiterals(f, 10);
+  f.matchWords = false;
 }
 inline void fillFastTable(const ShortLookup& tab, FastTable& f) {
   for (std::uint32_t i = 0; i <= tab.litMask; ++i) f.lit[i] = fastLitEntry(tab.lit(i));
   for (std::uint32_t i = 0; i <= tab.distMask; ++i) f.dist[i] = fastDistEntry(tab.dist(i));
   pairLiterals(f, tab.litPeek);
+  f.matchWords = false;
 }
 constexpr FastTable makeFixedFastTable() {
   FastTable f{};
@@ -525,21 +591,29 @@ constexpr std::int32_t kInnerIn = 32, kInnerRoom = 258 + 64;
 // the low byte of cnt (the bits above are left to the subtractions of whole
 // entries, whose low byte is the bits they take) and refills without a
 // branch to 56-63 bits; the fast loop refills its own way after it, which
-// depends only on the stream position. At most three literal entries (33
-// bits) or one match (48 bits) per refill.
-template <class Entries>
+// depends only on the stream position. Its lookups take kMatchBits bits of
+// the match words: a whole match in one lookup where a word holds it, so
+// that the next lookup waits for one table load instead of two. At most
+// three literal entries (33 bits) or one match (48 bits) per refill.
+template <class Entries, class Word>
 [[gnu::noinline]] InnerState innerLoop(const InnerState st, const Entries& entry, const std::uint8_t* srcLimit,
                                        const std::uint8_t* pLimit, std::uint64_t histBase) {
+  constexpr bool kWords = sizeof(Word) == 8;
   std::uint64_t buf = st.buf;
   std::uint64_t cnt = st.cnt;
   const std::uint8_t* src = st.src;
   std::uint8_t* p = st.p;
-  // One base register for both tables: the distance entries follow the
-  // literal/length entries.
-  static_assert(offsetof(FastTable, dist) == sizeof(FastTable::lit));
-  const std::uint32_t* const litTab = entry.f->lit;
-  const std::uint32_t* const distTab = litTab + 2048;
-  const std::uint32_t litMask = entry.litBits(), distMask = entry.distBits();
+  const Word* wordTab;
+  std::uint32_t wordMask;
+  if constexpr (kWords) {
+    wordTab = entry.f->match;
+    wordMask = (1u << kMatchBits) - 1;
+  } else {
+    wordTab = entry.f->lit;
+    wordMask = entry.litBits();
+  }
+  const std::uint32_t* const distTab = entry.f->dist;
+  const std::uint32_t distMask = entry.distBits();
   auto refill = [&] {
     std::uint64_t w;
     std::memcpy(&w, src, 8);
@@ -547,25 +621,28 @@ template <class Entries>
     src += (~cnt & 63) >> 3;
     cnt |= 56;
   };
-  auto put = [&](std::uint32_t e) {
+  auto put = [&](std::uint64_t e) {
     const std::uint16_t two = static_cast<std::uint16_t>(e >> 8);
     std::memcpy(p, &two, 2);
     p += (e >> 24) & 3;
     buf >>= e & 63;
     cnt -= e;
   };
+  auto inDestination = [&](std::uint32_t distance) {
+    return static_cast<std::uint64_t>(distance) - 1 < reinterpret_cast<std::uintptr_t>(p) - histBase;
+  };
   if (cnt < 64) refill();
-  std::uint32_t e = litTab[buf & litMask];
+  std::uint64_t e = wordTab[buf & wordMask];
   for (;;) {
     if (e & kFastLiteral) {
       put(e);
-      e = litTab[buf & litMask];
+      e = wordTab[buf & wordMask];
       if (e & kFastLiteral) {
         put(e);
-        e = litTab[buf & litMask];
+        e = wordTab[buf & wordMask];
         if (e & kFastLiteral) {
           put(e);
-          e = litTab[buf & litMask];
+          e = wordTab[buf & wordMask];
           refill();
           if (src >= srcLimit || p >= pLimit) break;
           continue;
@@ -575,16 +652,34 @@ template <class Entries>
       refill();
       if (src >= srcLimit || p >= pLimit) break;
     }
+    if (kWords && __builtin_expect((e & kFastMatch) != 0, 1)) {
+      // The distance's extra bits lie above the bits before them.
+      const std::uint32_t length = static_cast<std::uint32_t>(e >> 16) & 511;
+      const std::uint32_t distance =
+          static_cast<std::uint32_t>(e >> 32) +
+          static_cast<std::uint32_t>(_bzhi_u64(buf, static_cast<std::uint32_t>(e)) >> ((e >> 8) & 63));
+      if (__builtin_expect(!inDestination(distance), 0)) break;
+      buf >>= e & 63;
+      cnt -= e;
+      // The same tail as the split matches' below, kept apart: one shared
+      // tail measured 7-10% slower (the copy's branches then serve both).
+      e = wordTab[buf & wordMask];
+      refill();
+      copyInner(p, distance, length);
+      p += length;
+      if (src >= srcLimit || p >= pLimit) break;
+      continue;
+    }
     if (__builtin_expect((e & (kFastEnd | kFastBad | kFastLink)) != 0, 0)) {
       if (!(e & kFastLink)) break;
       // Literal entries keep the first code's bits where the flags of the
       // other kinds lie: the literal test comes first.
-      e = entry.litResolve(e, buf);
+      e = entry.litResolve(static_cast<std::uint32_t>(e), buf);
       if (e & kFastLiteral) {
         *p++ = static_cast<std::uint8_t>(e >> 8);
         buf >>= e & 63;
         cnt -= e;
-        e = litTab[buf & litMask];
+        e = wordTab[buf & wordMask];
         refill();
         if (src >= srcLimit || p >= pLimit) break;
         continue;
@@ -594,7 +689,8 @@ template <class Entries>
     const std::uint64_t lenBits = buf;
     buf >>= e & 63;
     const std::uint32_t length =
-        (e >> 16) + static_cast<std::uint32_t>(_bzhi_u64(lenBits, e) >> ((e >> 8) & 63));
+        static_cast<std::uint32_t>(e >> 16) +
+        static_cast<std::uint32_t>(_bzhi_u64(lenBits, static_cast<std::uint32_t>(e)) >> ((e >> 8) & 63));
     std::uint32_t de = distTab[buf & distMask];
     if (__builtin_expect((de & kFastDistSlow) != 0, 0)) {
       de = entry.dist(buf);
@@ -605,15 +701,14 @@ template <class Entries>
     }
     const std::uint32_t distance =
         (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(buf, de) >> ((de >> 8) & 63));
-    if (__builtin_expect(static_cast<std::uint64_t>(distance) - 1 >= reinterpret_cast<std::uintptr_t>(p) - histBase,
-                         0)) {
+    if (__builtin_expect(!inDestination(distance), 0)) {
       buf = lenBits;
       break;
     }
     cnt -= e;
     buf >>= de & 63;
     cnt -= de;
-    e = litTab[buf & litMask];
+    e = wordTab[buf & wordMask];
     refill();
     copyInner(p, distance, length);
     p += length;
@@ -735,7 +830,10 @@ template <class Lookup, class Entries, bool Batch>
     if (Batch && batchOk()) {
       if constexpr (std::is_same_v<Entries, TableEntries<Lookup>>) {
         if (srcEnd - src >= kInnerIn && pEnd - p >= kInnerRoom && reinterpret_cast<std::uintptr_t>(p) - histBase >= 16) {
-          const InnerState st = innerLoop({buf, cnt, src, p}, entry, srcEnd - kInnerIn, pEnd - kInnerRoom, histBase);
+          const InnerState st =
+              entry.f->matchWords
+                  ? innerLoop<Entries, std::uint64_t>({buf, cnt, src, p}, entry, srcEnd - kInnerIn, pEnd - kInnerRoom, histBase)
+                  : innerLoop<Entries, std::uint32_t>({buf, cnt, src, p}, entry, srcEnd - kInnerIn, pEnd - kInnerRoom, histBase);
           buf = st.buf;
           cnt = st.cnt;
           src = st.src;

@@ -100,6 +100,10 @@ std::vector<Stream> streams() {
       v.push_back({s.name + " strategy " + std::to_string(strategy), s.data, ovktest::zlibDeflate(s.data, 6, strategy)});
     }
   }
+  // Level-1 blocks of a longer text: one-level tables whose short length and
+  // distance codes fit one lookup together, and two-level ones.
+  const std::vector<std::uint8_t> text = ovktest::textData(300000);
+  v.push_back({"text 300000 level 1", text, ovktest::zlibDeflate(text, 1, Z_DEFAULT_STRATEGY)});
   return v;
 }
 
