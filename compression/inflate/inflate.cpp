@@ -364,54 +364,121 @@ constexpr void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
     const std::uint32_t e2 = static_cast<std::uint32_t>(t[i >> n1]);
     const std::uint32_t n2 = firstCodeBits(e2);
     const std::uint32_t pair = (e & ~(63u | 3u << 24)) | ((e2 >> 8) & 0xFF) << 16 | 2u << 24 | (n1 + n2);
-    if ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) t[i] = pair;
+    t[i] = ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) ? pair : t[i];
   }
 }
 
 // The inner loop's words from the filled lit and dist entries, whose lookups
 // take litMask and distMask bits. A literal entry never has kFastMatch set
 // outside its first code's bits, which the literal test comes before.
-constexpr void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t distMask) {
-  for (std::uint32_t i = 0; i < (1u << kMatchBits); ++i) {
-    const std::uint32_t e = f.lit[i & litMask];
-    std::uint64_t w = e;
-    const std::uint32_t n1 = e & 63;
-    if (!(e & (kFastLiteral | kFastEnd | kFastBad | kFastLink)) && n1 == ((e >> 8) & 63)) {
-      const std::uint32_t de = f.dist[(i >> n1) & distMask];
-      const std::uint32_t before = n1 + ((de >> 8) & 63);
-      if (!(de & kFastDistSlow) && before <= kMatchBits) {
-        w = static_cast<std::uint64_t>(de >> 16) << 32 | (e & (511u << 16)) | kFastMatch | before << 8 |
-            (n1 + (de & 63));
-      }
-    }
-    f.match[i] = w;
+// Eight words at a time in vector lanes (gathers of the lit and dist
+// entries, selects in place of branches); per lane i:
+//   e = lit[i & litMask], n1 = e & 63, de = dist[(i >> n1) & distMask],
+//   before = n1 + (de >> 8 & 63); whole when e is a length with no extra
+//   bits left (n1 == e >> 8 & 63), de no slow entry and before <= kMatchBits;
+//   word = whole ? (de >> 16) << 32 | e & 511 << 16 | kFastMatch |
+//                  before << 8 | n1 + (de & 63)
+//                : e.
+inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t distMask, bool pairs) {
+  const __m256i litM = _mm256_set1_epi32(static_cast<int>(litMask));
+  const __m256i distM = _mm256_set1_epi32(static_cast<int>(distMask));
+  const __m256i m63 = _mm256_set1_epi32(63);
+  const __m256i flags = _mm256_set1_epi32(static_cast<int>(kFastLiteral | kFastEnd | kFastBad | kFastLink));
+  const __m256i slow = _mm256_set1_epi32(static_cast<int>(kFastDistSlow));
+  const __m256i maxBefore = _mm256_set1_epi32(static_cast<int>(kMatchBits));
+  const __m256i lenField = _mm256_set1_epi32(static_cast<int>(511u << 16));
+  const __m256i mark = _mm256_set1_epi32(static_cast<int>(kFastMatch));
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i idx = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i eight = _mm256_set1_epi32(8);
+  const int* const lit = reinterpret_cast<const int*>(f.lit);
+  const int* const dist = reinterpret_cast<const int*>(f.dist);
+  for (std::uint32_t i = 0; i < (1u << kMatchBits); i += 8) {
+    const __m256i e = _mm256_i32gather_epi32(lit, _mm256_and_si256(idx, litM), 4);
+    const __m256i n1 = _mm256_and_si256(e, m63);
+    const __m256i j = _mm256_and_si256(_mm256_srlv_epi32(idx, n1), distM);
+    const __m256i de = _mm256_i32gather_epi32(dist, j, 4);
+    const __m256i dn = _mm256_and_si256(_mm256_srli_epi32(de, 8), m63);
+    const __m256i before = _mm256_add_epi32(n1, dn);
+    const __m256i folded = _mm256_cmpeq_epi32(n1, _mm256_and_si256(_mm256_srli_epi32(e, 8), m63));
+    const __m256i isLen = _mm256_cmpeq_epi32(_mm256_and_si256(e, flags), zero);
+    const __m256i distOk = _mm256_cmpeq_epi32(_mm256_and_si256(de, slow), zero);
+    const __m256i fits = _mm256_cmpgt_epi32(_mm256_add_epi32(maxBefore, _mm256_set1_epi32(1)), before);
+    const __m256i whole = _mm256_and_si256(_mm256_and_si256(folded, isLen), _mm256_and_si256(distOk, fits));
+    const __m256i lo = _mm256_or_si256(
+        _mm256_or_si256(_mm256_and_si256(e, lenField), mark),
+        _mm256_or_si256(_mm256_slli_epi32(before, 8), _mm256_add_epi32(n1, _mm256_and_si256(de, m63))));
+    const __m256i wlo = _mm256_blendv_epi8(e, lo, whole);
+    const __m256i whi = _mm256_and_si256(_mm256_srli_epi32(de, 16), whole);
+    // Lanes 0-3 and 4-7 of (wlo, whi) as 64-bit words in order.
+    const __m256i a = _mm256_unpacklo_epi32(wlo, whi);  // words 0 1 | 4 5
+    const __m256i b = _mm256_unpackhi_epi32(wlo, whi);  // words 2 3 | 6 7
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.match + i), _mm256_permute2x128_si256(a, b, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.match + i + 4), _mm256_permute2x128_si256(a, b, 0x31));
+    idx = _mm256_add_epi32(idx, eight);
   }
-  pairLiteralsFlat(f.match, kMatchBits);
+  if (pairs) pairLiteralsFlat(f.match, kMatchBits);
   f.matchWords = true;
 }
 
 // Whether the match words would hold at least 4/5 of the matches, taking
 // every lookup pattern as equally likely: below that, a branch between whole
 // and split matches that goes either way costs more than the table load it
-// saves. fits[k] counts the distance patterns whose code (with folded extra
-// bits) takes at most k bits.
+// saves.
 inline bool matchWordsPay(const FastTable& f, std::uint32_t litMask, std::uint32_t distMask) {
-  std::uint32_t fits[kMatchBits + 1] = {};
-  for (std::uint32_t j = 0; j <= distMask; ++j) {
-    const std::uint32_t de = f.dist[j];
-    const std::uint32_t n = (de >> 8) & 63;
-    if (!(de & kFastDistSlow) && n <= kMatchBits) ++fits[n];
+  // fits[k] counts the distance patterns whose code (with folded extra bits)
+  // takes at most k bits; fits[0] stays 0 for the lengths that cannot be
+  // whole. Eight entries at a time in vector lanes, both loops.
+  const __m256i m63 = _mm256_set1_epi32(63);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i slow = _mm256_set1_epi32(static_cast<int>(kFastDistSlow));
+  alignas(32) std::uint32_t fits[16] = {};
+  {
+    __m256i acc[kMatchBits + 1];
+    for (auto& a : acc) a = zero;
+    for (std::uint32_t j = 0; j <= distMask; j += 8) {
+      // Lanes past distMask (tables of fewer than 8 entries) count as slow.
+      const __m256i lane = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(j)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+      const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(distMask) + 1), lane);
+      const __m256i de = _mm256_maskload_epi32(reinterpret_cast<const int*>(f.dist + j), in);
+      const __m256i bad = _mm256_or_si256(_mm256_cmpeq_epi32(in, zero),
+                                          _mm256_cmpgt_epi32(_mm256_and_si256(de, slow), zero));
+      const __m256i n = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(de, 8), m63), _mm256_and_si256(bad, m63));
+      for (std::uint32_t k = 1; k <= kMatchBits; ++k) {
+        acc[k] = _mm256_sub_epi32(acc[k], _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(k) + 1), n));
+      }
+    }
+    for (std::uint32_t k = 1; k <= kMatchBits; ++k) {
+      alignas(32) std::uint32_t lanes[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), acc[k]);
+      fits[k] = lanes[0] + lanes[1] + lanes[2] + lanes[3] + lanes[4] + lanes[5] + lanes[6] + lanes[7];
+    }
   }
-  for (std::uint32_t k = 1; k <= kMatchBits; ++k) fits[k] += fits[k - 1];
-  std::uint64_t whole = 0, all = 0;
-  for (std::uint32_t i = 0; i <= litMask; ++i) {
-    const std::uint32_t e = f.lit[i];
-    if (e & (kFastLiteral | kFastEnd | kFastBad | kFastLink)) continue;
-    const std::uint32_t n1 = e & 63;
-    all += distMask + 1;
-    if (n1 == ((e >> 8) & 63) && n1 < kMatchBits) whole += fits[kMatchBits - n1];
+  const __m256i flags = _mm256_set1_epi32(static_cast<int>(kFastLiteral | kFastEnd | kFastBad | kFastLink));
+  const __m256i maxBits = _mm256_set1_epi32(static_cast<int>(kMatchBits));
+  __m256i whole = zero, matches = zero;
+  for (std::uint32_t i = 0; i <= litMask; i += 8) {
+    const __m256i lane = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(litMask) + 1), lane);
+    const __m256i e = _mm256_maskload_epi32(reinterpret_cast<const int*>(f.lit + i), in);
+    const __m256i n1 = _mm256_and_si256(e, m63);
+    const __m256i match = _mm256_and_si256(in, _mm256_cmpeq_epi32(_mm256_and_si256(e, flags), zero));
+    const __m256i folded = _mm256_and_si256(
+        _mm256_and_si256(match, _mm256_cmpeq_epi32(n1, _mm256_and_si256(_mm256_srli_epi32(e, 8), m63))),
+        _mm256_cmpgt_epi32(maxBits, n1));
+    const __m256i k = _mm256_and_si256(_mm256_sub_epi32(maxBits, n1), folded);
+    whole = _mm256_add_epi32(whole, _mm256_i32gather_epi32(reinterpret_cast<const int*>(fits), k, 4));
+    matches = _mm256_sub_epi32(matches, match);
   }
-  return all != 0 && 5 * whole >= 4 * all;
+  alignas(32) std::uint32_t w[8], m[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(w), whole);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(m), matches);
+  std::uint64_t wholeSum = 0, matchSum = 0;
+  for (int l = 0; l < 8; ++l) {
+    wholeSum += w[l];
+    matchSum += m[l];
+  }
+  return matchSum != 0 && 5 * wholeSum >= 4 * matchSum * (distMask + 1);
 }
 
 // Bits of the shortest literal code among the first `count` entries (15 with
@@ -436,9 +503,14 @@ inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
     const std::uint32_t x = t[kDistInfo + i];
     f.dist[i] = r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x];
   }
-  if (2 * shortestLiteral(f, 1024) <= 10) pairLiteralsFlat(f.lit, 10);
+  // The lit entries serve the inner loop only without match words.
+  const std::uint32_t shortest = shortestLiteral(f, 1024);
   f.matchWords = false;
-  if (matchWordsPay(f, 1023, 1023)) fillMatchEntries(f, 1023, 1023);
+  if (matchWordsPay(f, 1023, 1023)) {
+    fillMatchEntries(f, 1023, 1023, 2 * shortest <= kMatchBits);
+  } else if (2 * shortest <= 10) {
+    pairLiteralsFlat(f.lit, 10);
+  }
 }
 inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
@@ -450,9 +522,13 @@ inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
     const std::uint32_t x = tab.distInfo[i];
     f.dist[i] = r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x];
   }
-  if (2 * shortestLiteral(f, tab.litMask + 1) <= tab.litPeek) pairLiteralsFlat(f.lit, tab.litPeek);
+  const std::uint32_t shortest = shortestLiteral(f, tab.litMask + 1);
   f.matchWords = false;
-  if (matchWordsPay(f, tab.litMask, tab.distMask)) fillMatchEntries(f, tab.litMask, tab.distMask);
+  if (matchWordsPay(f, tab.litMask, tab.distMask)) {
+    fillMatchEntries(f, tab.litMask, tab.distMask, 2 * shortest <= kMatchBits);
+  } else if (2 * shortest <= tab.litPeek) {
+    pairLiteralsFlat(f.lit, tab.litPeek);
+  }
 }
 
 constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
