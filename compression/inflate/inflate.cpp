@@ -493,6 +493,17 @@ inline std::uint32_t shortestLiteral(const FastTable& f, std::uint32_t count) {
   return m;
 }
 
+// A distance entry that can give 0 or more than the window (only a record
+// whose tables were overwritten has one) becomes a slow one, resolved and
+// checked apart: every fast entry then gives 1 to 32768, so that the inner
+// loop needs no check once the history holds a whole window.
+constexpr std::uint32_t kWindow = 32768;
+inline std::uint32_t inWindow(std::uint32_t de) {
+  const std::uint32_t extra = (de & 63) - ((de >> 8) & 63);
+  const std::uint32_t base = de >> 16;
+  return base == 0 || base + (1u << extra) - 1 > kWindow ? kFastDistSlow : de;
+}
+
 inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
   for (std::uint32_t i = 0; i < 1024; ++i) {
@@ -501,7 +512,7 @@ inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
   }
   for (std::uint32_t i = 0; i < 1024; ++i) {
     const std::uint32_t x = t[kDistInfo + i];
-    f.dist[i] = r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x];
+    f.dist[i] = inWindow(r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x]);
   }
   // The lit entries serve the inner loop only without match words.
   const std::uint32_t shortest = shortestLiteral(f, 1024);
@@ -520,7 +531,7 @@ inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
   }
   for (std::uint32_t i = 0; i <= tab.distMask; ++i) {
     const std::uint32_t x = tab.distInfo[i];
-    f.dist[i] = r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x];
+    f.dist[i] = inWindow(r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x]);
   }
   const std::uint32_t shortest = shortestLiteral(f, tab.litMask + 1);
   f.matchWords = false;
@@ -671,7 +682,7 @@ constexpr std::int32_t kInnerIn = 32, kInnerRoom = 258 + 64;
 // the match words: a whole match in one lookup where a word holds it, so
 // that the next lookup waits for one table load instead of two. At most
 // three literal entries (33 bits) or one match (48 bits) per refill.
-template <class Entries, class Word>
+template <class Entries, class Word, bool FullWindow>
 [[gnu::noinline]] InnerState innerLoop(const InnerState st, const Entries& entry, const std::uint8_t* srcLimit,
                                        const std::uint8_t* pLimit, std::uint64_t histBase) {
   constexpr bool kWords = sizeof(Word) == 8;
@@ -734,7 +745,7 @@ template <class Entries, class Word>
       const std::uint32_t distance =
           static_cast<std::uint32_t>(e >> 32) +
           static_cast<std::uint32_t>(_bzhi_u64(buf, static_cast<std::uint32_t>(e)) >> ((e >> 8) & 63));
-      if (__builtin_expect(!inDestination(distance), 0)) break;
+      if (!FullWindow && __builtin_expect(!inDestination(distance), 0)) break;
       buf >>= e & 63;
       cnt -= e;
       // The same tail as the split matches' below, kept apart: one shared
@@ -768,16 +779,18 @@ template <class Entries, class Word>
         static_cast<std::uint32_t>(e >> 16) +
         static_cast<std::uint32_t>(_bzhi_u64(lenBits, static_cast<std::uint32_t>(e)) >> ((e >> 8) & 63));
     std::uint32_t de = distTab[buf & distMask];
+    bool check = !FullWindow;
     if (__builtin_expect((de & kFastDistSlow) != 0, 0)) {
       de = entry.dist(buf);
       if (de & kFastDistSlow) {
         buf = lenBits;
         break;
       }
+      check = true;
     }
     const std::uint32_t distance =
         (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(buf, de) >> ((de >> 8) & 63));
-    if (__builtin_expect(!inDestination(distance), 0)) {
+    if (check && __builtin_expect(!inDestination(distance), 0)) {
       buf = lenBits;
       break;
     }
@@ -906,10 +919,18 @@ template <class Lookup, class Entries, bool Batch>
     if (Batch && batchOk()) {
       if constexpr (std::is_same_v<Entries, TableEntries<Lookup>>) {
         if (srcEnd - src >= kInnerIn && pEnd - p >= kInnerRoom && reinterpret_cast<std::uintptr_t>(p) - histBase >= 16) {
+          // With a whole window of history no distance of a fast entry
+          // reaches past it.
+          const InnerState in{buf, cnt, src, p};
+          const std::uint8_t* const srcLimit = srcEnd - kInnerIn;
+          std::uint8_t* const pLimit = pEnd - kInnerRoom;
+          const bool full = reinterpret_cast<std::uintptr_t>(p) - histBase >= kWindow;
           const InnerState st =
               entry.f->matchWords
-                  ? innerLoop<Entries, std::uint64_t>({buf, cnt, src, p}, entry, srcEnd - kInnerIn, pEnd - kInnerRoom, histBase)
-                  : innerLoop<Entries, std::uint32_t>({buf, cnt, src, p}, entry, srcEnd - kInnerIn, pEnd - kInnerRoom, histBase);
+                  ? (full ? innerLoop<Entries, std::uint64_t, true>(in, entry, srcLimit, pLimit, histBase)
+                          : innerLoop<Entries, std::uint64_t, false>(in, entry, srcLimit, pLimit, histBase))
+                  : (full ? innerLoop<Entries, std::uint32_t, true>(in, entry, srcLimit, pLimit, histBase)
+                          : innerLoop<Entries, std::uint32_t, false>(in, entry, srcLimit, pLimit, histBase));
           buf = st.buf;
           cnt = st.cnt;
           src = st.src;
