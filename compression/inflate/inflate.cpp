@@ -371,6 +371,60 @@ constexpr void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
 // The inner loop's words from the filled lit and dist entries, whose lookups
 // take litMask and distMask bits. A literal entry never has kFastMatch set
 // outside its first code's bits, which the literal test comes before.
+// Whether every fast distance entry of n bits recurs at all the patterns
+// that agree with it in their low n bits, as the builder lays them out (a
+// record whose tables were overwritten may break that). A match word looks
+// its distance up at the pattern whose bits above the 11 it sees are zero,
+// so without the recurrence it could differ from the lookup of the stream's
+// bits. Checked bit by bit: entries j and j ^ 2^b must agree when either
+// takes at most b bits. A word sees 11 - n1 bits of the distance pattern
+// after a length code of n1 bits, so the bits from 11 minus the longest such
+// code up need the check.
+inline bool distReplicated(const FastTable& f, std::uint32_t distMask, std::uint32_t fromBit) {
+  const std::uint32_t size = distMask + 1;
+  auto takes = [](std::uint32_t de) { return (de & kFastDistSlow) ? 64u : (de >> 8) & 63; };
+  if (size < 8) {
+    for (std::uint32_t b = fromBit; (1u << b) < size; ++b) {
+      for (std::uint32_t j = 0; j < size; ++j) {
+        const std::uint32_t x = f.dist[j], y = f.dist[j ^ (1u << b)];
+        if ((takes(x) <= b || takes(y) <= b) && x != y) return false;
+      }
+    }
+    return true;
+  }
+  const __m256i m63 = _mm256_set1_epi32(63);
+  const __m256i slow = _mm256_set1_epi32(static_cast<int>(kFastDistSlow));
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  // Bits of an entry's code, 64 for slow entries.
+  auto bits = [&](__m256i de) {
+    const __m256i isSlow = _mm256_cmpgt_epi32(_mm256_and_si256(de, slow), _mm256_setzero_si256());
+    return _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(de, 8), m63),
+                           _mm256_and_si256(isSlow, _mm256_set1_epi32(64)));
+  };
+  __m256i bad = _mm256_setzero_si256();
+  auto pair = [&](__m256i x, __m256i y, std::uint32_t b) {
+    const __m256i limit = _mm256_set1_epi32(static_cast<int>(b) + 1);
+    const __m256i either = _mm256_or_si256(_mm256_cmpgt_epi32(limit, bits(x)), _mm256_cmpgt_epi32(limit, bits(y)));
+    bad = _mm256_or_si256(bad, _mm256_andnot_si256(_mm256_cmpeq_epi32(x, y), either));
+  };
+  if (fromBit < 3) {
+    for (std::uint32_t j = 0; j < size; j += 8) {
+      const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j));
+      for (std::uint32_t b = fromBit; b < 3; ++b) {
+        pair(x, _mm256_permutevar8x32_epi32(x, _mm256_xor_si256(lane, _mm256_set1_epi32(1 << b))), b);
+      }
+    }
+  }
+  for (std::uint32_t b = fromBit > 3 ? fromBit : 3; (1u << b) < size; ++b) {
+    for (std::uint32_t j = 0; j < size; j += 8) {
+      if (j & (1u << b)) continue;
+      pair(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j)),
+           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + (j | (1u << b)))), b);
+    }
+  }
+  return _mm256_testz_si256(bad, bad) != 0;
+}
+
 // Eight words at a time in vector lanes (gathers of the lit and dist
 // entries, selects in place of branches); per lane i:
 //   e = lit[i & litMask], n1 = e & 63, de = dist[(i >> n1) & distMask],
@@ -379,6 +433,12 @@ constexpr void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
 //   word = whole ? (de >> 16) << 32 | e & 511 << 16 | kFastMatch |
 //                  before << 8 | n1 + (de & 63)
 //                : e.
+//
+// The words are kept (matchWords) when at least 4/5 of the match patterns
+// among the 2^kMatchBits are whole, taking every pattern as equally likely:
+// below that, a branch between whole and split matches that goes either way
+// costs more than the table load it saves; and when the distance entries
+// recur as distReplicated checks.
 inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t distMask, bool pairs) {
   const __m256i litM = _mm256_set1_epi32(static_cast<int>(litMask));
   const __m256i distM = _mm256_set1_epi32(static_cast<int>(distMask));
@@ -393,6 +453,8 @@ inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t 
   const __m256i eight = _mm256_set1_epi32(8);
   const int* const lit = reinterpret_cast<const int*>(f.lit);
   const int* const dist = reinterpret_cast<const int*>(f.dist);
+  std::uint32_t wholeCount = 0, matchCount = 0;
+  __m256i longest = zero;
   for (std::uint32_t i = 0; i < (1u << kMatchBits); i += 8) {
     const __m256i e = _mm256_i32gather_epi32(lit, _mm256_and_si256(idx, litM), 4);
     const __m256i n1 = _mm256_and_si256(e, m63);
@@ -405,6 +467,9 @@ inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t 
     const __m256i distOk = _mm256_cmpeq_epi32(_mm256_and_si256(de, slow), zero);
     const __m256i fits = _mm256_cmpgt_epi32(_mm256_add_epi32(maxBefore, _mm256_set1_epi32(1)), before);
     const __m256i whole = _mm256_and_si256(_mm256_and_si256(folded, isLen), _mm256_and_si256(distOk, fits));
+    wholeCount += static_cast<std::uint32_t>(__builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(whole))));
+    matchCount += static_cast<std::uint32_t>(__builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(isLen))));
+    longest = _mm256_max_epu32(longest, _mm256_and_si256(n1, whole));
     const __m256i lo = _mm256_or_si256(
         _mm256_or_si256(_mm256_and_si256(e, lenField), mark),
         _mm256_or_si256(_mm256_slli_epi32(before, 8), _mm256_add_epi32(n1, _mm256_and_si256(de, m63))));
@@ -417,68 +482,12 @@ inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t 
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.match + i + 4), _mm256_permute2x128_si256(a, b, 0x31));
     idx = _mm256_add_epi32(idx, eight);
   }
-  if (pairs) pairLiteralsFlat(f.match, kMatchBits);
-  f.matchWords = true;
-}
-
-// Whether the match words would hold at least 4/5 of the matches, taking
-// every lookup pattern as equally likely: below that, a branch between whole
-// and split matches that goes either way costs more than the table load it
-// saves.
-inline bool matchWordsPay(const FastTable& f, std::uint32_t litMask, std::uint32_t distMask) {
-  // fits[k] counts the distance patterns whose code (with folded extra bits)
-  // takes at most k bits; fits[0] stays 0 for the lengths that cannot be
-  // whole. Eight entries at a time in vector lanes, both loops.
-  const __m256i m63 = _mm256_set1_epi32(63);
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i slow = _mm256_set1_epi32(static_cast<int>(kFastDistSlow));
-  alignas(32) std::uint32_t fits[16] = {};
-  {
-    __m256i acc[kMatchBits + 1];
-    for (auto& a : acc) a = zero;
-    for (std::uint32_t j = 0; j <= distMask; j += 8) {
-      // Lanes past distMask (tables of fewer than 8 entries) count as slow.
-      const __m256i lane = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(j)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-      const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(distMask) + 1), lane);
-      const __m256i de = _mm256_maskload_epi32(reinterpret_cast<const int*>(f.dist + j), in);
-      const __m256i bad = _mm256_or_si256(_mm256_cmpeq_epi32(in, zero),
-                                          _mm256_cmpgt_epi32(_mm256_and_si256(de, slow), zero));
-      const __m256i n = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(de, 8), m63), _mm256_and_si256(bad, m63));
-      for (std::uint32_t k = 1; k <= kMatchBits; ++k) {
-        acc[k] = _mm256_sub_epi32(acc[k], _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(k) + 1), n));
-      }
-    }
-    for (std::uint32_t k = 1; k <= kMatchBits; ++k) {
-      alignas(32) std::uint32_t lanes[8];
-      _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), acc[k]);
-      fits[k] = lanes[0] + lanes[1] + lanes[2] + lanes[3] + lanes[4] + lanes[5] + lanes[6] + lanes[7];
-    }
-  }
-  const __m256i flags = _mm256_set1_epi32(static_cast<int>(kFastLiteral | kFastEnd | kFastBad | kFastLink));
-  const __m256i maxBits = _mm256_set1_epi32(static_cast<int>(kMatchBits));
-  __m256i whole = zero, matches = zero;
-  for (std::uint32_t i = 0; i <= litMask; i += 8) {
-    const __m256i lane = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(litMask) + 1), lane);
-    const __m256i e = _mm256_maskload_epi32(reinterpret_cast<const int*>(f.lit + i), in);
-    const __m256i n1 = _mm256_and_si256(e, m63);
-    const __m256i match = _mm256_and_si256(in, _mm256_cmpeq_epi32(_mm256_and_si256(e, flags), zero));
-    const __m256i folded = _mm256_and_si256(
-        _mm256_and_si256(match, _mm256_cmpeq_epi32(n1, _mm256_and_si256(_mm256_srli_epi32(e, 8), m63))),
-        _mm256_cmpgt_epi32(maxBits, n1));
-    const __m256i k = _mm256_and_si256(_mm256_sub_epi32(maxBits, n1), folded);
-    whole = _mm256_add_epi32(whole, _mm256_i32gather_epi32(reinterpret_cast<const int*>(fits), k, 4));
-    matches = _mm256_sub_epi32(matches, match);
-  }
-  alignas(32) std::uint32_t w[8], m[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(w), whole);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(m), matches);
-  std::uint64_t wholeSum = 0, matchSum = 0;
-  for (int l = 0; l < 8; ++l) {
-    wholeSum += w[l];
-    matchSum += m[l];
-  }
-  return matchSum != 0 && 5 * wholeSum >= 4 * matchSum * (distMask + 1);
+  alignas(32) std::uint32_t l1[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(l1), longest);
+  std::uint32_t n1Max = 0;
+  for (const std::uint32_t v : l1) n1Max = v > n1Max ? v : n1Max;
+  f.matchWords = matchCount != 0 && 5 * wholeCount >= 4 * matchCount && distReplicated(f, distMask, kMatchBits - n1Max);
+  if (f.matchWords && pairs) pairLiteralsFlat(f.match, kMatchBits);
 }
 
 // Bits of the shortest literal code among the first `count` entries (15 with
@@ -516,12 +525,8 @@ inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
   }
   // The lit entries serve the inner loop only without match words.
   const std::uint32_t shortest = shortestLiteral(f, 1024);
-  f.matchWords = false;
-  if (matchWordsPay(f, 1023, 1023)) {
-    fillMatchEntries(f, 1023, 1023, 2 * shortest <= kMatchBits);
-  } else if (2 * shortest <= 10) {
-    pairLiteralsFlat(f.lit, 10);
-  }
+  fillMatchEntries(f, 1023, 1023, 2 * shortest <= kMatchBits);
+  if (!f.matchWords && 2 * shortest <= 10) pairLiteralsFlat(f.lit, 10);
 }
 inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
@@ -534,12 +539,8 @@ inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
     f.dist[i] = inWindow(r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x]);
   }
   const std::uint32_t shortest = shortestLiteral(f, tab.litMask + 1);
-  f.matchWords = false;
-  if (matchWordsPay(f, tab.litMask, tab.distMask)) {
-    fillMatchEntries(f, tab.litMask, tab.distMask, 2 * shortest <= kMatchBits);
-  } else if (2 * shortest <= tab.litPeek) {
-    pairLiteralsFlat(f.lit, tab.litPeek);
-  }
+  fillMatchEntries(f, tab.litMask, tab.distMask, 2 * shortest <= kMatchBits);
+  if (!f.matchWords && 2 * shortest <= tab.litPeek) pairLiteralsFlat(f.lit, tab.litPeek);
 }
 
 constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
