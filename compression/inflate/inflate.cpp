@@ -368,9 +368,6 @@ constexpr void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
   }
 }
 
-// The inner loop's words from the filled lit and dist entries, whose lookups
-// take litMask and distMask bits. A literal entry never has kFastMatch set
-// outside its first code's bits, which the literal test comes before.
 // Whether every fast distance entry of n bits recurs at all the patterns
 // that agree with it in their low n bits, as the builder lays them out (a
 // record whose tables were overwritten may break that). A match word looks
@@ -425,6 +422,9 @@ inline bool distReplicated(const FastTable& f, std::uint32_t distMask, std::uint
   return _mm256_testz_si256(bad, bad) != 0;
 }
 
+// The inner loop's words from the filled lit and dist entries, whose lookups
+// take litMask and distMask bits. A literal entry never has kFastMatch set
+// outside its first code's bits, which the literal test comes before.
 // Eight words at a time in vector lanes (gathers of the lit and dist
 // entries, selects in place of branches); per lane i:
 //   e = lit[i & litMask], n1 = e & 63, de = dist[(i >> n1) & distMask],
