@@ -289,9 +289,22 @@ constexpr std::uint32_t firstCodeBits(std::uint32_t e) { return (e >> 26) & 15; 
 
 // The primary entries of a block in the fast format; built once per call
 // where the call has input and room enough to repay it.
+//
+// The inner loop looks up 64-bit words by the next kMatchBits stream bits
+// instead (match): the entry of the literal/length code there (literal pairs
+// within those bits) or, where a length code with no extra bits left to read
+// and the distance code after it both lie within them, the whole match with
+// kFastMatch set: bits 0-7 all its bits including the distance extra bits,
+// bits 8-15 the bits before those, bits 16-24 the length, bits 32-47 the
+// distance or its base.
+constexpr std::uint32_t kMatchBits = 11;
+constexpr std::uint64_t kFastMatch = 1u << 27;
 struct FastTable {
   std::uint32_t lit[2048];
   std::uint32_t dist[1024];
+  std::uint64_t match[1u << kMatchBits];
+  // Whether match holds the inner loop's words; else it reads lit.
+  bool matchWords;
 };
 constexpr std::int32_t kFastTableMinIn = 512, kFastTableMinRoom = 2048;
 
@@ -342,16 +355,139 @@ constexpr EntryRecipes makeEntryRecipes() {
 inline constexpr EntryRecipes kEntryRecipes = makeEntryRecipes();
 
 // Pairs of literals without branches on the entries (the same entries as
-// pairLiterals).
-inline void pairLiteralsFlat(FastTable& f, std::uint32_t bits) {
+// pairLiterals), in the first 2^bits entries of t.
+template <class Entry>
+constexpr void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
   for (std::uint32_t i = 0; i < (1u << bits); ++i) {
-    const std::uint32_t e = f.lit[i];
+    const std::uint32_t e = static_cast<std::uint32_t>(t[i]);
     const std::uint32_t n1 = firstCodeBits(e);
-    const std::uint32_t e2 = f.lit[i >> n1];
+    const std::uint32_t e2 = static_cast<std::uint32_t>(t[i >> n1]);
     const std::uint32_t n2 = firstCodeBits(e2);
     const std::uint32_t pair = (e & ~(63u | 3u << 24)) | ((e2 >> 8) & 0xFF) << 16 | 2u << 24 | (n1 + n2);
-    f.lit[i] = ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) ? pair : e;
+    t[i] = ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) ? pair : t[i];
   }
+}
+
+// Whether every fast distance entry of n bits recurs at all the patterns
+// that agree with it in their low n bits, as the builder lays them out (a
+// record whose tables were overwritten may break that). A match word looks
+// its distance up at the pattern whose bits above the 11 it sees are zero,
+// so without the recurrence it could differ from the lookup of the stream's
+// bits. Checked bit by bit: entries j and j ^ 2^b must agree when either
+// takes at most b bits. A word sees 11 - n1 bits of the distance pattern
+// after a length code of n1 bits, so the bits from 11 minus the longest such
+// code up need the check.
+inline bool distReplicated(const FastTable& f, std::uint32_t distMask, std::uint32_t fromBit) {
+  const std::uint32_t size = distMask + 1;
+  auto takes = [](std::uint32_t de) { return (de & kFastDistSlow) ? 64u : (de >> 8) & 63; };
+  if (size < 8) {
+    for (std::uint32_t b = fromBit; (1u << b) < size; ++b) {
+      for (std::uint32_t j = 0; j < size; ++j) {
+        const std::uint32_t x = f.dist[j], y = f.dist[j ^ (1u << b)];
+        if ((takes(x) <= b || takes(y) <= b) && x != y) return false;
+      }
+    }
+    return true;
+  }
+  const __m256i m63 = _mm256_set1_epi32(63);
+  const __m256i slow = _mm256_set1_epi32(static_cast<int>(kFastDistSlow));
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  // Bits of an entry's code, 64 for slow entries.
+  auto bits = [&](__m256i de) {
+    const __m256i isSlow = _mm256_cmpgt_epi32(_mm256_and_si256(de, slow), _mm256_setzero_si256());
+    return _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(de, 8), m63),
+                           _mm256_and_si256(isSlow, _mm256_set1_epi32(64)));
+  };
+  __m256i bad = _mm256_setzero_si256();
+  auto pair = [&](__m256i x, __m256i y, std::uint32_t b) {
+    const __m256i limit = _mm256_set1_epi32(static_cast<int>(b) + 1);
+    const __m256i either = _mm256_or_si256(_mm256_cmpgt_epi32(limit, bits(x)), _mm256_cmpgt_epi32(limit, bits(y)));
+    bad = _mm256_or_si256(bad, _mm256_andnot_si256(_mm256_cmpeq_epi32(x, y), either));
+  };
+  if (fromBit < 3) {
+    for (std::uint32_t j = 0; j < size; j += 8) {
+      const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j));
+      for (std::uint32_t b = fromBit; b < 3; ++b) {
+        pair(x, _mm256_permutevar8x32_epi32(x, _mm256_xor_si256(lane, _mm256_set1_epi32(1 << b))), b);
+      }
+    }
+  }
+  for (std::uint32_t b = fromBit > 3 ? fromBit : 3; (1u << b) < size; ++b) {
+    for (std::uint32_t j = 0; j < size; j += 8) {
+      if (j & (1u << b)) continue;
+      pair(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j)),
+           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + (j | (1u << b)))), b);
+    }
+  }
+  return _mm256_testz_si256(bad, bad) != 0;
+}
+
+// The inner loop's words from the filled lit and dist entries, whose lookups
+// take litMask and distMask bits. A literal entry never has kFastMatch set
+// outside its first code's bits, which the literal test comes before.
+// Eight words at a time in vector lanes (gathers of the lit and dist
+// entries, selects in place of branches); per lane i:
+//   e = lit[i & litMask], n1 = e & 63, de = dist[(i >> n1) & distMask],
+//   before = n1 + (de >> 8 & 63); whole when e is a length with no extra
+//   bits left (n1 == e >> 8 & 63), de no slow entry and before <= kMatchBits;
+//   word = whole ? (de >> 16) << 32 | e & 511 << 16 | kFastMatch |
+//                  before << 8 | n1 + (de & 63)
+//                : e.
+//
+// The words are kept (matchWords) when at least 4/5 of the match patterns
+// among the 2^kMatchBits are whole, taking every pattern as equally likely:
+// below that, a branch between whole and split matches that goes either way
+// costs more than the table load it saves; and when the distance entries
+// recur as distReplicated checks.
+inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t distMask, bool pairs) {
+  const __m256i litM = _mm256_set1_epi32(static_cast<int>(litMask));
+  const __m256i distM = _mm256_set1_epi32(static_cast<int>(distMask));
+  const __m256i m63 = _mm256_set1_epi32(63);
+  const __m256i flags = _mm256_set1_epi32(static_cast<int>(kFastLiteral | kFastEnd | kFastBad | kFastLink));
+  const __m256i slow = _mm256_set1_epi32(static_cast<int>(kFastDistSlow));
+  const __m256i maxBefore = _mm256_set1_epi32(static_cast<int>(kMatchBits));
+  const __m256i lenField = _mm256_set1_epi32(static_cast<int>(511u << 16));
+  const __m256i mark = _mm256_set1_epi32(static_cast<int>(kFastMatch));
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i idx = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i eight = _mm256_set1_epi32(8);
+  const int* const lit = reinterpret_cast<const int*>(f.lit);
+  const int* const dist = reinterpret_cast<const int*>(f.dist);
+  std::uint32_t wholeCount = 0, matchCount = 0;
+  __m256i longest = zero;
+  for (std::uint32_t i = 0; i < (1u << kMatchBits); i += 8) {
+    const __m256i e = _mm256_i32gather_epi32(lit, _mm256_and_si256(idx, litM), 4);
+    const __m256i n1 = _mm256_and_si256(e, m63);
+    const __m256i j = _mm256_and_si256(_mm256_srlv_epi32(idx, n1), distM);
+    const __m256i de = _mm256_i32gather_epi32(dist, j, 4);
+    const __m256i dn = _mm256_and_si256(_mm256_srli_epi32(de, 8), m63);
+    const __m256i before = _mm256_add_epi32(n1, dn);
+    const __m256i folded = _mm256_cmpeq_epi32(n1, _mm256_and_si256(_mm256_srli_epi32(e, 8), m63));
+    const __m256i isLen = _mm256_cmpeq_epi32(_mm256_and_si256(e, flags), zero);
+    const __m256i distOk = _mm256_cmpeq_epi32(_mm256_and_si256(de, slow), zero);
+    const __m256i fits = _mm256_cmpgt_epi32(_mm256_add_epi32(maxBefore, _mm256_set1_epi32(1)), before);
+    const __m256i whole = _mm256_and_si256(_mm256_and_si256(folded, isLen), _mm256_and_si256(distOk, fits));
+    wholeCount += static_cast<std::uint32_t>(__builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(whole))));
+    matchCount += static_cast<std::uint32_t>(__builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(isLen))));
+    longest = _mm256_max_epu32(longest, _mm256_and_si256(n1, whole));
+    const __m256i lo = _mm256_or_si256(
+        _mm256_or_si256(_mm256_and_si256(e, lenField), mark),
+        _mm256_or_si256(_mm256_slli_epi32(before, 8), _mm256_add_epi32(n1, _mm256_and_si256(de, m63))));
+    const __m256i wlo = _mm256_blendv_epi8(e, lo, whole);
+    const __m256i whi = _mm256_and_si256(_mm256_srli_epi32(de, 16), whole);
+    // Lanes 0-3 and 4-7 of (wlo, whi) as 64-bit words in order.
+    const __m256i a = _mm256_unpacklo_epi32(wlo, whi);  // words 0 1 | 4 5
+    const __m256i b = _mm256_unpackhi_epi32(wlo, whi);  // words 2 3 | 6 7
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.match + i), _mm256_permute2x128_si256(a, b, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.match + i + 4), _mm256_permute2x128_si256(a, b, 0x31));
+    idx = _mm256_add_epi32(idx, eight);
+  }
+  alignas(32) std::uint32_t l1[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(l1), longest);
+  std::uint32_t n1Max = 0;
+  for (const std::uint32_t v : l1) n1Max = v > n1Max ? v : n1Max;
+  f.matchWords = matchCount != 0 && 5 * wholeCount >= 4 * matchCount && distReplicated(f, distMask, kMatchBits - n1Max);
+  if (f.matchWords && pairs) pairLiteralsFlat(f.match, kMatchBits);
 }
 
 // Bits of the shortest literal code among the first `count` entries (15 with
@@ -366,6 +502,17 @@ inline std::uint32_t shortestLiteral(const FastTable& f, std::uint32_t count) {
   return m;
 }
 
+// A distance entry that can give 0 or more than the window (only a record
+// whose tables were overwritten has one) becomes a slow one, resolved and
+// checked apart: every fast entry then gives 1 to 32768, so that the inner
+// loop needs no check once the history holds a whole window.
+constexpr std::uint32_t kWindow = 32768;
+inline std::uint32_t inWindow(std::uint32_t de) {
+  const std::uint32_t extra = (de & 63) - ((de >> 8) & 63);
+  const std::uint32_t base = de >> 16;
+  return base == 0 || base + (1u << extra) - 1 > kWindow ? kFastDistSlow : de;
+}
+
 inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
   for (std::uint32_t i = 0; i < 1024; ++i) {
@@ -374,9 +521,12 @@ inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
   }
   for (std::uint32_t i = 0; i < 1024; ++i) {
     const std::uint32_t x = t[kDistInfo + i];
-    f.dist[i] = r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x];
+    f.dist[i] = inWindow(r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x]);
   }
-  if (2 * shortestLiteral(f, 1024) <= 10) pairLiteralsFlat(f, 10);
+  // The lit entries serve the inner loop only without match words.
+  const std::uint32_t shortest = shortestLiteral(f, 1024);
+  fillMatchEntries(f, 1023, 1023, 2 * shortest <= kMatchBits);
+  if (!f.matchWords && 2 * shortest <= 10) pairLiteralsFlat(f.lit, 10);
 }
 inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
@@ -386,9 +536,11 @@ inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
   }
   for (std::uint32_t i = 0; i <= tab.distMask; ++i) {
     const std::uint32_t x = tab.distInfo[i];
-    f.dist[i] = r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x];
+    f.dist[i] = inWindow(r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x]);
   }
-  if (2 * shortestLiteral(f, tab.litMask + 1) <= tab.litPeek) pairLiteralsFlat(f, tab.litPeek);
+  const std::uint32_t shortest = shortestLiteral(f, tab.litMask + 1);
+  fillMatchEntries(f, tab.litMask, tab.distMask, 2 * shortest <= kMatchBits);
+  if (!f.matchWords && 2 * shortest <= tab.litPeek) pairLiteralsFlat(f.lit, tab.litPeek);
 }
 
 constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
@@ -403,11 +555,13 @@ constexpr void fillFastTable(const std::uint8_t* t, FastTable& f) {
                        : fastDistEntry({n, n == 0 || info > 0xDF, get16(t + kDistValue + 2 * i), info >> 4});
   }
   pairLiterals(f, 10);
+  f.matchWords = false;
 }
 inline void fillFastTable(const ShortLookup& tab, FastTable& f) {
   for (std::uint32_t i = 0; i <= tab.litMask; ++i) f.lit[i] = fastLitEntry(tab.lit(i));
   for (std::uint32_t i = 0; i <= tab.distMask; ++i) f.dist[i] = fastDistEntry(tab.dist(i));
   pairLiterals(f, tab.litPeek);
+  f.matchWords = false;
 }
 constexpr FastTable makeFixedFastTable() {
   FastTable f{};
@@ -525,21 +679,29 @@ constexpr std::int32_t kInnerIn = 32, kInnerRoom = 258 + 64;
 // the low byte of cnt (the bits above are left to the subtractions of whole
 // entries, whose low byte is the bits they take) and refills without a
 // branch to 56-63 bits; the fast loop refills its own way after it, which
-// depends only on the stream position. At most three literal entries (33
-// bits) or one match (48 bits) per refill.
-template <class Entries>
+// depends only on the stream position. Its lookups take kMatchBits bits of
+// the match words: a whole match in one lookup where a word holds it, so
+// that the next lookup waits for one table load instead of two. At most
+// three literal entries (33 bits) or one match (48 bits) per refill.
+template <class Entries, class Word, bool FullWindow>
 [[gnu::noinline]] InnerState innerLoop(const InnerState st, const Entries& entry, const std::uint8_t* srcLimit,
                                        const std::uint8_t* pLimit, std::uint64_t histBase) {
+  constexpr bool kWords = sizeof(Word) == 8;
   std::uint64_t buf = st.buf;
   std::uint64_t cnt = st.cnt;
   const std::uint8_t* src = st.src;
   std::uint8_t* p = st.p;
-  // One base register for both tables: the distance entries follow the
-  // literal/length entries.
-  static_assert(offsetof(FastTable, dist) == sizeof(FastTable::lit));
-  const std::uint32_t* const litTab = entry.f->lit;
-  const std::uint32_t* const distTab = litTab + 2048;
-  const std::uint32_t litMask = entry.litBits(), distMask = entry.distBits();
+  const Word* wordTab;
+  std::uint32_t wordMask;
+  if constexpr (kWords) {
+    wordTab = entry.f->match;
+    wordMask = (1u << kMatchBits) - 1;
+  } else {
+    wordTab = entry.f->lit;
+    wordMask = entry.litBits();
+  }
+  const std::uint32_t* const distTab = entry.f->dist;
+  const std::uint32_t distMask = entry.distBits();
   auto refill = [&] {
     std::uint64_t w;
     std::memcpy(&w, src, 8);
@@ -547,25 +709,28 @@ template <class Entries>
     src += (~cnt & 63) >> 3;
     cnt |= 56;
   };
-  auto put = [&](std::uint32_t e) {
+  auto put = [&](std::uint64_t e) {
     const std::uint16_t two = static_cast<std::uint16_t>(e >> 8);
     std::memcpy(p, &two, 2);
     p += (e >> 24) & 3;
     buf >>= e & 63;
     cnt -= e;
   };
+  auto inDestination = [&](std::uint32_t distance) {
+    return static_cast<std::uint64_t>(distance) - 1 < reinterpret_cast<std::uintptr_t>(p) - histBase;
+  };
   if (cnt < 64) refill();
-  std::uint32_t e = litTab[buf & litMask];
+  std::uint64_t e = wordTab[buf & wordMask];
   for (;;) {
     if (e & kFastLiteral) {
       put(e);
-      e = litTab[buf & litMask];
+      e = wordTab[buf & wordMask];
       if (e & kFastLiteral) {
         put(e);
-        e = litTab[buf & litMask];
+        e = wordTab[buf & wordMask];
         if (e & kFastLiteral) {
           put(e);
-          e = litTab[buf & litMask];
+          e = wordTab[buf & wordMask];
           refill();
           if (src >= srcLimit || p >= pLimit) break;
           continue;
@@ -575,16 +740,34 @@ template <class Entries>
       refill();
       if (src >= srcLimit || p >= pLimit) break;
     }
+    if (kWords && __builtin_expect((e & kFastMatch) != 0, 1)) {
+      // The distance's extra bits lie above the bits before them.
+      const std::uint32_t length = static_cast<std::uint32_t>(e >> 16) & 511;
+      const std::uint32_t distance =
+          static_cast<std::uint32_t>(e >> 32) +
+          static_cast<std::uint32_t>(_bzhi_u64(buf, static_cast<std::uint32_t>(e)) >> ((e >> 8) & 63));
+      if (!FullWindow && __builtin_expect(!inDestination(distance), 0)) break;
+      buf >>= e & 63;
+      cnt -= e;
+      // The same tail as the split matches' below, kept apart: one shared
+      // tail measured 7-10% slower (the copy's branches then serve both).
+      e = wordTab[buf & wordMask];
+      refill();
+      copyInner(p, distance, length);
+      p += length;
+      if (src >= srcLimit || p >= pLimit) break;
+      continue;
+    }
     if (__builtin_expect((e & (kFastEnd | kFastBad | kFastLink)) != 0, 0)) {
       if (!(e & kFastLink)) break;
       // Literal entries keep the first code's bits where the flags of the
       // other kinds lie: the literal test comes first.
-      e = entry.litResolve(e, buf);
+      e = entry.litResolve(static_cast<std::uint32_t>(e), buf);
       if (e & kFastLiteral) {
         *p++ = static_cast<std::uint8_t>(e >> 8);
         buf >>= e & 63;
         cnt -= e;
-        e = litTab[buf & litMask];
+        e = wordTab[buf & wordMask];
         refill();
         if (src >= srcLimit || p >= pLimit) break;
         continue;
@@ -594,26 +777,28 @@ template <class Entries>
     const std::uint64_t lenBits = buf;
     buf >>= e & 63;
     const std::uint32_t length =
-        (e >> 16) + static_cast<std::uint32_t>(_bzhi_u64(lenBits, e) >> ((e >> 8) & 63));
+        static_cast<std::uint32_t>(e >> 16) +
+        static_cast<std::uint32_t>(_bzhi_u64(lenBits, static_cast<std::uint32_t>(e)) >> ((e >> 8) & 63));
     std::uint32_t de = distTab[buf & distMask];
+    bool check = !FullWindow;
     if (__builtin_expect((de & kFastDistSlow) != 0, 0)) {
       de = entry.dist(buf);
       if (de & kFastDistSlow) {
         buf = lenBits;
         break;
       }
+      check = true;
     }
     const std::uint32_t distance =
         (de >> 16) + static_cast<std::uint32_t>(_bzhi_u64(buf, de) >> ((de >> 8) & 63));
-    if (__builtin_expect(static_cast<std::uint64_t>(distance) - 1 >= reinterpret_cast<std::uintptr_t>(p) - histBase,
-                         0)) {
+    if (check && __builtin_expect(!inDestination(distance), 0)) {
       buf = lenBits;
       break;
     }
     cnt -= e;
     buf >>= de & 63;
     cnt -= de;
-    e = litTab[buf & litMask];
+    e = wordTab[buf & wordMask];
     refill();
     copyInner(p, distance, length);
     p += length;
@@ -735,7 +920,18 @@ template <class Lookup, class Entries, bool Batch>
     if (Batch && batchOk()) {
       if constexpr (std::is_same_v<Entries, TableEntries<Lookup>>) {
         if (srcEnd - src >= kInnerIn && pEnd - p >= kInnerRoom && reinterpret_cast<std::uintptr_t>(p) - histBase >= 16) {
-          const InnerState st = innerLoop({buf, cnt, src, p}, entry, srcEnd - kInnerIn, pEnd - kInnerRoom, histBase);
+          // With a whole window of history no distance of a fast entry
+          // reaches past it.
+          const InnerState in{buf, cnt, src, p};
+          const std::uint8_t* const srcLimit = srcEnd - kInnerIn;
+          std::uint8_t* const pLimit = pEnd - kInnerRoom;
+          const bool full = reinterpret_cast<std::uintptr_t>(p) - histBase >= kWindow;
+          const InnerState st =
+              entry.f->matchWords
+                  ? (full ? innerLoop<Entries, std::uint64_t, true>(in, entry, srcLimit, pLimit, histBase)
+                          : innerLoop<Entries, std::uint64_t, false>(in, entry, srcLimit, pLimit, histBase))
+                  : (full ? innerLoop<Entries, std::uint32_t, true>(in, entry, srcLimit, pLimit, histBase)
+                          : innerLoop<Entries, std::uint32_t, false>(in, entry, srcLimit, pLimit, histBase));
           buf = st.buf;
           cnt = st.cnt;
           src = st.src;

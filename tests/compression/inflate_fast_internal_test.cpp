@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ class Lockstep {
     };
     return o;
   }
+  // Applied to the record before each call (both inflaters see the result).
+  std::function<void(InflateState*)> tamper;
   const std::string& difference() const { return diff_; }
   long calls() const { return calls_; }
 
@@ -45,6 +48,7 @@ class Lockstep {
                   std::uint32_t winIdx, std::uint8_t** ppDst, std::int32_t* pDstLen, std::uint32_t dstIdx,
                   std::int32_t* pMode, InflateState* pState) {
     ++calls_;
+    if (tamper) tamper(pState);
     std::uint8_t* const src0 = *ppSrc;
     std::uint8_t* const dst0 = *ppDst;
     const std::size_t at = static_cast<std::size_t>(dst0 - out_);
@@ -100,15 +104,21 @@ std::vector<Stream> streams() {
       v.push_back({s.name + " strategy " + std::to_string(strategy), s.data, ovktest::zlibDeflate(s.data, 6, strategy)});
     }
   }
+  // Level-1 blocks of a longer text: one-level tables whose short length and
+  // distance codes fit one lookup together, and two-level ones.
+  const std::vector<std::uint8_t> text = ovktest::textData(300000);
+  v.push_back({"text 300000 level 1", text, ovktest::zlibDeflate(text, 1, Z_DEFAULT_STRATEGY)});
   return v;
 }
 
 // Decodes z in lockstep; returns the first difference ("" when none).
-std::string compare(const std::vector<std::uint8_t>& z, std::size_t cap, ovktest::InflateOptions o) {
+std::string compare(const std::vector<std::uint8_t>& z, std::size_t cap, ovktest::InflateOptions o,
+                    std::function<void(InflateState*)> tamper = {}) {
   ovktest::Guarded<std::uint8_t> in(z.size());
   if (!z.empty()) std::memcpy(in.data(), z.data(), z.size());
   ovktest::Guarded<std::uint8_t> out(cap);
   Lockstep ls(out.data(), cap);
+  ls.tamper = std::move(tamper);
   o.maxOut = cap;
   o.collect = false;
   ovktest::InflateDriver d(in.data(), z.size(), ls.options(o));
@@ -162,6 +172,40 @@ TEST(InflateFastLoop, DamagedAndTruncatedStreamsAgree) {
     const std::size_t cap = trial % 5 == 0 ? s.raw.size() / 2 + 1 : s.raw.size() + 300;
     const std::string d = compare(bad, cap, o);
     ASSERT_EQ(d, "") << s.name << " trial " << trial;
+  }
+}
+
+// Records whose distance values were overwritten after the build (0, just
+// above the window, the largest): both inflaters must still agree, stay in
+// their buffers and report what the values give.
+TEST(InflateFastLoop, OverwrittenDistanceValuesAgree) {
+  std::vector<Stream> picked;
+  for (const auto& s : streams()) {
+    if (s.name == "text 100000 level 6" || s.name == "binary 50000 level 1" || s.name == "text 300000 level 1" ||
+        s.name == "window 32769 level 9") {
+      picked.push_back(s);
+    }
+  }
+  ASSERT_EQ(picked.size(), 4u);
+  for (const auto& s : picked) {
+    for (std::uint16_t value : {0, 1, 32768, 32769, 65535}) {
+      for (bool ring : {false, true}) {
+        auto tamper = [value](InflateState* st) {
+          // Every 5th primary distance value of the general tables, or of
+          // the one-level base distances.
+          if (st->tableKind == InflateTableGeneral) {
+            for (int i = 0; i < 1024; i += 5) std::memcpy(st->tables + 3072 + 2 * i, &value, 2);
+          } else if (st->tableKind == InflateTableShort) {
+            std::uint8_t* base = st->tables + (2 << st->maxLitLen) + 1024;
+            for (int i = 0; i < (1 << st->maxDistLen); i += 5) std::memcpy(base + 2 * i, &value, 2);
+          }
+        };
+        ovktest::InflateOptions o;
+        o.ring = ring;
+        const std::string d = compare(s.z, s.raw.size() + 64, o, tamper);
+        ASSERT_EQ(d, "") << s.name << " value " << value << " ring " << ring;
+      }
+    }
   }
 }
 
