@@ -147,6 +147,25 @@ TEST(MedianBorder, EightBitMasksBordersInPlace) {
         for (bool ip : {false, true}) check<uint8_t>(s.width, s.height, m.w, m.h, b, ip, seed++);
 }
 
+// Large 8-bit masks keep a histogram per column from row to row: rows past
+// the first of a band, rows that leave at the top, masks on both sides of
+// the row and width limits of that method, every border, in place.
+TEST(MedianBorder, EightBitLargeMasks) {
+  const Mask masks[] = {{15, 9}, {13, 9}, {15, 7}, {31, 31}, {45, 11}, {15, 255}, {17, 257}};
+  const ImageSize sizes[] = {{300, 40}, {37, 23}, {2, 17}, {1, 1}};
+  uint64_t seed = 900;
+  for (const Mask& m : masks)
+    for (int b : kBorders)
+      for (const ImageSize& s : sizes)
+        for (bool ip : {false, true}) {
+          // Sides in memory only within the image's margin; tall masks on
+          // small regions only, to keep the reference short.
+          if ((b & BorderInMemAll) && (m.w / 2 > kMargin || m.h / 2 > kMargin)) continue;
+          if (m.h > 100 && (s.width > 40 || b != BorderReplicate)) continue;
+          check<uint8_t>(s.width, s.height, m.w, m.h, b, ip, seed++);
+        }
+}
+
 TEST(MedianBorder, SixteenBitMasks) {
   uint64_t seed = 100;
   for (const Mask& m : k16)
