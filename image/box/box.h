@@ -28,6 +28,8 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "image/filter/engine.h"
 #include "ovktypes.h"
 
@@ -77,6 +79,24 @@ inline Geometry geometry(ImageSize roi, ImageSize mask, int word) {
     g.jd1 = g.c1 + g.ax < wb ? g.c1 + g.ax : wb;
   }
   return g;
+}
+
+// d[i] = s[i] for i < m, in vectors (the last one overlapping its
+// predecessor). A plain loop here becomes a string move, slow on rows this
+// short.
+template <class F>
+inline void copyRow(const F* s, F* d, int m) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<F> df;
+  const int L = static_cast<int>(hn::Lanes(df));
+  if (m < L) {
+    for (int i = 0; i < m; ++i) d[i] = s[i];
+    return;
+  }
+  for (int i = 0; i < m; i += L) {
+    if (i > m - L) i = m - L;
+    hn::StoreU(hn::LoadU(df, s + i), df, d + i);
+  }
 }
 
 template <class T>
@@ -206,7 +226,7 @@ struct Runner {
       if (mw & k) {
         const F* wo = w + off * CH;
         if (first) {
-          for (int i = 0; i < m; ++i) s[i] = wo[i];
+          copyRow(wo, s, m);
         } else {
           for (int i = 0; i < m; ++i) s[i] += wo[i];
         }
@@ -289,7 +309,9 @@ struct Runner {
             for (int i = 0; i < m; ++i) s[i] += ak[i];
           }
         }
-        if constexpr (NC == CH) {
+        if constexpr (NC == CH && kConv == kSum && std::is_same_v<D, F>) {
+          copyRow(s, out + i0, m);
+        } else if constexpr (NC == CH) {
           for (int i = 0; i < m; ++i) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));
         } else {
           for (int i = 0; i < m; ++i)
