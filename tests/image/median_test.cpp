@@ -166,6 +166,25 @@ TEST(MedianBorder, EightBitLargeMasks) {
         }
 }
 
+// Constant images end the coarse and fine searches at their first and last
+// bins, and a 255x255 mask fills one bin of the window counts to 65025.
+TEST(MedianBorder, EightBitLargeMasksConstantImages) {
+  struct Case {
+    int w, h, mw, mh;
+    uint8_t v;
+  } cases[] = {{40, 20, 31, 31, 255}, {40, 20, 31, 31, 0}, {300, 3, 255, 255, 200}, {17, 9, 15, 9, 16}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> src(size_t(c.w) * c.h, c.v), dst(src.size(), uint8_t(c.v + 1));
+    int size = 0;
+    ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize({c.w, c.h}, {c.mw, c.mh}, Type8u, 1, &size), StatusOk);
+    std::vector<uint8_t> buf(size);
+    ASSERT_EQ(ovkiFilterMedianBorder_8u_C1R(src.data(), c.w, dst.data(), c.w, {c.w, c.h}, {c.mw, c.mh},
+                                            BorderReplicate, 0, buf.data()),
+              StatusOk);
+    EXPECT_EQ(std::count(dst.begin(), dst.end(), c.v), static_cast<long>(dst.size())) << c.mw << "x" << c.mh;
+  }
+}
+
 TEST(MedianBorder, SixteenBitMasks) {
   uint64_t seed = 100;
   for (const Mask& m : k16)
