@@ -28,6 +28,8 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "image/filter/engine.h"
 #include "ovktypes.h"
 
@@ -77,6 +79,24 @@ inline Geometry geometry(ImageSize roi, ImageSize mask, int word) {
     g.jd1 = g.c1 + g.ax < wb ? g.c1 + g.ax : wb;
   }
   return g;
+}
+
+// d[i] = s[i] for i < m, in vectors (the last one overlapping its
+// predecessor). A plain loop here becomes a string move, slow on rows this
+// short.
+template <class F>
+inline void copyRow(const F* s, F* d, int m) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<F> df;
+  const int L = static_cast<int>(hn::Lanes(df));
+  if (m < L) {
+    for (int i = 0; i < m; ++i) d[i] = s[i];
+    return;
+  }
+  for (int i = 0; i < m; i += L) {
+    if (i > m - L) i = m - L;
+    hn::StoreU(hn::LoadU(df, s + i), df, d + i);
+  }
 }
 
 template <class T>
@@ -206,7 +226,7 @@ struct Runner {
       if (mw & k) {
         const F* wo = w + off * CH;
         if (first) {
-          for (int i = 0; i < m; ++i) s[i] = wo[i];
+          copyRow(wo, s, m);
         } else {
           for (int i = 0; i < m; ++i) s[i] += wo[i];
         }
@@ -239,6 +259,24 @@ struct Runner {
     for (int i = kL; i < m; ++i) s[i] = s[i - kL] + (e[i - kL] - w16[i - kL]);
   }
 
+  // As doublingSums for pixels of four elements: the window moves
+  // two pixels at a time, s[i] = s[i - 2 CH] + (a[i + (mw - 2) CH] +
+  // a[i + (mw - 1) CH]) - (a[i - 2 CH] + a[i - CH]), a recurrence of distance
+  // 2 CH elements that fills a vector of eight sums; the first two pixels are
+  // summed in full. Four loads per output element whatever the mask width.
+  static void pairSums(const F* a, F* s, int m, int mw) {
+    constexpr int kD = 2 * CH;
+    const int head = m < kD ? m : kD;
+    for (int i = 0; i < head; ++i) {
+      F v = 0;
+      for (int k = 0; k < mw; ++k) v += a[i + k * CH];
+      s[i] = v;
+    }
+    const F* e0 = a + (mw - 2) * CH;
+    const F* e1 = a + (mw - 1) * CH;
+    for (int i = kD; i < m; ++i) s[i] = s[i - kD] + ((e0[i] + e1[i]) - (a[i - kD] + a[i - CH]));
+  }
+
   // Window sums of one output row from the column sums, converted into out
   // (W pixels of CH elements, NC written).
   void rowPass(const F* acc, D* out, float r, bool exact) const {
@@ -250,7 +288,9 @@ struct Runner {
       for (int i0 = 0; i0 < n; i0 += kTile) {
         const int m = n - i0 < kTile ? n - i0 : kTile;
         const F* a = acc + i0;
-        if (std::is_integral_v<F> && mw >= 16 && mw * CH <= kSpan && m > 16 * CH) {
+        if (std::is_integral_v<F> && CH == 4 && mw >= 4) {
+          pairSums(a, s, m, mw);
+        } else if (std::is_integral_v<F> && mw >= 16 && mw * CH <= kSpan && m > 16 * CH) {
           slidingSums(a, s, m, mw);
         } else if (std::is_integral_v<F> && mw >= 4 && mw * CH <= kSpan) {
           doublingSums(a, s, m, mw);
@@ -269,7 +309,9 @@ struct Runner {
             for (int i = 0; i < m; ++i) s[i] += ak[i];
           }
         }
-        if constexpr (NC == CH) {
+        if constexpr (NC == CH && kConv == kSum && std::is_same_v<D, F>) {
+          copyRow(s, out + i0, m);
+        } else if constexpr (NC == CH) {
           for (int i = 0; i < m; ++i) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));
         } else {
           for (int i = 0; i < m; ++i)

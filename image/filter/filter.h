@@ -131,29 +131,28 @@ void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float o
     const std::size_t N = hn::Lanes(d);
     const auto zero = hn::Zero(d);
     const auto off = hn::Set(d, static_cast<A>(offset));
-    for (; e + 4 * static_cast<int>(N) <= e1; e += 4 * static_cast<int>(N)) {
+    // U vectors of outputs at once, each its own chain of fused
+    // multiply-adds in tap order: eight chains cover the latency of two
+    // pipelines.
+    auto block = [&](auto unroll, int e) {
+      constexpr int U = decltype(unroll)::value;
       const auto t0 = hn::Set(d, taps[0]);
       const S* p0 = rows[0] + e;
-      auto a0 = k.product ? hn::Mul(t0, loadAs(d, p0)) : hn::MulAdd(t0, loadAs(d, p0), zero);
-      auto a1 = k.product ? hn::Mul(t0, loadAs(d, p0 + N)) : hn::MulAdd(t0, loadAs(d, p0 + N), zero);
-      auto a2 = k.product ? hn::Mul(t0, loadAs(d, p0 + 2 * N)) : hn::MulAdd(t0, loadAs(d, p0 + 2 * N), zero);
-      auto a3 = k.product ? hn::Mul(t0, loadAs(d, p0 + 3 * N)) : hn::MulAdd(t0, loadAs(d, p0 + 3 * N), zero);
+      hn::Vec<D> a[U];
+      for (int u = 0; u < U; ++u)
+        a[u] = k.product ? hn::Mul(t0, loadAs(d, p0 + u * N)) : hn::MulAdd(t0, loadAs(d, p0 + u * N), zero);
       order([&](const S* p, A tap) {
         const auto t = hn::Set(d, tap);
         p += e;
-        a0 = hn::MulAdd(t, loadAs(d, p), a0);
-        a1 = hn::MulAdd(t, loadAs(d, p + N), a1);
-        a2 = hn::MulAdd(t, loadAs(d, p + 2 * N), a2);
-        a3 = hn::MulAdd(t, loadAs(d, p + 3 * N), a3);
+        for (int u = 0; u < U; ++u) a[u] = hn::MulAdd(t, loadAs(d, p + u * N), a[u]);
       });
-      if constexpr (!std::is_floating_point_v<T>) {
-        a0 = hn::Add(a0, off), a1 = hn::Add(a1, off), a2 = hn::Add(a2, off), a3 = hn::Add(a3, off);
+      for (int u = 0; u < U; ++u) {
+        if constexpr (!std::is_floating_point_v<T>) a[u] = hn::Add(a[u], off);
+        storeNear(d, a[u], dst + e + u * N);
       }
-      storeNear(d, a0, dst + e);
-      storeNear(d, a1, dst + e + N);
-      storeNear(d, a2, dst + e + 2 * N);
-      storeNear(d, a3, dst + e + 3 * N);
-    }
+    };
+    for (; e + 8 * static_cast<int>(N) <= e1; e += 8 * static_cast<int>(N)) block(std::integral_constant<int, 8>{}, e);
+    for (; e + 4 * static_cast<int>(N) <= e1; e += 4 * static_cast<int>(N)) block(std::integral_constant<int, 4>{}, e);
     for (; e + static_cast<int>(N) <= e1; e += static_cast<int>(N)) {
       const auto t0 = hn::Set(d, taps[0]);
       auto a0 = k.product ? hn::Mul(t0, loadAs(d, rows[0] + e)) : hn::MulAdd(t0, loadAs(d, rows[0] + e), zero);

@@ -8,7 +8,8 @@
 //
 // Kernels: the six small masks (1x3, 1x5, 3x1, 5x1, 3x3, 5x5) are networks
 // of minimum and maximum operations over a row of pixels; 8-bit general
-// masks count a histogram per output column window; other general masks
+// masks count a histogram per output column window (large ones from
+// histograms kept per footprint column); other general masks
 // select the middle value of a copy of the window. Out of place, the 16s
 // masks 7x7, 1x15, 15x1 and 15x15 run on the volume median over one plane.
 #ifndef OVK_IMAGE_MEDIAN_MEDIAN_H
@@ -336,6 +337,109 @@ struct FloatGeneral {
       if (dIn != dOut || b != oldB) fineOk = finestOk = false;
       region::st(out, x, fromKey(select()));
     }
+  }
+};
+
+// 8-bit general masks of 17 or more rows or columns, at least 9 and at most
+// 255 rows, and at most 65535 values: a 256-bin histogram per footprint
+// column, kept from row to row (the bottom row enters before a row's
+// outputs, the top row leaves after them), with a 16-bin coarse histogram
+// of the same column beside it. Along the row the window's coarse
+// histogram moves one column per output; the coarse bin that holds the
+// rank is found, and only its 16 fine counts are brought to the current
+// window: moved column by column from the window where they were last used
+// when that lies less than a window away, else summed afresh. The value of
+// rank N / 2 is the one any counting gives. Window counts are 16-bit
+// vectors of the 16 bins, searched by their running sums. The area starts
+// on 64 bytes within its share; its first 64 bytes hold the last row run.
+struct ColumnHistogram {
+  static constexpr int kColumn = 256 + 16;  // fine counts, then coarse
+  struct State {
+    std::int64_t y, x0;
+  };
+  static bool fits(int mw, int mh) {
+    return mw >= 15 && mh >= 9 && mh <= 255 && static_cast<std::int64_t>(mw) * mh <= 65535;
+  }
+  static std::int64_t bytes(std::int64_t columns) { return 63 + 64 + columns * kColumn; }
+  static std::uint8_t* area(std::uint8_t* work) {
+    return reinterpret_cast<std::uint8_t*>(window::alignUp(reinterpret_cast<std::uintptr_t>(work), 64) + 64);
+  }
+  static void reset(std::uint8_t* work) {
+    const State st{INT64_MIN, INT64_MIN};
+    std::memcpy(area(work) - 64, &st, sizeof st);
+  }
+  // Adds (d 1) or removes (d 255) one row of `cols` pixels, modulo 256.
+  static void apply(std::uint8_t* h, const std::uint8_t* row, int cols, std::uint8_t d) {
+    for (int c = 0; c < cols; ++c) {
+      const int v = region::ld(row, c);
+      std::uint8_t* col = h + static_cast<std::size_t>(c) * kColumn;
+      col[v] = static_cast<std::uint8_t>(col[v] + d);
+      col[256 + (v >> 4)] = static_cast<std::uint8_t>(col[256 + (v >> 4)] + d);
+    }
+  }
+  using D = hn::FixedTag<std::uint16_t, 16>;
+  using V = hn::Vec<D>;
+  static V counts(const std::uint8_t* p) { return hn::PromoteTo(D(), hn::LoadU(hn::Rebind<std::uint8_t, D>(), p)); }
+  // Running sums of the 16 lanes (two blocks of eight).
+  static V running(V v) {
+    const D d;
+    v = hn::Add(v, hn::ShiftLeftLanes<1>(d, v));
+    v = hn::Add(v, hn::ShiftLeftLanes<2>(d, v));
+    v = hn::Add(v, hn::ShiftLeftLanes<4>(d, v));
+    return hn::Add(v, hn::ConcatLowerLower(d, hn::Broadcast<7>(v), hn::Zero(d)));
+  }
+  static void run(const std::uint8_t* const* r, std::uint8_t* out, int n, int mw, int mh, std::uint8_t* work,
+                  std::int64_t y, std::int64_t x0) {
+    const D d;
+    std::uint8_t* h = area(work);
+    State st;
+    std::memcpy(&st, h - 64, sizeof st);
+    const int cols = n + mw - 1;
+    if (st.y != INT64_MIN && y == st.y + 1 && x0 == st.x0) {
+      apply(h, r[mh - 1], cols, 1);
+    } else {
+      std::memset(h, 0, static_cast<std::size_t>(cols) * kColumn);
+      for (int j = 0; j < mh; ++j) apply(h, r[j], cols, 1);
+    }
+    const auto rank = static_cast<std::uint16_t>(mw * mh / 2);
+    const V vrank = hn::Set(d, rank);
+    alignas(32) std::uint16_t fine[16][16];
+    alignas(32) std::uint16_t sums[16];
+    int last[16];
+    for (int b = 0; b < 16; ++b) last[b] = -mw;  // no window yet
+    V coarse = hn::Zero(d);
+    for (int c = 0; c < mw; ++c) coarse = hn::Add(coarse, counts(h + static_cast<std::size_t>(c) * kColumn + 256));
+    for (int x = 0; x < n; ++x) {
+      if (x > 0)
+        coarse = hn::Sub(hn::Add(coarse, counts(h + static_cast<std::size_t>(x + mw - 1) * kColumn + 256)),
+                         counts(h + static_cast<std::size_t>(x - 1) * kColumn + 256));
+      // The coarse bin b of the rank: the lanes whose running sum stays at
+      // or below it; `below` counts the values under bin b.
+      const V cs = running(coarse);
+      const int b = 16 - static_cast<int>(hn::CountTrue(d, hn::Gt(cs, vrank)));
+      hn::Store(cs, d, sums);
+      const std::uint16_t below = b > 0 ? sums[b - 1] : 0;
+      const std::size_t seg = static_cast<std::size_t>(b) * 16;
+      V f;
+      if (x - last[b] >= mw) {
+        f = hn::Zero(d);
+        for (int c = x; c < x + mw; ++c) f = hn::Add(f, counts(h + static_cast<std::size_t>(c) * kColumn + seg));
+      } else {
+        f = hn::Load(d, fine[b]);
+        for (int c = last[b]; c < x; ++c)
+          f = hn::Sub(hn::Add(f, counts(h + static_cast<std::size_t>(c + mw) * kColumn + seg)),
+                      counts(h + static_cast<std::size_t>(c) * kColumn + seg));
+      }
+      hn::Store(f, d, fine[b]);
+      last[b] = x;
+      const V fs = hn::Add(running(f), hn::Set(d, below));
+      const int i = 16 - static_cast<int>(hn::CountTrue(d, hn::Gt(fs, vrank)));
+      region::st(out, x, static_cast<std::uint8_t>(seg + i));
+    }
+    apply(h, r[0], cols, 255);
+    st.y = y;
+    st.x0 = x0;
+    std::memcpy(h - 64, &st, sizeof st);
   }
 };
 
@@ -690,6 +794,21 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
   const bool floatGeneral = kFloat && shape == kGeneral;
   auto* state = reinterpret_cast<std::uint32_t*>(gen);
   if (floatGeneral) FloatGeneral::reset(state);
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    // Column histograms where the kernel's share of the work memory holds
+    // them and the engine's rest still holds whole rows.
+    const std::int64_t ch = ColumnHistogram::bytes(W + mw - 1);
+    if (shape == kGeneral && ColumnHistogram::fits(mw, mh) && static_cast<std::size_t>(ch) < workBytes &&
+        window::tileBytes<T, T, window::kCopy>(f, W) <= workBytes - ch) {
+      ColumnHistogram::reset(work);
+      window::slide<T, T, window::kCopy>(
+          src, srcStep, f, &value, work + ch, workBytes - ch, [](const T*, T*, int) {},
+          [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+            ColumnHistogram::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, work, y, x0);
+          });
+      return;
+    }
+  }
   window::slide<T, T, window::kCopy>(
       src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
       [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {

@@ -147,6 +147,44 @@ TEST(MedianBorder, EightBitMasksBordersInPlace) {
         for (bool ip : {false, true}) check<uint8_t>(s.width, s.height, m.w, m.h, b, ip, seed++);
 }
 
+// Large 8-bit masks keep a histogram per column from row to row: rows past
+// the first of a band, rows that leave at the top, masks on both sides of
+// the row and width limits of that method, every border, in place.
+TEST(MedianBorder, EightBitLargeMasks) {
+  const Mask masks[] = {{15, 9}, {13, 9}, {15, 7}, {31, 31}, {45, 11}, {15, 255}, {17, 257}};
+  const ImageSize sizes[] = {{300, 40}, {37, 23}, {2, 17}, {1, 1}};
+  uint64_t seed = 900;
+  for (const Mask& m : masks)
+    for (int b : kBorders)
+      for (const ImageSize& s : sizes)
+        for (bool ip : {false, true}) {
+          // Sides in memory only within the image's margin; tall masks on
+          // small regions only, to keep the reference short.
+          if ((b & BorderInMemAll) && (m.w / 2 > kMargin || m.h / 2 > kMargin)) continue;
+          if (m.h > 100 && (s.width > 40 || b != BorderReplicate)) continue;
+          check<uint8_t>(s.width, s.height, m.w, m.h, b, ip, seed++);
+        }
+}
+
+// Constant images end the coarse and fine searches at their first and last
+// bins, and a 255x255 mask fills one bin of the window counts to 65025.
+TEST(MedianBorder, EightBitLargeMasksConstantImages) {
+  struct Case {
+    int w, h, mw, mh;
+    uint8_t v;
+  } cases[] = {{40, 20, 31, 31, 255}, {40, 20, 31, 31, 0}, {300, 3, 255, 255, 200}, {17, 9, 15, 9, 16}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> src(size_t(c.w) * c.h, c.v), dst(src.size(), uint8_t(c.v + 1));
+    int size = 0;
+    ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize({c.w, c.h}, {c.mw, c.mh}, Type8u, 1, &size), StatusOk);
+    std::vector<uint8_t> buf(size);
+    ASSERT_EQ(ovkiFilterMedianBorder_8u_C1R(src.data(), c.w, dst.data(), c.w, {c.w, c.h}, {c.mw, c.mh},
+                                            BorderReplicate, 0, buf.data()),
+              StatusOk);
+    EXPECT_EQ(std::count(dst.begin(), dst.end(), c.v), static_cast<long>(dst.size())) << c.mw << "x" << c.mh;
+  }
+}
+
 TEST(MedianBorder, SixteenBitMasks) {
   uint64_t seed = 100;
   for (const Mask& m : k16)
