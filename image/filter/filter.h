@@ -198,7 +198,7 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
   const bool fuseSingle = kh > 1;
   int e = e0;
   // One run of U vectors from element e: taps j0 to j1 - 1 of kernel row r.
-  auto runOf = [&](auto units, int r, int j0, int j1, hn::Vec<D>* v) {
+  auto runOf = [&](auto units, int r, int j0, int j1, hn::Vec<D>* v) __attribute__((always_inline)) {
     constexpr int U = decltype(units)::value;
     const S* p = rows[r] + e + j0 * C;
     const A* tp = taps - (r * kw + j0);
@@ -210,7 +210,10 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
       for (int u = 0; u < U; ++u) v[u] = hn::MulAdd(t, loadAs(d, p + u * N), v[u]);
     }
   };
-  auto block = [&](auto units) {
+  // Both lambdas are inlined: compiled as functions of their own, one call
+  // per block of outputs (each with a vzeroupper) took a third of the 3x3
+  // time.
+  auto block = [&](auto units) __attribute__((always_inline)) {
     constexpr int U = decltype(units)::value;
     hn::Vec<D> acc[U], v[U];
     // The first run is the sum; loops in run order with plain bounds.
