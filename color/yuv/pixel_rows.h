@@ -305,6 +305,33 @@ struct Lanes16<FC2> {
   }
 };
 
+// IY7 on 16-bit lanes. Each result is y + fl(t / 64) with t the form's
+// numerator less 64 y (a multiple of 64 leaves the floor unchanged), so no
+// sum reaches 16 bits. The two-stage refinements fold into t exactly:
+// fl((1024 g0 - 256 u - 128 v) / 2^16) = fl((g0 - ce((2u + v) / 8)) / 64) and
+// fl((1024 b0 + 127 (2u + v)) / 2^16) = fl((b0 + fl(127 (2u + v) / 1024)) / 64),
+// the last quotient the high half of (2u + v) 2^5 times 254.
+template <bool kTwoStage>
+struct Lanes16<IY7<kTwoStage>> {
+  static constexpr bool kHas = true;
+  static void apply(V16 y, V16 u, V16 v, V16& r, V16& g, V16& b) {
+    const D16 d;
+    auto k = [&](std::int16_t c) { return hn::Set(d, c); };
+    const V16 tr = hn::Add(hn::Mul(v, k(73)), k(-9339));
+    V16 tg = hn::Sub(k(7987), hn::Add(hn::Mul(u, k(25)), hn::Mul(v, k(37))));
+    // 130 u wraps past 16 bits; the sum with -16678 is back in range.
+    V16 tb = hn::Add(hn::Mul(u, k(130)), k(-16678));
+    if constexpr (kTwoStage) {
+      const V16 s = hn::Add(hn::Add(u, u), v);
+      tg = hn::Sub(tg, hn::ShiftRight<3>(hn::Add(s, k(7))));
+      tb = hn::Add(tb, hn::MulHigh(hn::ShiftLeft<5>(s), k(254)));
+    }
+    r = hn::Add(y, hn::ShiftRight<6>(tr));
+    g = hn::Add(y, hn::ShiftRight<6>(tg));
+    b = hn::Add(y, hn::ShiftRight<6>(tb));
+  }
+};
+
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
 // 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
 // form exactly.
