@@ -109,9 +109,23 @@ struct PackedIn {
       c = kSwap ? x : z;
     }
     Run load(int i) const {
-      hn::Vec<D8> a, b, c;
-      loadBytes(i, a, b, c);
-      return split(a, b, c);
+      if constexpr (kStride == 4) {
+        // Four-byte pixels: eight per vector of 32-bit lanes, the channels
+        // the byte fields of each lane.
+        Run r;
+        const D32 d;
+        const hn::Vec<D32> m = hn::Set(d, 255);
+        for (int k = 0; k < 4; ++k) {
+          const hn::Vec<D32> v = hn::BitCast(d, hn::LoadU(hn::Repartition<std::uint8_t, D32>(), p + 4 * i + 4 * 8 * k));
+          const VI f0{hn::And(v, m)}, f1{hn::And(hn::ShiftRight<8>(v), m)}, f2{hn::And(hn::ShiftRight<16>(v), m)};
+          r.q[k] = kSwap ? PixT<VI>{f2, f1, f0} : PixT<VI>{f0, f1, f2};
+        }
+        return r;
+      } else {
+        hn::Vec<D8> a, b, c;
+        loadBytes(i, a, b, c);
+        return split(a, b, c);
+      }
     }
   };
   Row row(std::int64_t y) const { return {base + y * step}; }
@@ -164,7 +178,27 @@ struct PackedOut {
     // A run of pixels; a kept alpha is read back and stored unchanged.
     template <Alpha kA>
     void store(int i, const Run& r) const {
-      storeBytes<kA>(i, narrow(r, &PixT<VI>::a), narrow(r, &PixT<VI>::b), narrow(r, &PixT<VI>::c));
+      if constexpr (kStride == 4) {
+        // Saturated results as byte fields of each pixel's 32-bit lane; the
+        // fourth byte by the region's rule.
+        const D32 d;
+        const hn::Repartition<std::uint8_t, D32> du;
+        const hn::Vec<D32> lo = hn::Zero(d), hi = hn::Set(d, 255);
+        auto sat = [&](VI v) { return hn::Min(hn::Max(v.v, lo), hi); };
+        for (int k = 0; k < 4; ++k) {
+          std::uint8_t* q = p + 4 * i + 4 * 8 * k;
+          const PixT<VI>& x = r.q[k];
+          hn::Vec<D32> v = hn::Or(hn::Or(sat(kSwap ? x.c : x.a), hn::ShiftLeft<8>(sat(x.b))),
+                                  hn::ShiftLeft<16>(sat(kSwap ? x.a : x.c)));
+          if constexpr (kA == Alpha::kKeep)
+            v = hn::Or(v, hn::And(hn::BitCast(d, hn::LoadU(du, q)), hn::Set(d, static_cast<std::int32_t>(0xFF000000u))));
+          else if constexpr (kA == Alpha::kValue)
+            v = hn::Or(v, hn::Set(d, static_cast<std::int32_t>(static_cast<std::uint32_t>(alpha) << 24)));
+          hn::StoreU(hn::BitCast(du, v), du, q);
+        }
+      } else {
+        storeBytes<kA>(i, narrow(r, &PixT<VI>::a), narrow(r, &PixT<VI>::b), narrow(r, &PixT<VI>::c));
+      }
     }
     // The three result channels of a run as bytes, in the model's order.
     template <Alpha kA>
