@@ -83,13 +83,27 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
   };
   const hn::Vec<D16> wa = pairW(static_cast<std::uint16_t>(b0), static_cast<std::uint16_t>(b2)),
                      wb = pairW(static_cast<std::uint16_t>(b1), 0), c64 = pairW(0, 64), hiByte = hn::Set(d16, 0xFF00);
-  auto quad = [&](const std::uint8_t* p, std::uint8_t* o) {
+  // The gray values (0 to 511) of a vector of four-byte pixels, one per
+  // 32-bit lane.
+  auto quadValues = [&](const std::uint8_t* p) {
     const auto x = hn::BitCast(d16, hn::LoadU(d8, p));
     const auto u = hn::SaturatedAdd(
         hn::SaturatedAdd(hn::MulHigh(hn::ShiftLeft<8>(x), wa), hn::MulHigh(hn::And(x, hiByte), wb)), c64);
     const auto t = hn::SaturatedAdd(u, hn::BitCast(d16, hn::ShiftLeft<16>(hn::BitCast(d32, u))));
-    const auto v = hn::BitCast(hn::RebindToSigned<D32u>(), hn::ShiftRight<23>(hn::BitCast(d32, t)));
-    hn::StoreU(hn::DemoteTo(d8q, v), d8q, o);
+    return hn::BitCast(hn::RebindToSigned<D32u>(), hn::ShiftRight<23>(hn::BitCast(d32, t)));
+  };
+  auto quad = [&](const std::uint8_t* p, std::uint8_t* o) { hn::StoreU(hn::DemoteTo(d8q, quadValues(p)), d8q, o); };
+  // Four vectors of 256 bits narrowed together: the two saturating packs work
+  // within 128-bit blocks, one lane permutation restores the pixel order.
+  auto quads4 = [&](const std::uint8_t* p, std::uint8_t* o) {
+    if constexpr (kQuad == 8) {
+      const __m256i a = _mm256_packs_epi32(quadValues(p).raw, quadValues(p + 32).raw);
+      const __m256i b = _mm256_packs_epi32(quadValues(p + 64).raw, quadValues(p + 96).raw);
+      const __m256i c = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+      hn::StoreU(hn::Vec<D8f>{c}, d8, o);
+    } else {
+      for (int k = 0; k < 4; ++k) quad(p + 4 * kQuad * k, o + kQuad * k);
+    }
   };
   for (std::int64_t y = 0; y < size.height; ++y) {
     const std::uint8_t* s = src + y * sstep;
@@ -97,7 +111,10 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
     int i = 0;
     for (; i + kRun <= n; i += kRun) {
       if constexpr (kCh == 4) {
-        for (int k = 0; k < kRun; k += kQuad) quad(s + 4 * (i + k), d + i + k);
+        if constexpr (kRun == 4 * kQuad)
+          quads4(s + 4 * i, d + i);
+        else
+          for (int k = 0; k < kRun; k += kQuad) quad(s + 4 * (i + k), d + i + k);
         continue;
       }
       hn::Vec<D8f> r, g, b;
