@@ -366,6 +366,40 @@ struct Lanes16<IY7<kTwoStage>> {
   }
 };
 
+// FC1 on 16-bit lanes. Each sum is 2^16 (its offset's whole part, and g
+// once for luma, whose 33030 is 2^16 - 32506) plus pairwise products that
+// pmaddwd forms exactly in 32 bits, half a unit folded in as 2 x 16384; the
+// floor over 2^16 is that whole part plus the sum's high half.
+template <>
+struct Lanes16<FC1> {
+  static constexpr bool kHas = true;
+  static void apply(V16 r, V16 g, V16 b, V16& y, V16& cb, V16& cr) {
+    const D16 d;
+    const D32 d32;
+    auto weights = [&](std::int16_t k0, std::int16_t k1) {
+      return hn::BitCast(d, hn::Set(d32, static_cast<std::int32_t>(static_cast<std::uint16_t>(k0)) |
+                                             static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(k1)) << 16)));
+    };
+    auto madd = [&](V16 pairs, V16 w) {
+      hn::Vec<D32> unused;
+      return hn::ReorderWidenMulAccumulate(d32, pairs, w, hn::Zero(d32), unused);
+    };
+    // Lower and upper four lanes of each 128-bit block: the 32-bit results
+    // pack back (within blocks) to the lanes' order.
+    const V16 two = hn::Set(d, 2);
+    const V16 rgL = hn::InterleaveLower(d, r, g), rgH = hn::InterleaveUpper(d, r, g);
+    const V16 b2L = hn::InterleaveLower(d, b, two), b2H = hn::InterleaveUpper(d, b, two);
+    auto sum = [&](std::int16_t kr, std::int16_t kg, std::int16_t kb) {
+      const V16 wrg = weights(kr, kg), wb = weights(kb, 16384);
+      const auto lo = hn::Add(madd(rgL, wrg), madd(b2L, wb)), hi = hn::Add(madd(rgH, wrg), madd(b2H, wb));
+      return hn::ReorderDemote2To(d, hn::ShiftRight<16>(lo), hn::ShiftRight<16>(hi));
+    };
+    y = hn::Add(hn::Add(g, hn::Set(d, 16)), sum(16843, -32506, 6423));
+    cb = hn::Add(hn::Set(d, 128), sum(-9699, -19071, 28770));
+    cr = hn::Add(hn::Set(d, 128), sum(28770, -24117, -4653));
+  }
+};
+
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
 // 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
 // form exactly.

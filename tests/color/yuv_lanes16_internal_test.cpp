@@ -46,6 +46,7 @@ TEST(YuvLanes16, FormsMatchOnEveryTriple) {
   everyTriple<FC2>("FC2");
   everyTriple<IY7<false>>("IY7<false>");
   everyTriple<IY7<true>>("IY7<true>");
+  everyTriple<FC1>("FC1");
 }
 
 }  // namespace
