@@ -9,6 +9,7 @@
 #define OVK_COLOR_YUV_PIXEL_ROWS_H
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include <hwy/highway.h>
@@ -91,6 +92,7 @@ struct PackedIn {
   const std::uint8_t* base;
   std::int64_t step;
   struct Row {
+    static constexpr bool kFields = kStride == 4;  // four-byte pixels
     const std::uint8_t* p;
     Pix operator()(int i) const {
       const std::uint8_t* q = p + kStride * i;
@@ -138,6 +140,7 @@ struct PlanarIn {
   const std::uint8_t* p2;
   std::int64_t step;
   struct Row {
+    static constexpr bool kFields = false;
     const std::uint8_t *a, *b, *c;
     Pix operator()(int i) const { return {a[i], b[i], c[i]}; }
     void loadBytes(int i, hn::Vec<D8>& x, hn::Vec<D8>& y, hn::Vec<D8>& z) const {
@@ -165,6 +168,7 @@ struct PackedOut {
   std::int64_t step;
   std::uint8_t alpha = 0;
   struct Row {
+    static constexpr bool kFields = kStride == 4;  // four-byte pixels
     std::uint8_t* p;
     std::uint8_t alpha;
     template <Alpha kA>
@@ -229,6 +233,7 @@ struct PlanarOut {
   std::uint8_t* p2;
   std::int64_t step;
   struct Row {
+    static constexpr bool kFields = false;
     std::uint8_t *a, *b, *c;
     template <Alpha>
     void put(int i, Pix v) const {
@@ -366,39 +371,71 @@ struct Lanes16<IY7<kTwoStage>> {
   }
 };
 
-// FC1 on 16-bit lanes. Each sum is 2^16 (its offset's whole part, and g
-// once for luma, whose 33030 is 2^16 - 32506) plus pairwise products that
-// pmaddwd forms exactly in 32 bits, half a unit folded in as 2 x 16384; the
-// floor over 2^16 is that whole part plus the sum's high half.
+// Exact 32-bit sums kr r + kg g + kb b + 16384 kc over 16-bit lanes, each
+// term a pmaddwd of (r, g) and (b, 2) pairs; the lower and upper four lanes
+// of each 128-bit block pack back (within blocks) to the lanes' order.
+// high() gives each sum's floor over 2^16.
+struct PairSums16 {
+  V16 rgL, rgH, b2L, b2H;
+  PairSums16(V16 r, V16 g, V16 b) {
+    const D16 d;
+    const V16 two = hn::Set(d, 2);
+    rgL = hn::InterleaveLower(d, r, g), rgH = hn::InterleaveUpper(d, r, g);
+    b2L = hn::InterleaveLower(d, b, two), b2H = hn::InterleaveUpper(d, b, two);
+  }
+  static V16 weights(std::int16_t k0, std::int16_t k1) {
+    return hn::BitCast(D16(), hn::Set(D32(), static_cast<std::int32_t>(static_cast<std::uint16_t>(k0)) |
+                                                 static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(k1)) << 16)));
+  }
+  static hn::Vec<D32> madd(V16 pairs, V16 w) {
+    hn::Vec<D32> unused;
+    return hn::ReorderWidenMulAccumulate(D32(), pairs, w, hn::Zero(D32()), unused);
+  }
+  V16 high(std::int16_t kr, std::int16_t kg, std::int16_t kb, std::int16_t kc) const {
+    const V16 wrg = weights(kr, kg), wb = weights(kb, kc);
+    const auto lo = hn::Add(madd(rgL, wrg), madd(b2L, wb)), hi = hn::Add(madd(rgH, wrg), madd(b2H, wb));
+    return hn::ReorderDemote2To(D16(), hn::ShiftRight<16>(lo), hn::ShiftRight<16>(hi));
+  }
+};
+
+// FC1 on 16-bit lanes: each sum is 2^16 times its offset's whole part (and g
+// once for luma, whose 33030 is 2^16 - 32506) plus pair products with half a
+// unit, so its floor over 2^16 is that part plus the pair sum's high half.
 template <>
 struct Lanes16<FC1> {
   static constexpr bool kHas = true;
+  static constexpr bool kFourByte = false;
   static void apply(V16 r, V16 g, V16 b, V16& y, V16& cb, V16& cr) {
     const D16 d;
-    const D32 d32;
-    auto weights = [&](std::int16_t k0, std::int16_t k1) {
-      return hn::BitCast(d, hn::Set(d32, static_cast<std::int32_t>(static_cast<std::uint16_t>(k0)) |
-                                             static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(k1)) << 16)));
-    };
-    auto madd = [&](V16 pairs, V16 w) {
-      hn::Vec<D32> unused;
-      return hn::ReorderWidenMulAccumulate(d32, pairs, w, hn::Zero(d32), unused);
-    };
-    // Lower and upper four lanes of each 128-bit block: the 32-bit results
-    // pack back (within blocks) to the lanes' order.
-    const V16 two = hn::Set(d, 2);
-    const V16 rgL = hn::InterleaveLower(d, r, g), rgH = hn::InterleaveUpper(d, r, g);
-    const V16 b2L = hn::InterleaveLower(d, b, two), b2H = hn::InterleaveUpper(d, b, two);
-    auto sum = [&](std::int16_t kr, std::int16_t kg, std::int16_t kb) {
-      const V16 wrg = weights(kr, kg), wb = weights(kb, 16384);
-      const auto lo = hn::Add(madd(rgL, wrg), madd(b2L, wb)), hi = hn::Add(madd(rgH, wrg), madd(b2H, wb));
-      return hn::ReorderDemote2To(d, hn::ShiftRight<16>(lo), hn::ShiftRight<16>(hi));
-    };
-    y = hn::Add(hn::Add(g, hn::Set(d, 16)), sum(16843, -32506, 6423));
-    cb = hn::Add(hn::Set(d, 128), sum(-9699, -19071, 28770));
-    cr = hn::Add(hn::Set(d, 128), sum(28770, -24117, -4653));
+    const PairSums16 p(r, g, b);
+    y = hn::Add(hn::Add(g, hn::Set(d, 16)), p.high(16843, -32506, 6423, 16384));
+    cb = hn::Add(hn::Set(d, 128), p.high(-9699, -19071, 28770, 16384));
+    cr = hn::Add(hn::Set(d, 128), p.high(28770, -24117, -4653, 16384));
   }
 };
+
+// FY1 alike: 38470 = 2^16 - 27066 (luma takes g whole), 40304 = 2^16 - 25232
+// and -33750 = -2^16 + 31786 (V takes r - g whole).
+template <bool kRound>
+struct Lanes16<FY1<kRound>> {
+  static constexpr bool kHas = true;
+  static constexpr bool kFourByte = false;
+  static void apply(V16 r, V16 g, V16 b, V16& y, V16& u, V16& v) {
+    const D16 d;
+    const PairSums16 p(r, g, b);
+    y = hn::Add(g, p.high(19595, -27066, 7471, kRound ? 16384 : 0));
+    u = hn::Add(hn::Set(d, 128), p.high(-9633, -18939, 28573, 0));
+    v = hn::Add(hn::Add(hn::Sub(r, g), hn::Set(d, 128)), p.high(-25232, 31786, -6554, 0));
+  }
+};
+
+// Whether a form's 16-bit lanes also serve four-byte pixels in and out
+// (kFourByte, true unless the form says otherwise): the pair-sum forms run
+// faster there on 32-bit lanes, whose pixels move as byte fields.
+template <class L, class = void>
+struct FourByte16 : std::true_type {};
+template <class L>
+struct FourByte16<L, std::void_t<decltype(L::kFourByte)>> : std::bool_constant<L::kFourByte> {};
 
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
 // 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
@@ -406,7 +443,7 @@ struct Lanes16<FC1> {
 template <class Form, Alpha kA, class SR, class DR>
 inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
   int i = i0;
-  if constexpr (Lanes16<Form>::kHas) {
+  if constexpr (Lanes16<Form>::kHas && (FourByte16<Lanes16<Form>>::value || !(SR::kFields && DR::kFields))) {
     const D16 d16;
     const D8q dq;
     const hn::Rebind<std::uint8_t, D16> dn;
