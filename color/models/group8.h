@@ -24,45 +24,90 @@ using VI8 = hn::Vec<DI8>;
 
 inline bool fullGroup(int count) { return count == 8 && hn::Lanes(DF8()) == 8; }
 
+// A full group as one vector of 32-bit lanes, a pixel's channels the byte
+// fields of its lane (four-byte pixels as they lie; three-byte ones spread
+// from two 16-byte reads, bytes 0-15 and 8-23, so nothing past the group's
+// 24 bytes is read).
+using DU8 = hn::Repartition<std::uint8_t, DI8>;
+template <int kCh>
+inline VI8 loadFields(const std::uint8_t* s) {
+  const DI8 di;
+  const DU8 du;
+  if constexpr (kCh == 4) {
+    return hn::BitCast(di, hn::LoadU(du, s));
+  } else {
+    const hn::Half<DU8> dh;
+    alignas(32) static constexpr std::uint8_t kSpread[32] = {
+        0, 1, 2, 0x80, 3, 4,  5,  0x80, 6, 7,  8,  0x80, 9,  10, 11, 0x80,
+        4, 5, 6, 0x80, 7, 8,  9,  0x80, 10, 11, 12, 0x80, 13, 14, 15, 0x80};
+    const auto v = hn::Combine(du, hn::LoadU(dh, s + 8), hn::LoadU(dh, s));
+    return hn::BitCast(di, hn::TableLookupBytes(v, hn::Load(du, kSpread)));
+  }
+}
+
+// The fields back to pixels: four-byte pixels with the fourth byte zero or
+// the destination's; three-byte ones packed within each 128-bit half and
+// written as 16 bytes (the last four rewritten next) and 8 + 4 bytes.
+template <int kCh, bool kZeroAlpha>
+inline void storeFields(std::uint8_t* d, VI8 p) {
+  const DI8 di;
+  const DU8 du;
+  if constexpr (kCh == 4) {
+    if constexpr (!kZeroAlpha)
+      p = hn::Or(p, hn::And(hn::BitCast(di, hn::LoadU(du, d)), hn::Set(di, static_cast<std::int32_t>(0xFF000000u))));
+    hn::StoreU(hn::BitCast(du, p), du, d);
+  } else {
+    const hn::Half<DU8> dh;
+    const hn::Half<decltype(dh)> dq;
+    alignas(32) static constexpr std::uint8_t kPack[32] = {
+        0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0x80, 0x80, 0x80, 0x80,
+        0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0x80, 0x80, 0x80, 0x80};
+    const auto v = hn::TableLookupBytes(hn::BitCast(du, p), hn::Load(du, kPack));
+    const auto hi = hn::UpperHalf(dh, v);
+    hn::StoreU(hn::LowerHalf(dh, v), dh, d);
+    hn::StoreU(hn::LowerHalf(dq, hi), dq, d + 12);
+    ovk::store<std::uint32_t>(d + 20, hn::GetLane(hn::BitCast(hn::Repartition<std::uint32_t, decltype(dh)>(), hn::ShiftRightBytes<8>(dh, hi))));
+  }
+}
+
 template <int kCh>
 inline void loadGroup(const std::uint8_t* s, int count, VF8& r, VF8& g, VF8& b) {
   const DB8 d8;
-  hn::Vec<DB8> b0, b1, b2, b3;
-  if (fullGroup(count)) {
-    if constexpr (kCh == 3)
-      hn::LoadInterleaved3(d8, s, b0, b1, b2);
-    else
-      hn::LoadInterleaved4(d8, s, b0, b1, b2, b3);
-  } else {
-    alignas(32) std::uint8_t t[3][8] = {};
-    for (int j = 0; j < count; ++j) t[0][j] = s[kCh * j], t[1][j] = s[kCh * j + 1], t[2][j] = s[kCh * j + 2];
-    b0 = hn::Load(d8, t[0]), b1 = hn::Load(d8, t[1]), b2 = hn::Load(d8, t[2]);
-  }
   const DF8 df;
   const DI8 di;
-  r = hn::ConvertTo(df, hn::PromoteTo(di, b0));
-  g = hn::ConvertTo(df, hn::PromoteTo(di, b1));
-  b = hn::ConvertTo(df, hn::PromoteTo(di, b2));
+  if (fullGroup(count)) {
+    const VI8 p = loadFields<kCh>(s);
+    const VI8 m = hn::Set(di, 255);
+    r = hn::ConvertTo(df, hn::And(p, m));
+    g = hn::ConvertTo(df, hn::And(hn::ShiftRight<8>(p), m));
+    b = hn::ConvertTo(df, hn::And(hn::ShiftRight<16>(p), m));
+    return;
+  }
+  alignas(32) std::uint8_t t[3][8] = {};
+  for (int j = 0; j < count; ++j) t[0][j] = s[kCh * j], t[1][j] = s[kCh * j + 1], t[2][j] = s[kCh * j + 2];
+  r = hn::ConvertTo(df, hn::PromoteTo(di, hn::Load(d8, t[0])));
+  g = hn::ConvertTo(df, hn::PromoteTo(di, hn::Load(d8, t[1])));
+  b = hn::ConvertTo(df, hn::PromoteTo(di, hn::Load(d8, t[2])));
+}
+
+// min(max(v, 0), 255) in every lane. (The 256-bit narrowing of 32-bit lanes
+// to bytes saturates through 16 unsigned bits and drops their top bit, so
+// 32768 to 65535 would wrap; clamping first keeps every lane saturated.)
+inline VI8 sat8Lanes(VI8 v) {
+  const DI8 di;
+  return hn::Min(hn::Max(v, hn::Zero(di)), hn::Set(di, 255));
 }
 
 // Integer results narrowed with unsigned saturation.
 template <int kCh, bool kZeroAlpha = false>
 inline void storeGroup(std::uint8_t* d, int count, VI8 x, VI8 y, VI8 z) {
   const DB8 d8;
-  const auto a = hn::DemoteTo(d8, x), b = hn::DemoteTo(d8, y), c = hn::DemoteTo(d8, z);
+  x = sat8Lanes(x), y = sat8Lanes(y), z = sat8Lanes(z);
   if (fullGroup(count)) {
-    if constexpr (kCh == 3) {
-      hn::StoreInterleaved3(a, b, c, d8, d);
-    } else {
-      hn::Vec<DB8> t0, t1, t2, al;
-      if constexpr (kZeroAlpha)
-        al = hn::Zero(d8);
-      else
-        hn::LoadInterleaved4(d8, d, t0, t1, t2, al);
-      hn::StoreInterleaved4(a, b, c, al, d8, d);
-    }
+    storeFields<kCh, kZeroAlpha>(d, hn::Or(hn::Or(x, hn::ShiftLeft<8>(y)), hn::ShiftLeft<16>(z)));
     return;
   }
+  const auto a = hn::DemoteTo(d8, x), b = hn::DemoteTo(d8, y), c = hn::DemoteTo(d8, z);
   alignas(32) std::uint8_t o[3][8];
   hn::Store(a, d8, o[0]);
   hn::Store(b, d8, o[1]);
@@ -98,9 +143,22 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
     if constexpr (kCh == 3) {
       hn::StoreInterleaved3(x, y, z, df, d);
     } else {
-      VF8 t0, t1, t2, a;
-      hn::LoadInterleaved4(df, d, t0, t1, t2, a);
-      hn::StoreInterleaved4(x, y, z, a, df, d);
+      // Pixels 0-3 of each 128-bit half as (x, y, z, z) blocks, then the
+      // fourth float of every pixel taken back from the destination.
+      const hn::Repartition<double, DF8> dd;
+      const VF8 xy0 = hn::InterleaveLower(df, x, y), xy1 = hn::InterleaveUpper(df, x, y);
+      const VF8 zz0 = hn::InterleaveLower(df, z, z), zz1 = hn::InterleaveUpper(df, z, z);
+      auto join = [&](VF8 a, VF8 b, bool upper) {
+        return hn::BitCast(df, upper ? hn::InterleaveUpper(dd, hn::BitCast(dd, a), hn::BitCast(dd, b))
+                                     : hn::InterleaveLower(dd, hn::BitCast(dd, a), hn::BitCast(dd, b)));
+      };
+      const VF8 p04 = join(xy0, zz0, false), p15 = join(xy0, zz0, true);
+      const VF8 p26 = join(xy1, zz1, false), p37 = join(xy1, zz1, true);
+      const VF8 o[4] = {hn::ConcatLowerLower(df, p15, p04), hn::ConcatLowerLower(df, p37, p26),
+                        hn::ConcatUpperUpper(df, p15, p04), hn::ConcatUpperUpper(df, p37, p26)};
+      const hn::RebindToSigned<DF8> di;
+      const auto fourth = hn::RebindMask(df, hn::Eq(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3)));
+      for (int k = 0; k < 4; ++k) hn::StoreU(hn::IfThenElse(fourth, hn::LoadU(df, d + 8 * k), o[k]), df, d + 8 * k);
     }
     return;
   }

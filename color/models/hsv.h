@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "color/models/frame.h"
+#include "color/frame/lanes.h"
 #include "color/models/group8.h"
 
 namespace ovk::color::models::hsv {
@@ -22,7 +23,7 @@ inline void rgbToHsvGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
   VF8 r, g, b;
   loadGroup<kCh>(s, count, r, g, b);
   const auto v = hn::Max(r, hn::Max(g, b)), m = hn::Min(r, hn::Min(g, b)), dd = hn::Sub(v, m);
-  const auto sat = hn::NearestInt(hn::Mul(hn::Mul(dd, hn::ApproximateReciprocal(v)), hn::Set(df, 255.0f)));
+  const auto sat = convertLanes<false>(hn::Mul(hn::Mul(dd, hn::ApproximateReciprocal(v)), hn::Set(df, 255.0f)));
   const auto e = hn::ApproximateReciprocal(dd);
   const auto rr = hn::Mul(hn::Sub(v, r), e), gg = hn::Mul(hn::Sub(v, g), e), bb = hn::Mul(hn::Sub(v, b), e);
   const auto red = hn::And(hn::Eq(r, v), hn::Lt(b, v)), green = hn::And(hn::Eq(g, v), hn::Lt(r, v));
@@ -32,8 +33,9 @@ inline void rgbToHsvGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
   auto y = hn::Mul(h, hn::Set(df, 42.5f));
   y = hn::IfThenElse(hn::Lt(y, hn::Zero(df)), hn::Add(y, hn::Set(df, 255.0f)), y);
   const auto none = hn::RebindMask(di, hn::Or(hn::Eq(v, hn::Zero(df)), hn::Eq(dd, hn::Zero(df))));
-  storeGroup<kCh>(d, count, hn::IfThenZeroElse(none, hn::NearestInt(y)), hn::IfThenZeroElse(none, sat),
-                  hn::ConvertTo(di, v));
+  // Lanes with no hue (v or the spread zero) may hold NaN; they are zeroed.
+  storeGroup<kCh>(d, count, hn::IfThenZeroElse(none, convertLanes<false>(y)), hn::IfThenZeroElse(none, sat),
+                  convertLanes<true>(v));
 }
 
 template <int kCh>
@@ -112,16 +114,18 @@ inline void hsvToRgbGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
   const DI8 di;
   VF8 hf, sf, vf;
   loadGroup<kCh>(s, count, hf, sf, vf);
-  const auto hi = hn::ConvertTo(di, hf), vi = hn::ConvertTo(di, vf);
+  // Every conversion below is of a value within 0 to 256: the plain
+  // instruction, without the out-of-range fix-up.
+  const auto hi = convertLanes<true>(hf), vi = convertLanes<true>(vf);
   const auto top = hn::Eq(hi, hn::Set(di, 255));
   const auto k = hn::IfThenZeroElse(top, hn::ShiftRight<16>(hn::Mul(hi, hn::Set(di, 1544))));
   const auto h = hn::IfThenZeroElse(hn::RebindMask(df, top), hn::Mul(hf, hn::Set(df, std::nextafter(6.0f / 255.0f, 1.0f))));
   const auto sv = hn::Mul(sf, hn::Set(df, 1.0f / 255.0f));
   const auto f = hn::Sub(h, hn::ConvertTo(df, k));
   const auto half = hn::Set(df, 0.5f), one = hn::Set(df, 1.0f);
-  const auto p = hn::ConvertTo(di, hn::MulAdd(vf, hn::Sub(one, sv), half));
-  const auto t = hn::ConvertTo(di, hn::MulAdd(vf, hn::MulAdd(sv, hn::Sub(f, one), one), half));
-  const auto q = hn::ConvertTo(di, hn::NegMulAdd(vf, hn::MulAdd(f, sv, hn::Neg(one)), half));
+  const auto p = convertLanes<true>(hn::MulAdd(vf, hn::Sub(one, sv), half));
+  const auto t = convertLanes<true>(hn::MulAdd(vf, hn::MulAdd(sv, hn::Sub(f, one), one), half));
+  const auto q = convertLanes<true>(hn::NegMulAdd(vf, hn::MulAdd(f, sv, hn::Neg(one)), half));
   auto sel = [&](int i) { return hn::Eq(k, hn::Set(di, i)); };
   // Sector table: R = V, q, p, p, t, V; G = t, V, V, q, p, p; B = p, p, t, V, V, q.
   auto r = hn::IfThenElse(hn::Or(sel(0), sel(5)), vi, hn::IfThenElse(sel(1), q, hn::IfThenElse(sel(4), t, p)));

@@ -80,10 +80,41 @@ void rgbToXyz16s(const std::int16_t* s, std::int16_t* d, int w) {
 
 // 32f: X and Y unclamped, Z clamped to [0, 1] with NaN giving 0; eight
 // pixels per step, the last ones in a shorter group.
+// Four-float pixels with a pixel in each 128-bit block: every channel is
+// broadcast across its block and meets a column of the matrix, so the lanes
+// hold X, Y, Z (and a product by zero in the fourth) with the same operations
+// as the eight-lane groups; Z's clamp is taken in the third lane and the
+// destination's fourth float in the fourth.
+inline int rgbToXyz32fPixelLanes(const float* s, float* d, int w) {
+  const DF8 df;
+  constexpr int kPer = static_cast<int>(HWY_LANES(float)) / 4;
+  if (hn::Lanes(df) != 4 * static_cast<std::size_t>(kPer)) return 0;
+  alignas(32) float c[3][8] = {};
+  for (int k = 0; k < kPer; ++k)
+    for (int j = 0; j < 3; ++j)
+      for (int o = 0; o < 3; ++o) c[j][4 * k + o] = kF[o][j];
+  const VF8 c0 = hn::Load(df, c[0]), c1 = hn::Load(df, c[1]), c2 = hn::Load(df, c[2]);
+  const DI8 di;
+  const auto lane = hn::And(hn::Iota(di, 0), hn::Set(di, 3));
+  const auto third = hn::RebindMask(df, hn::Eq(lane, hn::Set(di, 2)));
+  const auto fourth = hn::RebindMask(df, hn::Eq(lane, hn::Set(di, 3)));
+  const VF8 zero = hn::Zero(df), one = hn::Set(df, 1.0f);
+  int i = 0;
+  for (; i + kPer <= w; i += kPer) {
+    const VF8 p = hn::LoadU(df, s + 4 * i);
+    const VF8 o = hn::MulAdd(hn::Broadcast<2>(p), c2, hn::MulAdd(hn::Broadcast<0>(p), c0, hn::Mul(hn::Broadcast<1>(p), c1)));
+    const VF8 oc = hn::IfThenElse(third, hn::IfThenElseZero(hn::Gt(o, zero), hn::Min(o, one)), o);
+    hn::StoreU(hn::IfThenElse(fourth, hn::LoadU(df, d + 4 * i), oc), df, d + 4 * i);
+  }
+  return i;
+}
+
 template <int kCh>
 void rgbToXyz32f(const float* s, float* d, int w) {
   const DF8 df;
-  for (int i = 0; i < w; i += 8) {
+  int i0 = 0;
+  if constexpr (kCh == 4) i0 = rgbToXyz32fPixelLanes(s, d, w);
+  for (int i = i0; i < w; i += 8) {
     const int count = w - i < 8 ? w - i : 8;
     VF8 r, g, b;
     loadGroupF<kCh>(s + kCh * i, count, r, g, b);

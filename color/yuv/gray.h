@@ -83,13 +83,27 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
   };
   const hn::Vec<D16> wa = pairW(static_cast<std::uint16_t>(b0), static_cast<std::uint16_t>(b2)),
                      wb = pairW(static_cast<std::uint16_t>(b1), 0), c64 = pairW(0, 64), hiByte = hn::Set(d16, 0xFF00);
-  auto quad = [&](const std::uint8_t* p, std::uint8_t* o) {
+  // The gray values (0 to 511) of a vector of four-byte pixels, one per
+  // 32-bit lane.
+  auto quadValues = [&](const std::uint8_t* p) {
     const auto x = hn::BitCast(d16, hn::LoadU(d8, p));
     const auto u = hn::SaturatedAdd(
         hn::SaturatedAdd(hn::MulHigh(hn::ShiftLeft<8>(x), wa), hn::MulHigh(hn::And(x, hiByte), wb)), c64);
     const auto t = hn::SaturatedAdd(u, hn::BitCast(d16, hn::ShiftLeft<16>(hn::BitCast(d32, u))));
-    const auto v = hn::BitCast(hn::RebindToSigned<D32u>(), hn::ShiftRight<23>(hn::BitCast(d32, t)));
-    hn::StoreU(hn::DemoteTo(d8q, v), d8q, o);
+    return hn::BitCast(hn::RebindToSigned<D32u>(), hn::ShiftRight<23>(hn::BitCast(d32, t)));
+  };
+  auto quad = [&](const std::uint8_t* p, std::uint8_t* o) { hn::StoreU(hn::DemoteTo(d8q, quadValues(p)), d8q, o); };
+  // Four vectors of 256 bits narrowed together: the two saturating packs work
+  // within 128-bit blocks, one lane permutation restores the pixel order.
+  auto quads4 = [&](const std::uint8_t* p, std::uint8_t* o) {
+    if constexpr (kQuad == 8) {
+      const __m256i a = _mm256_packs_epi32(quadValues(p).raw, quadValues(p + 32).raw);
+      const __m256i b = _mm256_packs_epi32(quadValues(p + 64).raw, quadValues(p + 96).raw);
+      const __m256i c = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+      hn::StoreU(hn::Vec<D8f>{c}, d8, o);
+    } else {
+      for (int k = 0; k < 4; ++k) quad(p + 4 * kQuad * k, o + kQuad * k);
+    }
   };
   for (std::int64_t y = 0; y < size.height; ++y) {
     const std::uint8_t* s = src + y * sstep;
@@ -97,7 +111,10 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
     int i = 0;
     for (; i + kRun <= n; i += kRun) {
       if constexpr (kCh == 4) {
-        for (int k = 0; k < kRun; k += kQuad) quad(s + 4 * (i + k), d + i + k);
+        if constexpr (kRun == 4 * kQuad)
+          quads4(s + 4 * i, d + i);
+        else
+          for (int k = 0; k < kRun; k += kQuad) quad(s + 4 * (i + k), d + i + k);
         continue;
       }
       hn::Vec<D8f> r, g, b;
@@ -254,6 +271,53 @@ StatusCode toGray(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize si
   return StatusOk;
 }
 
+// 8u gray repeated by byte shuffles within 128-bit blocks, 32 pixels per
+// step: each output vector takes its bytes from the one 16-pixel half of the
+// run that it needs in each block (that half loaded into both blocks, or the
+// run loaded as it lies). Returns the pixels done.
+template <int kCh>
+inline int repeatBytes(const std::uint8_t* s, std::uint8_t* d, int w, std::uint8_t alpha) {
+  const hn::ScalableTag<std::uint8_t> du;
+  auto mask = [&](const std::uint8_t* m) { return hn::Load(du, m); };
+  int i = 0;
+  if constexpr (kCh == 3) {
+    // Output byte j is pixel fl(j / 3); the vectors cover bytes 0-31, 32-63
+    // and 64-95 of the run.
+    alignas(32) static constexpr std::uint8_t k0[32] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5,
+                                                        5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10};
+    alignas(32) static constexpr std::uint8_t k1[32] = {10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15,
+                                                        0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};
+    alignas(32) static constexpr std::uint8_t k2[32] = {5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10,
+                                                        10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15};
+    const auto m0 = mask(k0), m1 = mask(k1), m2 = mask(k2);
+    for (; i + 32 <= w; i += 32) {
+      const auto lo = hn::LoadDup128(du, s + i), hi = hn::LoadDup128(du, s + i + 16), run = hn::LoadU(du, s + i);
+      std::uint8_t* o = d + 3 * i;
+      hn::StoreU(hn::TableLookupBytes(lo, m0), du, o);
+      hn::StoreU(hn::TableLookupBytes(run, m1), du, o + 32);
+      hn::StoreU(hn::TableLookupBytes(hi, m2), du, o + 64);
+    }
+  } else {
+    // Pixel k of each block's four is bytes 4k to 4k + 3; the fourth byte
+    // (index 0x80) is zero and receives the alpha.
+    alignas(32) static constexpr std::uint8_t kq[2][32] = {
+        {0, 0, 0, 0x80, 1, 1, 1, 0x80, 2, 2, 2, 0x80, 3, 3, 3, 0x80, 4, 4, 4, 0x80, 5, 5, 5, 0x80, 6, 6, 6, 0x80, 7, 7, 7, 0x80},
+        {8, 8, 8, 0x80, 9, 9, 9, 0x80, 10, 10, 10, 0x80, 11, 11, 11, 0x80,
+         12, 12, 12, 0x80, 13, 13, 13, 0x80, 14, 14, 14, 0x80, 15, 15, 15, 0x80}};
+    const auto m0 = mask(kq[0]), m1 = mask(kq[1]);
+    const auto va = hn::BitCast(du, hn::Set(hn::Repartition<std::uint32_t, decltype(du)>(), static_cast<std::uint32_t>(alpha) << 24));
+    for (; i + 32 <= w; i += 32) {
+      const auto lo = hn::LoadDup128(du, s + i), hi = hn::LoadDup128(du, s + i + 16);
+      std::uint8_t* o = d + 4 * i;
+      hn::StoreU(hn::Or(hn::TableLookupBytes(lo, m0), va), du, o);
+      hn::StoreU(hn::Or(hn::TableLookupBytes(lo, m1), va), du, o + 32);
+      hn::StoreU(hn::Or(hn::TableLookupBytes(hi, m0), va), du, o + 64);
+      hn::StoreU(hn::Or(hn::TableLookupBytes(hi, m1), va), du, o + 96);
+    }
+  }
+  return i;
+}
+
 // Gray to (g, g, g) or (g, g, g, alpha).
 template <class T, int kCh>
 StatusCode fromGray(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize size, T alpha = T(0)) {
@@ -265,6 +329,7 @@ StatusCode fromGray(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize 
     const T* s = rowOf(pSrc, srcStep, y);
     T* d = rowOf(pDst, dstStep, y);
     int i = 0;
+    if constexpr (std::is_same_v<T, std::uint8_t> && HWY_LANES(std::uint8_t) == 32) i = repeatBytes<kCh>(s, d, size.width, alpha);
     for (; i + N <= size.width; i += N) {
       const auto g = hn::LoadU(dv, s + i);
       if constexpr (kCh == 4)

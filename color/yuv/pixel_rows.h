@@ -9,6 +9,7 @@
 #define OVK_COLOR_YUV_PIXEL_ROWS_H
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include <hwy/highway.h>
@@ -91,6 +92,7 @@ struct PackedIn {
   const std::uint8_t* base;
   std::int64_t step;
   struct Row {
+    static constexpr bool kFields = kStride == 4;  // four-byte pixels
     const std::uint8_t* p;
     Pix operator()(int i) const {
       const std::uint8_t* q = p + kStride * i;
@@ -109,9 +111,23 @@ struct PackedIn {
       c = kSwap ? x : z;
     }
     Run load(int i) const {
-      hn::Vec<D8> a, b, c;
-      loadBytes(i, a, b, c);
-      return split(a, b, c);
+      if constexpr (kStride == 4) {
+        // Four-byte pixels: eight per vector of 32-bit lanes, the channels
+        // the byte fields of each lane.
+        Run r;
+        const D32 d;
+        const hn::Vec<D32> m = hn::Set(d, 255);
+        for (int k = 0; k < 4; ++k) {
+          const hn::Vec<D32> v = hn::BitCast(d, hn::LoadU(hn::Repartition<std::uint8_t, D32>(), p + 4 * i + 4 * 8 * k));
+          const VI f0{hn::And(v, m)}, f1{hn::And(hn::ShiftRight<8>(v), m)}, f2{hn::And(hn::ShiftRight<16>(v), m)};
+          r.q[k] = kSwap ? PixT<VI>{f2, f1, f0} : PixT<VI>{f0, f1, f2};
+        }
+        return r;
+      } else {
+        hn::Vec<D8> a, b, c;
+        loadBytes(i, a, b, c);
+        return split(a, b, c);
+      }
     }
   };
   Row row(std::int64_t y) const { return {base + y * step}; }
@@ -124,6 +140,7 @@ struct PlanarIn {
   const std::uint8_t* p2;
   std::int64_t step;
   struct Row {
+    static constexpr bool kFields = false;
     const std::uint8_t *a, *b, *c;
     Pix operator()(int i) const { return {a[i], b[i], c[i]}; }
     void loadBytes(int i, hn::Vec<D8>& x, hn::Vec<D8>& y, hn::Vec<D8>& z) const {
@@ -151,6 +168,7 @@ struct PackedOut {
   std::int64_t step;
   std::uint8_t alpha = 0;
   struct Row {
+    static constexpr bool kFields = kStride == 4;  // four-byte pixels
     std::uint8_t* p;
     std::uint8_t alpha;
     template <Alpha kA>
@@ -164,7 +182,27 @@ struct PackedOut {
     // A run of pixels; a kept alpha is read back and stored unchanged.
     template <Alpha kA>
     void store(int i, const Run& r) const {
-      storeBytes<kA>(i, narrow(r, &PixT<VI>::a), narrow(r, &PixT<VI>::b), narrow(r, &PixT<VI>::c));
+      if constexpr (kStride == 4) {
+        // Saturated results as byte fields of each pixel's 32-bit lane; the
+        // fourth byte by the region's rule.
+        const D32 d;
+        const hn::Repartition<std::uint8_t, D32> du;
+        const hn::Vec<D32> lo = hn::Zero(d), hi = hn::Set(d, 255);
+        auto sat = [&](VI v) { return hn::Min(hn::Max(v.v, lo), hi); };
+        for (int k = 0; k < 4; ++k) {
+          std::uint8_t* q = p + 4 * i + 4 * 8 * k;
+          const PixT<VI>& x = r.q[k];
+          hn::Vec<D32> v = hn::Or(hn::Or(sat(kSwap ? x.c : x.a), hn::ShiftLeft<8>(sat(x.b))),
+                                  hn::ShiftLeft<16>(sat(kSwap ? x.a : x.c)));
+          if constexpr (kA == Alpha::kKeep)
+            v = hn::Or(v, hn::And(hn::BitCast(d, hn::LoadU(du, q)), hn::Set(d, static_cast<std::int32_t>(0xFF000000u))));
+          else if constexpr (kA == Alpha::kValue)
+            v = hn::Or(v, hn::Set(d, static_cast<std::int32_t>(static_cast<std::uint32_t>(alpha) << 24)));
+          hn::StoreU(hn::BitCast(du, v), du, q);
+        }
+      } else {
+        storeBytes<kA>(i, narrow(r, &PixT<VI>::a), narrow(r, &PixT<VI>::b), narrow(r, &PixT<VI>::c));
+      }
     }
     // The three result channels of a run as bytes, in the model's order.
     template <Alpha kA>
@@ -195,6 +233,7 @@ struct PlanarOut {
   std::uint8_t* p2;
   std::int64_t step;
   struct Row {
+    static constexpr bool kFields = false;
     std::uint8_t *a, *b, *c;
     template <Alpha>
     void put(int i, Pix v) const {
@@ -305,13 +344,106 @@ struct Lanes16<FC2> {
   }
 };
 
+// IY7 on 16-bit lanes. Each result is y + fl(t / 64) with t the form's
+// numerator less 64 y (a multiple of 64 leaves the floor unchanged), so no
+// sum reaches 16 bits. The two-stage refinements fold into t exactly:
+// fl((1024 g0 - 256 u - 128 v) / 2^16) = fl((g0 - ce((2u + v) / 8)) / 64) and
+// fl((1024 b0 + 127 (2u + v)) / 2^16) = fl((b0 + fl(127 (2u + v) / 1024)) / 64),
+// the last quotient the high half of (2u + v) 2^5 times 254.
+template <bool kTwoStage>
+struct Lanes16<IY7<kTwoStage>> {
+  static constexpr bool kHas = true;
+  static void apply(V16 y, V16 u, V16 v, V16& r, V16& g, V16& b) {
+    const D16 d;
+    auto k = [&](std::int16_t c) { return hn::Set(d, c); };
+    const V16 tr = hn::Add(hn::Mul(v, k(73)), k(-9339));
+    V16 tg = hn::Sub(k(7987), hn::Add(hn::Mul(u, k(25)), hn::Mul(v, k(37))));
+    // 130 u wraps past 16 bits; the sum with -16678 is back in range.
+    V16 tb = hn::Add(hn::Mul(u, k(130)), k(-16678));
+    if constexpr (kTwoStage) {
+      const V16 s = hn::Add(hn::Add(u, u), v);
+      tg = hn::Sub(tg, hn::ShiftRight<3>(hn::Add(s, k(7))));
+      tb = hn::Add(tb, hn::MulHigh(hn::ShiftLeft<5>(s), k(254)));
+    }
+    r = hn::Add(y, hn::ShiftRight<6>(tr));
+    g = hn::Add(y, hn::ShiftRight<6>(tg));
+    b = hn::Add(y, hn::ShiftRight<6>(tb));
+  }
+};
+
+// Exact 32-bit sums kr r + kg g + kb b + 16384 kc over 16-bit lanes, each
+// term a pmaddwd of (r, g) and (b, 2) pairs; the lower and upper four lanes
+// of each 128-bit block pack back (within blocks) to the lanes' order.
+// high() gives each sum's floor over 2^16.
+struct PairSums16 {
+  V16 rgL, rgH, b2L, b2H;
+  PairSums16(V16 r, V16 g, V16 b) {
+    const D16 d;
+    const V16 two = hn::Set(d, 2);
+    rgL = hn::InterleaveLower(d, r, g), rgH = hn::InterleaveUpper(d, r, g);
+    b2L = hn::InterleaveLower(d, b, two), b2H = hn::InterleaveUpper(d, b, two);
+  }
+  static V16 weights(std::int16_t k0, std::int16_t k1) {
+    return hn::BitCast(D16(), hn::Set(D32(), static_cast<std::int32_t>(static_cast<std::uint16_t>(k0)) |
+                                                 static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint16_t>(k1)) << 16)));
+  }
+  static hn::Vec<D32> madd(V16 pairs, V16 w) {
+    hn::Vec<D32> unused;
+    return hn::ReorderWidenMulAccumulate(D32(), pairs, w, hn::Zero(D32()), unused);
+  }
+  V16 high(std::int16_t kr, std::int16_t kg, std::int16_t kb, std::int16_t kc) const {
+    const V16 wrg = weights(kr, kg), wb = weights(kb, kc);
+    const auto lo = hn::Add(madd(rgL, wrg), madd(b2L, wb)), hi = hn::Add(madd(rgH, wrg), madd(b2H, wb));
+    return hn::ReorderDemote2To(D16(), hn::ShiftRight<16>(lo), hn::ShiftRight<16>(hi));
+  }
+};
+
+// FC1 on 16-bit lanes: each sum is 2^16 times its offset's whole part (and g
+// once for luma, whose 33030 is 2^16 - 32506) plus pair products with half a
+// unit, so its floor over 2^16 is that part plus the pair sum's high half.
+template <>
+struct Lanes16<FC1> {
+  static constexpr bool kHas = true;
+  static constexpr bool kFourByte = false;
+  static void apply(V16 r, V16 g, V16 b, V16& y, V16& cb, V16& cr) {
+    const D16 d;
+    const PairSums16 p(r, g, b);
+    y = hn::Add(hn::Add(g, hn::Set(d, 16)), p.high(16843, -32506, 6423, 16384));
+    cb = hn::Add(hn::Set(d, 128), p.high(-9699, -19071, 28770, 16384));
+    cr = hn::Add(hn::Set(d, 128), p.high(28770, -24117, -4653, 16384));
+  }
+};
+
+// FY1 alike: 38470 = 2^16 - 27066 (luma takes g whole), 40304 = 2^16 - 25232
+// and -33750 = -2^16 + 31786 (V takes r - g whole).
+template <bool kRound>
+struct Lanes16<FY1<kRound>> {
+  static constexpr bool kHas = true;
+  static constexpr bool kFourByte = false;
+  static void apply(V16 r, V16 g, V16 b, V16& y, V16& u, V16& v) {
+    const D16 d;
+    const PairSums16 p(r, g, b);
+    y = hn::Add(g, p.high(19595, -27066, 7471, kRound ? 16384 : 0));
+    u = hn::Add(hn::Set(d, 128), p.high(-9633, -18939, 28573, 0));
+    v = hn::Add(hn::Add(hn::Sub(r, g), hn::Set(d, 128)), p.high(-25232, 31786, -6554, 0));
+  }
+};
+
+// Whether a form's 16-bit lanes also serve four-byte pixels in and out
+// (kFourByte, true unless the form says otherwise): the pair-sum forms run
+// faster there on 32-bit lanes, whose pixels move as byte fields.
+template <class L, class = void>
+struct FourByte16 : std::true_type {};
+template <class L>
+struct FourByte16<L, std::void_t<decltype(L::kFourByte)>> : std::bool_constant<L::kFourByte> {};
+
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
 // 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
 // form exactly.
 template <class Form, Alpha kA, class SR, class DR>
 inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
   int i = i0;
-  if constexpr (Lanes16<Form>::kHas) {
+  if constexpr (Lanes16<Form>::kHas && (FourByte16<Lanes16<Form>>::value || !(SR::kFields && DR::kFields))) {
     const D16 d16;
     const D8q dq;
     const hn::Rebind<std::uint8_t, D16> dn;

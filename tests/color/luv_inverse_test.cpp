@@ -44,6 +44,11 @@ TEST(LuvInverse, EightBitWorkedValuesOnEveryPath) {
         EXPECT_EQ(at<uint8_t>(ovkiLUVToRGB_8u_AC4R, {0, uint8_t(u), 200}, w, col, 4), (A{0, 0, 0}));
       }
     }
+  // A red channel far above 255 (32887 before the clamp) saturates in the
+  // four-pixel blocks as in the single-pixel tail.
+  for (int w : {1, 4, 8, 12})
+    for (int col = 0; col < w; ++col)
+      EXPECT_EQ(at<uint8_t>(ovkiLUVToRGB_8u_AC4R, {57, 164, 4}, w, col, 4), (A{255, 0, 255})) << w << " " << col;
   const A rgb = at<uint8_t>(ovkiLUVToRGB_8u_C3R, {120, 40, 200}, 3, 1);
   const A bgr = at<uint8_t>(ovkiLUVToBGR_8u_C3R, {120, 40, 200}, 3, 1);
   EXPECT_EQ(rgb[0], bgr[2]);

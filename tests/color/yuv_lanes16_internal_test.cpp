@@ -44,6 +44,11 @@ TEST(YuvLanes16, FormsMatchOnEveryTriple) {
   everyTriple<IC1>("IC1");
   everyTriple<IC2>("IC2");
   everyTriple<FC2>("FC2");
+  everyTriple<IY7<false>>("IY7<false>");
+  everyTriple<IY7<true>>("IY7<true>");
+  everyTriple<FC1>("FC1");
+  everyTriple<FY1<false>>("FY1<false>");
+  everyTriple<FY1<true>>("FY1<true>");
 }
 
 }  // namespace
