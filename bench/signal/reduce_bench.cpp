@@ -117,18 +117,23 @@ void BM_Std_MaxIndx32f(benchmark::State& st) {
 }
 
 // ---- Sorts ----
-void BM_Ovk_SortDescend32f(benchmark::State& st) {
+template <bool kDescend>
+void ovkSortBench(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   const auto a = randomVec(n, -1, 1);
   std::vector<float> d(n);
   for (auto _ : st) {
     std::memcpy(d.data(), a.data(), sizeof(float) * n);
-    ovksSortDescend_32f_I(d.data(), n);
+    if (kDescend)
+      ovksSortDescend_32f_I(d.data(), n);
+    else
+      ovksSortAscend_32f_I(d.data(), n);
     benchmark::ClobberMemory();
   }
   items(st);
 }
-void BM_Cv_SortDescend32f(benchmark::State& st) {
+template <bool kDescend>
+void cvSortBench(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   auto a = randomVec(n, -1, 1);
   std::vector<float> d(n), e(n);
@@ -136,24 +141,29 @@ void BM_Cv_SortDescend32f(benchmark::State& st) {
   cv::Mat me(1, n, CV_32F, e.data());
   for (auto _ : st) {
     std::memcpy(d.data(), a.data(), sizeof(float) * n);
-    cv::sort(md, me, cv::SORT_EVERY_ROW | cv::SORT_DESCENDING);
+    cv::sort(md, me, cv::SORT_EVERY_ROW | (kDescend ? cv::SORT_DESCENDING : cv::SORT_ASCENDING));
     benchmark::ClobberMemory();
   }
   items(st);
 }
-void BM_Ovk_SortIndexAscend32f(benchmark::State& st) {
+template <bool kDescend>
+void ovkSortIndexBench(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   const auto a = randomVec(n, -1, 1);
   std::vector<float> d(n);
   std::vector<int> idx(n);
   for (auto _ : st) {
     std::memcpy(d.data(), a.data(), sizeof(float) * n);
-    ovksSortIndexAscend_32f_I(d.data(), idx.data(), n);
+    if (kDescend)
+      ovksSortIndexDescend_32f_I(d.data(), idx.data(), n);
+    else
+      ovksSortIndexAscend_32f_I(d.data(), idx.data(), n);
     benchmark::ClobberMemory();
   }
   items(st);
 }
-void BM_Cv_SortIndexAscend32f(benchmark::State& st) {
+template <bool kDescend>
+void cvSortIndexBench(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   auto a = randomVec(n, -1, 1);
   std::vector<float> d(n);
@@ -162,11 +172,19 @@ void BM_Cv_SortIndexAscend32f(benchmark::State& st) {
   cv::Mat mi(1, n, CV_32S, idx.data());
   for (auto _ : st) {
     std::memcpy(d.data(), a.data(), sizeof(float) * n);
-    cv::sortIdx(md, mi, cv::SORT_EVERY_ROW | cv::SORT_ASCENDING);
+    cv::sortIdx(md, mi, cv::SORT_EVERY_ROW | (kDescend ? cv::SORT_DESCENDING : cv::SORT_ASCENDING));
     benchmark::ClobberMemory();
   }
   items(st);
 }
+void BM_Ovk_SortAscend32f(benchmark::State& st) { ovkSortBench<false>(st); }
+void BM_Cv_SortAscend32f(benchmark::State& st) { cvSortBench<false>(st); }
+void BM_Ovk_SortDescend32f(benchmark::State& st) { ovkSortBench<true>(st); }
+void BM_Cv_SortDescend32f(benchmark::State& st) { cvSortBench<true>(st); }
+void BM_Ovk_SortIndexAscend32f(benchmark::State& st) { ovkSortIndexBench<false>(st); }
+void BM_Cv_SortIndexAscend32f(benchmark::State& st) { cvSortIndexBench<false>(st); }
+void BM_Ovk_SortIndexDescend32f(benchmark::State& st) { ovkSortIndexBench<true>(st); }
+void BM_Cv_SortIndexDescend32f(benchmark::State& st) { cvSortIndexBench<true>(st); }
 
 // ---- TopK: the 16 largest with their indices ----
 constexpr int kTopK = 16;
@@ -261,10 +279,14 @@ BENCHMARK(BM_Ovk_MinMaxIndx32f) OVK_SIZES;
 BENCHMARK(BM_Cv_MinMaxIndx32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_MaxIndx32f) OVK_SIZES;
 BENCHMARK(BM_Std_MaxIndx32f) OVK_SIZES;
+BENCHMARK(BM_Ovk_SortAscend32f) OVK_SIZES;
+BENCHMARK(BM_Cv_SortAscend32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_SortDescend32f) OVK_SIZES;
 BENCHMARK(BM_Cv_SortDescend32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_SortIndexAscend32f) OVK_SIZES;
 BENCHMARK(BM_Cv_SortIndexAscend32f) OVK_SIZES;
+BENCHMARK(BM_Ovk_SortIndexDescend32f) OVK_SIZES;
+BENCHMARK(BM_Cv_SortIndexDescend32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_TopK32f) OVK_SIZES;
 BENCHMARK(BM_Std_TopK32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_Median32f) OVK_SIZES;

@@ -4,6 +4,7 @@
 #include "signal/stats/radix.h"
 #include "signal/stats/fast_sort.h"
 #include "signal/stats/sort.h"
+#include "signal/stats/vector_sort.h"
 
 #include <cstring>
 
@@ -18,7 +19,10 @@ StatusCode sortInteger(T* x, int len) {
   if (len < 1) return StatusBadSize;
   if (len == 1) return StatusOk;
   // Equal integers are identical, so the order of the moves does not show.
-  sort::fastSort<kDescend>(x, len);
+  if constexpr (sizeof(T) >= 4)
+    sort::vectorSort<kDescend>(x, len);
+  else
+    sort::fastSort<kDescend>(x, len);
   return StatusOk;
 }
 
@@ -59,7 +63,7 @@ StatusCode sortFloatL(T* x, int64_t len) {
   if (hasUnorderedKeys(x, len))
     sort::quickSort<kDescend, true, 64>(sort::Keys<T>{x}, len);
   else
-    sort::fastSort<kDescend>(x, len);
+    sort::vectorSort<kDescend>(x, len);
   return StatusOk;
 }
 
