@@ -240,20 +240,24 @@ void base(T* a, int64_t n) {
   constexpr int kN = static_cast<int>(hn::MaxLanes(d));
   constexpr int kV = 16 / kN;
   hn::Vec<Tag<T>> v[kV];
-  if (n == 16) {
-    for (int i = 0; i < kV; ++i) v[i] = hn::LoadU(d, a + i * kN);
-  } else {
-    alignas(32) T w[16];
-    for (int64_t k = 0; k < 16; ++k) w[k] = k < n ? loadAt(a, k) : lastKey<kDescend, T>();
-    for (int i = 0; i < kV; ++i) v[i] = hn::Load(d, w + i * kN);
+  // Masked loads and stores touch no lane past the n keys.
+  const auto pad = hn::Set(d, lastKey<kDescend, T>());
+  for (int i = 0; i < kV; ++i) {
+    const int64_t m = n - i * kN;
+    if (m >= kN)
+      v[i] = hn::LoadU(d, a + i * kN);
+    else if (m > 0)
+      v[i] = hn::IfThenElse(hn::FirstN(d, m), hn::MaskedLoad(hn::FirstN(d, m), d, a + i * kN), pad);
+    else
+      v[i] = pad;
   }
   bitonicVectors<kDescend>(d, v, std::make_index_sequence<10>());
-  if (n == 16) {
-    for (int i = 0; i < kV; ++i) hn::StoreU(v[i], d, a + i * kN);
-  } else {
-    alignas(32) T w[16];
-    for (int i = 0; i < kV; ++i) hn::Store(v[i], d, w + i * kN);
-    for (int64_t k = 0; k < n; ++k) storeAt(a, k, w[k]);
+  for (int i = 0; i < kV; ++i) {
+    const int64_t m = n - i * kN;
+    if (m >= kN)
+      hn::StoreU(v[i], d, a + i * kN);
+    else if (m > 0)
+      hn::BlendedStore(v[i], hn::FirstN(d, m), d, a + i * kN);
   }
 }
 
