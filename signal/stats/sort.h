@@ -79,6 +79,70 @@ void partitionInteger(const A& x, I lo, I hi, I& q, I& r) {
   while (x[q] == p && q > lo) --q;  // the run equal to the pivot is final
 }
 
+// The floating-point scheme's scans, on keys without NaN, swap the k-th key
+// above the pivot met from lo + 1 up with the k-th key not above it met from
+// hi down, for as long as the two positions have not crossed. blockSwaps makes
+// those swaps for blocks of 16 positions at a time from either end: each
+// block's positions of interest are listed without branches, then the pairs
+// are exchanged. It stops while the unread middle still holds more than a
+// block, or at a block holding a NaN (which the one-key scans treat
+// differently), and leaves i and j as the scans would after the last swap
+// made, so the one-key loop finishes the partition with the same moves.
+template <bool kDescend, class A, class I, class T>
+void blockSwaps(const A& x, I lo, I hi, T p, I& i, I& j) {
+  using O = Order<kDescend>;
+  constexpr int kB = 16;
+  const T* k = x.k;
+  uint8_t offL[kB], offR[kB];
+  int nL = 0, nR = 0, sL = 0, sR = 0;
+  I a = lo + 1, b = hi, baseL = 0, baseR = 0;
+  I lastL = 0, lastR = 0;
+  bool swapped = false;
+  for (;;) {
+    const bool needL = nL == 0, needR = nR == 0;
+    if (b - a + 1 < (int(needL) + int(needR)) * kB) break;
+    bool nan = false;
+    if (needL) {
+      for (int t = 0; t < kB; ++t) {
+        const T v = loadAt(k, a + t);
+        offL[nL] = static_cast<uint8_t>(t);
+        nL += !O::ge(p, v);
+        nan |= v != v;
+      }
+      baseL = a;
+      a += kB;
+      sL = 0;
+    }
+    if (needR) {
+      for (int t = 0; t < kB; ++t) {
+        const T v = loadAt(k, b - t);
+        offR[nR] = static_cast<uint8_t>(t);
+        nR += !O::gt(v, p);
+        nan |= v != v;
+      }
+      baseR = b;
+      b -= kB;
+      sR = 0;
+    }
+    if (nan) break;
+    const int m = nL < nR ? nL : nR;
+    for (int t = 0; t < m; ++t) x.swap(baseL + offL[sL + t], baseR - offR[sR + t]);
+    if (m > 0) {
+      lastL = baseL + offL[sL + m - 1];
+      lastR = baseR - offR[sR + m - 1];
+      swapped = true;
+    }
+    sL += m;
+    sR += m;
+    nL -= m;
+    nR -= m;
+  }
+  if (swapped) {
+    i = lastL;
+    j = lastR - 1;
+  }
+}
+
 // Floating-point scheme on [lo, hi] (at least 10 elements).
 template <bool kDescend, class A, class I>
 void partitionFloat(const A& x, I lo, I hi, I& q, I& r) {
@@ -93,6 +157,7 @@ void partitionFloat(const A& x, I lo, I hi, I& q, I& r) {
   cex(lo, mid);
   const T p = x[mid];
   I i = lo, j = hi;
+  blockSwaps<kDescend>(x, lo, hi, p, i, j);
   for (;;) {
     ++i;
     if (!(i < j)) break;
