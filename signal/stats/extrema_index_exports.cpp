@@ -107,9 +107,25 @@ StatusCode extremumIndxL(const T* x, int64_t len, T* v, int64_t* pos, Plain plai
 }
 
 // First position of an element equal to v, or 0 when none is (v NaN).
+// Four vectors a step, their comparisons merged so that one predictable
+// branch covers them; the step holding the first match is searched again
+// vector by vector.
 template <class T, class I>
 I firstEqual(const T* x, I len, T v) {
-  for (I i = 0; i < len; ++i)
+  const hn::FixedTag<T, 32 / sizeof(T)> d;
+  constexpr I N = static_cast<I>(hn::MaxLanes(d));
+  const auto V = hn::Set(d, v);
+  I i = 0;
+  for (; len - i >= 4 * N; i += 4 * N) {
+    const auto m0 = hn::Eq(hn::LoadU(d, x + i), V), m1 = hn::Eq(hn::LoadU(d, x + i + N), V);
+    const auto m2 = hn::Eq(hn::LoadU(d, x + i + 2 * N), V), m3 = hn::Eq(hn::LoadU(d, x + i + 3 * N), V);
+    if (hn::AllFalse(d, hn::Or(hn::Or(m0, m1), hn::Or(m2, m3)))) continue;
+    for (const auto& m : {m0, m1, m2, m3}) {
+      if (!hn::AllFalse(d, m)) return i + static_cast<I>(hn::FindFirstTrue(d, m));
+      i += N;
+    }
+  }
+  for (; i < len; ++i)
     if (load<T>(x + i) == v) return i;
   return 0;
 }

@@ -3,6 +3,7 @@
 // pointer, chunked 64-bit forms, and argument errors with nothing written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -88,7 +89,7 @@ TEST(StatsExtremaIndex, FirstOccurrenceEveryType) {
 template <class T, class F>
 void checkMinMax(F f, std::mt19937& g) {
   std::uniform_int_distribution<int> d(0, 9);
-  for (int n = 1; n <= 300; n += (n < 40 ? 1 : 17)) {
+  for (int n = 1; n <= 700; n += (n < 40 ? 1 : 17)) {
     std::vector<T> x(n);
     for (auto& v : x) v = T(d(g));
     T mn, mx;
@@ -99,6 +100,18 @@ void checkMinMax(F f, std::mt19937& g) {
     EXPECT_EQ(pmn, a.second);
     EXPECT_EQ(mx, b.first);
     EXPECT_EQ(pmx, b.second);
+    // Extremes anywhere in a long run of equal values, each repeated later.
+    std::uniform_int_distribution<int> at(0, n - 1);
+    std::fill(x.begin(), x.end(), T(5));
+    const int p0 = at(g), p1 = at(g);
+    x[p0] = T(9);
+    x[std::min(n - 1, p0 + 1 + at(g) % 40)] = T(9);
+    x[p1] = T(1);
+    x[std::min(n - 1, p1 + 1 + at(g) % 40)] = T(1);
+    ASSERT_EQ(f(x.data(), n, &mn, &pmn, &mx, &pmx), 0);
+    a = ref(x.data(), n, 0), b = ref(x.data(), n, 1);
+    EXPECT_EQ(pmn, a.second) << n;
+    EXPECT_EQ(pmx, b.second) << n;
   }
 }
 
