@@ -8,6 +8,7 @@
 #define OVK_SIGNAL_STATS_SORT_H
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include "signal/frame/element_at.h"
 
@@ -48,36 +49,18 @@ struct KeysWithIndex {
   }
 };
 
-// Integer scheme on [lo, hi] (at least 10 elements): yields the left part
-// [lo, q] and the right part [r, hi].
+// The pivot selection's compare-exchange: a and b exchanged only when the
+// key at a comes strictly after the key at b.
 template <bool kDescend, class A, class I>
-void partitionInteger(const A& x, I lo, I hi, I& q, I& r) {
-  using O = Order<kDescend>;
-  using T = typename A::Key;
-  const I mid = lo + (hi - lo + 1) / 2;
-  if constexpr (!kDescend) {
-    if (x[lo] < x[lo + 1]) x.swap(lo, lo + 1);
-  } else {
-    if (x[hi] < x[hi - 1]) x.swap(hi - 1, hi);
-  }
-  auto cex = [&](I a, I b) {
-    if (O::gt(x[a], x[b])) x.swap(a, b);
-  };
-  cex(lo, mid);
-  cex(lo, hi);
-  cex(mid, hi);
-  const T p = x[mid];
-  I i = lo + 1, j = hi;
-  for (;;) {
-    while (i < j && !O::gt(x[i], p)) ++i;
-    while (j > i && O::gt(x[j], p)) --j;
-    if (i == j) break;
-    x.swap(i, j);
-  }
-  r = i;
-  q = i - 1;
-  while (x[q] == p && q > lo) --q;  // the run equal to the pivot is final
+void exchangeIfAfter(const A& x, I a, I b) {
+  if (Order<kDescend>::gt(x[a], x[b])) x.swap(a, b);
 }
+
+// Accessors whose keys lie in one array at k (the block swaps read it).
+template <class A, class = void>
+struct HasKeyArray : std::false_type {};
+template <class A>
+struct HasKeyArray<A, std::void_t<decltype(std::declval<const A&>().k)>> : std::true_type {};
 
 // The floating-point scheme's scans, on keys without NaN, swap the k-th key
 // above the pivot met from lo + 1 up with the k-th key not above it met from
@@ -88,15 +71,17 @@ void partitionInteger(const A& x, I lo, I hi, I& q, I& r) {
 // block, or at a block holding a NaN (which the one-key scans treat
 // differently), and leaves i and j as the scans would after the last swap
 // made, so the one-key loop finishes the partition with the same moves.
+// The integer scheme pairs the same positions (a key above the pivot from
+// lo + 1 up, one not above it from hi down). Returns whether any swap was
+// made, with the last pair's positions.
 template <bool kDescend, class A, class I, class T>
-void blockSwaps(const A& x, I lo, I hi, T p, I& i, I& j) {
+bool blockSwaps(const A& x, I lo, I hi, T p, I& lastL, I& lastR) {
   using O = Order<kDescend>;
   constexpr int kB = 16;
   const T* k = x.k;
   uint8_t offL[kB], offR[kB];
   int nL = 0, nR = 0, sL = 0, sR = 0;
   I a = lo + 1, b = hi, baseL = 0, baseR = 0;
-  I lastL = 0, lastR = 0;
   bool swapped = false;
   for (;;) {
     const bool needL = nL == 0, needR = nR == 0;
@@ -137,10 +122,43 @@ void blockSwaps(const A& x, I lo, I hi, T p, I& i, I& j) {
     nL -= m;
     nR -= m;
   }
-  if (swapped) {
-    i = lastL;
-    j = lastR - 1;
+  return swapped;
+}
+
+// Integer scheme on [lo, hi] (at least 10 elements): yields the left part
+// [lo, q] and the right part [r, hi].
+template <bool kDescend, class A, class I>
+void partitionInteger(const A& x, I lo, I hi, I& q, I& r) {
+  using O = Order<kDescend>;
+  using T = typename A::Key;
+  const I mid = lo + (hi - lo + 1) / 2;
+  if constexpr (!kDescend) {
+    if (x[lo] < x[lo + 1]) x.swap(lo, lo + 1);
+  } else {
+    if (x[hi] < x[hi - 1]) x.swap(hi - 1, hi);
   }
+  exchangeIfAfter<kDescend>(x, lo, mid);
+  exchangeIfAfter<kDescend>(x, lo, hi);
+  exchangeIfAfter<kDescend>(x, mid, hi);
+  const T p = x[mid];
+  I i = lo + 1, j = hi;
+  if constexpr (HasKeyArray<A>::value) {
+    // After the swap of positions (l, r) the scans stand at i = l, j = r.
+    I l, r0;
+    if (blockSwaps<kDescend>(x, lo, hi, p, l, r0)) {
+      i = l;
+      j = r0;
+    }
+  }
+  for (;;) {
+    while (i < j && !O::gt(x[i], p)) ++i;
+    while (j > i && O::gt(x[j], p)) --j;
+    if (i == j) break;
+    x.swap(i, j);
+  }
+  r = i;
+  q = i - 1;
+  while (x[q] == p && q > lo) --q;  // the run equal to the pivot is final
 }
 
 // Floating-point scheme on [lo, hi] (at least 10 elements).
@@ -149,15 +167,17 @@ void partitionFloat(const A& x, I lo, I hi, I& q, I& r) {
   using O = Order<kDescend>;
   using T = typename A::Key;
   const I mid = lo + (hi - lo + 1) / 2;
-  auto cex = [&](I a, I b) {
-    if (O::gt(x[a], x[b])) x.swap(a, b);
-  };
-  cex(lo, hi);
-  cex(mid, hi);
-  cex(lo, mid);
+  exchangeIfAfter<kDescend>(x, lo, hi);
+  exchangeIfAfter<kDescend>(x, mid, hi);
+  exchangeIfAfter<kDescend>(x, lo, mid);
   const T p = x[mid];
   I i = lo, j = hi;
-  blockSwaps<kDescend>(x, lo, hi, p, i, j);
+  // After the swap of positions (l, r) the scans stand at i = l, j = r - 1.
+  I l, r0;
+  if (blockSwaps<kDescend>(x, lo, hi, p, l, r0)) {
+    i = l;
+    j = r0 - 1;
+  }
   for (;;) {
     ++i;
     if (!(i < j)) break;
