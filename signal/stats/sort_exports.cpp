@@ -13,16 +13,28 @@
 namespace ovk {
 namespace {
 
+// Keys whose equal elements are indistinguishable: the vector sort for
+// 32-bit keys, and for 64-bit keys up to 8192 of them; past that, four lanes
+// a vector partition no faster than the branch-free scalar quicksort runs.
+template <bool kDescend, class T>
+void valueSort(T* x, int64_t len) {
+  if constexpr (sizeof(T) < 4) {
+    sort::fastSort<kDescend>(x, len);
+  } else {
+    if (sizeof(T) == 8 && len > 8192)
+      sort::fastSort<kDescend>(x, len);
+    else
+      sort::vectorSort<kDescend>(x, len);
+  }
+}
+
 template <bool kDescend, class T>
 StatusCode sortInteger(T* x, int len) {
   if (x == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (len == 1) return StatusOk;
   // Equal integers are identical, so the order of the moves does not show.
-  if constexpr (sizeof(T) >= 4)
-    sort::vectorSort<kDescend>(x, len);
-  else
-    sort::fastSort<kDescend>(x, len);
+  valueSort<kDescend>(x, len);
   return StatusOk;
 }
 
@@ -81,7 +93,7 @@ StatusCode sortFloatL(T* x, int64_t len) {
   if (hasUnorderedKeys(x, len))
     sort::quickSort<kDescend, true, 64>(sort::Keys<T>{x}, len);
   else
-    sort::vectorSort<kDescend>(x, len);
+    valueSort<kDescend>(x, len);
   return StatusOk;
 }
 
