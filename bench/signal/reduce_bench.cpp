@@ -1,7 +1,8 @@
 // Means, deviations, min/max with indices, descending and index sorts, TopK,
 // the causal median filter and clipping thresholds at 4 K and 1 M elements
 // against OpenCV (one thread) where it does the same work, else against the
-// C++ library. Sorts copy their input inside the timed loop on both sides.
+// C++ library. Sorts copy their input, a fresh array of a pool each time,
+// inside the timed loop on both sides.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -117,56 +118,88 @@ void BM_Std_MaxIndx32f(benchmark::State& st) {
 }
 
 // ---- Sorts ----
-void BM_Ovk_SortDescend32f(benchmark::State& st) {
+// Each iteration copies in a different random array of a pool: sorting one
+// array over and over lets the branch predictor learn a branchy sort's
+// comparisons (at 4 K keys the peer's index sort runs five times faster on
+// the repeated array than on fresh ones).
+std::vector<std::vector<float>> sortPool(int n) {
+  const int count = n <= (1 << 16) ? 64 : 2;
+  std::vector<std::vector<float>> pool;
+  for (int k = 0; k < count; ++k) pool.push_back(randomVec(n, -1, 1, 11 + k));
+  return pool;
+}
+template <bool kDescend>
+void ovkSortBench(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  const auto a = randomVec(n, -1, 1);
+  const auto pool = sortPool(n);
   std::vector<float> d(n);
+  size_t k = 0;
   for (auto _ : st) {
-    std::memcpy(d.data(), a.data(), sizeof(float) * n);
-    ovksSortDescend_32f_I(d.data(), n);
+    std::memcpy(d.data(), pool[k++ % pool.size()].data(), sizeof(float) * n);
+    if (kDescend)
+      ovksSortDescend_32f_I(d.data(), n);
+    else
+      ovksSortAscend_32f_I(d.data(), n);
     benchmark::ClobberMemory();
   }
   items(st);
 }
-void BM_Cv_SortDescend32f(benchmark::State& st) {
+template <bool kDescend>
+void cvSortBench(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  auto a = randomVec(n, -1, 1);
+  const auto pool = sortPool(n);
   std::vector<float> d(n), e(n);
   const cv::Mat md(1, n, CV_32F, d.data());
   cv::Mat me(1, n, CV_32F, e.data());
+  size_t k = 0;
   for (auto _ : st) {
-    std::memcpy(d.data(), a.data(), sizeof(float) * n);
-    cv::sort(md, me, cv::SORT_EVERY_ROW | cv::SORT_DESCENDING);
+    std::memcpy(d.data(), pool[k++ % pool.size()].data(), sizeof(float) * n);
+    cv::sort(md, me, cv::SORT_EVERY_ROW | (kDescend ? cv::SORT_DESCENDING : cv::SORT_ASCENDING));
     benchmark::ClobberMemory();
   }
   items(st);
 }
-void BM_Ovk_SortIndexAscend32f(benchmark::State& st) {
+template <bool kDescend>
+void ovkSortIndexBench(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  const auto a = randomVec(n, -1, 1);
+  const auto pool = sortPool(n);
   std::vector<float> d(n);
   std::vector<int> idx(n);
+  size_t k = 0;
   for (auto _ : st) {
-    std::memcpy(d.data(), a.data(), sizeof(float) * n);
-    ovksSortIndexAscend_32f_I(d.data(), idx.data(), n);
+    std::memcpy(d.data(), pool[k++ % pool.size()].data(), sizeof(float) * n);
+    if (kDescend)
+      ovksSortIndexDescend_32f_I(d.data(), idx.data(), n);
+    else
+      ovksSortIndexAscend_32f_I(d.data(), idx.data(), n);
     benchmark::ClobberMemory();
   }
   items(st);
 }
-void BM_Cv_SortIndexAscend32f(benchmark::State& st) {
+template <bool kDescend>
+void cvSortIndexBench(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
-  auto a = randomVec(n, -1, 1);
+  const auto pool = sortPool(n);
   std::vector<float> d(n);
   std::vector<int> idx(n);
   const cv::Mat md(1, n, CV_32F, d.data());
   cv::Mat mi(1, n, CV_32S, idx.data());
+  size_t k = 0;
   for (auto _ : st) {
-    std::memcpy(d.data(), a.data(), sizeof(float) * n);
-    cv::sortIdx(md, mi, cv::SORT_EVERY_ROW | cv::SORT_ASCENDING);
+    std::memcpy(d.data(), pool[k++ % pool.size()].data(), sizeof(float) * n);
+    cv::sortIdx(md, mi, cv::SORT_EVERY_ROW | (kDescend ? cv::SORT_DESCENDING : cv::SORT_ASCENDING));
     benchmark::ClobberMemory();
   }
   items(st);
 }
+void BM_Ovk_SortAscend32f(benchmark::State& st) { ovkSortBench<false>(st); }
+void BM_Cv_SortAscend32f(benchmark::State& st) { cvSortBench<false>(st); }
+void BM_Ovk_SortDescend32f(benchmark::State& st) { ovkSortBench<true>(st); }
+void BM_Cv_SortDescend32f(benchmark::State& st) { cvSortBench<true>(st); }
+void BM_Ovk_SortIndexAscend32f(benchmark::State& st) { ovkSortIndexBench<false>(st); }
+void BM_Cv_SortIndexAscend32f(benchmark::State& st) { cvSortIndexBench<false>(st); }
+void BM_Ovk_SortIndexDescend32f(benchmark::State& st) { ovkSortIndexBench<true>(st); }
+void BM_Cv_SortIndexDescend32f(benchmark::State& st) { cvSortIndexBench<true>(st); }
 
 // ---- TopK: the 16 largest with their indices ----
 constexpr int kTopK = 16;
@@ -261,10 +294,14 @@ BENCHMARK(BM_Ovk_MinMaxIndx32f) OVK_SIZES;
 BENCHMARK(BM_Cv_MinMaxIndx32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_MaxIndx32f) OVK_SIZES;
 BENCHMARK(BM_Std_MaxIndx32f) OVK_SIZES;
+BENCHMARK(BM_Ovk_SortAscend32f) OVK_SIZES;
+BENCHMARK(BM_Cv_SortAscend32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_SortDescend32f) OVK_SIZES;
 BENCHMARK(BM_Cv_SortDescend32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_SortIndexAscend32f) OVK_SIZES;
 BENCHMARK(BM_Cv_SortIndexAscend32f) OVK_SIZES;
+BENCHMARK(BM_Ovk_SortIndexDescend32f) OVK_SIZES;
+BENCHMARK(BM_Cv_SortIndexDescend32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_TopK32f) OVK_SIZES;
 BENCHMARK(BM_Std_TopK32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_Median32f) OVK_SIZES;

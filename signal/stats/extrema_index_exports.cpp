@@ -64,8 +64,54 @@ T startValue(const T* x) {
     return Abs ? magnitude(load<T>(x)) : load<T>(x);
 }
 
+template <class T, class I>
+I firstEqual(const T* x, I len, T v);
+
+// The extreme of x in the scan's sense (NaN elements never win) by vector
+// lanes that each keep their running extreme, for a first element that is
+// not NaN; equal to the scan's final value as a comparison, not always in
+// its bits (zeros of both signs).
+template <class Cmp, class T, class I>
+T extremeByLanes(const T* x, I len) {
+  const hn::FixedTag<T, 32 / sizeof(T)> d;
+  constexpr I N = static_cast<I>(hn::MaxLanes(d));
+  auto pick = [](auto v, auto c) {
+    if constexpr (std::is_same_v<Cmp, Below>)
+      return hn::IfThenElse(hn::Lt(v, c), v, c);
+    else
+      return hn::IfThenElse(hn::Gt(v, c), v, c);
+  };
+  auto c0 = hn::Set(d, load<T>(x)), c1 = c0, c2 = c0, c3 = c0;
+  I i = 0;
+  for (; len - i >= 4 * N; i += 4 * N) {
+    c0 = pick(hn::LoadU(d, x + i), c0);
+    c1 = pick(hn::LoadU(d, x + i + N), c1);
+    c2 = pick(hn::LoadU(d, x + i + 2 * N), c2);
+    c3 = pick(hn::LoadU(d, x + i + 3 * N), c3);
+  }
+  alignas(32) T lanes[N];
+  hn::Store(pick(pick(c0, c1), pick(c2, c3)), d, lanes);
+  T c = lanes[0];
+  for (I l = 1; l < N; ++l)
+    if (Cmp::beyond(lanes[l], c)) c = lanes[l];
+  for (; i < len; ++i)
+    if (Cmp::beyond(load<T>(x + i), c)) c = load<T>(x + i);
+  return c;
+}
+
 template <class Cmp, bool Abs, class T, class I>
 void findIndx(const T* x, I len, T* v, I* pos) {
+  if constexpr (!Abs) {
+    // The scan ends at the first element equal to the extreme: every one
+    // before it is beyond nothing it meets. A NaN first element stays.
+    const T first = load<T>(x);
+    if (first == first) {
+      const I f = firstEqual(x, len, extremeByLanes<Cmp>(x, len));
+      store<T>(v, load<T>(x + f));
+      store<I>(pos, f);
+      return;
+    }
+  }
   constexpr bool fromStart = Abs && std::is_floating_point_v<T>;
   store<T>(v, startValue<Cmp, Abs>(x));
   store<I>(pos, I{0});
@@ -107,9 +153,25 @@ StatusCode extremumIndxL(const T* x, int64_t len, T* v, int64_t* pos, Plain plai
 }
 
 // First position of an element equal to v, or 0 when none is (v NaN).
+// Four vectors a step, their comparisons merged so that one predictable
+// branch covers them; the step holding the first match is searched again
+// vector by vector.
 template <class T, class I>
 I firstEqual(const T* x, I len, T v) {
-  for (I i = 0; i < len; ++i)
+  const hn::FixedTag<T, 32 / sizeof(T)> d;
+  constexpr I N = static_cast<I>(hn::MaxLanes(d));
+  const auto V = hn::Set(d, v);
+  I i = 0;
+  for (; len - i >= 4 * N; i += 4 * N) {
+    const auto m0 = hn::Eq(hn::LoadU(d, x + i), V), m1 = hn::Eq(hn::LoadU(d, x + i + N), V);
+    const auto m2 = hn::Eq(hn::LoadU(d, x + i + 2 * N), V), m3 = hn::Eq(hn::LoadU(d, x + i + 3 * N), V);
+    if (hn::AllFalse(d, hn::Or(hn::Or(m0, m1), hn::Or(m2, m3)))) continue;
+    for (const auto& m : {m0, m1, m2, m3}) {
+      if (!hn::AllFalse(d, m)) return i + static_cast<I>(hn::FindFirstTrue(d, m));
+      i += N;
+    }
+  }
+  for (; i < len; ++i)
     if (load<T>(x + i) == v) return i;
   return 0;
 }

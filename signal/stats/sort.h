@@ -8,6 +8,7 @@
 #define OVK_SIGNAL_STATS_SORT_H
 
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include "signal/frame/element_at.h"
 
@@ -48,6 +49,82 @@ struct KeysWithIndex {
   }
 };
 
+// The pivot selection's compare-exchange: a and b exchanged only when the
+// key at a comes strictly after the key at b.
+template <bool kDescend, class A, class I>
+void exchangeIfAfter(const A& x, I a, I b) {
+  if (Order<kDescend>::gt(x[a], x[b])) x.swap(a, b);
+}
+
+// Accessors whose keys lie in one array at k (the block swaps read it).
+template <class A, class = void>
+struct HasKeyArray : std::false_type {};
+template <class A>
+struct HasKeyArray<A, std::void_t<decltype(std::declval<const A&>().k)>> : std::true_type {};
+
+// The floating-point scheme's scans, on keys without NaN, swap the k-th key
+// above the pivot met from lo + 1 up with the k-th key not above it met from
+// hi down, for as long as the two positions have not crossed. blockSwaps makes
+// those swaps for blocks of 16 positions at a time from either end: each
+// block's positions of interest are listed without branches, then the pairs
+// are exchanged. It stops while the unread middle still holds more than a
+// block, or at a block holding a NaN (which the one-key scans treat
+// differently), and leaves i and j as the scans would after the last swap
+// made, so the one-key loop finishes the partition with the same moves.
+// The integer scheme pairs the same positions (a key above the pivot from
+// lo + 1 up, one not above it from hi down). Returns whether any swap was
+// made, with the last pair's positions.
+template <bool kDescend, class A, class I, class T>
+bool blockSwaps(const A& x, I lo, I hi, T p, I& lastL, I& lastR) {
+  using O = Order<kDescend>;
+  constexpr int kB = 16;
+  const T* k = x.k;
+  uint8_t offL[kB], offR[kB];
+  int nL = 0, nR = 0, sL = 0, sR = 0;
+  I a = lo + 1, b = hi, baseL = 0, baseR = 0;
+  bool swapped = false;
+  for (;;) {
+    const bool needL = nL == 0, needR = nR == 0;
+    if (b - a + 1 < (int(needL) + int(needR)) * kB) break;
+    bool nan = false;
+    if (needL) {
+      for (int t = 0; t < kB; ++t) {
+        const T v = loadAt(k, a + t);
+        offL[nL] = static_cast<uint8_t>(t);
+        nL += !O::ge(p, v);
+        nan |= v != v;
+      }
+      baseL = a;
+      a += kB;
+      sL = 0;
+    }
+    if (needR) {
+      for (int t = 0; t < kB; ++t) {
+        const T v = loadAt(k, b - t);
+        offR[nR] = static_cast<uint8_t>(t);
+        nR += !O::gt(v, p);
+        nan |= v != v;
+      }
+      baseR = b;
+      b -= kB;
+      sR = 0;
+    }
+    if (nan) break;
+    const int m = nL < nR ? nL : nR;
+    for (int t = 0; t < m; ++t) x.swap(baseL + offL[sL + t], baseR - offR[sR + t]);
+    if (m > 0) {
+      lastL = baseL + offL[sL + m - 1];
+      lastR = baseR - offR[sR + m - 1];
+      swapped = true;
+    }
+    sL += m;
+    sR += m;
+    nL -= m;
+    nR -= m;
+  }
+  return swapped;
+}
+
 // Integer scheme on [lo, hi] (at least 10 elements): yields the left part
 // [lo, q] and the right part [r, hi].
 template <bool kDescend, class A, class I>
@@ -60,14 +137,19 @@ void partitionInteger(const A& x, I lo, I hi, I& q, I& r) {
   } else {
     if (x[hi] < x[hi - 1]) x.swap(hi - 1, hi);
   }
-  auto cex = [&](I a, I b) {
-    if (O::gt(x[a], x[b])) x.swap(a, b);
-  };
-  cex(lo, mid);
-  cex(lo, hi);
-  cex(mid, hi);
+  exchangeIfAfter<kDescend>(x, lo, mid);
+  exchangeIfAfter<kDescend>(x, lo, hi);
+  exchangeIfAfter<kDescend>(x, mid, hi);
   const T p = x[mid];
   I i = lo + 1, j = hi;
+  if constexpr (HasKeyArray<A>::value) {
+    // After the swap of positions (l, r) the scans stand at i = l, j = r.
+    I l, r0;
+    if (blockSwaps<kDescend>(x, lo, hi, p, l, r0)) {
+      i = l;
+      j = r0;
+    }
+  }
   for (;;) {
     while (i < j && !O::gt(x[i], p)) ++i;
     while (j > i && O::gt(x[j], p)) --j;
@@ -85,14 +167,17 @@ void partitionFloat(const A& x, I lo, I hi, I& q, I& r) {
   using O = Order<kDescend>;
   using T = typename A::Key;
   const I mid = lo + (hi - lo + 1) / 2;
-  auto cex = [&](I a, I b) {
-    if (O::gt(x[a], x[b])) x.swap(a, b);
-  };
-  cex(lo, hi);
-  cex(mid, hi);
-  cex(lo, mid);
+  exchangeIfAfter<kDescend>(x, lo, hi);
+  exchangeIfAfter<kDescend>(x, mid, hi);
+  exchangeIfAfter<kDescend>(x, lo, mid);
   const T p = x[mid];
   I i = lo, j = hi;
+  // After the swap of positions (l, r) the scans stand at i = l, j = r - 1.
+  I l, r0;
+  if (blockSwaps<kDescend>(x, lo, hi, p, l, r0)) {
+    i = l;
+    j = r0 - 1;
+  }
   for (;;) {
     ++i;
     if (!(i < j)) break;

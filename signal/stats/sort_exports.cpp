@@ -4,6 +4,7 @@
 #include "signal/stats/radix.h"
 #include "signal/stats/fast_sort.h"
 #include "signal/stats/sort.h"
+#include "signal/stats/vector_sort.h"
 
 #include <cstring>
 
@@ -12,13 +13,28 @@
 namespace ovk {
 namespace {
 
+// Keys whose equal elements are indistinguishable: the vector sort for
+// 32-bit keys, and for 64-bit keys up to 8192 of them; past that, four lanes
+// a vector partition no faster than the branch-free scalar quicksort runs.
+template <bool kDescend, class T>
+void valueSort(T* x, int64_t len) {
+  if constexpr (sizeof(T) < 4) {
+    sort::fastSort<kDescend>(x, len);
+  } else {
+    if (sizeof(T) == 8 && len > 8192)
+      sort::fastSort<kDescend>(x, len);
+    else
+      sort::vectorSort<kDescend>(x, len);
+  }
+}
+
 template <bool kDescend, class T>
 StatusCode sortInteger(T* x, int len) {
   if (x == nullptr) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (len == 1) return StatusOk;
   // Equal integers are identical, so the order of the moves does not show.
-  sort::fastSort<kDescend>(x, len);
+  valueSort<kDescend>(x, len);
   return StatusOk;
 }
 
@@ -31,20 +47,38 @@ StatusCode sort8u(uint8_t* x, int len) {
   return StatusOk;
 }
 
-// True when x holds a NaN or both +0 and -0.
+// True when x holds a NaN or both +0 and -0. The bit patterns are tested
+// as integers: a NaN's magnitude bits exceed the infinity's.
 template <class T>
 bool hasUnorderedKeys(const T* x, int64_t len) {
+  namespace hn = hwy::HWY_NAMESPACE;
   using U = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
+  using I = std::make_signed_t<U>;
   constexpr U kSign = U(1) << (8 * sizeof(T) - 1);
-  bool nan = false, pos = false, neg = false;
-  for (int64_t i = 0; i < len; ++i) {
-    U b;
-    std::memcpy(&b, x + i, sizeof b);
-    nan |= x[i] != x[i];
-    pos |= b == 0;
-    neg |= b == kSign;
+  constexpr U kInf = sizeof(T) == 4 ? U(0x7F800000u) : U(0x7FF0000000000000ull);
+  const hn::FixedTag<I, 32 / sizeof(T)> d;
+  constexpr int64_t N = static_cast<int64_t>(hn::MaxLanes(d));
+  const auto sign = hn::Set(d, I(kSign)), mag = hn::Set(d, I(~kSign)), inf = hn::Set(d, I(kInf));
+  auto nan = hn::Zero(d), pos = nan, neg = nan;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(x);
+  int64_t i = 0;
+  for (; len - i >= N; i += N) {
+    const auto b = hn::LoadU(d, reinterpret_cast<const I*>(bytes + i * sizeof(T)));
+    nan = hn::Or(nan, hn::VecFromMask(d, hn::Gt(hn::And(b, mag), inf)));
+    pos = hn::Or(pos, hn::VecFromMask(d, hn::Eq(b, hn::Zero(d))));
+    neg = hn::Or(neg, hn::VecFromMask(d, hn::Eq(b, sign)));
   }
-  return nan || (pos && neg);
+  bool n = !hn::AllFalse(d, hn::MaskFromVec(nan));
+  bool p = !hn::AllFalse(d, hn::MaskFromVec(pos));
+  bool m = !hn::AllFalse(d, hn::MaskFromVec(neg));
+  for (; i < len; ++i) {
+    U b;
+    std::memcpy(&b, bytes + i * sizeof(T), sizeof b);
+    n |= (b & ~kSign) > kInf;
+    p |= b == 0;
+    m |= b == kSign;
+  }
+  return n || (p && m);
 }
 
 // 64 pending ranges cover every 64-bit length.
@@ -59,7 +93,7 @@ StatusCode sortFloatL(T* x, int64_t len) {
   if (hasUnorderedKeys(x, len))
     sort::quickSort<kDescend, true, 64>(sort::Keys<T>{x}, len);
   else
-    sort::fastSort<kDescend>(x, len);
+    valueSort<kDescend>(x, len);
   return StatusOk;
 }
 

@@ -113,17 +113,39 @@ StatusCode stdDev32f(const float* x, int len, float* dev, AlgorithmHint hint) {
   return StatusOk;
 }
 
-// Double sums with separate products and additions, two lanes.
+inline hn::Vec<D4> widen4(const double* p) { return hn::LoadU(D4(), p); }
+inline hn::Vec<D4> widen4(const float* p) { return hn::PromoteTo(D4(), hn::LoadU(F4(), p)); }
+
+// Double sums with separate products and additions (nothing fused): sixteen
+// lanes in four vectors, so the additions of one step do not wait on each
+// other; the tail goes into lane 0 one element at a time.
 template <class T>
 SumSq sumSqPlain(const T* x, int len) {
-  double s[2] = {}, q[2] = {};
-  for (int i = 0; i < len; ++i) {
+  const D4 d;
+  auto s0 = hn::Zero(d), s1 = s0, s2 = s0, s3 = s0;
+  auto q0 = s0, q1 = s0, q2 = s0, q3 = s0;
+  int i = 0;
+  for (; len - i >= 16; i += 16) {
+    const auto a = widen4(x + i), b = widen4(x + i + 4);
+    const auto c = widen4(x + i + 8), e = widen4(x + i + 12);
+    s0 = hn::Add(s0, a);
+    s1 = hn::Add(s1, b);
+    s2 = hn::Add(s2, c);
+    s3 = hn::Add(s3, e);
+    q0 = hn::Add(q0, hn::Mul(a, a));
+    q1 = hn::Add(q1, hn::Mul(b, b));
+    q2 = hn::Add(q2, hn::Mul(c, c));
+    q3 = hn::Add(q3, hn::Mul(e, e));
+  }
+  double s = reduce4(hn::Add(hn::Add(s0, s1), hn::Add(s2, s3)));
+  double q = reduce4(hn::Add(hn::Add(q0, q1), hn::Add(q2, q3)));
+  for (; i < len; ++i) {
     const double v = loadAt(x, i);
     const double sq = v * v;
-    s[i & 1] += v;
-    q[i & 1] += sq;
+    s += v;
+    q += sq;
   }
-  return {s[0] + s[1], q[0] + q[1]};
+  return {s, q};
 }
 
 double devOf(const SumSq& t, int len) {

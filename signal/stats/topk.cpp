@@ -11,11 +11,14 @@
 #include "ovks.h"
 #include "signal/stats/radix.h"
 
+#include <hwy/highway.h>
+
 namespace ovk {
 namespace {
 
 using radix::ld;
 using radix::st;
+namespace hn = hwy::HWY_NAMESPACE;
 
 template <class T>
 T placeholder() {
@@ -48,6 +51,34 @@ StatusCode topKSize(std::int64_t srcLen, std::int64_t listLen, DataTypeCode type
   return StatusOk;
 }
 
+// One source element of the direct method: kept, in place behind every
+// kept value not below it, when it is not NaN and the list is not full or it
+// is above the least kept value.
+template <class T>
+void considerDirect(const std::uint8_t* src, std::int64_t base, std::int64_t stride, std::int64_t p,
+                    std::uint8_t* newV, std::uint8_t* newI, std::int64_t k, std::int64_t& count) {
+  const T v = ld<T>(src + p * stride, 0);
+  if constexpr (std::is_floating_point_v<T>) {
+    if (std::isnan(v)) return;
+  }
+  if (count == k && !(v > ld<T>(newV, k - 1))) return;
+  // After every kept value not below v.
+  std::int64_t lo = 0, hi = count;
+  while (lo < hi) {
+    const std::int64_t mid = (lo + hi) / 2;
+    if (ld<T>(newV, mid) >= v)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  const std::int64_t keep = count < k ? count : k - 1;
+  std::memmove(newV + 4 * (lo + 1), newV + 4 * lo, static_cast<std::size_t>(4 * (keep - lo)));
+  std::memmove(newI + 8 * (lo + 1), newI + 8 * lo, static_cast<std::size_t>(8 * (keep - lo)));
+  st<T>(newV, lo, v);
+  st<std::int64_t>(newI, lo, base + p);
+  count = keep + 1;
+}
+
 // Direct method: the piece's K largest non-NaN values, ties in position
 // order, kept sorted in the buffer, then merged into the list.
 template <class T>
@@ -58,27 +89,22 @@ void direct(const std::uint8_t* src, std::int64_t base, std::int64_t stride, std
   std::uint8_t* oldV = buf + 12 * k;
   std::uint8_t* oldI = buf + 16 * k;
   std::int64_t count = 0;
-  for (std::int64_t p = 0; p < n; ++p) {
-    const T v = ld<T>(src + p * stride, 0);
-    if constexpr (std::is_floating_point_v<T>) {
-      if (std::isnan(v)) continue;
+  // Once k values are kept, a contiguous block of 32 in which none is above
+  // the least kept value (NaN never is) changes nothing: it is passed over
+  // after one vector test, and any other block goes element by element.
+  const hn::FixedTag<T, 8> d;
+  constexpr std::int64_t kBlock = 32;
+  const bool contiguous = stride == static_cast<std::int64_t>(sizeof(T));
+  for (std::int64_t b = 0; b < n; b += kBlock) {
+    const std::int64_t e = n - b < kBlock ? n : b + kBlock;
+    if (contiguous && count == k && e - b == kBlock) {
+      const auto thr = hn::Set(d, ld<T>(newV, k - 1));
+      const T* at = reinterpret_cast<const T*>(src + b * stride);
+      const auto above = hn::Or(hn::Or(hn::Gt(hn::LoadU(d, at), thr), hn::Gt(hn::LoadU(d, at + 8), thr)),
+                                hn::Or(hn::Gt(hn::LoadU(d, at + 16), thr), hn::Gt(hn::LoadU(d, at + 24), thr)));
+      if (hn::AllFalse(d, above)) continue;
     }
-    if (count == k && !(v > ld<T>(newV, k - 1))) continue;
-    // After every kept value not below v.
-    std::int64_t lo = 0, hi = count;
-    while (lo < hi) {
-      const std::int64_t mid = (lo + hi) / 2;
-      if (ld<T>(newV, mid) >= v)
-        lo = mid + 1;
-      else
-        hi = mid;
-    }
-    const std::int64_t keep = count < k ? count : k - 1;
-    std::memmove(newV + 4 * (lo + 1), newV + 4 * lo, static_cast<std::size_t>(4 * (keep - lo)));
-    std::memmove(newI + 8 * (lo + 1), newI + 8 * lo, static_cast<std::size_t>(8 * (keep - lo)));
-    st<T>(newV, lo, v);
-    st<std::int64_t>(newI, lo, base + p);
-    count = keep + 1;
+    for (std::int64_t p = b; p < e; ++p) considerDirect<T>(src, base, stride, p, newV, newI, k, count);
   }
   std::memcpy(oldV, values, static_cast<std::size_t>(4 * k));
   std::memcpy(oldI, indices, static_cast<std::size_t>(8 * k));

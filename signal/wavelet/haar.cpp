@@ -15,13 +15,25 @@ namespace {
 namespace hn = hwy::HWY_NAMESPACE;
 
 // x + y with the NaN of x (quieted) whenever x is one, as the element
-// loops give it: the compiler may exchange the operands of a vector sum.
+// loops give it: the compiler may exchange the operands of a vector sum, so
+// on x86 the sum is one add instruction with x as its first source (whose
+// NaN the instruction returns), elsewhere a select of x's quieted NaN.
 template <class D, class V>
 HWY_INLINE V addFirstNaN(D d, V x, V y) {
+#if HWY_ARCH_X86
+  (void)d;
+  V r = x;
+  if constexpr (sizeof(hn::TFromD<D>) == 4)
+    asm("vaddps %2, %1, %0" : "=v"(r.raw) : "v"(x.raw), "v"(y.raw));
+  else
+    asm("vaddpd %2, %1, %0" : "=v"(r.raw) : "v"(x.raw), "v"(y.raw));
+  return r;
+#else
   const hn::RebindToUnsigned<D> du;
   using U = hn::TFromD<decltype(du)>;
   const V quiet = hn::BitCast(d, hn::Or(hn::BitCast(du, x), hn::Set(du, U(1) << (sizeof(U) == 4 ? 22 : 51))));
   return hn::IfThenElse(hn::IsNaN(x), quiet, hn::Add(x, y));
+#endif
 }
 
 // True when the byte ranges [a, a + na) and [b, b + nb) share no byte.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -51,6 +52,49 @@ void floatCase(StatusCode (*fwd)(const T*, int, T*, T*), StatusCode (*inv)(const
 TEST(Haar, Float) {
   floatCase<float>(ovksWTHaarFwd_32f, ovksWTHaarInv_32f);
   floatCase<double>(ovksWTHaarFwd_64f, ovksWTHaarInv_64f);
+}
+
+// NaN operands keep their payload: a sum or difference gives the first
+// operand's NaN when it is one, else the second's, quieted.
+uint32_t bitsOf(float x) {
+  uint32_t b;
+  std::memcpy(&b, &x, 4);
+  return b;
+}
+float nanWith(uint32_t payload) {
+  const uint32_t b = 0x7F800000u | (payload & 0x807FFFFFu) | 1u;
+  float x;
+  std::memcpy(&x, &b, 4);
+  return x;
+}
+uint32_t expectNaN(float a, float b, float exact) {
+  if (std::isnan(a)) return bitsOf(a) | 0x00400000u;
+  if (std::isnan(b)) return bitsOf(b) | 0x00400000u;
+  return bitsOf(exact);
+}
+
+TEST(Haar, NaNPayloadsOfTheFirstOperand) {
+  const int len = 70;
+  std::vector<float> lo(len / 2), hi(len / 2), src(len);
+  for (int i = 0; i < len / 2; ++i) {
+    lo[i] = i % 3 == 0 ? nanWith(0x80001234u + 97 * i) : float(i);
+    hi[i] = i % 2 == 0 ? nanWith(0x00000777u + 31 * i) : 0.5f * i;
+  }
+  std::vector<float> d(len);
+  ASSERT_EQ(ovksWTHaarInv_32f(lo.data(), hi.data(), d.data(), len), StatusOk);
+  for (int i = 0; i < len / 2; ++i) {
+    EXPECT_EQ(bitsOf(d[2 * i]), expectNaN(lo[i], hi[i], lo[i] - hi[i])) << i;
+    EXPECT_EQ(bitsOf(d[2 * i + 1]), expectNaN(lo[i], hi[i], lo[i] + hi[i])) << i;
+  }
+  for (int i = 0; i < len; ++i) src[i] = i % 5 == 1 ? nanWith(0x00100000u + 13 * i) : float(i) * 0.25f;
+  std::vector<float> l(len / 2), h(len / 2);
+  ASSERT_EQ(ovksWTHaarFwd_32f(src.data(), len, l.data(), h.data()), StatusOk);
+  for (int i = 0; i < len / 2; ++i) {
+    const float a = src[2 * i], b = src[2 * i + 1];
+    const float hv = 0.5f * (b - a);
+    EXPECT_EQ(bitsOf(h[i]), bitsOf(hv)) << i;
+    EXPECT_EQ(bitsOf(l[i]), expectNaN(a, hv, a + hv)) << i;
+  }
 }
 
 TEST(Haar, Int16EveryScale) {

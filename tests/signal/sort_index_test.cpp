@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "common/guarded.h"
@@ -98,6 +99,91 @@ TEST(SortIndex, EveryType) {
   checkType<int32_t>();
   checkType<float>();
   checkType<double>();
+}
+
+// The floating-point scheme and the frame written out one step at a time,
+// on (key, position) pairs: the reference for where equal keys end.
+template <class T>
+std::vector<int> schemeReference(std::vector<T> x, bool down) {
+  const int n = static_cast<int>(x.size());
+  std::vector<int> idx(n);
+  std::iota(idx.begin(), idx.end(), 0);
+  auto gt = [&](T a, T b) { return down ? a < b : a > b; };
+  auto ge = [&](T a, T b) { return down ? a <= b : a >= b; };
+  auto swp = [&](int a, int b) {
+    std::swap(x[a], x[b]);
+    std::swap(idx[a], idx[b]);
+  };
+  std::vector<std::pair<int, int>> stack;
+  int lo = 0, hi = n - 1;
+  for (;;) {
+    if (hi - lo + 1 >= 10) {
+      const int mid = lo + (hi - lo + 1) / 2;
+      if (gt(x[lo], x[hi])) swp(lo, hi);
+      if (gt(x[mid], x[hi])) swp(mid, hi);
+      if (gt(x[lo], x[mid])) swp(lo, mid);
+      const T p = x[mid];
+      int i = lo, j = hi;
+      for (;;) {
+        ++i;
+        if (!(i < j)) break;
+        if (ge(p, x[i])) continue;
+        while (j > i && gt(x[j], p)) --j;
+        if (!(j > i)) break;
+        swp(i, j);
+        --j;
+      }
+      int q = i, r = j;
+      while (q > lo && ge(x[q], p)) --q;
+      while (r < hi && ge(p, x[r])) ++r;
+      if (q - lo + 1 < hi - r + 1) {
+        if (q == lo) {
+          lo = r;
+        } else {
+          stack.push_back({r, hi});
+          hi = q;
+        }
+      } else if (r == hi) {
+        hi = q;
+      } else {
+        stack.push_back({lo, q});
+        lo = r;
+      }
+      continue;
+    }
+    for (; hi > lo; --hi) {
+      int best = lo;
+      for (int k = lo + 1; k <= hi; ++k)
+        if (ge(x[k], x[best])) best = k;
+      swp(best, hi);
+    }
+    if (stack.empty()) return idx;
+    lo = stack.back().first;
+    hi = stack.back().second;
+    stack.pop_back();
+  }
+}
+
+// Long vectors with many equal keys and zeros of both signs: the positions
+// of equal keys are those of the scheme's exchanges.
+TEST(SortIndex, FloatTiesFollowTheScheme) {
+  for (int n : {40, 333, 5000})
+    for (int span : {3, 40, 100000}) {
+      auto r = ovktest::uniform<double>(static_cast<std::size_t>(n), 0, 1, 5 + static_cast<std::uint64_t>(n + span));
+      std::vector<float> f(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) f[i] = static_cast<float>(std::floor(r[i] * span) - span / 2);
+      for (int i = 0; i < n; i += 9) f[i] = i % 2 ? -0.0f : 0.0f;
+      for (bool down : {false, true}) {
+        const auto want = schemeReference(f, down);
+        std::vector<float> k = f;
+        std::vector<int> idx(static_cast<std::size_t>(n));
+        ASSERT_EQ((down ? Api<float>::down : Api<float>::up)(k.data(), idx.data(), n), StatusOk);
+        ASSERT_EQ(idx, want) << n << " " << span << (down ? " down" : " up");
+        std::vector<double> kd(f.begin(), f.end());
+        ASSERT_EQ((down ? Api<double>::down : Api<double>::up)(kd.data(), idx.data(), n), StatusOk);
+        ASSERT_EQ(idx, want) << n << " " << span << (down ? " down" : " up");
+      }
+    }
 }
 
 TEST(SortIndex, TieOrdersSignednessAndNaN) {

@@ -76,12 +76,19 @@ std::vector<std::vector<T>> patterns(int n, uint64_t seed) {
   out.push_back(std::vector<T>(n, T(7)));
   for (int i = 0; i < n; ++i) v[i] = T((i * 7919) % 17);
   out.push_back(v);
+  // The extremes of the type among ordinary keys: they equal the padding of
+  // short ranges.
+  for (int i = 0; i < n; ++i)
+    v[i] = i % 5 == 1 ? std::numeric_limits<T>::lowest() : i % 5 == 3 ? std::numeric_limits<T>::max() : T(r[i]);
+  if constexpr (std::is_floating_point_v<T>)
+    for (int i = 0; i < n; i += 7) v[i] = i % 2 ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+  out.push_back(v);
   return out;
 }
 
 template <class T>
 void checkSorts(bool withL) {
-  for (int n : {2, 3, 5, 9, 10, 11, 12, 17, 31, 64, 127, 128, 129, 1000, 20000})
+  for (int n : {2, 3, 5, 9, 10, 11, 12, 15, 16, 17, 23, 24, 31, 33, 64, 127, 128, 129, 1000, 20000})
     for (const auto& p : patterns<T>(n, 31 + n)) {
       for (bool down : {false, true}) {
         Guarded<T> g(n);

@@ -3,6 +3,7 @@
 // pointer, chunked 64-bit forms, and argument errors with nothing written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -67,6 +68,42 @@ void checkAll(F fns[4], std::mt19937& g, bool withNaN) {
   }
 }
 
+// Extremes deep in long runs, repeated later, and zeros of both signs: the
+// value is the first extreme's own bits.
+TEST(StatsExtremaIndex, FirstOccurrenceFarAndSignedZeros) {
+  std::mt19937 g(29);
+  for (int n : {70, 129, 700, 5000}) {
+    std::uniform_int_distribution<int> at(0, n - 1);
+    std::vector<float> x(n, 2.0f);
+    const int p = at(g), q = at(g);
+    x[p] = 5;
+    x[std::min(n - 1, p + 3)] = 5;
+    x[q] = -5;
+    x[std::min(n - 1, q + 5)] = -5;
+    float v;
+    int pos;
+    ASSERT_EQ(ovksMaxIndx_32f(x.data(), n, &v, &pos), 0);
+    EXPECT_EQ(pos, ref(x.data(), n, 1).second) << n;
+    ASSERT_EQ(ovksMinIndx_32f(x.data(), n, &v, &pos), 0);
+    EXPECT_EQ(pos, ref(x.data(), n, 0).second) << n;
+    std::vector<int32_t> y(x.begin(), x.end());
+    int32_t w;
+    ASSERT_EQ(ovksMaxIndx_32s(y.data(), n, &w, &pos), 0);
+    EXPECT_EQ(pos, ref(y.data(), n, 1).second) << n;
+    std::vector<float> z(n, -1.0f);
+    z[p] = -0.0f;
+    if (p + 1 < n) z[std::min(n - 1, p + 1 + at(g) % 50)] = 0.0f;
+    ASSERT_EQ(ovksMaxIndx_32f(z.data(), n, &v, &pos), 0);
+    EXPECT_EQ(pos, p);
+    EXPECT_TRUE(std::signbit(v)) << n;
+    double dv;
+    std::vector<double> zd(z.begin(), z.end());
+    ASSERT_EQ(ovksMaxIndx_64f(zd.data(), n, &dv, &pos), 0);
+    EXPECT_EQ(pos, p);
+    EXPECT_TRUE(std::signbit(dv)) << n;
+  }
+}
+
 TEST(StatsExtremaIndex, FirstOccurrenceEveryType) {
   std::mt19937 g(23);
   using F16 = StatusCode (*)(const int16_t*, int, int16_t*, int*);
@@ -88,7 +125,7 @@ TEST(StatsExtremaIndex, FirstOccurrenceEveryType) {
 template <class T, class F>
 void checkMinMax(F f, std::mt19937& g) {
   std::uniform_int_distribution<int> d(0, 9);
-  for (int n = 1; n <= 300; n += (n < 40 ? 1 : 17)) {
+  for (int n = 1; n <= 700; n += (n < 40 ? 1 : 17)) {
     std::vector<T> x(n);
     for (auto& v : x) v = T(d(g));
     T mn, mx;
@@ -99,6 +136,18 @@ void checkMinMax(F f, std::mt19937& g) {
     EXPECT_EQ(pmn, a.second);
     EXPECT_EQ(mx, b.first);
     EXPECT_EQ(pmx, b.second);
+    // Extremes anywhere in a long run of equal values, each repeated later.
+    std::uniform_int_distribution<int> at(0, n - 1);
+    std::fill(x.begin(), x.end(), T(5));
+    const int p0 = at(g), p1 = at(g);
+    x[p0] = T(9);
+    x[std::min(n - 1, p0 + 1 + at(g) % 40)] = T(9);
+    x[p1] = T(1);
+    x[std::min(n - 1, p1 + 1 + at(g) % 40)] = T(1);
+    ASSERT_EQ(f(x.data(), n, &mn, &pmn, &mx, &pmx), 0);
+    a = ref(x.data(), n, 0), b = ref(x.data(), n, 1);
+    EXPECT_EQ(pmn, a.second) << n;
+    EXPECT_EQ(pmx, b.second) << n;
   }
 }
 

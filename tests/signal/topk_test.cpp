@@ -112,6 +112,16 @@ TEST(TopK, PiecesOfOneVector) {
   ASSERT_EQ(b.add(fl, 0, HintAccurate), StatusOk);
   EXPECT_EQ(a.v, b.v);
   EXPECT_EQ(a.i, b.i);
+  // The direct method over long runs with NaN among them: NaN never enters,
+  // ties keep position order.
+  for (std::size_t j = 0; j < fl.size(); j += 7) fl[j] = NAN;
+  std::vector<int> order;
+  for (int j = 0; j < static_cast<int>(fl.size()); ++j)
+    if (!std::isnan(fl[j])) order.push_back(j);
+  std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return fl[x] > fl[y]; });
+  List<float> c(40);
+  ASSERT_EQ(c.add(fl, 0, HintNone), StatusOk);
+  for (int j = 0; j < 40; ++j) ASSERT_EQ(c.i[j], order[j]) << j;
 }
 
 TEST(TopK, ChecksAndSizes) {
