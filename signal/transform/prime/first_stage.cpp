@@ -987,6 +987,55 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
   }
 }
 
+// First stage of every leaf of a depth-first plan. The leaves' inputs are
+// consecutive elements (leaf o reads src + o + ...), so a vector of
+// consecutive leaves loads each input row whole; every transform runs the
+// vector butterfly of ownscDftPrimeN (same bits in every lane). Leaves are
+// taken in chunks whose output offsets are worked out once by an odometer
+// over the digits; within a chunk the loop runs over the transforms (j, i)
+// outside and the leaves inside, so each input row is one run of up to
+// kChunk consecutive elements.
+template <class T, int P, bool kInv>
+void ownscDftPrimeLeaves(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+                         uint32_t count, const int32_t* index, const PrimeLeaves& leaves) {
+  if (count == 0 || m == 0 || leaves.count <= 0) return;
+  using D = hn::ScalableTag<T>;
+  constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
+  static_assert(kL <= 16, "stack rows");
+  constexpr int kChunk = 256;
+  const int64_t step = int64_t(m) * stride;
+  HWY_ALIGN Cplx<T> in[P][16];
+  int64_t at[kChunk];
+  int32_t digit[PrimeLeaves::kMaxDigits] = {};
+  int64_t offset = 0;
+  for (int64_t o0 = 0; o0 < leaves.count; o0 += kChunk) {
+    const int chunk = leaves.count - o0 < kChunk ? int(leaves.count - o0) : kChunk;
+    for (int l = 0; l < chunk; ++l) {
+      at[l] = offset;
+      for (int q = 0; q < leaves.digits; ++q) {
+        offset += leaves.weight[q];
+        if (++digit[q] < leaves.radix[q]) break;
+        digit[q] = 0;
+        offset -= int64_t(leaves.radix[q]) * leaves.weight[q];
+      }
+    }
+    for (uint32_t j = 0; j < count; ++j)
+      for (uint32_t i = 0; i < m; ++i) {
+        const Cplx<T>* base = src + o0 + index[j] + int64_t(i) * stride;
+        Cplx<T>* out = dst + (int64_t(j) * m + i) * P;
+        for (int l0 = 0; l0 < chunk; l0 += kL) {
+          const int live = chunk - l0 < kL ? chunk - l0 : kL;
+          if (live < kL)
+            for (int q = 0; q < P; ++q)
+              for (int l = 0; l < kL; ++l)
+                in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l0 + l)) : Cplx<T>{T(0), T(0)};
+          vectorBlock<T, P, kInv>(live == kL ? base + l0 : nullptr, step, in, live,
+                                  [&](int l) { return out + at[l0 + l]; });
+        }
+      }
+  }
+}
+
 // Two accumulators per output: A sums W*re(x), B sums W*im(x), fused.
 template <class T, bool kInv>
 void ownscDftPrime(const Cplx<T>* src, int stride, Cplx<T>* dst, int P, int m,
@@ -1133,11 +1182,34 @@ PrimeFirstFn<T> primeFirstKernel(int P) {
   return P >= 0 && P < 17 ? FirstKernels<T, kInv>::kTable[P] : nullptr;
 }
 
+// The leaf passes of the lengths whose first stage is ownscDftPrimeN.
+template <class T, bool kInv>
+constexpr PrimeLeavesFn<T> leaves11() {
+  if constexpr (sizeof(T) == 8) return ownscDftPrimeLeaves<T, 11, kInv>;
+  else return nullptr;  // the radix-stage network serves 11 in single precision
+}
+template <class T, bool kInv>
+struct LeafKernels {
+  static constexpr PrimeLeavesFn<T> kTable[17] = {
+      nullptr, nullptr, nullptr, ownscDftPrimeLeaves<T, 3, kInv>, nullptr,
+      ownscDftPrimeLeaves<T, 5, kInv>, ownscDftPrimeLeaves<T, 6, kInv>,
+      ownscDftPrimeLeaves<T, 7, kInv>, ownscDftPrimeLeaves<T, 8, kInv>,
+      ownscDftPrimeLeaves<T, 9, kInv>, nullptr, leaves11<T, kInv>(),
+      ownscDftPrimeLeaves<T, 12, kInv>, ownscDftPrimeLeaves<T, 13, kInv>,
+      ownscDftPrimeLeaves<T, 14, kInv>, nullptr, ownscDftPrimeLeaves<T, 16, kInv>};
+};
+
+template <class T, bool kInv>
+PrimeLeavesFn<T> primeLeavesKernel(int P) {
+  return P >= 0 && P < 17 ? LeafKernels<T, kInv>::kTable[P] : nullptr;
+}
+
 #define OVK_PRIME(T, kInv)                                                                  \
   template void ownscDftPrime<T, kInv>(const Cplx<T>*, int, Cplx<T>*, int, int, const void*); \
   template void ownscDftFact<T, kInv>(const Cplx<T>*, Cplx<T>*, int, int, const void*,       \
                                       const Cplx<T>*, Cplx<T>*);                           \
-  template PrimeFirstFn<T> primeFirstKernel<T, kInv>(int);
+  template PrimeFirstFn<T> primeFirstKernel<T, kInv>(int);                                    \
+  template PrimeLeavesFn<T> primeLeavesKernel<T, kInv>(int);
 OVK_PRIME(float, false)
 OVK_PRIME(float, true)
 OVK_PRIME(double, false)
