@@ -902,6 +902,56 @@ struct Butterfly<double, 16, kInv> {
 
 }  // namespace
 
+// The P outputs of eight single-precision transforms (split vectors y[r],
+// lane l = transform l) written as the runs out(l)[0..P-1]: each complex
+// value moved as one 64-bit lane, four rows at a time through a 4 x 4
+// transpose, so every lane stores its run in up to four-value pieces
+// instead of one store a value.
+template <int P, class Out>
+HWY_INLINE void storeRuns8(const C<float, hn::Vec<hn::ScalableTag<float>>>* y, Out out) {
+  using D = hn::ScalableTag<float>;
+  using DD = hn::Repartition<double, D>;
+  using VD = hn::Vec<DD>;
+  const D d;
+  const DD dd;
+  const hn::Half<D> dh;
+  const hn::Half<decltype(dh)> dq;
+  // interleaving within 128-bit blocks: lo holds transforms 0, 1, 4, 5 and
+  // hi 2, 3, 6, 7
+  VD lo[(P + 3) / 4 * 4], hi[(P + 3) / 4 * 4];
+  for (int r = 0; r < P; ++r) {
+    lo[r] = hn::BitCast(dd, hn::InterleaveLower(d, y[r].re, y[r].im));
+    hi[r] = hn::BitCast(dd, hn::InterleaveUpper(d, y[r].re, y[r].im));
+  }
+  for (int r = P; r < (P + 3) / 4 * 4; ++r) lo[r] = hi[r] = hn::Zero(dd);
+  auto piece = [&](VD v, Cplx<float>* at, int values) {
+    float* f = &at->re;
+    const auto w = hn::BitCast(d, v);
+    if (values == 4) {
+      hn::StoreU(w, d, f);
+    } else {
+      const auto low = hn::LowerHalf(dh, w);
+      if (values >= 2) hn::StoreU(low, dh, f);
+      if (values == 2) return;
+      const auto one = values == 1 ? hn::LowerHalf(dq, low) : hn::LowerHalf(dq, hn::UpperHalf(dh, w));
+      hn::StoreU(one, dq, f + (values == 1 ? 0 : 4));
+    }
+  };
+  auto quad = [&](const VD* a, int r0, int l0, int l1, int l2, int l3) {
+    const int values = P - r0 < 4 ? P - r0 : 4;
+    const VD t0 = hn::InterleaveLower(dd, a[0], a[1]), t1 = hn::InterleaveUpper(dd, a[0], a[1]);
+    const VD t2 = hn::InterleaveLower(dd, a[2], a[3]), t3 = hn::InterleaveUpper(dd, a[2], a[3]);
+    piece(hn::ConcatLowerLower(dd, t2, t0), out(l0) + r0, values);
+    piece(hn::ConcatLowerLower(dd, t3, t1), out(l1) + r0, values);
+    piece(hn::ConcatUpperUpper(dd, t2, t0), out(l2) + r0, values);
+    piece(hn::ConcatUpperUpper(dd, t3, t1), out(l3) + r0, values);
+  };
+  for (int r0 = 0; r0 < P; r0 += 4) {
+    quad(lo + r0, r0, 0, 1, 4, 5);
+    quad(hi + r0, r0, 2, 3, 6, 7);
+  }
+}
+
 // One vector of transforms: lane l reads its P inputs from in rows (loaded
 // whole from src when the lanes are consecutive elements, rows of `rowStep`
 // elements apart) and writes its P outputs as one run at out(l).
@@ -918,6 +968,12 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
     hn::LoadInterleaved2(d, at, x[q].re, x[q].im);
   }
   Butterfly<T, P, kInv>::run(x, y);
+  if constexpr (sizeof(T) == 4 && kL == 8) {
+    if (live == kL) {
+      storeRuns8<P>(y, out);
+      return;
+    }
+  }
   HWY_ALIGN Cplx<T> res[P][kL];
   for (int r = 0; r < P; ++r) hn::StoreInterleaved2(y[r].re, y[r].im, d, &res[r][0].re);
   for (int l = 0; l < live; ++l) {
