@@ -952,6 +952,35 @@ HWY_INLINE void storeRuns8(const C<float, hn::Vec<hn::ScalableTag<float>>>* y, O
   }
 }
 
+// The same for four double-precision transforms: each complex value one
+// 128-bit half, two rows at a time through a 2 x 2 transpose of halves.
+template <int P, class Out>
+HWY_INLINE void storeRuns4(const C<double, hn::Vec<hn::ScalableTag<double>>>* y, Out out) {
+  using D = hn::ScalableTag<double>;
+  using V = hn::Vec<D>;
+  const D d;
+  const hn::Half<D> dh;
+  // lo holds transforms 0 and 2, hi 1 and 3
+  V lo[P], hi[P];
+  for (int r = 0; r < P; ++r) {
+    lo[r] = hn::InterleaveLower(d, y[r].re, y[r].im);
+    hi[r] = hn::InterleaveUpper(d, y[r].re, y[r].im);
+  }
+  auto pair = [&](const V* a, int r0, int l0, int l1) {
+    if (r0 + 1 < P) {
+      hn::StoreU(hn::ConcatLowerLower(d, a[r0 + 1], a[r0]), d, &out(l0)[r0].re);
+      hn::StoreU(hn::ConcatUpperUpper(d, a[r0 + 1], a[r0]), d, &out(l1)[r0].re);
+    } else {
+      hn::StoreU(hn::LowerHalf(dh, a[r0]), dh, &out(l0)[r0].re);
+      hn::StoreU(hn::UpperHalf(dh, a[r0]), dh, &out(l1)[r0].re);
+    }
+  };
+  for (int r0 = 0; r0 < P; r0 += 2) {
+    pair(lo, r0, 0, 2);
+    pair(hi, r0, 1, 3);
+  }
+}
+
 // One vector of transforms: lane l reads its P inputs from in rows (loaded
 // whole from src when the lanes are consecutive elements, rows of `rowStep`
 // elements apart) and writes its P outputs as one run at out(l).
@@ -971,6 +1000,11 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
   if constexpr (sizeof(T) == 4 && kL == 8) {
     if (live == kL) {
       storeRuns8<P>(y, out);
+      return;
+    }
+  } else if constexpr (sizeof(T) == 8 && kL == 4) {
+    if (live == kL) {
+      storeRuns4<P>(y, out);
       return;
     }
   }
