@@ -153,10 +153,20 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     int whole = 0;
     if (k == 0)
       while (whole < R - 1 && int64_t(whole) * m + kCols <= block) ++whole;
+    // Below the vector width the masked store of a block's last row spans
+    // the next block's first values: that block is loaded before the store,
+    // so no load waits on a masked store it cannot take its data from.
+    auto loadBlock = [&](int b, V<T>* t) {
+      const int64_t base = b * block + k;
+      for (int r = 0; r < R; ++r) t[r] = hn::MaskedLoad(mask, d, s + 2 * (base + int64_t(r) * m));
+    };
+    V<T> next[R];
+    loadBlock(0, next);
     for (int b = 0; b < count; ++b) {
       const int64_t base = b * block + k;
       V<T> t[R];
-      for (int r = 0; r < R; ++r) t[r] = hn::MaskedLoad(mask, d, s + 2 * (base + int64_t(r) * m));
+      for (int r = 0; r < R; ++r) t[r] = next[r];
+      if (b + 1 < count) loadBlock(b + 1, next);
       column(t);
       for (int r = 0; r < whole; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
       for (int r = whole; r < R; ++r) hn::BlendedStore(t[r], mask, d, o + 2 * (base + int64_t(r) * m));
