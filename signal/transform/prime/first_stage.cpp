@@ -1033,9 +1033,16 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
     for (int q = 0; q < P; ++q)
       for (int l = 0; l < kL; ++l) in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l * laneStep)) : Cplx<T>{T(0), T(0)};
   };
+  // A partial last vector of a run of at least kL consecutive transforms
+  // moves back to end at the run's last one: the transforms it shares with
+  // the vector before get the same values again.
+  auto lastVector = [](uint32_t at, uint32_t run) {
+    return run - at < uint32_t(kL) && run >= uint32_t(kL) ? run - uint32_t(kL) : at;
+  };
   if (count >= stride && count == 1) {
     // one group: transform i reads src[i + q*m]
-    for (uint32_t i0 = 0; i0 < m; i0 += kL) {
+    for (uint32_t i = 0; i < m; i += kL) {
+      const uint32_t i0 = lastVector(i, m);
       const int live = m - i0 < uint32_t(kL) ? int(m - i0) : kL;
       const bool full = live == kL;
       if (!full) gatherTail(src + i0, live, 1);
@@ -1049,7 +1056,8 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
     for (uint32_t i = 0; i < m; ++i)
-      for (uint32_t q0 = 0; q0 < count; q0 += kL) {
+      for (uint32_t q = 0; q < count; q += kL) {
+        const uint32_t q0 = lastVector(q, count);
         const int live = count - q0 < uint32_t(kL) ? int(count - q0) : kL;
         const bool full = live == kL;
         const Cplx<T>* base = src + int64_t(i) * stride + q0;
@@ -1113,7 +1121,9 @@ void ownscDftPrimeLeaves(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint
       for (uint32_t i = 0; i < m; ++i) {
         const Cplx<T>* base = src + o0 + index[j] + int64_t(i) * stride;
         Cplx<T>* out = dst + (int64_t(j) * m + i) * P;
-        for (int l0 = 0; l0 < chunk; l0 += kL) {
+        for (int v = 0; v < chunk; v += kL) {
+          // a partial last vector moves back as in ownscDftPrimeN
+          const int l0 = chunk - v < kL && chunk >= kL ? chunk - kL : v;
           const int live = chunk - l0 < kL ? chunk - l0 : kL;
           if (live < kL)
             for (int q = 0; q < P; ++q)
