@@ -422,7 +422,7 @@ void leafPassMatches(int n, bool inv, int* engaged) {
                     engine::align64<uint8_t>(tables.data()));
   const auto& p = spec.plan;
   const int P = p.stages[p.lastStage + 1].radix;
-  if (p.lastStage >= 1 && n > engine::kPfSplitLen && p.stages[1].stride >= 64 / int(sizeof(Cplx<T>)) &&
+  if (p.lastStage >= 1 && n > engine::kPfSplitLen &&
       (inv ? primeLeavesKernel<T, true>(P) : primeLeavesKernel<T, false>(P)))
     ++*engaged;
   const auto x = randomData<T>(n, 61 + n);

@@ -368,10 +368,10 @@ struct Runner {
     return s;
   }
   // Depth-first walk with the first stage of all leaves in one pass first,
-  // when a leaf pass serves the last radix and the leaves fill a cache line:
-  // the leaves' inputs sit side by side, so the pass reads whole lines where
-  // each leaf alone reads one element a line at the stride of its last
-  // record. False (nothing done) otherwise.
+  // when a leaf pass serves the last radix: the leaves' inputs sit side by
+  // side, so the pass reads whole lines where each leaf alone gathers one
+  // element a line at the stride of its last record. False (nothing done)
+  // otherwise.
   bool leafPass(const Cplx<T>* src, Cplx<T>* B) const {
     const int c = p->lastStage;
     const PrimeLeavesFn<T> fn = primeLeavesKernel<T, kInv>(p->stages[c + 1].radix);
@@ -380,12 +380,12 @@ struct Runner {
     PrimeLeaves lv;
     lv.digits = leaf;
     lv.count = p->stages[leaf].stride;
-    if (lv.count < 64 / int64_t(sizeof(Cplx<T>))) return false;
+    const PrimeFactorStage& s = p->stages[c];
+    if (s.blockCount > PrimeLeaves::kMaxBlocks) return false;
     for (int j = 0; j < leaf; ++j) {
       lv.radix[j] = p->stages[j].radix;
       lv.weight[j] = p->stages[j].columnCount;
     }
-    const PrimeFactorStage& s = p->stages[c];
     fn(src, uint32_t(s.stride), B, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex, lv);
     for (int k = 0; k < p->stages[0].radix; ++k) passesFrom(B + int64_t(k) * p->stages[0].columnCount, 1, leaf);
     return true;

@@ -1085,54 +1085,58 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
   }
 }
 
-// First stage of every leaf of a depth-first plan. The leaves' inputs are
-// consecutive elements (leaf o reads src + o + ...), so a vector of
-// consecutive leaves loads each input row whole; every transform runs the
-// vector butterfly of ownscDftPrimeN (same bits in every lane). Leaves are
-// taken in chunks whose output offsets are worked out once by an odometer
-// over the digits; within a chunk the loop runs over the transforms (j, i)
-// outside and the leaves inside, so each input row is one run of up to
-// kChunk consecutive elements.
+// First stage of every leaf of a depth-first plan. Leaf o reads its block j
+// at src + o + index[j] + ..., and the positions g = o + index[j] of all
+// leaves and blocks are 0 .. count*leaves - 1 once each (the entries are
+// multiples of the leaf count), so vectors of consecutive positions load
+// every input row whole; every transform runs the vector butterfly of
+// ownscDftPrimeN (same bits in every lane). Positions are taken in chunks
+// whose output offsets are worked out once (an odometer over the leaf
+// digits, the block through the inverse of the index); within a chunk the
+// loop runs over the transform number i outside and the positions inside.
 template <class T, int P, bool kInv>
 void ownscDftPrimeLeaves(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                          uint32_t count, const int32_t* index, const PrimeLeaves& leaves) {
-  if (count == 0 || m == 0 || leaves.count <= 0) return;
+  if (count == 0 || m == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks)) return;
   using D = hn::ScalableTag<T>;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
   static_assert(kL <= 16, "stack rows");
   constexpr int kChunk = 256;
   const int64_t step = int64_t(m) * stride;
+  const int64_t total = int64_t(count) * leaves.count;
+  int32_t block[PrimeLeaves::kMaxBlocks];
+  for (uint32_t j = 0; j < count; ++j) block[index[j] / leaves.count] = int32_t(j);
   HWY_ALIGN Cplx<T> in[P][16];
   int64_t at[kChunk];
   int32_t digit[PrimeLeaves::kMaxDigits] = {};
-  int64_t offset = 0;
-  for (int64_t o0 = 0; o0 < leaves.count; o0 += kChunk) {
-    const int chunk = leaves.count - o0 < kChunk ? int(leaves.count - o0) : kChunk;
+  int64_t offset = 0, o = 0, jj = 0;
+  for (int64_t g0 = 0; g0 < total; g0 += kChunk) {
+    const int chunk = total - g0 < kChunk ? int(total - g0) : kChunk;
     for (int l = 0; l < chunk; ++l) {
-      at[l] = offset;
+      at[l] = offset + int64_t(block[jj]) * m * P;
       for (int q = 0; q < leaves.digits; ++q) {
         offset += leaves.weight[q];
         if (++digit[q] < leaves.radix[q]) break;
         digit[q] = 0;
         offset -= int64_t(leaves.radix[q]) * leaves.weight[q];
       }
+      if (++o == leaves.count) o = 0, ++jj;
     }
-    for (uint32_t j = 0; j < count; ++j)
-      for (uint32_t i = 0; i < m; ++i) {
-        const Cplx<T>* base = src + o0 + index[j] + int64_t(i) * stride;
-        Cplx<T>* out = dst + (int64_t(j) * m + i) * P;
-        for (int v = 0; v < chunk; v += kL) {
-          // a partial last vector moves back as in ownscDftPrimeN
-          const int l0 = chunk - v < kL && chunk >= kL ? chunk - kL : v;
-          const int live = chunk - l0 < kL ? chunk - l0 : kL;
-          if (live < kL)
-            for (int q = 0; q < P; ++q)
-              for (int l = 0; l < kL; ++l)
-                in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l0 + l)) : Cplx<T>{T(0), T(0)};
-          vectorBlock<T, P, kInv>(live == kL ? base + l0 : nullptr, step, in, live,
-                                  [&](int l) { return out + at[l0 + l]; });
-        }
+    for (uint32_t i = 0; i < m; ++i) {
+      const Cplx<T>* base = src + g0 + int64_t(i) * stride;
+      Cplx<T>* out = dst + int64_t(i) * P;
+      for (int v = 0; v < chunk; v += kL) {
+        // a partial last vector moves back as in ownscDftPrimeN
+        const int l0 = chunk - v < kL && chunk >= kL ? chunk - kL : v;
+        const int live = chunk - l0 < kL ? chunk - l0 : kL;
+        if (live < kL)
+          for (int q = 0; q < P; ++q)
+            for (int l = 0; l < kL; ++l)
+              in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l0 + l)) : Cplx<T>{T(0), T(0)};
+        vectorBlock<T, P, kInv>(live == kL ? base + l0 : nullptr, step, in, live,
+                                [&](int l) { return out + at[l0 + l]; });
       }
+    }
   }
 }
 
