@@ -1,7 +1,7 @@
 // DFT of any length against FFTW (FFTW_MEASURE plans, same data, same
-// binary): interleaved complex single and double precision forward
-// transforms, and split single and double precision (also an odd length and
-// twice an odd length, whose rows are interleaved).
+// binary): interleaved complex single and double precision forward and
+// inverse transforms, and split single and double precision (also an odd
+// length and twice an odd length, whose rows are interleaved).
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -45,23 +45,25 @@ struct OvkSpec {
   }
 };
 
+template <bool kInv>
 void BM_Ovk32fc(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   OvkSpec s(ovksDFTGetSize_C_32fc, ovksDFTInit_C_32fc, n);
   auto d = data<float>(2 * size_t(n));
   std::vector<float> out(2 * size_t(n));
   for (auto _ : st) {
-    ovksDFTFwd_CToC_32fc(reinterpret_cast<const Complex32f*>(d.data()),
-                         reinterpret_cast<Complex32f*>(out.data()), s.p(), s.work);
+    (kInv ? ovksDFTInv_CToC_32fc : ovksDFTFwd_CToC_32fc)(reinterpret_cast<const Complex32f*>(d.data()),
+                                                         reinterpret_cast<Complex32f*>(out.data()), s.p(), s.work);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
 }
+template <bool kInv>
 void BM_Fftw32fc(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   auto* in = fftwf_alloc_complex(n);
   auto* out = fftwf_alloc_complex(n);
-  fftwf_plan p = fftwf_plan_dft_1d(n, in, out, FFTW_FORWARD, FFTW_MEASURE);
+  fftwf_plan p = fftwf_plan_dft_1d(n, in, out, kInv ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_MEASURE);
   auto d = data<float>(2 * size_t(n));
   std::copy(d.begin(), d.end(), reinterpret_cast<float*>(in));
   for (auto _ : st) {
@@ -73,23 +75,25 @@ void BM_Fftw32fc(benchmark::State& st) {
   fftwf_free(in);
   fftwf_free(out);
 }
+template <bool kInv>
 void BM_Ovk64fc(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   OvkSpec s(ovksDFTGetSize_C_64fc, ovksDFTInit_C_64fc, n);
   auto d = data<double>(2 * size_t(n));
   std::vector<double> out(2 * size_t(n));
   for (auto _ : st) {
-    ovksDFTFwd_CToC_64fc(reinterpret_cast<const Complex64f*>(d.data()),
-                         reinterpret_cast<Complex64f*>(out.data()), s.p(), s.work);
+    (kInv ? ovksDFTInv_CToC_64fc : ovksDFTFwd_CToC_64fc)(reinterpret_cast<const Complex64f*>(d.data()),
+                                                         reinterpret_cast<Complex64f*>(out.data()), s.p(), s.work);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * n);
 }
+template <bool kInv>
 void BM_Fftw64fc(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   auto* in = fftw_alloc_complex(n);
   auto* out = fftw_alloc_complex(n);
-  fftw_plan p = fftw_plan_dft_1d(n, in, out, FFTW_FORWARD, FFTW_MEASURE);
+  fftw_plan p = fftw_plan_dft_1d(n, in, out, kInv ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_MEASURE);
   auto d = data<double>(2 * size_t(n));
   std::copy(d.begin(), d.end(), reinterpret_cast<double*>(in));
   for (auto _ : st) {
@@ -154,10 +158,15 @@ void BM_FftwSplit(benchmark::State& st) {
   ->Arg(60)->Arg(120)->Arg(360)->Arg(1000)->Arg(1001)->Arg(1536)->Arg(3000)->Arg(4116)->Arg(248832) \
       ->Arg(9973)
 #define OVK_SPLIT ->Arg(1000)->Arg(1001)->Arg(3000)->Arg(1155)->Arg(1050)
-BENCHMARK(BM_Ovk32fc) OVK_LENGTHS;
-BENCHMARK(BM_Fftw32fc) OVK_LENGTHS;
-BENCHMARK(BM_Ovk64fc) OVK_LENGTHS;
-BENCHMARK(BM_Fftw64fc) OVK_LENGTHS;
+BENCHMARK(BM_Ovk32fc<false>)->Name("BM_Ovk32fc") OVK_LENGTHS;
+BENCHMARK(BM_Fftw32fc<false>)->Name("BM_Fftw32fc") OVK_LENGTHS;
+BENCHMARK(BM_Ovk64fc<false>)->Name("BM_Ovk64fc") OVK_LENGTHS;
+BENCHMARK(BM_Fftw64fc<false>)->Name("BM_Fftw64fc") OVK_LENGTHS;
+// inverse transforms (FFTW_BACKWARD), unnormalised as the forward ones
+BENCHMARK(BM_Ovk32fc<true>)->Name("BM_Ovk32fcInv") OVK_LENGTHS;
+BENCHMARK(BM_Fftw32fc<true>)->Name("BM_Fftw32fcInv") OVK_LENGTHS;
+BENCHMARK(BM_Ovk64fc<true>)->Name("BM_Ovk64fcInv") OVK_LENGTHS;
+BENCHMARK(BM_Fftw64fc<true>)->Name("BM_Fftw64fcInv") OVK_LENGTHS;
 BENCHMARK(BM_OvkSplit<float>) OVK_SPLIT;
 BENCHMARK(BM_FftwSplit<float>) OVK_SPLIT;
 BENCHMARK(BM_OvkSplit<double>) OVK_SPLIT;

@@ -403,6 +403,59 @@ TEST(PrimePlan, GeometryAndIndex) {
   for (int b = 0; b < 15; ++b) EXPECT_EQ(spec.plan.blockIndex[b], want[b]) << b;
 }
 
+// The depth-first walk with the first stage of all leaves in one pass gives
+// the bits of the walk that runs it inside each leaf: lengths above the
+// breadth-first span with every last radix, both precisions and directions,
+// out of place and in place.
+template <class T>
+void leafPassMatches(int n, bool inv, int* engaged) {
+  engine::PrimeFactorPlan probe{};
+  if (!engine::ownsTestDftPrimeFact<T>(&probe, n)) return;
+  EngineDftSpec spec;
+  std::memset(static_cast<void*>(&spec), 0, sizeof(spec));
+  spec.plan = probe;
+  const int64_t bytes = engine::pfGetSize<T>(&spec, n);
+  std::vector<uint8_t> root(engine::tabDftBaseBytes<T>(n) + 64), tables(bytes + 256);
+  engine::initTabDftBase<T>(n, root.data());
+  spec.plan = probe;
+  engine::pfInit<T>(&spec, n, engine::align64<const Cplx<T>>(root.data()), n,
+                    engine::align64<uint8_t>(tables.data()));
+  const auto& p = spec.plan;
+  const int P = p.stages[p.lastStage + 1].radix;
+  if (p.lastStage >= 1 && n > engine::kPfSplitLen &&
+      (inv ? primeLeavesKernel<T, true>(P) : primeLeavesKernel<T, false>(P)))
+    ++*engaged;
+  const auto x = randomData<T>(n, 61 + n);
+  std::vector<uint8_t> work(spec.workBytes + 64);
+  uint8_t* w = engine::align64<uint8_t>(work.data());
+  auto run = [&](const Cplx<T>* src, Cplx<T>* dst, bool leaf) {
+    if (inv) engine::ownscDftPrimeFactWith<T, true>(&spec, src, dst, w, leaf);
+    else engine::ownscDftPrimeFactWith<T, false>(&spec, src, dst, w, leaf);
+  };
+  std::vector<Cplx<T>> a(n), b(n), c = x;
+  run(x.data(), a.data(), false);
+  run(x.data(), b.data(), true);
+  run(c.data(), c.data(), true);
+  EXPECT_EQ(std::memcmp(a.data(), b.data(), sizeof(Cplx<T>) * n), 0) << n << " inv " << inv;
+  EXPECT_EQ(std::memcmp(a.data(), c.data(), sizeof(Cplx<T>) * n), 0) << n << " inv " << inv << " in place";
+}
+
+TEST(PrimePlan, LeafPassKeepsTheBits) {
+  const int lengths[] = {2002,  2160,  2187,  2400,  2500,  3000,  3072,  3125,  3600,  4116,
+                         4374,  5000,  6000,  6144,  6561,  7203,  7776,  8640,  9216,  10206,
+                         10935, 12288, 14112, 15625, 16807, 17280, 18432, 20736, 24576, 26000,
+                         27648, 30720, 35721, 41472, 46656, 50625, 59049, 61440, 69984, 78125,
+                         82944, 98304, 110592, 117649, 131220, 248832};
+  int engaged[2] = {0, 0};
+  for (int n : lengths)
+    for (bool inv : {false, true}) {
+      leafPassMatches<float>(n, inv, &engaged[0]);
+      leafPassMatches<double>(n, inv, &engaged[1]);
+    }
+  EXPECT_GE(engaged[0], 20);
+  EXPECT_GE(engaged[1], 20);
+}
+
 }  // namespace
 // Worked value: all-ones input to the 7-point kernel leaves the same
 // rounding residue in every output but 0.

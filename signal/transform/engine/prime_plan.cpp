@@ -348,6 +348,48 @@ struct Runner {
       for (int j = c; j >= s; --j) pass(j, dst, dst, p->stages[j].blockCount);
     }
   }
+  // The step of record s once the leaf pass has run the first stage of every
+  // leaf (record `leaf`): the same twiddled passes in the same order.
+  void passesFrom(Cplx<T>* dst, int s, int leaf) const {
+    const PrimeFactorStage& st = p->stages[s];
+    if (s == leaf) {
+      for (int j = p->lastStage; j >= s; --j) pass(j, dst, dst, p->stages[j].blockCount);
+      return;
+    }
+    for (int k = 0; k < st.radix; ++k) passesFrom(dst + int64_t(k) * st.columnCount, s + 1, leaf);
+    pass(s, dst, dst, 1);
+  }
+  // The record whose steps start the first stage in the depth-first walk:
+  // the last one, or the first below record 0 of at most kPfSplitLen values.
+  int leafRecord() const {
+    int s = 1;
+    while (s < p->lastStage && int64_t(p->stages[s].radix) * p->stages[s].columnCount >= kPfSplitLen + 1)
+      ++s;
+    return s;
+  }
+  // Depth-first walk with the first stage of all leaves in one pass first,
+  // when a leaf pass serves the last radix: the leaves' inputs sit side by
+  // side, so the pass reads whole lines where each leaf alone gathers one
+  // element a line at the stride of its last record. False (nothing done)
+  // otherwise.
+  bool leafPass(const Cplx<T>* src, Cplx<T>* B) const {
+    const int c = p->lastStage;
+    const PrimeLeavesFn<T> fn = primeLeavesKernel<T, kInv>(p->stages[c + 1].radix);
+    if (!fn) return false;
+    const int leaf = leafRecord();
+    PrimeLeaves lv;
+    lv.digits = leaf;
+    lv.count = p->stages[leaf].stride;
+    const PrimeFactorStage& s = p->stages[c];
+    if (s.blockCount > PrimeLeaves::kMaxBlocks) return false;
+    for (int j = 0; j < leaf; ++j) {
+      lv.radix[j] = p->stages[j].radix;
+      lv.weight[j] = p->stages[j].columnCount;
+    }
+    fn(src, uint32_t(s.stride), B, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex, lv);
+    for (int k = 0; k < p->stages[0].radix; ++k) passesFrom(B + int64_t(k) * p->stages[0].columnCount, 1, leaf);
+    return true;
+  }
 };
 
 }  // namespace
@@ -355,6 +397,12 @@ struct Runner {
 template <class T, bool kInv>
 void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
                        uint8_t* work) {
+  ownscDftPrimeFactWith<T, kInv>(spec, src, dst, work, true);
+}
+
+template <class T, bool kInv>
+void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
+                           uint8_t* work, bool leafPass) {
   const PrimeFactorPlan* p = &spec->plan;
   const int c = p->lastStage;
   const int n = p->stages[0].radix * p->stages[0].columnCount;
@@ -375,7 +423,8 @@ void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* d
     return;
   }
   const PrimeFactorStage& s0 = p->stages[0];
-  for (int k = 0; k < s0.radix; ++k) run.step(src + k, B + int64_t(k) * s0.columnCount, 1);
+  if (!leafPass || !run.leafPass(src, B))
+    for (int k = 0; k < s0.radix; ++k) run.step(src + k, B + int64_t(k) * s0.columnCount, 1);
   run.pass(0, B, dst, 1);
 }
 
@@ -386,7 +435,11 @@ void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* d
   template void ownscDftPrimeFact<T, false>(const EngineDftSpec*, const Cplx<T>*, Cplx<T>*, \
                                             uint8_t*);                                      \
   template void ownscDftPrimeFact<T, true>(const EngineDftSpec*, const Cplx<T>*, Cplx<T>*,  \
-                                           uint8_t*);
+                                           uint8_t*);                                       \
+  template void ownscDftPrimeFactWith<T, false>(const EngineDftSpec*, const Cplx<T>*,        \
+                                                Cplx<T>*, uint8_t*, bool);                  \
+  template void ownscDftPrimeFactWith<T, true>(const EngineDftSpec*, const Cplx<T>*,         \
+                                               Cplx<T>*, uint8_t*, bool);
 OVK_PF(float)
 OVK_PF(double)
 #undef OVK_PF

@@ -27,6 +27,11 @@ uint8_t* pfInit(EngineDftSpec* spec, int n, const Cplx<T>* root, int baseLength,
 template <class T, bool kInv>
 void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
                        uint8_t* work);
+// The same transform; leafPass false keeps the depth-first walk's first
+// stage inside each leaf (the schedule the leaf pass is checked against).
+template <class T, bool kInv>
+void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
+                           uint8_t* work, bool leafPass);
 
 }  // namespace ovk::engine
 

@@ -902,6 +902,85 @@ struct Butterfly<double, 16, kInv> {
 
 }  // namespace
 
+// The P outputs of eight single-precision transforms (split vectors y[r],
+// lane l = transform l) written as the runs out(l)[0..P-1]: each complex
+// value moved as one 64-bit lane, four rows at a time through a 4 x 4
+// transpose, so every lane stores its run in up to four-value pieces
+// instead of one store a value.
+template <int P, class Out>
+HWY_INLINE void storeRuns8(const C<float, hn::Vec<hn::ScalableTag<float>>>* y, Out out) {
+  using D = hn::ScalableTag<float>;
+  using DD = hn::Repartition<double, D>;
+  using VD = hn::Vec<DD>;
+  const D d;
+  const DD dd;
+  const hn::Half<D> dh;
+  const hn::Half<decltype(dh)> dq;
+  // interleaving within 128-bit blocks: lo holds transforms 0, 1, 4, 5 and
+  // hi 2, 3, 6, 7
+  VD lo[(P + 3) / 4 * 4], hi[(P + 3) / 4 * 4];
+  for (int r = 0; r < P; ++r) {
+    lo[r] = hn::BitCast(dd, hn::InterleaveLower(d, y[r].re, y[r].im));
+    hi[r] = hn::BitCast(dd, hn::InterleaveUpper(d, y[r].re, y[r].im));
+  }
+  for (int r = P; r < (P + 3) / 4 * 4; ++r) lo[r] = hi[r] = hn::Zero(dd);
+  auto piece = [&](VD v, Cplx<float>* at, int values) {
+    float* f = &at->re;
+    const auto w = hn::BitCast(d, v);
+    if (values == 4) {
+      hn::StoreU(w, d, f);
+    } else {
+      const auto low = hn::LowerHalf(dh, w);
+      if (values >= 2) hn::StoreU(low, dh, f);
+      if (values == 2) return;
+      const auto one = values == 1 ? hn::LowerHalf(dq, low) : hn::LowerHalf(dq, hn::UpperHalf(dh, w));
+      hn::StoreU(one, dq, f + (values == 1 ? 0 : 4));
+    }
+  };
+  auto quad = [&](const VD* a, int r0, int l0, int l1, int l2, int l3) {
+    const int values = P - r0 < 4 ? P - r0 : 4;
+    const VD t0 = hn::InterleaveLower(dd, a[0], a[1]), t1 = hn::InterleaveUpper(dd, a[0], a[1]);
+    const VD t2 = hn::InterleaveLower(dd, a[2], a[3]), t3 = hn::InterleaveUpper(dd, a[2], a[3]);
+    piece(hn::ConcatLowerLower(dd, t2, t0), out(l0) + r0, values);
+    piece(hn::ConcatLowerLower(dd, t3, t1), out(l1) + r0, values);
+    piece(hn::ConcatUpperUpper(dd, t2, t0), out(l2) + r0, values);
+    piece(hn::ConcatUpperUpper(dd, t3, t1), out(l3) + r0, values);
+  };
+  for (int r0 = 0; r0 < P; r0 += 4) {
+    quad(lo + r0, r0, 0, 1, 4, 5);
+    quad(hi + r0, r0, 2, 3, 6, 7);
+  }
+}
+
+// The same for four double-precision transforms: each complex value one
+// 128-bit half, two rows at a time through a 2 x 2 transpose of halves.
+template <int P, class Out>
+HWY_INLINE void storeRuns4(const C<double, hn::Vec<hn::ScalableTag<double>>>* y, Out out) {
+  using D = hn::ScalableTag<double>;
+  using V = hn::Vec<D>;
+  const D d;
+  const hn::Half<D> dh;
+  // lo holds transforms 0 and 2, hi 1 and 3
+  V lo[P], hi[P];
+  for (int r = 0; r < P; ++r) {
+    lo[r] = hn::InterleaveLower(d, y[r].re, y[r].im);
+    hi[r] = hn::InterleaveUpper(d, y[r].re, y[r].im);
+  }
+  auto pair = [&](const V* a, int r0, int l0, int l1) {
+    if (r0 + 1 < P) {
+      hn::StoreU(hn::ConcatLowerLower(d, a[r0 + 1], a[r0]), d, &out(l0)[r0].re);
+      hn::StoreU(hn::ConcatUpperUpper(d, a[r0 + 1], a[r0]), d, &out(l1)[r0].re);
+    } else {
+      hn::StoreU(hn::LowerHalf(dh, a[r0]), dh, &out(l0)[r0].re);
+      hn::StoreU(hn::UpperHalf(dh, a[r0]), dh, &out(l1)[r0].re);
+    }
+  };
+  for (int r0 = 0; r0 < P; r0 += 2) {
+    pair(lo, r0, 0, 2);
+    pair(hi, r0, 1, 3);
+  }
+}
+
 // One vector of transforms: lane l reads its P inputs from in rows (loaded
 // whole from src when the lanes are consecutive elements, rows of `rowStep`
 // elements apart) and writes its P outputs as one run at out(l).
@@ -918,6 +997,17 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
     hn::LoadInterleaved2(d, at, x[q].re, x[q].im);
   }
   Butterfly<T, P, kInv>::run(x, y);
+  if constexpr (sizeof(T) == 4 && kL == 8) {
+    if (live == kL) {
+      storeRuns8<P>(y, out);
+      return;
+    }
+  } else if constexpr (sizeof(T) == 8 && kL == 4) {
+    if (live == kL) {
+      storeRuns4<P>(y, out);
+      return;
+    }
+  }
   HWY_ALIGN Cplx<T> res[P][kL];
   for (int r = 0; r < P; ++r) hn::StoreInterleaved2(y[r].re, y[r].im, d, &res[r][0].re);
   for (int l = 0; l < live; ++l) {
@@ -943,9 +1033,16 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
     for (int q = 0; q < P; ++q)
       for (int l = 0; l < kL; ++l) in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l * laneStep)) : Cplx<T>{T(0), T(0)};
   };
+  // A partial last vector of a run of at least kL consecutive transforms
+  // moves back to end at the run's last one: the transforms it shares with
+  // the vector before get the same values again.
+  auto lastVector = [](uint32_t at, uint32_t run) {
+    return run - at < uint32_t(kL) && run >= uint32_t(kL) ? run - uint32_t(kL) : at;
+  };
   if (count >= stride && count == 1) {
     // one group: transform i reads src[i + q*m]
-    for (uint32_t i0 = 0; i0 < m; i0 += kL) {
+    for (uint32_t i = 0; i < m; i += kL) {
+      const uint32_t i0 = lastVector(i, m);
       const int live = m - i0 < uint32_t(kL) ? int(m - i0) : kL;
       const bool full = live == kL;
       if (!full) gatherTail(src + i0, live, 1);
@@ -959,7 +1056,8 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
     for (uint32_t i = 0; i < m; ++i)
-      for (uint32_t q0 = 0; q0 < count; q0 += kL) {
+      for (uint32_t q = 0; q < count; q += kL) {
+        const uint32_t q0 = lastVector(q, count);
         const int live = count - q0 < uint32_t(kL) ? int(count - q0) : kL;
         const bool full = live == kL;
         const Cplx<T>* base = src + int64_t(i) * stride + q0;
@@ -984,6 +1082,61 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
       if (++i == m) i = 0, ++j;
     }
     vectorBlock<T, P, kInv>(nullptr, 0, in, live, [&](int l) { return dst + (t0 + l) * P; });
+  }
+}
+
+// First stage of every leaf of a depth-first plan. Leaf o reads its block j
+// at src + o + index[j] + ..., and the positions g = o + index[j] of all
+// leaves and blocks are 0 .. count*leaves - 1 once each (the entries are
+// multiples of the leaf count), so vectors of consecutive positions load
+// every input row whole; every transform runs the vector butterfly of
+// ownscDftPrimeN (same bits in every lane). Positions are taken in chunks
+// whose output offsets are worked out once (an odometer over the leaf
+// digits, the block through the inverse of the index); within a chunk the
+// loop runs over the transform number i outside and the positions inside.
+template <class T, int P, bool kInv>
+void ownscDftPrimeLeaves(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+                         uint32_t count, const int32_t* index, const PrimeLeaves& leaves) {
+  if (count == 0 || m == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks)) return;
+  using D = hn::ScalableTag<T>;
+  constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
+  static_assert(kL <= 16, "stack rows");
+  constexpr int kChunk = 256;
+  const int64_t step = int64_t(m) * stride;
+  const int64_t total = int64_t(count) * leaves.count;
+  int32_t block[PrimeLeaves::kMaxBlocks];
+  for (uint32_t j = 0; j < count; ++j) block[index[j] / leaves.count] = int32_t(j);
+  HWY_ALIGN Cplx<T> in[P][16];
+  int64_t at[kChunk];
+  int32_t digit[PrimeLeaves::kMaxDigits] = {};
+  int64_t offset = 0, o = 0, jj = 0;
+  for (int64_t g0 = 0; g0 < total; g0 += kChunk) {
+    const int chunk = total - g0 < kChunk ? int(total - g0) : kChunk;
+    for (int l = 0; l < chunk; ++l) {
+      at[l] = offset + int64_t(block[jj]) * m * P;
+      for (int q = 0; q < leaves.digits; ++q) {
+        offset += leaves.weight[q];
+        if (++digit[q] < leaves.radix[q]) break;
+        digit[q] = 0;
+        offset -= int64_t(leaves.radix[q]) * leaves.weight[q];
+      }
+      if (++o == leaves.count) o = 0, ++jj;
+    }
+    for (uint32_t i = 0; i < m; ++i) {
+      const Cplx<T>* base = src + g0 + int64_t(i) * stride;
+      Cplx<T>* out = dst + int64_t(i) * P;
+      for (int v = 0; v < chunk; v += kL) {
+        // a partial last vector moves back as in ownscDftPrimeN
+        const int l0 = chunk - v < kL && chunk >= kL ? chunk - kL : v;
+        const int live = chunk - l0 < kL ? chunk - l0 : kL;
+        if (live < kL)
+          for (int q = 0; q < P; ++q)
+            for (int l = 0; l < kL; ++l)
+              in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l0 + l)) : Cplx<T>{T(0), T(0)};
+        vectorBlock<T, P, kInv>(live == kL ? base + l0 : nullptr, step, in, live,
+                                [&](int l) { return out + at[l0 + l]; });
+      }
+    }
   }
 }
 
@@ -1133,11 +1286,34 @@ PrimeFirstFn<T> primeFirstKernel(int P) {
   return P >= 0 && P < 17 ? FirstKernels<T, kInv>::kTable[P] : nullptr;
 }
 
+// The leaf passes of the lengths whose first stage is ownscDftPrimeN.
+template <class T, bool kInv>
+constexpr PrimeLeavesFn<T> leaves11() {
+  if constexpr (sizeof(T) == 8) return ownscDftPrimeLeaves<T, 11, kInv>;
+  else return nullptr;  // the radix-stage network serves 11 in single precision
+}
+template <class T, bool kInv>
+struct LeafKernels {
+  static constexpr PrimeLeavesFn<T> kTable[17] = {
+      nullptr, nullptr, nullptr, ownscDftPrimeLeaves<T, 3, kInv>, nullptr,
+      ownscDftPrimeLeaves<T, 5, kInv>, ownscDftPrimeLeaves<T, 6, kInv>,
+      ownscDftPrimeLeaves<T, 7, kInv>, ownscDftPrimeLeaves<T, 8, kInv>,
+      ownscDftPrimeLeaves<T, 9, kInv>, nullptr, leaves11<T, kInv>(),
+      ownscDftPrimeLeaves<T, 12, kInv>, ownscDftPrimeLeaves<T, 13, kInv>,
+      ownscDftPrimeLeaves<T, 14, kInv>, nullptr, ownscDftPrimeLeaves<T, 16, kInv>};
+};
+
+template <class T, bool kInv>
+PrimeLeavesFn<T> primeLeavesKernel(int P) {
+  return P >= 0 && P < 17 ? LeafKernels<T, kInv>::kTable[P] : nullptr;
+}
+
 #define OVK_PRIME(T, kInv)                                                                  \
   template void ownscDftPrime<T, kInv>(const Cplx<T>*, int, Cplx<T>*, int, int, const void*); \
   template void ownscDftFact<T, kInv>(const Cplx<T>*, Cplx<T>*, int, int, const void*,       \
                                       const Cplx<T>*, Cplx<T>*);                           \
-  template PrimeFirstFn<T> primeFirstKernel<T, kInv>(int);
+  template PrimeFirstFn<T> primeFirstKernel<T, kInv>(int);                                    \
+  template PrimeLeavesFn<T> primeLeavesKernel<T, kInv>(int);
 OVK_PRIME(float, false)
 OVK_PRIME(float, true)
 OVK_PRIME(double, false)

@@ -44,6 +44,33 @@ void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* ta
 template <class T, bool kInv>
 PrimeFirstFn<T> primeFirstKernel(int P);
 
+// Leaves of a depth-first plan: leaf o = k_0 + R_0*(k_1 + R_1*(k_2 + ...)),
+// digits k_j < R_j least significant first, reads its input from src + o and
+// writes its output at dst + k_0*W_0 + k_1*W_1 + ... (weights W_j).
+struct PrimeLeaves {
+  static constexpr int kMaxDigits = 20;
+  static constexpr int kMaxBlocks = 2048;  // index entries a leaf pass takes
+  int digits;
+  int64_t count;  // product of the radices: the number of leaves
+  int32_t radix[kMaxDigits];
+  int64_t weight[kMaxDigits];
+};
+
+// First stage of every leaf in one pass: for each leaf o, the first-stage
+// kernel of length P with (src + o, stride, dst + offset(o), m, count, index)
+// (same transforms, same operations). The index entries are multiples of the
+// leaf count and stride = count * leaves; lanes run over consecutive input
+// positions, so every input row is read as whole consecutive elements however
+// large the stride. count is at most kMaxBlocks; src and dst do not overlap.
+template <class T>
+using PrimeLeavesFn = void (*)(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+                               uint32_t count, const int32_t* index, const PrimeLeaves& leaves);
+
+// The leaf pass of the dedicated first-stage kernel of length P, or null
+// where that kernel has none.
+template <class T, bool kInv>
+PrimeLeavesFn<T> primeLeavesKernel(int P);
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_PRIME_PRIME_H

@@ -112,6 +112,20 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
   const bool overlap = full >= 1 && m % kCols != 0 && back % G + kCols <= G;
   for (int k = 0; k < m; k += kCols) {
     const int lanes = m - k < kCols ? m - k : kCols;
+    if (lanes == kCols && count == 1 && !(overlap && k == (full - 1) * kCols)) {
+      // one block: each twiddle split as its row is taken, not held for
+      // later blocks (at radix 16 the held splits went through the stack)
+      const T* wg = w + 2 * ((int64_t(k / G) * (R - 1)) * G + k % G);
+      V<T> t[R];
+      for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (k + int64_t(r) * m));
+      for (int r = 1; r < R; ++r) {
+        const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
+        t[r] = twiddleSplit<T, kInv>(t[r], hn::DupEven(v), hn::DupOdd(v));
+      }
+      radix::Butterfly<R, T, kInv>::run(t);
+      for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + 2 * (k + int64_t(r) * m));
+      continue;
+    }
     Tw tw;
     twiddlesAt(k, tw);
     auto column = [&](V<T>* t) { columnOf(t, tw); };
@@ -153,10 +167,20 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     int whole = 0;
     if (k == 0)
       while (whole < R - 1 && int64_t(whole) * m + kCols <= block) ++whole;
+    // Below the vector width the masked store of a block's last row spans
+    // the next block's first values: that block is loaded before the store,
+    // so no load waits on a masked store it cannot take its data from.
+    auto loadBlock = [&](int b, V<T>* t) {
+      const int64_t base = b * block + k;
+      for (int r = 0; r < R; ++r) t[r] = hn::MaskedLoad(mask, d, s + 2 * (base + int64_t(r) * m));
+    };
+    V<T> next[R];
+    loadBlock(0, next);
     for (int b = 0; b < count; ++b) {
       const int64_t base = b * block + k;
       V<T> t[R];
-      for (int r = 0; r < R; ++r) t[r] = hn::MaskedLoad(mask, d, s + 2 * (base + int64_t(r) * m));
+      for (int r = 0; r < R; ++r) t[r] = next[r];
+      if (b + 1 < count) loadBlock(b + 1, next);
       column(t);
       for (int r = 0; r < whole; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
       for (int r = whole; r < R; ++r) hn::BlendedStore(t[r], mask, d, o + 2 * (base + int64_t(r) * m));
