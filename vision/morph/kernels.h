@@ -99,6 +99,64 @@ void columnPass(const T* const* rows, int count, T* dst, int n) {
   }
 }
 
+// Two neighbouring column extremes at once: d0 over rows[0 .. N - 1], d1
+// over rows[1 .. N], sharing the extreme of the N - 1 rows they have in
+// common (integer rows, so the order of the operands does not matter). The
+// row pointers live in registers (byte stores would otherwise make every
+// vector reload them).
+template <bool kMax, int N, class T>
+void columnPairFixed(const T* const* rows, T* d0, T* d1, int n) {
+  const hn::ScalableTag<T> d;
+  const T* p[N + 1];
+  for (int r = 0; r <= N; ++r) p[r] = rows[r];
+  T* o0 = d0;
+  T* o1 = d1;
+  walk<T>(
+      n,
+      [&](int i) {
+        auto m = hn::LoadU(d, p[1] + i);
+        for (int r = 2; r < N; ++r) m = extreme<kMax>(m, hn::LoadU(d, p[r] + i));
+        if constexpr (N == 1) {
+          hn::StoreU(hn::LoadU(d, p[0] + i), d, o0 + i);
+          hn::StoreU(m, d, o1 + i);
+        } else {
+          hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[0] + i)), d, o0 + i);
+          hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[N] + i)), d, o1 + i);
+        }
+      },
+      [&](int i) {
+        T m = ovk::load<T>(p[1] + i);
+        for (int r = 2; r < N; ++r) m = extremeScalar<kMax>(m, ovk::load<T>(p[r] + i));
+        if constexpr (N == 1) {
+          ovk::store<T>(o0 + i, ovk::load<T>(p[0] + i));
+          ovk::store<T>(o1 + i, m);
+        } else {
+          ovk::store<T>(o0 + i, extremeScalar<kMax>(m, ovk::load<T>(p[0] + i)));
+          ovk::store<T>(o1 + i, extremeScalar<kMax>(m, ovk::load<T>(p[N] + i)));
+        }
+      });
+}
+
+template <bool kMax, class T>
+void columnPair(const T* const* rows, int H, T* d0, T* d1, int n) {
+  static_assert(std::is_integral_v<T>);
+  using Fn = void (*)(const T* const*, T*, T*, int);
+  static constexpr Fn kFixed[8] = {columnPairFixed<kMax, 1, T>, columnPairFixed<kMax, 2, T>,
+                                   columnPairFixed<kMax, 3, T>, columnPairFixed<kMax, 4, T>,
+                                   columnPairFixed<kMax, 5, T>, columnPairFixed<kMax, 6, T>,
+                                   columnPairFixed<kMax, 7, T>, columnPairFixed<kMax, 8, T>};
+  if (H <= 8) {
+    kFixed[H - 1](rows, d0, d1, n);
+    return;
+  }
+  // Taller columns reduce the shared rows into d0, finish d1 from it, then
+  // d0 (in that order: an overlapping last vector rereads d0).
+  columnPass<kMax>(rows + 1, H - 1, d0, n);
+  const T* last[2] = {d0, rows[H]};
+  kColumnFixed<kMax, T>[1](last, d1, n, false);
+  kColumnFixed<kMax, T>[0](rows, d0, n, true);
+}
+
 // Row pass: the column pass over the row seen at the taps' offsets.
 template <bool kMax, class T>
 void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
