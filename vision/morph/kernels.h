@@ -12,6 +12,7 @@
 #define OVK_VISION_MORPH_KERNELS_H
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include <hwy/highway.h>
@@ -177,7 +178,8 @@ void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
 // continues block j of the first), so a vector of outputs costs two loads
 // in place of one per tap. Integer extremes do not depend on the order of
 // the operands. Vectors whose second load would pass the end of the input
-// run the loads form.
+// take both loads from a stack copy of the input's last bytes; rows shorter
+// than a vector run the loads form.
 template <bool kMax, int kO, int kK, int kTaps, class D8, class D, class V8, class V>
 HWY_INLINE V shiftedTaps(D8 d8, D d, V8 lo, V8 hi, V acc) {
   if constexpr (kK >= kTaps || kK * kO > 16) {
@@ -208,12 +210,21 @@ void rowPassShifted(const T* in, T* out, int n, int stride) {
     acc = shiftedTaps<kMax, kO, 1, kTaps>(d8, d, lo, hi, acc);
     hn::StoreU(hn::BitCast(d8, acc), d8, dst + i);
   }
-  if (i < bytes) {
-    std::int64_t s = i / static_cast<std::int64_t>(sizeof(T));
-    const std::int64_t back = std::int64_t{n} - static_cast<std::int64_t>(hn::Lanes(d));
-    if (back >= 0 && back < s) s = back;
-    rowPassLoads<kMax>(in + s, out + s, static_cast<int>(n - s), kTaps, stride);
+  if (i < bytes && bytes >= L) {
+    // The last vectors (the final one overlapping the one before it) from
+    // a stack copy of the span's remaining bytes, fewer than 16 + L.
+    alignas(64) std::uint8_t tail[96] = {};
+    for (; i < bytes; i += L) {
+      const std::int64_t j = i + L <= bytes ? i : bytes - L;
+      std::memcpy(tail, src + j, static_cast<std::size_t>(spanBytes - j));
+      const auto lo = hn::Load(d8, tail);
+      const auto hi = hn::LoadU(d8, tail + 16);
+      auto acc = hn::BitCast(d, lo);
+      acc = shiftedTaps<kMax, kO, 1, kTaps>(d8, d, lo, hi, acc);
+      hn::StoreU(hn::BitCast(d8, acc), d8, dst + j);
+    }
   }
+  if (i < bytes) rowPassLoads<kMax>(in, out, n, kTaps, stride);
 }
 
 template <bool kMax, class T, int kO, int kTaps = 2>
@@ -327,8 +338,9 @@ void rectPass(const T* const* rows, int h, T* out, int n, int taps) {
 // costs two loads and byte alignments per vector, the other cells a load
 // each. run points at the run's first column for output 0 and holds
 // n + kTaps - 1 bytes; others[c] at cell c's column, each holding n bytes.
-// Vectors whose second run load would pass the run's end take the loads
-// form for the rest of the row.
+// Vectors whose second run load would pass the run's end load the run from
+// a stack copy of its last bytes; rows shorter than a vector run the loads
+// form.
 template <bool kMax, int kTaps>
 void runPass(const std::uint8_t* run, const std::uint8_t* const* others, int count, std::uint8_t* dst, int n) {
   const hn::ScalableTag<std::uint8_t> d8;
@@ -344,13 +356,23 @@ void runPass(const std::uint8_t* run, const std::uint8_t* const* others, int cou
     for (int c = 0; c < count; ++c) acc = extreme<kMax>(acc, hn::LoadU(d8, p[c] + i));
     hn::StoreU(acc, d8, dst + i);
   }
+  if (i < n && n >= L) {
+    // The last vectors as in rowPassShifted, the run from a stack copy.
+    alignas(64) std::uint8_t tail[96] = {};
+    for (; i < n; i += L) {
+      const std::int64_t j = i + L <= n ? i : n - L;
+      std::memcpy(tail, run + j, static_cast<std::size_t>(spanBytes - j));
+      const auto lo = hn::Load(d8, tail);
+      auto acc = shiftedTaps<kMax, 1, 1, kTaps>(d8, d8, lo, hn::LoadU(d8, tail + 16), lo);
+      for (int c = 0; c < count; ++c) acc = extreme<kMax>(acc, hn::LoadU(d8, p[c] + j));
+      hn::StoreU(acc, d8, dst + j);
+    }
+  }
   if (i < n) {
-    std::int64_t s = i;
-    if (n >= L && n - L < s) s = n - L;
     const std::uint8_t* taps[16 + 17];
-    for (int k = 0; k < kTaps; ++k) taps[k] = run + s + k;
-    for (int c = 0; c < count; ++c) taps[kTaps + c] = p[c] + s;
-    columnPass<kMax>(taps, kTaps + count, dst + s, static_cast<int>(n - s));
+    for (int k = 0; k < kTaps; ++k) taps[k] = run + k;
+    for (int c = 0; c < count; ++c) taps[kTaps + c] = p[c];
+    columnPass<kMax>(taps, kTaps + count, dst, n);
   }
 }
 
