@@ -172,14 +172,15 @@ void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
   }
 }
 
-// Integer row pass for taps whose offsets span at most 16 bytes: one vector
-// at the pixel and one 16 bytes on give every shifted neighbour vector by a
-// byte alignment within each 128-bit block (block j of the second load
-// continues block j of the first), so a vector of outputs costs two loads
-// in place of one per tap. Integer extremes do not depend on the order of
-// the operands. Vectors whose second load would pass the end of the input
-// take both loads from a stack copy of the input's last bytes; rows shorter
-// than a vector run the loads form.
+// Integer row pass: one vector at the pixel and one 16 bytes on give every
+// neighbour vector up to 16 bytes on by a byte alignment within each
+// 128-bit block (block j of the second load continues block j of the
+// first), so those taps cost two loads in place of one each; taps further
+// on (up to 32 bytes, for elements of two bytes or more) take a load each.
+// Integer extremes do not depend on the order of the operands. Vectors
+// whose second load would pass the end of the input take their loads from
+// a stack copy of the input's last bytes; rows shorter than a vector run
+// the loads form.
 template <bool kMax, int kO, int kK, int kTaps, class D8, class D, class V8, class V>
 HWY_INLINE V shiftedTaps(D8 d8, D d, V8 lo, V8 hi, V acc) {
   if constexpr (kK >= kTaps || kK * kO > 16) {
@@ -190,6 +191,17 @@ HWY_INLINE V shiftedTaps(D8 d8, D d, V8 lo, V8 hi, V acc) {
     else
       acc = extreme<kMax>(acc, hn::BitCast(d, hn::CombineShiftRightBytes<kK * kO>(d8, hi, lo)));
     return shiftedTaps<kMax, kO, kK + 1, kTaps>(d8, d, lo, hi, acc);
+  }
+}
+
+// Taps whose offset passes 16 bytes (kK * kO > 16), loaded one by one.
+template <bool kMax, int kO, int kK, int kTaps, class D8, class D, class V>
+HWY_INLINE V loadedTaps(D8 d8, D d, const std::uint8_t* p, V acc) {
+  if constexpr (kK >= kTaps) {
+    return acc;
+  } else {
+    if constexpr (kK * kO > 16) acc = extreme<kMax>(acc, hn::BitCast(d, hn::LoadU(d8, p + kK * kO)));
+    return loadedTaps<kMax, kO, kK + 1, kTaps>(d8, d, p, acc);
   }
 }
 
@@ -208,11 +220,12 @@ void rowPassShifted(const T* in, T* out, int n, int stride) {
     const auto hi = hn::LoadU(d8, src + i + 16);
     auto acc = hn::BitCast(d, lo);
     acc = shiftedTaps<kMax, kO, 1, kTaps>(d8, d, lo, hi, acc);
+    acc = loadedTaps<kMax, kO, 1, kTaps>(d8, d, src + i, acc);
     hn::StoreU(hn::BitCast(d8, acc), d8, dst + i);
   }
   if (i < bytes && bytes >= L) {
     // The last vectors (the final one overlapping the one before it) from
-    // a stack copy of the span's remaining bytes, fewer than 16 + L.
+    // a stack copy of the span's remaining bytes, fewer than 32 + L.
     alignas(64) std::uint8_t tail[96] = {};
     for (; i < bytes; i += L) {
       const std::int64_t j = i + L <= bytes ? i : bytes - L;
@@ -221,6 +234,7 @@ void rowPassShifted(const T* in, T* out, int n, int stride) {
       const auto hi = hn::LoadU(d8, tail + 16);
       auto acc = hn::BitCast(d, lo);
       acc = shiftedTaps<kMax, kO, 1, kTaps>(d8, d, lo, hi, acc);
+      acc = loadedTaps<kMax, kO, 1, kTaps>(d8, d, tail, acc);
       hn::StoreU(hn::BitCast(d8, acc), d8, dst + j);
     }
   }
@@ -229,7 +243,9 @@ void rowPassShifted(const T* in, T* out, int n, int stride) {
 
 template <bool kMax, class T, int kO, int kTaps = 2>
 bool rowPassShiftedFor(const T* in, T* out, int n, int taps, int stride) {
-  if constexpr ((kTaps - 1) * kO > 16) {
+  // Offsets up to 16 bytes, and for elements of two bytes or more up to 32
+  // (the taps past 16 bytes loaded: a 7-tap row of four channels).
+  if constexpr ((kTaps - 1) * kO > (kO >= 2 ? 32 : 16)) {
     return false;
   } else {
     if (taps == kTaps) {
