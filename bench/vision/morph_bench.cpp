@@ -1,6 +1,7 @@
 // Erosion, dilation and opening on 1920x1080 images against OpenCV with one
 // thread: erode and dilate 8u C1 and 32f C1 with 3x3 and 7x7 rectangles and
-// a 5x5 cross, opening 8u C1 with a 5x5 rectangle. Replicated borders.
+// a 5x5 cross, erode and dilate 8u C4 with 3x3 and 7x7 rectangles, opening
+// and closing 8u C1 with a 5x5 rectangle. Replicated borders.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -91,7 +92,54 @@ void args(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_MorphOvk)->Apply(args);
 BENCHMARK(BM_MorphCv)->Apply(args);
 
+// range: dilate, side.
+void BM_MorphC4Ovk(benchmark::State& st) {
+  const bool dilate = st.range(0) != 0;
+  const int k = int(st.range(1));
+  const std::vector<uint8_t> m = mask(k, 0);
+  int ss = 0, bs = 0;
+  ovkiMorphologyBorderGetSize_8u_C4R({kW, kH}, {k, k}, &ss, &bs);
+  std::vector<uint8_t> spec(ss), buf(bs);
+  auto* sp = reinterpret_cast<MorphologySpec*>(spec.data());
+  ovkiMorphologyBorderInit_8u_C4R({kW, kH}, m.data(), {k, k}, sp, buf.data());
+  std::vector<uint8_t> src(size_t(kW) * kH * 4), dst(src.size());
+  for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<uint8_t>((i * 7 + i / (4 * kW) * 13) % 251);
+  const uint8_t value[4] = {0, 0, 0, 0};
+  auto fn = dilate ? ovkiDilateBorder_8u_C4R : ovkiErodeBorder_8u_C4R;
+  for (auto _ : st) {
+    fn(src.data(), kW * 4, dst.data(), kW * 4, {kW, kH}, BorderReplicate, value, sp, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void BM_MorphC4Cv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const bool dilate = st.range(0) != 0;
+  const int k = int(st.range(1));
+  cv::Mat src(kH, kW, CV_8UC4), dst(kH, kW, CV_8UC4);
+  for (size_t i = 0; i < src.total() * 4; ++i) src.data[i] = static_cast<uint8_t>((i * 7 + i / (4 * kW) * 13) % 251);
+  const cv::Mat kernel = cv::Mat::ones(k, k, CV_8U);
+  for (auto _ : st) {
+    if (dilate)
+      cv::dilate(src, dst, kernel, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    else
+      cv::erode(src, dst, kernel, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+
+void argsC4(benchmark::internal::Benchmark* b) {
+  for (int d : {0, 1})
+    for (int k : {3, 7}) b->Args({d, k});
+}
+BENCHMARK(BM_MorphC4Ovk)->Apply(argsC4);
+BENCHMARK(BM_MorphC4Cv)->Apply(argsC4);
+
+// range: closing.
 void BM_OpenOvk(benchmark::State& st) {
+  const bool close = st.range(0) != 0;
   const std::vector<uint8_t> m = mask(5, 0);
   int ss = 0, bs = 0;
   ovkiMorphAdvGetSize_8u_C1R({kW, kH}, {5, 5}, &ss, &bs);
@@ -100,24 +148,26 @@ void BM_OpenOvk(benchmark::State& st) {
   ovkiMorphAdvInit_8u_C1R({kW, kH}, m.data(), {5, 5}, sp, initBuf.data());
   std::vector<uint8_t> src = image<uint8_t>(), dst(src.size());
   for (auto _ : st) {
-    ovkiMorphOpenBorder_8u_C1R(src.data(), kW, dst.data(), kW, {kW, kH}, BorderReplicate, 0, sp, buf.data());
+    (close ? ovkiMorphCloseBorder_8u_C1R : ovkiMorphOpenBorder_8u_C1R)(src.data(), kW, dst.data(), kW, {kW, kH},
+                                                                   BorderReplicate, 0, sp, buf.data());
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
 void BM_OpenCv(benchmark::State& st) {
   cv::setNumThreads(1);
+  const int op = st.range(0) != 0 ? cv::MORPH_CLOSE : cv::MORPH_OPEN;
   std::vector<uint8_t> s8 = image<uint8_t>();
   cv::Mat src(kH, kW, CV_8U, s8.data()), dst(kH, kW, CV_8U);
   cv::Mat kernel = cv::Mat::ones(5, 5, CV_8U);
   for (auto _ : st) {
-    cv::morphologyEx(src, dst, cv::MORPH_OPEN, kernel, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    cv::morphologyEx(src, dst, op, kernel, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
     benchmark::ClobberMemory();
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
-BENCHMARK(BM_OpenOvk)->Name("BM_Open_ovk");
-BENCHMARK(BM_OpenCv)->Name("BM_Open_opencv");
+BENCHMARK(BM_OpenOvk)->Name("BM_Open_ovk")->Arg(0)->Arg(1);
+BENCHMARK(BM_OpenCv)->Name("BM_Open_opencv")->Arg(0)->Arg(1);
 
 }  // namespace
 

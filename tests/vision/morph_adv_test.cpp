@@ -1,8 +1,8 @@
 // Opening and closing with borders: every type and layout against OpenCV's
 // erode then dilate (or the reverse) with the point-reflected mask in the
 // second pass, the intermediate isolated and bordered by the kind; the mode
-// switch; in place; sizes; errors that write nothing. Specs and buffers are
-// guarded at exactly the queried sizes.
+// switch; in place; regions of several column strips; sizes; errors that
+// write nothing. Specs and buffers are guarded at exactly the queried sizes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,6 +179,28 @@ TEST(MorphOpenClose, Floats) {
   againstOpenCv<true, float, 1>(13, 7, 10);
   againstOpenCv<true, float, 3>(5, 6, 11);
   againstOpenCv<false, float, 4>(8, 4, 12);
+}
+
+// Regions wider than one column strip of the streamed integer forms
+// (replicated borders, full rectangles), and the same calls in place.
+TEST(MorphOpenClose, WideRegions) {
+  againstOpenCv<false, uint8_t, 1>(1100, 12, 21);
+  againstOpenCv<true, uint8_t, 3>(700, 9, 22);
+  againstOpenCv<true, uint16_t, 1>(600, 10, 23);
+  for (const ImageSize roi : {ImageSize{1100, 12}, ImageSize{37, 9}}) {
+    const Mask m{5, 5, std::vector<uint8_t>(25, 1)};
+    Plane<uint8_t> p(roi.width, roi.height, 1, 0, 24);
+    auto b = build<uint8_t, 1>(roi, m);
+    const auto* spec = reinterpret_cast<const MorphAdvSpec*>(b->spec.data());
+    for (int close : {0, 1}) {
+      auto fn = close ? ovkiMorphCloseBorder_8u_C1R : ovkiMorphOpenBorder_8u_C1R;
+      std::vector<uint8_t> apart(size_t(roi.width) * roi.height);
+      ASSERT_EQ(fn(p.roi(), p.step(), apart.data(), roi.width, roi, BorderReplicate, 0, spec, b->buf.data()), StatusOk);
+      cv::Mat iso = p.isolated();
+      ASSERT_EQ(fn(iso.ptr(), int(iso.step), iso.ptr(), int(iso.step), roi, BorderReplicate, 0, spec, b->buf.data()), StatusOk);
+      EXPECT_EQ(std::memcmp(iso.ptr(), apart.data(), apart.size()), 0) << "close " << close << " width " << roi.width;
+    }
+  }
 }
 
 // Opening an opened image again changes nothing, even sides included.

@@ -2,7 +2,8 @@
 // loads every tap: same inputs, row lengths 1 to 70, every tap count and
 // channel stride it takes, inputs at odd byte offsets, integer types. The
 // one-pass rectangle against the row pass into separate rows followed by
-// the column pass, on the same rows.
+// the column pass, on the same rows. The pair of column extremes against a
+// column pass for each.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -117,6 +118,36 @@ void runMatchesLoads() {
 TEST(MorphRows, RunMatchesLoads) {
   runMatchesLoads<false>();
   runMatchesLoads<true>();
+}
+
+// Two neighbouring column extremes at once against a column pass for each,
+// on the same rows: every height up to past the fixed kernels, rows at odd
+// addresses.
+template <bool kMax, class T>
+void pairMatchesPasses() {
+  std::uint32_t seed = 999;
+  for (int h = 1; h <= 12; ++h)
+    for (int n : {1, 7, 15, 16, 17, 31, 32, 33, 64, 65, 130}) {
+      std::vector<std::vector<std::uint8_t>> raw(h + 1, std::vector<std::uint8_t>(1 + n * sizeof(T)));
+      std::vector<const T*> rows(h + 1);
+      for (int r = 0; r <= h; ++r) {
+        for (auto& b : raw[r]) b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+        rows[r] = reinterpret_cast<const T*>(raw[r].data() + 1);
+      }
+      std::vector<std::uint8_t> a0(1 + n * sizeof(T), 0xAB), a1(a0), b0(a0), b1(a0);
+      columnPair<kMax>(rows.data(), h, reinterpret_cast<T*>(a0.data() + 1), reinterpret_cast<T*>(a1.data() + 1), n);
+      columnPass<kMax>(rows.data(), h, reinterpret_cast<T*>(b0.data() + 1), n);
+      columnPass<kMax>(rows.data() + 1, h, reinterpret_cast<T*>(b1.data() + 1), n);
+      ASSERT_EQ(a0, b0) << "size " << sizeof(T) << " max " << kMax << " h " << h << " n " << n;
+      ASSERT_EQ(a1, b1) << "size " << sizeof(T) << " max " << kMax << " h " << h << " n " << n;
+    }
+}
+
+TEST(MorphRows, PairMatchesPasses) {
+  pairMatchesPasses<false, std::uint8_t>();
+  pairMatchesPasses<true, std::uint8_t>();
+  pairMatchesPasses<false, std::uint16_t>();
+  pairMatchesPasses<true, std::int16_t>();
 }
 
 }  // namespace

@@ -231,6 +231,14 @@ TEST(MorphBorder, Floats) {
   againstOpenCv<true, float, 4>(6, 9, 16);
 }
 
+// Rows too long for the ring to hold bordered copies of them in the
+// first-level cache: the masks that read the rows in place run in column
+// pieces.
+TEST(MorphBorder, LongRows) {
+  againstOpenCv<false, uint8_t, 1>(7000, 4, 17);
+  againstOpenCv<true, float, 4>(700, 5, 18);
+}
+
 // The second flag group reaches only the 8u one-channel dilation.
 TEST(MorphBorder, SecondFlagGroup) {
   const Mask m = rect(3, 3);

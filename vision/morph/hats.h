@@ -143,71 +143,20 @@ StatusCode hatDifference(const T* pSrc, std::int64_t srcStep, T* pDst, std::int6
   }
 }
 
-// Two neighbouring column extremes at once: d0 over rows[0 .. N - 1], d1
-// over rows[1 .. N], sharing the extreme of the N - 1 rows they have in
-// common (integer rows, so the order of the operands does not matter). The
-// row pointers live in registers (byte stores would otherwise make every
-// vector reload them).
-template <bool kMax, int N, class T>
-void columnPairFixed(const T* const* rows, T* d0, T* d1, int n) {
-  namespace hn = hwy::HWY_NAMESPACE;
-  const hn::ScalableTag<T> d;
-  const T* p[N + 1];
-  for (int r = 0; r <= N; ++r) p[r] = rows[r];
-  T* o0 = d0;
-  T* o1 = d1;
-  walk<T>(
-      n,
-      [&](int i) {
-        auto m = hn::LoadU(d, p[1] + i);
-        for (int r = 2; r < N; ++r) m = extreme<kMax>(m, hn::LoadU(d, p[r] + i));
-        if constexpr (N == 1) {
-          hn::StoreU(hn::LoadU(d, p[0] + i), d, o0 + i);
-          hn::StoreU(m, d, o1 + i);
-        } else {
-          hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[0] + i)), d, o0 + i);
-          hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[N] + i)), d, o1 + i);
-        }
-      },
-      [&](int i) {
-        T m = ovk::load<T>(p[1] + i);
-        for (int r = 2; r < N; ++r) m = extremeScalar<kMax>(m, ovk::load<T>(p[r] + i));
-        if constexpr (N == 1) {
-          ovk::store<T>(o0 + i, ovk::load<T>(p[0] + i));
-          ovk::store<T>(o1 + i, m);
-        } else {
-          ovk::store<T>(o0 + i, extremeScalar<kMax>(m, ovk::load<T>(p[0] + i)));
-          ovk::store<T>(o1 + i, extremeScalar<kMax>(m, ovk::load<T>(p[N] + i)));
-        }
-      });
-}
-
-template <bool kMax, class T>
-void columnPair(const T* const* rows, int H, T* d0, T* d1, int n) {
-  using Fn = void (*)(const T* const*, T*, T*, int);
-  static constexpr Fn kFixed[8] = {columnPairFixed<kMax, 1, T>, columnPairFixed<kMax, 2, T>,
-                                   columnPairFixed<kMax, 3, T>, columnPairFixed<kMax, 4, T>,
-                                   columnPairFixed<kMax, 5, T>, columnPairFixed<kMax, 6, T>,
-                                   columnPairFixed<kMax, 7, T>, columnPairFixed<kMax, 8, T>};
-  if (H <= 8) {
-    kFixed[H - 1](rows, d0, d1, n);
-    return;
-  }
-  columnPass<kMax>(rows, H, d0, n);
-  columnPass<kMax>(rows + 1, H, d1, n);
-}
-
 // Streamed hats of integer images under a full rectangle with replicated
 // borders: the first pass's rows are reduced along the row into a ring, each
 // intermediate row is formed from that ring when the second pass first needs
 // it and reduced along its row into a second ring, and each output row of
 // the opening (closing) is formed from that ring and turned into the
-// difference at once. Nothing of the intermediate image is stored, so the
+// difference at once (kDifference false: stored as it is, the streamed
+// opening or closing). Nothing of the intermediate image is stored, so the
 // image is read once and written once. Integer extremes do not depend on the
 // order of their operands, so the rows equal the two-pass result. The work
 // buffer holds the two rings and a few rows; a buffer too small for them
-// (tiny regions) takes the two-pass path.
-template <bool kBlack, class T, int C>
+// (tiny regions) takes the two-pass path. Column strips read source
+// columns beyond the ones they write: source and destination must not
+// overlap.
+template <bool kBlack, class T, int C, bool kDifference = true>
 bool streamedHat(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, std::int64_t w, std::int64_t h,
                  const MaskView& first, const MaskView& second, std::uint8_t* pBuffer, std::int64_t bufferBytes) {
   if constexpr (!std::is_integral_v<T>) {
@@ -217,10 +166,10 @@ bool streamedHat(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
     const int W = first.W, H = first.H;
     if (second.W != W || second.H != H || H > 64 || W > 1024) return false;
     const int ax = (W - 1) / 2, ay = (H - 1) / 2;
-    // Column strips keep both rings in the first-level cache; each strip
-    // reads the intermediate columns its outputs reach, which the first pass
-    // makes for it.
-    const std::int64_t S = std::max<std::int64_t>(64, 1024 / (C * static_cast<std::int64_t>(sizeof(T))));
+    // Column strips keep both rings in the first-level cache (16 KiB of
+    // ring rows each); each strip reads the intermediate columns its
+    // outputs reach, which the first pass makes for it.
+    const std::int64_t S = std::max<std::int64_t>(64, 16384 / ((H + 2) * C * static_cast<std::int64_t>(sizeof(T))));
     const std::int64_t span = (S < w ? S : w) + W - 1;
     const std::int64_t rowBytes = align32L(span * C * static_cast<std::int64_t>(sizeof(T)) + 32);
     const std::int64_t padBytes = align32L((span + W - 1) * C * static_cast<std::int64_t>(sizeof(T)) + 32);
@@ -318,17 +267,50 @@ bool streamedHat(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
         const bool two = y + 1 < h;
         ensureMid(y + two + ay < h ? y + two + ay : h - 1);
         for (int j = 0; j <= H; ++j) rows[j] = ringRow(1, clampRow(y - ay + j));
+        T* out[2] = {opened[0], opened[1]};
+        if constexpr (!kDifference)
+          for (int k = 0; k <= int{two}; ++k)
+            out[k] = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + (y + k) * dstStep) + x0 * C;
         if (two)
-          columnPair<!kFirstMax>(rows, H, opened[0], opened[1], nx);
+          columnPair<!kFirstMax>(rows, H, out[0], out[1], nx);
         else
-          columnPass<!kFirstMax>(rows, H, opened[0], nx);
-        difference(y, opened[0]);
-        if (two) difference(y + 1, opened[1]);
+          columnPass<!kFirstMax>(rows, H, out[0], nx);
+        if constexpr (kDifference) {
+          difference(y, opened[0]);
+          if (two) difference(y + 1, opened[1]);
+        }
         y += 1 + two;
       }
     }
     return true;
   }
+}
+
+// Opening (kClose false) and closing with 32-bit sizes: streamed for
+// integer images under full rectangles with replicated borders when source
+// and destination do not overlap, else through the intermediate image.
+template <bool kClose, class T, int C>
+StatusCode openCloseEntry(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int border,
+                          const T* pValue, const void* pSpec, std::uint8_t* pBuffer) {
+  if constexpr (std::is_integral_v<T>) {
+    if (border == BorderReplicate &&
+        checkImages<T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer) == StatusOk) {
+      const std::uintptr_t s0 = reinterpret_cast<std::uintptr_t>(pSrc), d0 = reinterpret_cast<std::uintptr_t>(pDst);
+      const std::uintptr_t rowBytes = static_cast<std::uintptr_t>(roi.width) * C * sizeof(T);
+      const std::uintptr_t s1 = s0 + static_cast<std::uintptr_t>(roi.height - 1) * srcStep + rowBytes;
+      const std::uintptr_t d1 = d0 + static_cast<std::uintptr_t>(roi.height - 1) * dstStep + rowBytes;
+      if (s1 <= d0 || d1 <= s0) {
+        const AdvHeader h = readAdv(pSpec);
+        const MaskView first = viewOf(h.firstSpec), second = viewOf(h.secondSpec);
+        int specBytes = 0, bufferBytes = 0;
+        advGetSize(roi, ImageSize{first.W, first.H}, kTypeCode<T>, C, &specBytes, &bufferBytes);
+        if (streamedHat<kClose, T, C, false>(pSrc, srcStep, pDst, dstStep, roi.width, roi.height, first, second,
+                                             pBuffer, bufferBytes))
+          return StatusOk;
+      }
+    }
+  }
+  return openClose<kClose, T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer);
 }
 
 // The hats with 32-bit sizes: the opening or closing, the difference and,

@@ -12,6 +12,7 @@
 #define OVK_VISION_MORPH_KERNELS_H
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include <hwy/highway.h>
@@ -99,6 +100,64 @@ void columnPass(const T* const* rows, int count, T* dst, int n) {
   }
 }
 
+// Two neighbouring column extremes at once: d0 over rows[0 .. N - 1], d1
+// over rows[1 .. N], sharing the extreme of the N - 1 rows they have in
+// common (integer rows, so the order of the operands does not matter). The
+// row pointers live in registers (byte stores would otherwise make every
+// vector reload them).
+template <bool kMax, int N, class T>
+void columnPairFixed(const T* const* rows, T* d0, T* d1, int n) {
+  const hn::ScalableTag<T> d;
+  const T* p[N + 1];
+  for (int r = 0; r <= N; ++r) p[r] = rows[r];
+  T* o0 = d0;
+  T* o1 = d1;
+  walk<T>(
+      n,
+      [&](int i) {
+        auto m = hn::LoadU(d, p[1] + i);
+        for (int r = 2; r < N; ++r) m = extreme<kMax>(m, hn::LoadU(d, p[r] + i));
+        if constexpr (N == 1) {
+          hn::StoreU(hn::LoadU(d, p[0] + i), d, o0 + i);
+          hn::StoreU(m, d, o1 + i);
+        } else {
+          hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[0] + i)), d, o0 + i);
+          hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[N] + i)), d, o1 + i);
+        }
+      },
+      [&](int i) {
+        T m = ovk::load<T>(p[1] + i);
+        for (int r = 2; r < N; ++r) m = extremeScalar<kMax>(m, ovk::load<T>(p[r] + i));
+        if constexpr (N == 1) {
+          ovk::store<T>(o0 + i, ovk::load<T>(p[0] + i));
+          ovk::store<T>(o1 + i, m);
+        } else {
+          ovk::store<T>(o0 + i, extremeScalar<kMax>(m, ovk::load<T>(p[0] + i)));
+          ovk::store<T>(o1 + i, extremeScalar<kMax>(m, ovk::load<T>(p[N] + i)));
+        }
+      });
+}
+
+template <bool kMax, class T>
+void columnPair(const T* const* rows, int H, T* d0, T* d1, int n) {
+  static_assert(std::is_integral_v<T>);
+  using Fn = void (*)(const T* const*, T*, T*, int);
+  static constexpr Fn kFixed[8] = {columnPairFixed<kMax, 1, T>, columnPairFixed<kMax, 2, T>,
+                                   columnPairFixed<kMax, 3, T>, columnPairFixed<kMax, 4, T>,
+                                   columnPairFixed<kMax, 5, T>, columnPairFixed<kMax, 6, T>,
+                                   columnPairFixed<kMax, 7, T>, columnPairFixed<kMax, 8, T>};
+  if (H <= 8) {
+    kFixed[H - 1](rows, d0, d1, n);
+    return;
+  }
+  // Taller columns reduce the shared rows into d0, finish d1 from it, then
+  // d0 (in that order: an overlapping last vector rereads d0).
+  columnPass<kMax>(rows + 1, H - 1, d0, n);
+  const T* last[2] = {d0, rows[H]};
+  kColumnFixed<kMax, T>[1](last, d1, n, false);
+  kColumnFixed<kMax, T>[0](rows, d0, n, true);
+}
+
 // Row pass: the column pass over the row seen at the taps' offsets.
 template <bool kMax, class T>
 void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
@@ -113,13 +172,15 @@ void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
   }
 }
 
-// Integer row pass for taps whose offsets span at most 16 bytes: one vector
-// at the pixel and one 16 bytes on give every shifted neighbour vector by a
-// byte alignment within each 128-bit block (block j of the second load
-// continues block j of the first), so a vector of outputs costs two loads
-// in place of one per tap. Integer extremes do not depend on the order of
-// the operands. Vectors whose second load would pass the end of the input
-// run the loads form.
+// Integer row pass: one vector at the pixel and one 16 bytes on give every
+// neighbour vector up to 16 bytes on by a byte alignment within each
+// 128-bit block (block j of the second load continues block j of the
+// first), so those taps cost two loads in place of one each; taps further
+// on (up to 32 bytes, for elements of two bytes or more) take a load each.
+// Integer extremes do not depend on the order of the operands. Vectors
+// whose second load would pass the end of the input take their loads from
+// a stack copy of the input's last bytes; rows shorter than a vector run
+// the loads form.
 template <bool kMax, int kO, int kK, int kTaps, class D8, class D, class V8, class V>
 HWY_INLINE V shiftedTaps(D8 d8, D d, V8 lo, V8 hi, V acc) {
   if constexpr (kK >= kTaps || kK * kO > 16) {
@@ -130,6 +191,17 @@ HWY_INLINE V shiftedTaps(D8 d8, D d, V8 lo, V8 hi, V acc) {
     else
       acc = extreme<kMax>(acc, hn::BitCast(d, hn::CombineShiftRightBytes<kK * kO>(d8, hi, lo)));
     return shiftedTaps<kMax, kO, kK + 1, kTaps>(d8, d, lo, hi, acc);
+  }
+}
+
+// Taps whose offset passes 16 bytes (kK * kO > 16), loaded one by one.
+template <bool kMax, int kO, int kK, int kTaps, class D8, class D, class V>
+HWY_INLINE V loadedTaps(D8 d8, D d, const std::uint8_t* p, V acc) {
+  if constexpr (kK >= kTaps) {
+    return acc;
+  } else {
+    if constexpr (kK * kO > 16) acc = extreme<kMax>(acc, hn::BitCast(d, hn::LoadU(d8, p + kK * kO)));
+    return loadedTaps<kMax, kO, kK + 1, kTaps>(d8, d, p, acc);
   }
 }
 
@@ -148,19 +220,32 @@ void rowPassShifted(const T* in, T* out, int n, int stride) {
     const auto hi = hn::LoadU(d8, src + i + 16);
     auto acc = hn::BitCast(d, lo);
     acc = shiftedTaps<kMax, kO, 1, kTaps>(d8, d, lo, hi, acc);
+    acc = loadedTaps<kMax, kO, 1, kTaps>(d8, d, src + i, acc);
     hn::StoreU(hn::BitCast(d8, acc), d8, dst + i);
   }
-  if (i < bytes) {
-    std::int64_t s = i / static_cast<std::int64_t>(sizeof(T));
-    const std::int64_t back = std::int64_t{n} - static_cast<std::int64_t>(hn::Lanes(d));
-    if (back >= 0 && back < s) s = back;
-    rowPassLoads<kMax>(in + s, out + s, static_cast<int>(n - s), kTaps, stride);
+  if (i < bytes && bytes >= L) {
+    // The last vectors (the final one overlapping the one before it) from
+    // a stack copy of the span's remaining bytes, fewer than 32 + L.
+    alignas(64) std::uint8_t tail[96] = {};
+    for (; i < bytes; i += L) {
+      const std::int64_t j = i + L <= bytes ? i : bytes - L;
+      std::memcpy(tail, src + j, static_cast<std::size_t>(spanBytes - j));
+      const auto lo = hn::Load(d8, tail);
+      const auto hi = hn::LoadU(d8, tail + 16);
+      auto acc = hn::BitCast(d, lo);
+      acc = shiftedTaps<kMax, kO, 1, kTaps>(d8, d, lo, hi, acc);
+      acc = loadedTaps<kMax, kO, 1, kTaps>(d8, d, tail, acc);
+      hn::StoreU(hn::BitCast(d8, acc), d8, dst + j);
+    }
   }
+  if (i < bytes) rowPassLoads<kMax>(in, out, n, kTaps, stride);
 }
 
 template <bool kMax, class T, int kO, int kTaps = 2>
 bool rowPassShiftedFor(const T* in, T* out, int n, int taps, int stride) {
-  if constexpr ((kTaps - 1) * kO > 16) {
+  // Offsets up to 16 bytes, and for elements of two bytes or more up to 32
+  // (the taps past 16 bytes loaded: a 7-tap row of four channels).
+  if constexpr ((kTaps - 1) * kO > (kO >= 2 ? 32 : 16)) {
     return false;
   } else {
     if (taps == kTaps) {
@@ -269,8 +354,9 @@ void rectPass(const T* const* rows, int h, T* out, int n, int taps) {
 // costs two loads and byte alignments per vector, the other cells a load
 // each. run points at the run's first column for output 0 and holds
 // n + kTaps - 1 bytes; others[c] at cell c's column, each holding n bytes.
-// Vectors whose second run load would pass the run's end take the loads
-// form for the rest of the row.
+// Vectors whose second run load would pass the run's end load the run from
+// a stack copy of its last bytes; rows shorter than a vector run the loads
+// form.
 template <bool kMax, int kTaps>
 void runPass(const std::uint8_t* run, const std::uint8_t* const* others, int count, std::uint8_t* dst, int n) {
   const hn::ScalableTag<std::uint8_t> d8;
@@ -286,13 +372,23 @@ void runPass(const std::uint8_t* run, const std::uint8_t* const* others, int cou
     for (int c = 0; c < count; ++c) acc = extreme<kMax>(acc, hn::LoadU(d8, p[c] + i));
     hn::StoreU(acc, d8, dst + i);
   }
+  if (i < n && n >= L) {
+    // The last vectors as in rowPassShifted, the run from a stack copy.
+    alignas(64) std::uint8_t tail[96] = {};
+    for (; i < n; i += L) {
+      const std::int64_t j = i + L <= n ? i : n - L;
+      std::memcpy(tail, run + j, static_cast<std::size_t>(spanBytes - j));
+      const auto lo = hn::Load(d8, tail);
+      auto acc = shiftedTaps<kMax, 1, 1, kTaps>(d8, d8, lo, hn::LoadU(d8, tail + 16), lo);
+      for (int c = 0; c < count; ++c) acc = extreme<kMax>(acc, hn::LoadU(d8, p[c] + j));
+      hn::StoreU(acc, d8, dst + j);
+    }
+  }
   if (i < n) {
-    std::int64_t s = i;
-    if (n >= L && n - L < s) s = n - L;
     const std::uint8_t* taps[16 + 17];
-    for (int k = 0; k < kTaps; ++k) taps[k] = run + s + k;
-    for (int c = 0; c < count; ++c) taps[kTaps + c] = p[c] + s;
-    columnPass<kMax>(taps, kTaps + count, dst + s, static_cast<int>(n - s));
+    for (int k = 0; k < kTaps; ++k) taps[k] = run + k;
+    for (int c = 0; c < count; ++c) taps[kTaps + c] = p[c];
+    columnPass<kMax>(taps, kTaps + count, dst, n);
   }
 }
 

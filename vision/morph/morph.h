@@ -100,22 +100,27 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
   const window::Frame f{roi.width, roi.height, C, W, H, (W - 1) / 2, (H - 1) / 2, rule,
                         static_cast<unsigned>(border) & 0xF0u};
 
-  // The region runs in up to three column pieces: the interior, whose
-  // neighbour columns all lie in the image and are read in place, and a
-  // left and a right piece, wide enough that the border rule maps every
-  // outside column as it would for the whole region. Narrow regions run
-  // whole.
-  auto inPieces = [&](auto&& runOne) {
-    const int reach = f.ax + 2;
-    const int xl = (f.inMem & BorderInMemLeft) != 0 ? 0 : reach;
-    const int xr = (f.inMem & BorderInMemRight) != 0 ? roi.width : roi.width - reach;
-    if (xr - xl < 1 || (xl == 0 && xr == roi.width)) {
-      runOne(pSrc, pDst, f);
+  // The region runs whole when the engine's bordered copies of its rows
+  // are cheap: one scratch row reduced into the ring (kReduce), or ring
+  // copies that fit the first-level cache together (kCopy). Otherwise it
+  // runs in up to three column pieces: the interior, whose neighbour
+  // columns all lie in the image and are read in place, and a left and a
+  // right piece, wide enough that the border rule maps every outside
+  // column as it would for the whole region. The pieces save the copies
+  // but cost two more passes over the rows, each with its own per-row
+  // work, which outweighs a copy of a short row. Narrow regions run whole.
+  const std::int64_t copiesBytes = std::int64_t{H} * (roi.width + W - 1) * C * static_cast<std::int64_t>(sizeof(T));
+  auto inPiecesOf = [&](const window::Frame& base, bool whole, auto&& runOne) {
+    const int reach = base.ax + 2;
+    const int xl = (base.inMem & BorderInMemLeft) != 0 ? 0 : reach;
+    const int xr = (base.inMem & BorderInMemRight) != 0 ? roi.width : roi.width - reach;
+    if (whole || xr - xl < 1 || (xl == 0 && xr == roi.width)) {
+      runOne(pSrc, pDst, base);
       return;
     }
     auto piece = [&](int x0, int x1, unsigned sides) {
       if (x1 <= x0) return;
-      window::Frame g = f;
+      window::Frame g = base;
       g.width = x1 - x0;
       g.inMem |= sides;
       runOne(pSrc + std::int64_t{x0} * C, pDst + std::int64_t{x0} * C, g);
@@ -124,9 +129,13 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
     piece(xl, xr, BorderInMemLeft | BorderInMemRight);
     piece(xr, roi.width, BorderInMemLeft);
   };
+  constexpr std::int64_t kCopiesWhole = 32768;
+  auto inPieces = [&](window::StageKind stage, auto&& runOne) {
+    inPiecesOf(f, stage == window::kReduce || copiesBytes <= kCopiesWhole, runOne);
+  };
 
   if ((m.maskClass & MaskClassFull) != 0 && rectFused<T>(W, H, C)) {
-    inPieces([&](const T* src, T* dst, const window::Frame& g) {
+    inPieces(window::kCopy, [&](const T* src, T* dst, const window::Frame& g) {
       window::slide<T, T, window::kCopy>(
           src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
           [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
@@ -135,8 +144,41 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
     });
     return StatusOk;
   }
+  if constexpr (std::is_integral_v<T>) {
+    // Integer rectangles make output rows in pairs: the window runs one row
+    // taller (the extra row below), so each even call holds the rows of
+    // outputs y and y + 1. A bottom read from memory has no row to spare
+    // below the last, so there the window runs over one row less and the
+    // last odd call makes the final row alone. Short regions, where a
+    // mirror at the top would see the shortened height, run unpaired.
+    if ((m.maskClass & MaskClassFull) != 0 && H >= 2 && roi.height >= H + 2) {
+      const int outRows = roi.height;
+      window::Frame fp = f;
+      fp.kh = H + 1;
+      if ((fp.inMem & BorderInMemBottom) != 0) fp.height = outRows - 1;
+      const int calls = fp.height;
+      inPiecesOf(fp, true, [&](const T* src, T* dst, const window::Frame& g) {
+        window::slide<T, T, window::kReduce>(
+            src, srcStep, g, value, work, workBytes,
+            [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
+            [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+              if ((y & 1) != 0) {
+                if (y + 1 == calls && y + 1 < outRows)
+                  columnPass<kMax>(rows + 1, H, window::rowPtr(dst, dstStep, y + 1) + x0 * C, n * C);
+                return;
+              }
+              T* d0 = window::rowPtr(dst, dstStep, y) + x0 * C;
+              if (y + 1 < outRows)
+                columnPair<kMax>(rows, H, d0, window::rowPtr(dst, dstStep, y + 1) + x0 * C, n * C);
+              else
+                columnPass<kMax>(rows, H, d0, n * C);
+            });
+      });
+      return StatusOk;
+    }
+  }
   if ((m.maskClass & MaskClassFull) != 0) {
-    inPieces([&](const T* src, T* dst, const window::Frame& g) {
+    inPieces(window::kReduce, [&](const T* src, T* dst, const window::Frame& g) {
       window::slide<T, T, window::kReduce>(
           src, srcStep, g, value, work, workBytes,
           [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
@@ -191,7 +233,7 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
       }
     }
   }
-  inPieces([&](const T* src, T* dst, const window::Frame& g) {
+  inPieces(window::kCopy, [&](const T* src, T* dst, const window::Frame& g) {
     window::slide<T, T, window::kCopy>(
         src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
         [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
