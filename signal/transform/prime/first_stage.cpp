@@ -925,7 +925,7 @@ HWY_INLINE void storeRuns8(const C<float, hn::Vec<hn::ScalableTag<float>>>* y, O
   }
   for (int r = P; r < (P + 3) / 4 * 4; ++r) lo[r] = hi[r] = hn::Zero(dd);
   auto piece = [&](VD v, Cplx<float>* at, int values) {
-    float* f = &at->re;
+    float* f = reinterpret_cast<float*>(at);
     const auto w = hn::BitCast(d, v);
     if (values == 4) {
       hn::StoreU(w, d, f);
@@ -968,11 +968,11 @@ HWY_INLINE void storeRuns4(const C<double, hn::Vec<hn::ScalableTag<double>>>* y,
   }
   auto pair = [&](const V* a, int r0, int l0, int l1) {
     if (r0 + 1 < P) {
-      hn::StoreU(hn::ConcatLowerLower(d, a[r0 + 1], a[r0]), d, &out(l0)[r0].re);
-      hn::StoreU(hn::ConcatUpperUpper(d, a[r0 + 1], a[r0]), d, &out(l1)[r0].re);
+      hn::StoreU(hn::ConcatLowerLower(d, a[r0 + 1], a[r0]), d, reinterpret_cast<double*>(out(l0) + r0));
+      hn::StoreU(hn::ConcatUpperUpper(d, a[r0 + 1], a[r0]), d, reinterpret_cast<double*>(out(l1) + r0));
     } else {
-      hn::StoreU(hn::LowerHalf(dh, a[r0]), dh, &out(l0)[r0].re);
-      hn::StoreU(hn::UpperHalf(dh, a[r0]), dh, &out(l1)[r0].re);
+      hn::StoreU(hn::LowerHalf(dh, a[r0]), dh, reinterpret_cast<double*>(out(l0) + r0));
+      hn::StoreU(hn::UpperHalf(dh, a[r0]), dh, reinterpret_cast<double*>(out(l1) + r0));
     }
   };
   for (int r0 = 0; r0 < P; r0 += 2) {
@@ -993,7 +993,7 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
   C<T, V> x[P], y[P];
   for (int q = 0; q < P; ++q) {
-    const T* at = contiguous ? reinterpret_cast<const T*>(contiguous + q * rowStep) : &in[q][0].re;
+    const T* at = contiguous ? reinterpret_cast<const T*>(contiguous + q * rowStep) : reinterpret_cast<const T*>(in[q]);
     hn::LoadInterleaved2(d, at, x[q].re, x[q].im);
   }
   Butterfly<T, P, kInv>::run(x, y);
