@@ -63,7 +63,14 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
     // narrowing is the clamp to D (the rounded value is integral).
     auto rounded = [&](std::int64_t at) {
       const auto s = sum([&](int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, row(k) + at))); }, wv);
-      return hn::NearestInt(hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f)));
+      const auto c = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
+#if HWY_TARGET == HWY_AVX2
+      // The clamped value lies inside the int32 range, so the plain
+      // conversion needs no overflow fix-up.
+      return hn::Vec256<std::int32_t>{_mm256_cvtps_epi32(c.raw)};
+#else
+      return hn::NearestInt(c);
+#endif
     };
 #if HWY_TARGET == HWY_AVX2
     if constexpr (sizeof(D) == 1)
