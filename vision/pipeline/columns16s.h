@@ -63,7 +63,14 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
     // narrowing is the clamp to D (the rounded value is integral).
     auto rounded = [&](std::int64_t at) {
       const auto s = sum([&](int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, row(k) + at))); }, wv);
-      return hn::NearestInt(hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f)));
+      const auto c = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
+#if HWY_TARGET == HWY_AVX2
+      // The clamped value lies inside the int32 range, so the plain
+      // conversion needs no overflow fix-up.
+      return hn::Vec256<std::int32_t>{_mm256_cvtps_epi32(c.raw)};
+#else
+      return hn::NearestInt(c);
+#endif
     };
 #if HWY_TARGET == HWY_AVX2
     if constexpr (sizeof(D) == 1)
@@ -91,14 +98,32 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
 }
 
 // Ordered chain over the weights tap_k x recip: a product, then fused steps.
+// KC > 0 fixes the number of taps at compile time so the chain unrolls.
+template <int KC, class D>
+void chainRowsK(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1, const std::int16_t* t,
+                float recip, int K) {
+  weighRows(r, d, x0, x1, t, recip, K, [K](const auto& v, const auto& w) {
+    auto s = mulF(w(0), v(0));
+    if constexpr (KC > 0) {
+      for (int k = 1; k < KC; ++k) s = fmaF(w(k), v(k), s);
+    } else {
+      for (int k = 1; k < K; ++k) s = fmaF(w(k), v(k), s);
+    }
+    return s;
+  });
+}
+
 template <class D>
 void chainRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t x1, const std::int16_t* t,
                float recip, int K) {
-  weighRows(r, d, x0, x1, t, recip, K, [K](const auto& v, const auto& w) {
-    auto s = mulF(w(0), v(0));
-    for (int k = 1; k < K; ++k) s = fmaF(w(k), v(k), s);
-    return s;
-  });
+  switch (K) {
+    case 3: return chainRowsK<3>(r, d, x0, x1, t, recip, K);
+    case 5: return chainRowsK<5>(r, d, x0, x1, t, recip, K);
+    case 7: return chainRowsK<7>(r, d, x0, x1, t, recip, K);
+    case 9: return chainRowsK<9>(r, d, x0, x1, t, recip, K);
+    case 11: return chainRowsK<11>(r, d, x0, x1, t, recip, K);
+    default: return chainRowsK<0>(r, d, x0, x1, t, recip, K);
+  }
 }
 
 // Five taps in two short chains: (w1 v1, w0 v0, w4 v4) and (w3 v3, w2 v2),

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "signal/frame/unaligned.h"
@@ -51,6 +52,27 @@ V fmaF(V a, V b, V c) {
 template <class V>
 V addF(V a, V b) {
   return hn::Add(a, b);
+}
+
+// Four vectors of adjacent outputs stepped through a form together: each
+// vector sees exactly the operations it would alone, but the four
+// dependency chains interleave and share one broadcast tap per step.
+template <class V>
+struct Quad {
+  V v[4];
+};
+template <class V>
+HWY_INLINE Quad<V> mulF(V t, const Quad<V>& x) {
+  return {{hn::Mul(t, x.v[0]), hn::Mul(t, x.v[1]), hn::Mul(t, x.v[2]), hn::Mul(t, x.v[3])}};
+}
+template <class V>
+HWY_INLINE Quad<V> fmaF(V t, const Quad<V>& x, const Quad<V>& s) {
+  return {{hn::MulAdd(t, x.v[0], s.v[0]), hn::MulAdd(t, x.v[1], s.v[1]), hn::MulAdd(t, x.v[2], s.v[2]),
+           hn::MulAdd(t, x.v[3], s.v[3])}};
+}
+template <class V>
+HWY_INLINE Quad<V> addF(const Quad<V>& a, const Quad<V>& b) {
+  return {{hn::Add(a.v[0], b.v[0]), hn::Add(a.v[1], b.v[1]), hn::Add(a.v[2], b.v[2]), hn::Add(a.v[3], b.v[3])}};
 }
 
 enum Form : int {
@@ -94,7 +116,7 @@ void laneChains(int M, const X& x, const T& t, V zero, V* a) {
 
 // x(k) and t(k) give the window value and the tap of tap index k.
 template <int F, class V, class X, class T>
-V evalForm(int K, const X& x, const T& t, V zero) {
+HWY_INLINE V evalForm(int K, const X& x, const T& t, V zero) {
   auto chainFrom = [&](V s, int k0) {
     for (int k = k0; k < K; ++k) s = fmaF(t(k), x(k), s);
     return s;
@@ -202,11 +224,21 @@ V evalForm(int K, const X& x, const T& t, V zero) {
   }
 }
 
+// Forms whose vectors step as a Quad; the lane-sum forms keep sixteen
+// partial sums per vector and step one vector at a time.
+constexpr bool quadForm(int F) { return F != kBlock && F != kLanes16 && F != kLanes8 && F != kLanes7 && F != kLanes4; }
+
 // out[i] for i in [i0, i1) in form F, the value under tap k of output i at
-// base(k)[i], tap k in lane 0 of entry k of a table of eight-float entries: vectors over whole lanes, single floats for the rest.
-template <int F, class Base>
-void runForm(const Base& base, float* out, std::int64_t i0, std::int64_t i1, const float* taps, int K) {
+// base(k)[i], tap k in lane 0 of entry k of a table of eight-float entries:
+// vectors over whole lanes, single floats for the rest. KC > 0 fixes the
+// kernel length at compile time so the tap loops unroll (same operations).
+// PD > 0 prefetches base(0) PD floats ahead of each block of four vectors,
+// PW > 0 the output PW floats ahead for writing.
+template <int F, int KC = 0, int PD = 0, int PW = 0, class Base>
+void runForm(const Base& base, float* out, std::int64_t i0, std::int64_t i1, const float* taps, int Kr) {
+  const int K = KC > 0 ? KC : Kr;
   const hn::ScalableTag<float> df;
+  using V = hn::Vec<decltype(df)>;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
   const auto zero = hn::Zero(df);
   auto tv = [&](int k) { return hn::Set(df, taps[8 * k]); };
@@ -214,14 +246,33 @@ void runForm(const Base& base, float* out, std::int64_t i0, std::int64_t i1, con
   // Four vectors at once: four independent chains hide the latency of the
   // fused steps.
   for (; i + 4 * N <= i1; i += 4 * N) {
-    const auto s0 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i); }, tv, zero);
-    const auto s1 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + N); }, tv, zero);
-    const auto s2 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + 2 * N); }, tv, zero);
-    const auto s3 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + 3 * N); }, tv, zero);
-    hn::StoreU(s0, df, out + i);
-    hn::StoreU(s1, df, out + i + N);
-    hn::StoreU(s2, df, out + i + 2 * N);
-    hn::StoreU(s3, df, out + i + 3 * N);
+    if constexpr (PD > 0) {
+      hwy::Prefetch(base(0) + i + PD);
+      hwy::Prefetch(base(0) + i + PD + 16);
+    }
+    if constexpr (PW > 0) {
+      __builtin_prefetch(out + i + PW, 1);
+      __builtin_prefetch(out + i + PW + 16, 1);
+    }
+    if constexpr (quadForm(F)) {
+      const Quad<V> s = evalForm<F>(
+          K,
+          [&](int k) {
+            const float* p = base(k) + i;
+            return Quad<V>{{hn::LoadU(df, p), hn::LoadU(df, p + N), hn::LoadU(df, p + 2 * N), hn::LoadU(df, p + 3 * N)}};
+          },
+          tv, Quad<V>{{zero, zero, zero, zero}});
+      for (int j = 0; j < 4; ++j) hn::StoreU(s.v[j], df, out + i + j * N);
+    } else {
+      const auto s0 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i); }, tv, zero);
+      const auto s1 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + N); }, tv, zero);
+      const auto s2 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + 2 * N); }, tv, zero);
+      const auto s3 = evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i + 3 * N); }, tv, zero);
+      hn::StoreU(s0, df, out + i);
+      hn::StoreU(s1, df, out + i + N);
+      hn::StoreU(s2, df, out + i + 2 * N);
+      hn::StoreU(s3, df, out + i + 3 * N);
+    }
   }
   for (; i + N <= i1; i += N)
     hn::StoreU(evalForm<F>(K, [&](int k) { return hn::LoadU(df, base(k) + i); }, tv, zero), df, out + i);
@@ -229,6 +280,19 @@ void runForm(const Base& base, float* out, std::int64_t i0, std::int64_t i1, con
   for (; i < i1; ++i)
     ovk::store<float>(out + i, evalForm<F>(
                                    K, [&](int k) { return ovk::load<float>(base(k) + i); }, ts, 0.0f));
+}
+
+// runForm with the common odd kernel lengths fixed at compile time.
+template <int F, int PD = 0, int PW = 0, class Base>
+void runFormFixed(const Base& base, float* out, std::int64_t i0, std::int64_t i1, const float* taps, int K) {
+  switch (K) {
+    case 3: return runForm<F, 3, PD, PW>(base, out, i0, i1, taps, K);
+    case 5: return runForm<F, 5, PD, PW>(base, out, i0, i1, taps, K);
+    case 7: return runForm<F, 7, PD, PW>(base, out, i0, i1, taps, K);
+    case 9: return runForm<F, 9, PD, PW>(base, out, i0, i1, taps, K);
+    case 11: return runForm<F, 11, PD, PW>(base, out, i0, i1, taps, K);
+    default: return runForm<F, 0, PD, PW>(base, out, i0, i1, taps, K);
+  }
 }
 
 }  // namespace ovk::vision::pipeline

@@ -154,6 +154,19 @@ inline float* buildTapTable(const float* kernel, int K, std::uint8_t* buffer) {
 
 // ---------------------------------------------------------------- float rows
 
+// Prefetch distance of the float row interiors, in floats (4 KB): source
+// rows come from memory, and a distance beyond the row's end reaches the
+// memory after it, which in a dense image is the row the caller filters
+// next.
+inline constexpr int kRowPrefetch = 1024;
+
+// The lines of a row's head that the interior's prefetch distance does not
+// cover, requested before the row ends are built.
+inline void prefetchHead(const float* s, std::int64_t W) {
+  const std::int64_t n = W < kRowPrefetch ? W : kRowPrefetch;
+  for (std::int64_t i = 0; i < n; i += 16) hwy::Prefetch(s + i);
+}
+
 // Element c of bordered position p (outside 0 ... W - 1) of a row of
 // C-channel pixels.
 template <int C>
@@ -225,9 +238,11 @@ std::int64_t buildEndsC(const Ext& ext, std::int64_t W, int K, int A, T* strip) 
   return r0;
 }
 
+// Source rows stream from memory: the interior prefetches ahead of its
+// blocks.
 template <int F>
 void rowRange(const float* in, float* out, std::int64_t x0, std::int64_t x1, const float* taps, int K) {
-  runForm<F>([&](int k) { return in + k; }, out, x0, x1, taps, K);
+  runFormFixed<F, kRowPrefetch>([&](int k) { return in + k; }, out, x0, x1, taps, K);
 }
 
 // Any kernel length. Left outputs [0, cL), interior [A, W - R), right
@@ -239,6 +254,7 @@ inline void rowGeneral32f(const float* src, std::int64_t step, float* const* dst
   const std::int64_t cL = A < W ? A : W;
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const float* s = src + y * step;
+    prefetchHead(s, W);
     float* d = dstRows[y];
     const FloatBorder<1> b(s, W, K, border, &value);
     const std::int64_t r0 = buildEndsC<1>([&](std::int64_t p, int c) { return b.ext(p, c); }, W, K, A, scratch);
@@ -287,6 +303,7 @@ void rowShort32f(const float* src, std::int64_t step, float* const* dstRows, flo
   const std::int64_t W = roi.width;
   for (std::int64_t y = 0; y < roi.height; ++y) {
     const float* s = src + y * step;
+    prefetchHead(s, W);
     float* d = dstRows[y];
     const FloatBorder<1> b(s, W, K, border, &value);
     const std::int64_t r0 = buildEndsC<1>([&](std::int64_t p, int c) { return b.ext(p, c); }, W, K, A, scratch);
@@ -327,6 +344,11 @@ inline StatusCode rowPipeline32fC1(const float* src, int srcStep, float* const* 
 
 // ---------------------------------------------------------------- float columns
 
+// Prefetch distance of the float column outputs, in floats (2 KB): each
+// call writes a destination row that is not in cache, and the lines are
+// requested for writing ahead of the stores.
+inline constexpr int kColumnPrefetch = 512;
+
 // Three and five taps: the second tap first (3) or two fused pairs (5);
 // the first half of a trailing block of sixteen after the blocks of 32
 // starts from tap 0. Other lengths: a product then fused steps.
@@ -339,13 +361,13 @@ inline void column32f(const float* const* rows, float* dst, std::int64_t step, s
     float* d = dst + y * step;
     auto base = [&](int k) { return r[k]; };
     if (K == 3) {
-      runForm<kSecondFirst>(base, d, 0, W, taps, 3);
+      runForm<kSecondFirst, 0, 0, kColumnPrefetch>(base, d, 0, W, taps, 3);
       if (alt) runForm<kProdChain>(base, d, b32, b32 + 8, taps, 3);
     } else if (K == 5) {
-      runForm<kSplit5>(base, d, 0, W, taps, 5);
+      runForm<kSplit5, 0, 0, kColumnPrefetch>(base, d, 0, W, taps, 5);
       if (alt) runForm<kSplit5Alt>(base, d, b32, b32 + 8, taps, 5);
     } else {
-      runForm<kProdChain>(base, d, 0, W, taps, K);
+      runFormFixed<kProdChain, 0, kColumnPrefetch>(base, d, 0, W, taps, K);
     }
   }
 }

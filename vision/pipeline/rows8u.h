@@ -53,8 +53,10 @@ enum class Conv { kRound, kTrunc, kRound5, kFloatTrunc };
 
 // n outputs of a row, output i from the window in[i + C k]: vectors of
 // int32 sums, then single outputs by the same rule.
-template <Conv M, int C = 1>
-void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std::int16_t* t, int K, float r) {
+// KC > 0 fixes the number of taps at compile time so the tap loops unroll.
+template <Conv M, int C = 1, int KC = 0>
+void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std::int16_t* t, int Kr, float r) {
+  const int K = KC > 0 ? KC : Kr;
   const hn::ScalableTag<float> df;
   const hn::RebindToSigned<decltype(df)> di;
   const hn::Rebind<std::uint8_t, decltype(df)> d8;
@@ -181,13 +183,19 @@ inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::
         row8u<Conv::kRound>(s, di, I, kernel, K, r);
       } else if (K == 3) {
         if (W >= 17)
-          row8u<Conv::kRound>(s, di, I, kernel, K, r);
+          row8u<Conv::kRound, 1, 3>(s, di, I, kernel, K, r);
         else
           row8u<Conv::kTrunc>(s, di, I, kernel, K, r);
       } else {
         const std::int64_t g = I / 16 * 16;
         if (K == 5)
-          row8u<Conv::kRound5>(s, di, g, kernel, K, r);
+          row8u<Conv::kRound5, 1, 5>(s, di, g, kernel, K, r);
+        else if (K == 7)
+          row8u<Conv::kRound, 1, 7>(s, di, g, kernel, K, r);
+        else if (K == 9)
+          row8u<Conv::kRound, 1, 9>(s, di, g, kernel, K, r);
+        else if (K == 11)
+          row8u<Conv::kRound, 1, 11>(s, di, g, kernel, K, r);
         else
           row8u<Conv::kRound>(s, di, g, kernel, K, r);
         if (K == 5 || I < 16)

@@ -33,6 +33,7 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "ovktypes.h"
@@ -1051,6 +1052,18 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
   for (std::int64_t rr = -A; rr < kh - A; ++rr) enter(rr);
   for (std::int64_t y = 0; y < H; ++y) {
     if (y > 0) enter(y - 1 + kh - A);
+    // The source row that enters next is requested from memory while the
+    // column stage runs.
+    if (y + kh - A < H) {
+      const auto* next = reinterpret_cast<const std::uint8_t*>(pSrc) + (y + kh - A) * srcStep;
+      const std::int64_t bytes = W * C * static_cast<std::int64_t>(sizeof(S));
+      for (std::int64_t o = 0; o < bytes; o += 64) hwy::Prefetch(next + o);
+    }
+    if (y + 1 < H) {
+      auto* nd = reinterpret_cast<std::uint8_t*>(pDst) + (y + 1) * dstStep;
+      const std::int64_t bytes = W * C * static_cast<std::int64_t>(sizeof(D));
+      for (std::int64_t o = 0; o < bytes; o += 64) __builtin_prefetch(nd + o, 1);
+    }
     D* d = reinterpret_cast<D*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep);
     columnStage<D>(ring, ringRow, kh, static_cast<int>(y % kh), colTaps, r, d, W * C);
   }
