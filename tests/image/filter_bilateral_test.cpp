@@ -571,8 +571,9 @@ TEST(FilterBilateral, Errors) {
     EXPECT_TRUE(d.unchanged());
     EXPECT_TRUE(c1.buf->unchanged());
   }
-  // Any positive source step passes; the row bytes exactly as the step.
-  EXPECT_EQ(ovkiFilterBilateral_32f_C1R(a.data(), 1, d.data(), S, ImageSize{W, 1}, BorderInMemAll | BorderReplicate,
+  // Any positive source step passes; the row bytes exactly as the step (the
+  // in-memory border reads a pixel to the left and a step above the region).
+  EXPECT_EQ(ovkiFilterBilateral_32f_C1R(a.data() + 4, 1, d.data(), S, ImageSize{W, 1}, BorderInMemAll | BorderReplicate,
                                         nullptr, c1.p, buf),
             StatusOk);
   d.snapshot();

@@ -46,7 +46,9 @@ void sweep(T lo, T hi) {
         ownMaxEvery_AC4S<T>(sp, dp, uint32_t(len));
       else
         ownMinEvery_AC4S<T>(sp, dp, uint32_t(len));
-      ASSERT_EQ(0, std::memcmp(dm.data() + off, want.data(), len * sizeof(T)));
+      if (len > 0) {
+        ASSERT_EQ(0, std::memcmp(dm.data() + off, want.data(), len * sizeof(T)));
+      }
       for (int i = 0; i < off; ++i) ASSERT_EQ(dm[i], before[i]);
       for (size_t i = off + len * sizeof(T); i < dm.size(); ++i) ASSERT_EQ(dm[i], before[i]);
     }
