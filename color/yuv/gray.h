@@ -96,14 +96,14 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
   // Four vectors of 256 bits narrowed together: the two saturating packs work
   // within 128-bit blocks, one lane permutation restores the pixel order.
   auto quads4 = [&](const std::uint8_t* p, std::uint8_t* o) {
-    if constexpr (kQuad == 8) {
-      const __m256i a = _mm256_packs_epi32(quadValues(p).raw, quadValues(p + 32).raw);
-      const __m256i b = _mm256_packs_epi32(quadValues(p + 64).raw, quadValues(p + 96).raw);
-      const __m256i c = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
-      hn::StoreU(hn::Vec<D8f>{c}, d8, o);
-    } else {
-      for (int k = 0; k < 4; ++k) quad(p + 4 * kQuad * k, o + kQuad * k);
-    }
+#if HWY_TARGET == HWY_AVX2
+    const __m256i a = _mm256_packs_epi32(quadValues(p).raw, quadValues(p + 32).raw);
+    const __m256i b = _mm256_packs_epi32(quadValues(p + 64).raw, quadValues(p + 96).raw);
+    const __m256i c = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+    hn::StoreU(hn::Vec<D8f>{c}, d8, o);
+#else
+    for (int k = 0; k < 4; ++k) quad(p + 4 * kQuad * k, o + kQuad * k);
+#endif
   };
   for (std::int64_t y = 0; y < size.height; ++y) {
     const std::uint8_t* s = src + y * sstep;

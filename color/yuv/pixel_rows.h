@@ -118,7 +118,7 @@ struct PackedIn {
         const D32 d;
         const hn::Vec<D32> m = hn::Set(d, 255);
         for (int k = 0; k < 4; ++k) {
-          const hn::Vec<D32> v = hn::BitCast(d, hn::LoadU(hn::Repartition<std::uint8_t, D32>(), p + 4 * i + 4 * 8 * k));
+          const hn::Vec<D32> v = hn::BitCast(d, hn::LoadU(hn::Repartition<std::uint8_t, D32>(), p + 4 * i + 4 * static_cast<int>(HWY_LANES(std::int32_t)) * k));
           const VI f0{hn::And(v, m)}, f1{hn::And(hn::ShiftRight<8>(v), m)}, f2{hn::And(hn::ShiftRight<16>(v), m)};
           r.q[k] = kSwap ? PixT<VI>{f2, f1, f0} : PixT<VI>{f0, f1, f2};
         }
@@ -190,7 +190,7 @@ struct PackedOut {
         const hn::Vec<D32> lo = hn::Zero(d), hi = hn::Set(d, 255);
         auto sat = [&](VI v) { return hn::Min(hn::Max(v.v, lo), hi); };
         for (int k = 0; k < 4; ++k) {
-          std::uint8_t* q = p + 4 * i + 4 * 8 * k;
+          std::uint8_t* q = p + 4 * i + 4 * static_cast<int>(HWY_LANES(std::int32_t)) * k;
           const PixT<VI>& x = r.q[k];
           hn::Vec<D32> v = hn::Or(hn::Or(sat(kSwap ? x.c : x.a), hn::ShiftLeft<8>(sat(x.b))),
                                   hn::ShiftLeft<16>(sat(kSwap ? x.a : x.c)));
