@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "image/arith/region.h"
 #include "ovktypes.h"
@@ -69,6 +70,8 @@ enum StageKind { kCopy, kConvert, kReduce };
 // Windows up to this height keep their row pointers on the stack.
 constexpr int kStackRows = 64;
 constexpr std::size_t kStackWork = 4096;
+// Fewest pixels a reduced row reads in place between its edge pieces.
+constexpr std::int64_t kSplitMin = 32;
 
 // Bytes of work memory one tile of t pixels needs.
 template <class Src, class Buf, StageKind kStage>
@@ -90,11 +93,14 @@ inline std::size_t tileBytes(const Frame& f, std::int64_t t) {
 // keeps the ring in the first-level cache. [xBegin, xEnd) limits the output
 // columns (xEnd < 0: to the region's width); border rules still refer to the
 // whole region, so a range whose footprints stay inside it reads its rows in
-// place.
+// place. inPlaceMiddle lets an exact integer kReduce stage reduce the pixels
+// whose footprints stay in memory straight from the caller's row, with only
+// the edge pixels from a bordered copy; a stage that runs faster from the
+// copy of the whole row leaves it off.
 template <class Src, class Buf, StageKind kStage, class Stage, class RowFn>
 void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* value, void* work,
            std::size_t workBytes, Stage&& stage, RowFn&& rowFn, std::int64_t maxTile = 0, std::int64_t xBegin = 0,
-           std::int64_t xEnd = -1) {
+           std::int64_t xEnd = -1, bool inPlaceMiddle = false) {
   const int C = f.channels;
   const std::int64_t W = f.width, H = f.height;
   const int R = f.kw - 1 - f.ax, B = f.kh - 1 - f.ay;
@@ -142,6 +148,23 @@ void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
     const std::int64_t px0 = x0 - f.ax, px1 = x0 + n + R;  // footprint columns [px0, px1)
     const bool edgeL = px0 < 0 && !memLeft, edgeR = px1 > W && !memRight;
     const std::int64_t span = px1 - px0;
+    // Source columns [a, b) of row s into out: those in memory copied, the
+    // rest by the rule.
+    auto fillCols = [&](Src* out, const Src* s, std::int64_t a, std::int64_t b) {
+      const std::int64_t lo = edgeL && a < 0 ? 0 : a, hi = edgeR && b > W ? W : b;
+      if (hi > lo) std::memcpy(out + (lo - a) * C, s + lo * C, static_cast<std::size_t>(hi - lo) * C * sizeof(Src));
+      for (std::int64_t x = a; x < lo; ++x)
+        for (int c = 0; c < C; ++c)
+          out[(x - a) * C + c] = f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c);
+      for (std::int64_t x = hi > lo ? hi : lo; x < b; ++x)
+        for (int c = 0; c < C; ++c)
+          out[(x - a) * C + c] = f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c);
+    };
+    // Edge pixels of the tile: those whose footprints reach past a side
+    // built by the rule.
+    const std::int64_t nL = edgeL ? (f.ax - x0 < n ? f.ax - x0 : n) : 0;
+    const std::int64_t nR = edgeR ? (x0 + n - (W - R) < n ? x0 + n - (W - R) : n) : 0;
+    const bool splitRow = inPlaceMiddle && (edgeL || edgeR) && n - nL - nR >= kSplitMin;
     // Makes the slot of source row i (rows -ay .. H - 1 + B).
     auto build = [&](std::int64_t i) {
       const int slot = static_cast<int>((i + f.ay) % f.kh);
@@ -155,6 +178,26 @@ void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
           row = mapIndex(f.kind, i, H);
       }
       const Src* in;
+      if constexpr (kStage == kReduce && std::is_integral_v<Src>) {
+        // An exact integer reduction makes each pixel from its own footprint
+        // alone: the pixels whose footprints stay in memory reduce straight
+        // from the caller's row, and only the edge pixels take a bordered
+        // copy, instead of the whole row being copied first.
+        if (!constRow && splitRow) {
+          const Src* s = rowPtr(src, srcStep, row);
+          if (nL > 0) {
+            fillCols(scratch, s, px0, px0 + nL + f.kw - 1);
+            stage(scratch, dst, static_cast<int>(nL));
+          }
+          stage(s + (x0 + nL - f.ax) * C, dst + nL * C, static_cast<int>(n - nL - nR));
+          if (nR > 0) {
+            fillCols(scratch, s, px1 - nR - f.kw + 1, px1);
+            stage(scratch, dst + (n - nR) * C, static_cast<int>(nR));
+          }
+          ptrs[slot] = ptrs[slot + f.kh] = dst;
+          return;
+        }
+      }
       if (!constRow && !edgeL && !edgeR) {
         in = rowPtr(src, srcStep, row) + px0 * C;
         if constexpr (kStage == kCopy) {
@@ -167,16 +210,7 @@ void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
           for (std::int64_t x = 0; x < span; ++x)
             for (int c = 0; c < C; ++c) out[x * C + c] = value[c];
         } else {
-          const Src* s = rowPtr(src, srcStep, row);
-          // Columns inside [lo, hi) come from memory, the rest by the rule.
-          const std::int64_t lo = edgeL ? 0 : px0, hi = edgeR ? W : px1;
-          std::memcpy(out + (lo - px0) * C, s + lo * C, static_cast<std::size_t>(hi - lo) * C * sizeof(Src));
-          for (std::int64_t x = px0; x < lo; ++x)
-            for (int c = 0; c < C; ++c)
-              out[(x - px0) * C + c] = f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c);
-          for (std::int64_t x = hi; x < px1; ++x)
-            for (int c = 0; c < C; ++c)
-              out[(x - px0) * C + c] = f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c);
+          fillCols(out, rowPtr(src, srcStep, row), px0, px1);
         }
         in = out;
         if constexpr (kStage == kCopy) {

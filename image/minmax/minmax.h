@@ -276,8 +276,13 @@ StatusCode filterMinMax(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   const std::size_t work =
       static_cast<std::size_t>(bufferBytes(roi, mask, sizeof(T), C, std::is_floating_point_v<T>) - 32);
   const int kw = mask.width, kh = mask.height;
+  const bool doubling = !std::is_floating_point_v<T> && kw >= 5 && (kw - 1) * C <= 1024;
+  // The plain row reduction runs as fast from the caller's rows as from a
+  // copy, so only the edge pixels of a row take the bordered copy; the
+  // doubling one runs faster from the copy of the whole row.
+  const bool inPlace = !doubling;
   auto rowStage = [&](const T* in, T* out, int pixels) {
-    if (!std::is_floating_point_v<T> && kw >= 5 && (kw - 1) * C <= 1024)
+    if (doubling)
       reduceRowDoubling<kMax>(in, out, pixels * C, kw, C);
     else
       reduceRow<kMax>(in, out, pixels * C, kw, C);
@@ -312,7 +317,7 @@ StatusCode filterMinMax(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
           [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
             col.row(y, rows, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
           },
-          tile);
+          tile, 0, -1, inPlace);
       return StatusOk;
     }
   }
@@ -321,7 +326,8 @@ StatusCode filterMinMax(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
         pSrc, srcStep, f, local, pBuffer, work, rowStage,
         [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
           reduceColumn<kMax, T, kAlpha>(rows, kh, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
-        });
+        },
+        0, 0, -1, inPlace);
   }
   return StatusOk;
 }

@@ -237,3 +237,16 @@ TEST(MinMaxBorder, ErrorsWriteNothing) {
 }
 
 }  // namespace
+
+// Rows under masks narrower than five columns reduce their inner pixels from
+// the caller's rows and only the edge pixels from bordered copies; one side
+// in memory leaves the other to the rule.
+TEST(MinMaxBorder, WideRowsNarrowMasks) {
+  const std::vector<ImageSize> masks = {{3, 3}, {4, 2}, {2, 5}};
+  const std::vector<ImageSize> rois = {{700, 6}, {35, 5}, {37, 4}};
+  const std::vector<int> borders = {BorderReplicate, BorderMirror | BorderInMemLeft, BorderConstant | BorderInMemRight};
+  check<true, uint8_t, 1>(0, 255, masks, rois, borders);
+  check<false, uint8_t, 3>(0, 255, masks, rois, borders);
+  check<false, int16_t, 4>(-32768, 32767, masks, rois, borders);
+  check<true, uint16_t, 9>(0, 65535, masks, rois, borders);
+}
