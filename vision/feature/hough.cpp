@@ -33,7 +33,7 @@ std::int32_t truncSat(double v) {
   return static_cast<std::int32_t>(v);
 }
 
-constexpr std::uint8_t* align32(std::uint8_t* p) {
+inline std::uint8_t* align32(std::uint8_t* p) {
   return p + ((32 - (reinterpret_cast<std::uintptr_t>(p) & 31)) & 31);
 }
 
