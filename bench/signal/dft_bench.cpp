@@ -9,20 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "bench/signal/dft_data.h"
 #include "ovks.h"
 
 namespace {
-
-template <class T>
-std::vector<T> data(size_t n) {
-  std::vector<T> v(n);
-  uint32_t s = 12345;
-  for (auto& x : v) {
-    s = s * 1664525u + 1013904223u;
-    x = static_cast<T>(s >> 8) / T(16777216) - T(0.5);
-  }
-  return v;
-}
 
 struct OvkSpec {
   uint8_t* spec = nullptr;

@@ -1,0 +1,163 @@
+// Driver for counting the floating-point instructions one complex DFT
+// executes, ours and FFTW's FFTW_MEASURE plan, under valgrind's callgrind
+// (dft_opcount.py parses the instruction-level profile and disassembly).
+//
+//   dft_opcount plan WISDOM N...          plan every length (FFTW_MEASURE, both
+//                                         precisions and directions), save the
+//                                         wisdom, print fftw_flops per plan
+//   dft_opcount run WISDOM who N s|d fwd|inv ITERS
+//                                         run ITERS transforms of one kind;
+//                                         FFTW's plan comes from the wisdom
+//                                         only, so the counted plan is the one
+//                                         planned natively
+//   dft_opcount clock                     core clock from a dependent add chain
+#include <fftw3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/signal/dft_data.h"
+#include "ovks.h"
+
+namespace {
+
+struct Spec {
+  uint8_t *spec = nullptr, *init = nullptr, *work = nullptr;
+  Spec(bool dbl, int n) {
+    int s, i, w;
+    (dbl ? ovksDFTGetSize_C_64fc : ovksDFTGetSize_C_32fc)(n, FftNoDivision, HintNone, &s, &i, &w);
+    spec = ovksMalloc_8u(s);
+    init = i > 0 ? ovksMalloc_8u(i) : nullptr;
+    work = w > 0 ? ovksMalloc_8u(w) : nullptr;
+    (dbl ? ovksDFTInit_C_64fc : ovksDFTInit_C_32fc)(n, FftNoDivision, HintNone, spec, init);
+  }
+  ~Spec() {
+    ovksFree(spec);
+    ovksFree(init);
+    ovksFree(work);
+  }
+};
+
+// The profile is collected only inside these two (callgrind --toggle-collect).
+__attribute__((noinline)) void countedOvk(bool dbl, bool inv, const void* in, void* out, const Spec& s, long iters) {
+  const auto* p = reinterpret_cast<const DftSpec*>(s.spec);
+  for (long k = 0; k < iters; ++k) {
+    if (dbl)
+      (inv ? ovksDFTInv_CToC_64fc : ovksDFTFwd_CToC_64fc)(static_cast<const Complex64f*>(in),
+                                                         static_cast<Complex64f*>(out), p, s.work);
+    else
+      (inv ? ovksDFTInv_CToC_32fc : ovksDFTFwd_CToC_32fc)(static_cast<const Complex32f*>(in),
+                                                         static_cast<Complex32f*>(out), p, s.work);
+    asm volatile("" ::: "memory");
+  }
+}
+__attribute__((noinline)) void countedFftw(bool dbl, void* plan, long iters) {
+  for (long k = 0; k < iters; ++k) {
+    if (dbl) fftw_execute(static_cast<fftw_plan>(plan));
+    else fftwf_execute(static_cast<fftwf_plan>(plan));
+    asm volatile("" ::: "memory");
+  }
+}
+
+void* makePlan(bool dbl, bool inv, int n, void* in, void* out, unsigned flags) {
+  const int sign = inv ? FFTW_BACKWARD : FFTW_FORWARD;
+  if (dbl)
+    return fftw_plan_dft_1d(n, static_cast<fftw_complex*>(in), static_cast<fftw_complex*>(out), sign, flags);
+  return fftwf_plan_dft_1d(n, static_cast<fftwf_complex*>(in), static_cast<fftwf_complex*>(out), sign, flags);
+}
+
+int plan(const char* wisdom, int argc, char** argv) {
+  fftw_import_wisdom_from_filename((std::string(wisdom) + ".d").c_str());
+  fftwf_import_wisdom_from_filename((std::string(wisdom) + ".s").c_str());
+  std::printf("n prec dir fftw_add fftw_mul fftw_fma\n");
+  for (int a = 0; a < argc; ++a) {
+    const int n = std::atoi(argv[a]);
+    for (int dbl = 0; dbl < 2; ++dbl)
+      for (int inv = 0; inv < 2; ++inv) {
+        void* in = dbl ? static_cast<void*>(fftw_alloc_complex(n)) : static_cast<void*>(fftwf_alloc_complex(n));
+        void* out = dbl ? static_cast<void*>(fftw_alloc_complex(n)) : static_cast<void*>(fftwf_alloc_complex(n));
+        void* p = makePlan(dbl, inv, n, in, out, FFTW_MEASURE);
+        double ad, mu, fm;
+        if (dbl) fftw_flops(static_cast<fftw_plan>(p), &ad, &mu, &fm);
+        else fftwf_flops(static_cast<fftwf_plan>(p), &ad, &mu, &fm);
+        std::printf("%d %s %s %.0f %.0f %.0f\n", n, dbl ? "d" : "s", inv ? "inv" : "fwd", ad, mu, fm);
+        if (dbl) {
+          fftw_destroy_plan(static_cast<fftw_plan>(p));
+          fftw_free(in);
+          fftw_free(out);
+        } else {
+          fftwf_destroy_plan(static_cast<fftwf_plan>(p));
+          fftwf_free(in);
+          fftwf_free(out);
+        }
+      }
+  }
+  fftw_export_wisdom_to_filename((std::string(wisdom) + ".d").c_str());
+  fftwf_export_wisdom_to_filename((std::string(wisdom) + ".s").c_str());
+  return 0;
+}
+
+int run(const char* wisdom, const char* who, int n, bool dbl, bool inv, long iters) {
+  const size_t bytes = size_t(n) * (dbl ? 16 : 8);
+  if (std::strcmp(who, "fftw") == 0) {
+    if (dbl) fftw_import_wisdom_from_filename((std::string(wisdom) + ".d").c_str());
+    else fftwf_import_wisdom_from_filename((std::string(wisdom) + ".s").c_str());
+    void* in = dbl ? static_cast<void*>(fftw_alloc_complex(n)) : static_cast<void*>(fftwf_alloc_complex(n));
+    void* out = dbl ? static_cast<void*>(fftw_alloc_complex(n)) : static_cast<void*>(fftwf_alloc_complex(n));
+    void* p = makePlan(dbl, inv, n, in, out, FFTW_MEASURE | FFTW_WISDOM_ONLY);
+    if (!p) {
+      std::fprintf(stderr, "no wisdom for %d\n", n);
+      return 1;
+    }
+    if (dbl) {
+      auto d = data<double>(2 * size_t(n));
+      std::memcpy(in, d.data(), bytes);
+    } else {
+      auto d = data<float>(2 * size_t(n));
+      std::memcpy(in, d.data(), bytes);
+    }
+    countedFftw(dbl, p, iters);
+    return 0;
+  }
+  Spec s(dbl, n);
+  std::vector<uint8_t> in(bytes + 64), out(bytes + 64);
+  if (dbl) {
+    auto d = data<double>(2 * size_t(n));
+    std::memcpy(in.data(), d.data(), bytes);
+  } else {
+    auto d = data<float>(2 * size_t(n));
+    std::memcpy(in.data(), d.data(), bytes);
+  }
+  countedOvk(dbl, inv, in.data(), out.data(), s, iters);
+  return 0;
+}
+
+// One chain of dependent adds, one cycle each: four cycles an iteration.
+int coreClock() {
+  const long iters = 400000000;
+  for (int rep = 0; rep < 5; ++rep) {
+    auto t0 = std::chrono::steady_clock::now();
+    long a = 0;
+    for (long k = 0; k < iters; ++k) asm volatile("add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0" : "+r"(a));
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("clock %.3f GHz\n", 4.0 * double(iters) / s * 1e-9);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "clock") == 0) return coreClock();
+  if (argc >= 3 && std::strcmp(argv[1], "plan") == 0) return plan(argv[2], argc - 3, argv + 3);
+  if (argc == 8 && std::strcmp(argv[1], "run") == 0)
+    return run(argv[2], argv[3], std::atoi(argv[4]), argv[5][0] == 'd', std::strcmp(argv[6], "inv") == 0,
+               std::atol(argv[7]));
+  std::fprintf(stderr, "usage: see the head of dft_opcount.cpp\n");
+  return 2;
+}
