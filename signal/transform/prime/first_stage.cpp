@@ -1052,19 +1052,21 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
     return;
   }
   constexpr uint32_t kInvMax = 2048;  // breadth-first passes span at most 2000 values
-  if (count == stride && count <= kInvMax) {
+  if (count == stride && count % uint32_t(kL) != 0 && count <= kInvMax) {
     // Position g = index[j] + i*stride runs over 0 .. count*m - 1 once each
     // (the entries are a permutation of 0 .. count-1): lanes take
-    // consecutive positions across transform numbers, so every row loads
-    // whole even when count is below the vector width.
+    // consecutive positions across transform numbers, so no vector is
+    // partial but the last (the blocks of one transform number rarely fill
+    // whole vectors).
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
     const uint32_t total = count * m;
     int64_t at[kL];
+    uint32_t r = 0, i = 0;  // block and transform number of position g
     for (uint32_t g = 0; g < total; g += kL) {
       const uint32_t g0 = lastVector(g, total);
       const int live = total - g0 < uint32_t(kL) ? int(total - g0) : kL;
-      uint32_t r = g0 % count, i = g0 / count;
+      if (g0 != g) r = g0 % count, i = g0 / count;
       for (int l = 0; l < live; ++l) {
         at[l] = inv[r] + int64_t(i) * P;
         if (++r == count) r = 0, ++i;

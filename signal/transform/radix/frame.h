@@ -110,20 +110,34 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
   const int full = m / kCols;
   const int back = m - kCols;
   const bool overlap = full >= 1 && m % kCols != 0 && back % G + kCols <= G;
+  // One block: each twiddle split as its row is taken, not held for later
+  // blocks (at radix 16 the held splits went through the stack).
+  auto oneBlock = [&](int k, V<T>* t) HWY_ATTR __attribute__((always_inline)) {
+    const T* wg = w + 2 * ((int64_t(k / G) * (R - 1)) * G + k % G);
+    for (int r = 1; r < R; ++r) {
+      const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
+      t[r] = twiddleSplit<T, kInv>(t[r], hn::DupEven(v), hn::DupOdd(v));
+    }
+    radix::Butterfly<R, T, kInv>::run(t);
+    for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + 2 * (k + int64_t(r) * m));
+  };
   for (int k = 0; k < m; k += kCols) {
     const int lanes = m - k < kCols ? m - k : kCols;
-    if (lanes == kCols && count == 1 && !(overlap && k == (full - 1) * kCols)) {
-      // one block: each twiddle split as its row is taken, not held for
-      // later blocks (at radix 16 the held splits went through the stack)
-      const T* wg = w + 2 * ((int64_t(k / G) * (R - 1)) * G + k % G);
+    if (lanes == kCols && count == 1) {
       V<T> t[R];
-      for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (k + int64_t(r) * m));
-      for (int r = 1; r < R; ++r) {
-        const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
-        t[r] = twiddleSplit<T, kInv>(t[r], hn::DupEven(v), hn::DupOdd(v));
+      if (overlap && k == (full - 1) * kCols) {
+        // the back vector's inputs are all loaded before the shared
+        // columns are stored (src may equal dst); then one column vector
+        // after the other
+        V<T> u[R];
+        for (int r = 0; r < R; ++r) u[r] = hn::LoadU(d, s + 2 * (back + int64_t(r) * m));
+        for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (k + int64_t(r) * m));
+        oneBlock(k, t);
+        oneBlock(back, u);
+        break;
       }
-      radix::Butterfly<R, T, kInv>::run(t);
-      for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + 2 * (k + int64_t(r) * m));
+      for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (k + int64_t(r) * m));
+      oneBlock(k, t);
       continue;
     }
     Tw tw;
