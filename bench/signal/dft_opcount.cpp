@@ -10,9 +10,17 @@
 //                                         FFTW's plan comes from the wisdom
 //                                         only, so the counted plan is the one
 //                                         planned natively
+//   dft_opcount time WISDOM OLDLIB|- N... ns per transform of FFTW's plan (from
+//                                         the wisdom), ours, and ours from another
+//                                         build of the library (dlopen), in
+//                                         alternating rounds: medians, and the
+//                                         core clock measured between rounds
 //   dft_opcount clock                     core clock from a dependent add chain
 #include <fftw3.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -150,10 +158,102 @@ int coreClock() {
   return 0;
 }
 
+using ExecFn = StatusCode (*)(const void*, void*, const DftSpec*, uint8_t*);
+
+double seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+double clockGhz(long iters) {
+  const double t0 = seconds();
+  long a = 0;
+  for (long k = 0; k < iters; ++k) asm volatile("add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0" : "+r"(a));
+  return 4.0 * double(iters) / (seconds() - t0) * 1e-9;
+}
+
+int timing(const char* wisdom, const char* oldLib, int argc, char** argv) {
+  fftw_import_wisdom_from_filename((std::string(wisdom) + ".d").c_str());
+  fftwf_import_wisdom_from_filename((std::string(wisdom) + ".s").c_str());
+  void* old = std::strcmp(oldLib, "-") == 0 ? nullptr : dlopen(oldLib, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+  if (std::strcmp(oldLib, "-") != 0 && !old) {
+    std::fprintf(stderr, "%s\n", dlerror());
+    return 1;
+  }
+  std::printf("n prec dir | fftw ns | ours ns | old ns | ours/fftw old/fftw | GHz\n");
+  for (int a = 0; a < argc; ++a) {
+    const int n = std::atoi(argv[a]);
+    for (int dbl = 0; dbl < 2; ++dbl)
+      for (int inv = 0; inv < 2; ++inv) {
+        const size_t bytes = size_t(n) * (dbl ? 16 : 8);
+        void* in = dbl ? static_cast<void*>(fftw_alloc_complex(n)) : static_cast<void*>(fftwf_alloc_complex(n));
+        void* out = dbl ? static_cast<void*>(fftw_alloc_complex(n)) : static_cast<void*>(fftwf_alloc_complex(n));
+        void* p = makePlan(dbl, inv, n, in, out, FFTW_MEASURE | FFTW_WISDOM_ONLY);
+        if (!p) p = makePlan(dbl, inv, n, in, out, FFTW_MEASURE);
+        std::vector<uint8_t> src(bytes + 64), dst(bytes + 64);
+        if (dbl) {
+          auto d = data<double>(2 * size_t(n));
+          std::memcpy(in, d.data(), bytes);
+          std::memcpy(src.data(), d.data(), bytes);
+        } else {
+          auto d = data<float>(2 * size_t(n));
+          std::memcpy(in, d.data(), bytes);
+          std::memcpy(src.data(), d.data(), bytes);
+        }
+        Spec s(dbl, n);
+        const char* name = dbl ? (inv ? "ovksDFTInv_CToC_64fc" : "ovksDFTFwd_CToC_64fc")
+                               : (inv ? "ovksDFTInv_CToC_32fc" : "ovksDFTFwd_CToC_32fc");
+        // the old build plans its own record (the layout may differ)
+        ExecFn oldRun = nullptr;
+        std::vector<uint8_t> oldSpec, oldInit, oldWork;
+        if (old) {
+          using GetSizeFn = StatusCode (*)(int, int, AlgorithmHint, int*, int*, int*);
+          using InitFn = StatusCode (*)(int, int, AlgorithmHint, uint8_t*, uint8_t*);
+          auto gs = reinterpret_cast<GetSizeFn>(dlsym(old, dbl ? "ovksDFTGetSize_C_64fc" : "ovksDFTGetSize_C_32fc"));
+          auto ini = reinterpret_cast<InitFn>(dlsym(old, dbl ? "ovksDFTInit_C_64fc" : "ovksDFTInit_C_32fc"));
+          int a1, a2, a3;
+          gs(n, FftNoDivision, HintNone, &a1, &a2, &a3);
+          oldSpec.resize(size_t(a1) + 64), oldInit.resize(size_t(a2) + 64), oldWork.resize(size_t(a3) + 64);
+          ini(n, FftNoDivision, HintNone, oldSpec.data(), oldInit.data());
+          oldRun = reinterpret_cast<ExecFn>(dlsym(old, name));
+        }
+        const long reps = std::max(1L, 200000L / n);
+        std::vector<double> tf, to, tb, gh;
+        for (int round = 0; round < 151; ++round) {
+          double t0 = seconds();
+          countedFftw(dbl, p, reps);
+          tf.push_back((seconds() - t0) / reps);
+          t0 = seconds();
+          countedOvk(dbl, inv, src.data(), dst.data(), s, reps);
+          to.push_back((seconds() - t0) / reps);
+          if (oldRun) {
+            t0 = seconds();
+            for (long k = 0; k < reps; ++k) {
+              oldRun(src.data(), dst.data(), reinterpret_cast<const DftSpec*>(oldSpec.data()), oldWork.data());
+              asm volatile("" ::: "memory");
+            }
+            tb.push_back((seconds() - t0) / reps);
+          }
+          if (round % 16 == 0) gh.push_back(clockGhz(2000000));
+        }
+        auto med = [](std::vector<double> v) {
+          if (v.empty()) return 0.0;
+          std::sort(v.begin(), v.end());
+          return v[v.size() / 2];
+        };
+        const double f = med(tf) * 1e9, o = med(to) * 1e9, b = med(tb) * 1e9;
+        std::printf("%d %s %s | %.0f | %.0f | %.0f | %.2f %.2f | %.2f\n", n, dbl ? "d" : "s", inv ? "inv" : "fwd", f, o, b,
+                    o / f, b / f, med(gh));
+        std::fflush(stdout);
+        if (dbl) fftw_destroy_plan(static_cast<fftw_plan>(p)), fftw_free(in), fftw_free(out);
+        else fftwf_destroy_plan(static_cast<fftwf_plan>(p)), fftwf_free(in), fftwf_free(out);
+      }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "clock") == 0) return coreClock();
+  if (argc >= 4 && std::strcmp(argv[1], "time") == 0) return timing(argv[2], argv[3], argc - 4, argv + 4);
   if (argc >= 3 && std::strcmp(argv[1], "plan") == 0) return plan(argv[2], argc - 3, argv + 3);
   if (argc == 8 && std::strcmp(argv[1], "run") == 0)
     return run(argv[2], argv[3], std::atoi(argv[4]), argv[5][0] == 'd', std::strcmp(argv[6], "inv") == 0,

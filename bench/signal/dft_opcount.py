@@ -122,7 +122,7 @@ def main():
     os.makedirs(work, exist_ok=True)
     exe = os.path.join(work, "opcount")
     subprocess.run(["g++", "-O2", "-std=c++17", "-I" + os.path.join(ROOT, "include"), "-I" + ROOT, os.path.join(HERE, "dft_opcount.cpp"),
-                    "-o", exe, "-L" + LIB, "-lovksd1", "-lovkcore", "-lfftw3", "-lfftw3f", "-Wl,-rpath," + LIB], check=True)
+                    "-o", exe, "-L" + LIB, "-lovksd1", "-lovkcore", "-lfftw3", "-lfftw3f", "-ldl", "-Wl,-rpath," + LIB], check=True)
     wis = os.path.join(work, "wis")
     flops = {}
     out = subprocess.run([exe, "plan", wis] + [str(n) for n in a.lengths], capture_output=True, text=True, check=True).stdout
