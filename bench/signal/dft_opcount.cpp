@@ -220,16 +220,20 @@ int timing(const char* wisdom, const char* oldLib, int argc, char** argv) {
           double t0 = seconds();
           countedFftw(dbl, p, reps);
           tf.push_back((seconds() - t0) / reps);
-          t0 = seconds();
-          countedOvk(dbl, inv, src.data(), dst.data(), s, reps);
-          to.push_back((seconds() - t0) / reps);
-          if (oldRun) {
-            t0 = seconds();
-            for (long k = 0; k < reps; ++k) {
-              oldRun(src.data(), dst.data(), reinterpret_cast<const DftSpec*>(oldSpec.data()), oldWork.data());
-              asm volatile("" ::: "memory");
+          // ours and the old build take turns at running first
+          for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == (round % 2 == 0)) {
+              t0 = seconds();
+              countedOvk(dbl, inv, src.data(), dst.data(), s, reps);
+              to.push_back((seconds() - t0) / reps);
+            } else if (oldRun) {
+              t0 = seconds();
+              for (long k = 0; k < reps; ++k) {
+                oldRun(src.data(), dst.data(), reinterpret_cast<const DftSpec*>(oldSpec.data()), oldWork.data());
+                asm volatile("" ::: "memory");
+              }
+              tb.push_back((seconds() - t0) / reps);
             }
-            tb.push_back((seconds() - t0) / reps);
           }
           if (round % 16 == 0) gh.push_back(clockGhz(2000000));
         }
