@@ -3,7 +3,7 @@
 // the processor lacks half-precision arithmetic) against FFTW's
 // single-precision DFT of the same values (FFTW_MEASURE plan, one thread),
 // timed with the conversions from and to half. Arguments: length, direction
-// (0 forward, 1 inverse); up to 2304 points forward only.
+// (0 forward, 1 inverse).
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -76,12 +76,10 @@ void BM_FftwSingle(benchmark::State& st) {
   fftwf_free(out);
 }
 
-// 240 to 2304 points forward, 2400 to 3240 both directions.
 #define OVK_CASES                                                                                                  \
   ->ArgsProduct({{240, 288, 300, 324, 360, 384, 432, 480, 540, 576, 600, 648, 720, 768, 864, 900, 960, 972, 1080, \
-                  1152, 1200, 1536, 1800, 1920, 1944, 2160, 2304},                                                \
-                 {0}})                                                                                             \
-      ->ArgsProduct({{2400, 2592, 2700, 2880, 2916, 3000, 3072, 3240}, {0, 1}})
+                  1152, 1200, 1536, 1800, 1920, 1944, 2160, 2304, 2400, 2592, 2700, 2880, 2916, 3000, 3072, 3240}, \
+                 {0, 1}})
 BENCHMARK(BM_OvkHalfGeneral)->Name("BM_OvkHalf[general]") OVK_CASES;
 BENCHMARK(BM_OvkHalfCodelet)->Name("BM_OvkHalf[codelet]") OVK_CASES;
 BENCHMARK(BM_FftwSingle)->Name("BM_FftwHalf") OVK_CASES;
