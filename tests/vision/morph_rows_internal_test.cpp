@@ -3,11 +3,17 @@
 // channel stride it takes, inputs at odd byte offsets, integer types. The
 // one-pass rectangle against the row pass into separate rows followed by
 // the column pass, on the same rows. The pair of column extremes against a
-// column pass for each.
+// column pass for each, for floats over values without NaN (zeros of both
+// signs, infinities, ties). The one-sweep column pass of 9 to 15 rows and
+// the checked float row pass against the passes they replace, NaN included.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "vision/morph/kernels.h"
@@ -148,6 +154,109 @@ TEST(MorphRows, PairMatchesPasses) {
   pairMatchesPasses<true, std::uint8_t>();
   pairMatchesPasses<false, std::uint16_t>();
   pairMatchesPasses<true, std::int16_t>();
+}
+
+// Float values with many ties between zeros of both signs, infinities and
+// the finite extremes, and NaN when withNaN is set.
+float special(std::uint32_t& seed, bool withNaN) {
+  static const float kValues[] = {0.0f, -0.0f, 1.0f, -1.0f, 2.0f, -2.0f, FLT_MAX, -FLT_MAX,
+                                  std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::quiet_NaN()};
+  seed = seed * 1103515245u + 12345u;
+  return kValues[(seed >> 16) % (withNaN ? 11 : 10)];
+}
+
+template <bool kMax>
+void floatPairMatchesPasses() {
+  std::uint32_t seed = 4242;
+  for (int h = 2; h <= 8; ++h)
+    for (int n : {1, 7, 8, 9, 15, 16, 17, 33, 64, 65}) {
+      std::vector<std::vector<std::uint8_t>> raw(h + 1, std::vector<std::uint8_t>(4 + n * 4));
+      std::vector<const float*> rows(h + 1);
+      for (int r = 0; r <= h; ++r) {
+        for (int i = 0; i < n; ++i) {
+          const float v = special(seed, false);
+          std::memcpy(raw[r].data() + 4 + 4 * i, &v, 4);
+        }
+        rows[r] = reinterpret_cast<const float*>(raw[r].data() + 4);
+      }
+      std::vector<float> a0(n), a1(n), b0(n), b1(n);
+      columnPairNoNaN<kMax>(rows.data(), h, a0.data(), a1.data(), n);
+      columnPass<kMax>(rows.data(), h, b0.data(), n);
+      columnPass<kMax>(rows.data() + 1, h, b1.data(), n);
+      ASSERT_EQ(std::memcmp(a0.data(), b0.data(), 4 * n), 0) << "max " << kMax << " h " << h << " n " << n;
+      ASSERT_EQ(std::memcmp(a1.data(), b1.data(), 4 * n), 0) << "max " << kMax << " h " << h << " n " << n;
+    }
+}
+
+TEST(MorphRows, FloatPairMatchesPassesWithoutNaN) {
+  floatPairMatchesPasses<false>();
+  floatPairMatchesPasses<true>();
+}
+
+// The one-sweep masked pass against the column pass it replaces, and the
+// checked row pass against the loads form, with its NaN flag.
+template <bool kMax, class T>
+void fusedMatchesPasses() {
+  std::uint32_t seed = 31337;
+  for (int count = 9; count <= 15; ++count)
+    for (int n : {1, 7, 8, 9, 16, 17, 31, 33, 65}) {
+      std::vector<std::vector<T>> rows(count, std::vector<T>(n));
+      std::vector<const T*> taps(count);
+      for (int r = 0; r < count; ++r) {
+        for (auto& v : rows[r]) {
+          if constexpr (std::is_floating_point_v<T>)
+            v = special(seed, true);
+          else
+            v = static_cast<T>((seed = seed * 1103515245u + 12345u) >> 20);
+        }
+        taps[r] = rows[r].data();
+      }
+      std::vector<T> a(n), b(n);
+      maskedPass<kMax>(taps.data(), count, a.data(), n);
+      columnPass<kMax>(taps.data(), count, b.data(), n);
+      ASSERT_EQ(std::memcmp(a.data(), b.data(), sizeof(T) * n), 0) << "count " << count << " n " << n;
+    }
+}
+
+TEST(MorphRows, FusedMaskedMatchesColumnPass) {
+  fusedMatchesPasses<false, float>();
+  fusedMatchesPasses<true, float>();
+  fusedMatchesPasses<false, std::uint8_t>();
+  fusedMatchesPasses<true, std::int16_t>();
+}
+
+template <bool kMax>
+void checkedRowMatchesLoads() {
+  std::uint32_t seed = 2718;
+  for (int stride : {1, 3, 4})
+    for (int taps = 1; taps <= 17; ++taps)
+      for (int n : {1, 5, 8, 9, 16, 23, 40})
+        for (bool withNaN : {false, true}) {
+          std::vector<float> in(n + (taps - 1) * stride);
+          for (auto& v : in) v = special(seed, withNaN);
+          std::vector<float> a(n), b(n);
+          const bool flag = rowPassChecked<kMax>(in.data(), a.data(), n, taps, stride);
+          rowPassLoads<kMax>(in.data(), b.data(), n, taps, stride);
+          ASSERT_EQ(std::memcmp(a.data(), b.data(), 4 * n), 0) << "taps " << taps << " n " << n;
+          bool nan = false;
+          for (float v : b) nan = nan || std::isnan(v);
+          // A NaN output always raises the flag.
+          if (nan) {
+            ASSERT_TRUE(flag) << "taps " << taps << " n " << n;
+          }
+        }
+}
+
+TEST(MorphRows, CheckedRowMatchesLoads) {
+  checkedRowMatchesLoads<false>();
+  checkedRowMatchesLoads<true>();
+  // Outputs without NaN and infinities of one sign leave the flag down.
+  std::vector<float> in(40, 3.0f), out(36);
+  in[7] = std::numeric_limits<float>::infinity();
+  EXPECT_FALSE(rowPassChecked<true>(in.data(), out.data(), 36, 5, 1));
+  in[20] = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_TRUE(rowPassChecked<true>(in.data(), out.data(), 36, 5, 1));
 }
 
 }  // namespace

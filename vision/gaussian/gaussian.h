@@ -41,7 +41,10 @@ inline int specKernelSize(const void* spec) {
 // float rows with the large-image flag take the centre product first.
 template <class T, int KF = 0>
 void column(const float* const* rows, T* dst, std::int64_t n, const float* w, int Kr, bool large) {
-  // KF: the kernel size when fixed at compile time (3, 5, 7), else 0.
+  // KF: the kernel size when fixed at compile time (3, 5, 7, 9, 11), else
+  // 0. A fixed size unrolls the chain and keeps the window's row pointers
+  // in registers (byte stores would otherwise reload them per vector); the
+  // operations and their order are those of any size.
   const int K = KF ? KF : Kr;
   const int r = K >> 1;
   const hn::ScalableTag<float> df;
@@ -275,6 +278,10 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
       column<T, 5>(win, d, n, w, K, large);
     else if (K == 7)
       column<T, 7>(win, d, n, w, K, large);
+    else if (K == 9)
+      column<T, 9>(win, d, n, w, K, large);
+    else if (K == 11)
+      column<T, 11>(win, d, n, w, K, large);
     else
       column<T>(win, d, n, w, K, large);
     fill = (fill + 1) % K;

@@ -57,30 +57,61 @@ inline void walk(int n, Vec&& body, Scalar&& scalar) {
 // Column pass over a fixed number of rows, with the destination row as one
 // more operand when withDst is set. The row pointers live in registers:
 // reloading them per vector from memory would let the stores alias them
-// (byte stores) or stall on loads that alias the stores by address.
-template <bool kMax, int N, class T>
-void columnFixed(const T* const* rows, T* dst, int n, bool withDst) {
+// (byte stores) or stall on loads that alias the stores by address. With
+// kCheck (floats) it also tells whether a value it stored may be NaN: a
+// running sum of the stored vectors turns NaN for good once it meets one
+// (and also when a lane meets infinities of both signs, which only costs
+// the caller its faster path).
+template <bool kMax, int N, class T, bool kCheck>
+bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
   const hn::ScalableTag<T> d;
   const T* p[N];
   for (int r = 0; r < N; ++r) p[r] = rows[r];
+  auto sum = hn::Zero(d);
+  bool nan = false;
   walk<T>(
       n,
       [&](int i) {
         auto acc = hn::LoadU(d, p[0] + i);
         for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
         if (withDst) acc = extreme<kMax>(acc, hn::LoadU(d, dst + i));
+        if constexpr (kCheck) sum = hn::Add(sum, acc);
         hn::StoreU(acc, d, dst + i);
       },
       [&](int i) {
         T acc = ovk::load<T>(p[0] + i);
         for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, ovk::load<T>(p[r] + i));
         if (withDst) acc = extremeScalar<kMax>(acc, ovk::load<T>(dst + i));
+        if constexpr (kCheck) nan = nan || acc != acc;
         ovk::store<T>(dst + i, acc);
       });
+  if constexpr (kCheck)
+    return nan || !hn::AllFalse(d, hn::IsNaN(sum));
+  else
+    return false;
+}
+
+template <bool kMax, int N, class T>
+void columnFixed(const T* const* rows, T* dst, int n, bool withDst) {
+  columnRun<kMax, N, T, false>(rows, dst, n, withDst);
+}
+
+template <bool kMax, int N, class T>
+bool columnFixedChecked(const T* const* rows, T* dst, int n, bool withDst) {
+  return columnRun<kMax, N, T, true>(rows, dst, n, withDst);
 }
 
 template <bool kMax, class T>
 using ColumnFixedFn = void (*)(const T* const*, T*, int, bool);
+
+template <bool kMax, class T>
+using ColumnCheckedFn = bool (*)(const T* const*, T*, int, bool);
+
+template <bool kMax, class T>
+constexpr ColumnCheckedFn<kMax, T> kColumnChecked[8] = {
+    columnFixedChecked<kMax, 1, T>, columnFixedChecked<kMax, 2, T>, columnFixedChecked<kMax, 3, T>,
+    columnFixedChecked<kMax, 4, T>, columnFixedChecked<kMax, 5, T>, columnFixedChecked<kMax, 6, T>,
+    columnFixedChecked<kMax, 7, T>, columnFixedChecked<kMax, 8, T>};
 
 template <bool kMax, class T>
 constexpr ColumnFixedFn<kMax, T> kColumnFixed[8] = {
@@ -98,6 +129,34 @@ void columnPass(const T* const* rows, int count, T* dst, int n) {
     const int g = count - r < 7 ? count - r : 7;
     kColumnFixed<kMax, T>[g - 1](rows + r, dst, n, true);
   }
+}
+
+// The column pass of N rows, 8 < N <= 15, in one sweep: the first eight
+// rows in order, then the other rows in order with the extreme of the first
+// eight last, the operands and order of columnPass without the second trip
+// through the destination.
+template <bool kMax, int N, class T>
+void columnFused(const T* const* rows, T* dst, int n) {
+  static_assert(N > 8 && N <= 15);
+  const hn::ScalableTag<T> d;
+  const T* p[N];
+  for (int r = 0; r < N; ++r) p[r] = rows[r];
+  walk<T>(
+      n,
+      [&](int i) {
+        auto head = hn::LoadU(d, p[0] + i);
+        for (int r = 1; r < 8; ++r) head = extreme<kMax>(head, hn::LoadU(d, p[r] + i));
+        auto acc = hn::LoadU(d, p[8] + i);
+        for (int r = 9; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
+        hn::StoreU(extreme<kMax>(acc, head), d, dst + i);
+      },
+      [&](int i) {
+        T head = ovk::load<T>(p[0] + i);
+        for (int r = 1; r < 8; ++r) head = extremeScalar<kMax>(head, ovk::load<T>(p[r] + i));
+        T acc = ovk::load<T>(p[8] + i);
+        for (int r = 9; r < N; ++r) acc = extremeScalar<kMax>(acc, ovk::load<T>(p[r] + i));
+        ovk::store<T>(dst + i, extremeScalar<kMax>(acc, head));
+      });
 }
 
 // Two neighbouring column extremes at once: d0 over rows[0 .. N - 1], d1
@@ -158,6 +217,48 @@ void columnPair(const T* const* rows, int H, T* d0, T* d1, int n) {
   kColumnFixed<kMax, T>[0](rows, d0, n, true);
 }
 
+// Float rows without NaN: two neighbouring column extremes d0 over
+// rows[0 .. N - 1] and d1 over rows[1 .. N], 2 <= N <= 8, sharing the
+// extreme m of rows 1 .. N - 1 (taken in order): d0 = extreme(rows[0], m),
+// d1 = extreme(m, rows[N]). Over operands without NaN the float extreme (the running value
+// when it compares strictly beyond, else the new one) is associative: a
+// chain of them gives the last operand among those that compare equal to
+// the extreme, however it is bracketed, as long as the operands keep their
+// order, so both equal the in-order chain of columnPass bit for bit, zeros
+// of either sign and infinities included. A NaN makes the chain depend on
+// the bracketing; the caller sends rows that may hold one to columnPass.
+template <bool kMax, int N, class T>
+void columnPairOrdered(const T* const* rows, T* d0, T* d1, int n) {
+  static_assert(N >= 2 && N <= 8);
+  const hn::ScalableTag<T> d;
+  const T* p[N + 1];
+  for (int r = 0; r <= N; ++r) p[r] = rows[r];
+  walk<T>(
+      n,
+      [&](int i) {
+        auto m = hn::LoadU(d, p[1] + i);
+        for (int r = 2; r < N; ++r) m = extreme<kMax>(m, hn::LoadU(d, p[r] + i));
+        hn::StoreU(extreme<kMax>(hn::LoadU(d, p[0] + i), m), d, d0 + i);
+        hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[N] + i)), d, d1 + i);
+      },
+      [&](int i) {
+        T m = ovk::load<T>(p[1] + i);
+        for (int r = 2; r < N; ++r) m = extremeScalar<kMax>(m, ovk::load<T>(p[r] + i));
+        ovk::store<T>(d0 + i, extremeScalar<kMax>(ovk::load<T>(p[0] + i), m));
+        ovk::store<T>(d1 + i, extremeScalar<kMax>(m, ovk::load<T>(p[N] + i)));
+      });
+}
+
+template <bool kMax, class T>
+void columnPairNoNaN(const T* const* rows, int H, T* d0, T* d1, int n) {
+  using Fn = void (*)(const T* const*, T*, T*, int);
+  static constexpr Fn kFixed[7] = {columnPairOrdered<kMax, 2, T>, columnPairOrdered<kMax, 3, T>,
+                                   columnPairOrdered<kMax, 4, T>, columnPairOrdered<kMax, 5, T>,
+                                   columnPairOrdered<kMax, 6, T>, columnPairOrdered<kMax, 7, T>,
+                                   columnPairOrdered<kMax, 8, T>};
+  kFixed[H - 2](rows, d0, d1, n);
+}
+
 // Row pass: the column pass over the row seen at the taps' offsets.
 template <bool kMax, class T>
 void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
@@ -170,6 +271,26 @@ void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
     k += g;
     withDst = true;
   }
+}
+
+// The float row pass of rowPassLoads (the same groups of taps) that also
+// tells whether an output may be NaN: the last group's stores are the
+// outputs.
+template <bool kMax, class T>
+bool rowPassChecked(const T* in, T* out, int n, int taps, int stride) {
+  const T* p[8];
+  bool withDst = false, nan = false;
+  for (int k = 0; k < taps;) {
+    const int g = taps - k < (withDst ? 7 : 8) ? taps - k : (withDst ? 7 : 8);
+    for (int j = 0; j < g; ++j) p[j] = in + static_cast<std::int64_t>(k + j) * stride;
+    if (k + g < taps)
+      kColumnFixed<kMax, T>[g - 1](p, out, n, withDst);
+    else
+      nan = kColumnChecked<kMax, T>[g - 1](p, out, n, withDst);
+    k += g;
+    withDst = true;
+  }
+  return nan;
 }
 
 // Integer row pass: one vector at the pixel and one 16 bytes on give every
@@ -414,7 +535,14 @@ struct Cell {
 // each already moved to its cell's offset.
 template <bool kMax, class T>
 void maskedPass(const T* const* taps, int count, T* dst, int n) {
-  columnPass<kMax>(taps, count, dst, n);
+  using Fn = void (*)(const T* const*, T*, int);
+  static constexpr Fn kFused[7] = {columnFused<kMax, 9, T>,  columnFused<kMax, 10, T>, columnFused<kMax, 11, T>,
+                                   columnFused<kMax, 12, T>, columnFused<kMax, 13, T>, columnFused<kMax, 14, T>,
+                                   columnFused<kMax, 15, T>};
+  if (count > 8 && count <= 15)
+    kFused[count - 9](taps, dst, n);
+  else
+    columnPass<kMax>(taps, count, dst, n);
 }
 
 }  // namespace ovk::vision::morph

@@ -144,14 +144,40 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
     });
     return StatusOk;
   }
-  if constexpr (std::is_integral_v<T>) {
+  {
     // Integer rectangles make output rows in pairs: the window runs one row
     // taller (the extra row below), so each even call holds the rows of
     // outputs y and y + 1. A bottom read from memory has no row to spare
     // below the last, so there the window runs over one row less and the
     // last odd call makes the final row alone. Short regions, where a
     // mirror at the top would see the shortened height, run unpaired.
-    if ((m.maskClass & MaskClassFull) != 0 && H >= 2 && roi.height >= H + 2) {
+    // Float rectangles 4 to 8 rows high pair the rows when no ring row of
+    // the pair holds a NaN (each ring row carries that flag from its row
+    // pass); the others make each row alone, in the order of the unpaired
+    // pass. The row pass itself keeps its order, so only the column chain,
+    // over the ring's values, is bracketed anew. Three rows save too little
+    // to pay for the second output stream.
+    constexpr bool flt = std::is_floating_point_v<T>;
+    constexpr int kFlags = 9;
+    const T* flagRow[kFlags] = {};
+    bool flagNaN[kFlags] = {};
+    auto noteRow = [&](const T* row, bool nan) {
+      for (int s = 0; s < kFlags; ++s)
+        if (flagRow[s] == row || flagRow[s] == nullptr) {
+          flagRow[s] = row;
+          flagNaN[s] = nan;
+          return;
+        }
+    };
+    auto clean = [&](const T* const* rows, int count) {
+      for (int j = 0; j < count; ++j) {
+        int s = 0;
+        while (s < kFlags && flagRow[s] != rows[j]) ++s;
+        if (s == kFlags || flagNaN[s]) return false;
+      }
+      return true;
+    };
+    if ((m.maskClass & MaskClassFull) != 0 && H >= 2 && roi.height >= H + 2 && (!flt || (H >= 4 && H + 1 <= kFlags))) {
       const int outRows = roi.height;
       window::Frame fp = f;
       fp.kh = H + 1;
@@ -160,7 +186,12 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
       inPiecesOf(fp, true, [&](const T* src, T* dst, const window::Frame& g) {
         window::slide<T, T, window::kReduce>(
             src, srcStep, g, value, work, workBytes,
-            [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
+            [&](const T* in, T* out, int pixels) {
+              if constexpr (flt)
+                noteRow(out, rowPassChecked<kMax>(in, out, pixels * C, W, C));
+              else
+                rowPass<kMax>(in, out, pixels * C, W, C);
+            },
             [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
               if ((y & 1) != 0) {
                 if (y + 1 == calls && y + 1 < outRows)
@@ -168,10 +199,21 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
                 return;
               }
               T* d0 = window::rowPtr(dst, dstStep, y) + x0 * C;
-              if (y + 1 < outRows)
-                columnPair<kMax>(rows, H, d0, window::rowPtr(dst, dstStep, y + 1) + x0 * C, n * C);
-              else
+              if (y + 1 < outRows) {
+                T* d1 = window::rowPtr(dst, dstStep, y + 1) + x0 * C;
+                if constexpr (flt) {
+                  if (clean(rows, H + 1)) {
+                    columnPairNoNaN<kMax>(rows, H, d0, d1, n * C);
+                  } else {
+                    columnPass<kMax>(rows, H, d0, n * C);
+                    columnPass<kMax>(rows + 1, H, d1, n * C);
+                  }
+                } else {
+                  columnPair<kMax>(rows, H, d0, d1, n * C);
+                }
+              } else {
                 columnPass<kMax>(rows, H, d0, n * C);
+              }
             });
       });
       return StatusOk;
