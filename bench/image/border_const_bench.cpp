@@ -3,9 +3,11 @@
 // 16-pixel borders (constant 8u C1/C4 and 32f C1, replicate 8u C1, mirror
 // 8u C1 against BORDER_REFLECT_101, wrap 32f C1), cv::add, cv::multiply,
 // cv::subtract with a scalar, cv::bitwise_and/or with a scalar and
-// cv::compare against a scalar.
+// cv::compare against a scalar; the border copies also against a memcpy of
+// the source bytes.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <opencv2/core.hpp>
 #include <vector>
 
@@ -65,8 +67,23 @@ void BM_BorderCv(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations() * (kW + 2 * kB) * (kH + 2 * kB));
 }
+// The memory floor of each border copy: one memcpy of the source image's
+// bytes into the destination buffer (the border's own bytes, about 3% of the
+// destination, not counted).
+void BM_BorderMemcpy(benchmark::State& st) {
+  const int k = int(st.range(0)), ch = borderChannels(k), es = borderFloat(k) ? 4 : 1;
+  const size_t bytes = size_t(kW) * kH * ch * es;
+  std::vector<uint8_t> s(bytes), d(size_t(kW + 2 * kB) * (kH + 2 * kB) * ch * es);
+  fill(s.data(), s.size());
+  for (auto _ : st) {
+    std::memcpy(d.data(), s.data(), bytes);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * (kW + 2 * kB) * (kH + 2 * kB));
+}
 BENCHMARK(BM_BorderOvk)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BorderCv)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BorderMemcpy)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // range(0): 0 AddC 8u C1 (scale 0), 1 MulC 32f C1, 2 SubC 32f C1, 3 AndC
 // 8u C1, 4 OrC 8u C4, 5 CompareC 8u C1 (less).

@@ -140,20 +140,87 @@ inline std::int64_t mulVector(const T* a, const T* b, T* d, std::int64_t n, int 
   return i;
 }
 
+// 8u rows without widening shuffles: the even and the odd bytes of each
+// 16-bit lane are multiplied apart (a product of at most 65025 fits the lane
+// unsigned), scaled and clamped to 255 in place, and merged back with a shift.
+// kKeepAlpha (AC4): every byte at a position 3 mod 4 of the row is rewritten
+// with the destination's own previous value, read before the store. The last
+// partial vector runs on local copies, so nothing beyond the n bytes is
+// touched. Every block reads all its sources before it writes, so b == d and
+// a == d are allowed.
+template <int kCls, bool kKeepAlpha>
+inline void mul8uRow(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* d, std::int64_t n, int f) {
+  const hn::ScalableTag<std::uint8_t> t;
+  const hn::Repartition<std::uint16_t, decltype(t)> w;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(t));
+  const auto lowByte = hn::Set(w, 0x00FF);
+  const auto one = hn::Set(w, 1);
+  const auto alpha = hn::Eq(hn::And(hn::Iota(t, 0), hn::Set(t, 3)), hn::Set(t, 3));
+  const int s = kCls == kPos ? f : (kCls == kNeg ? -f : 0);
+  const auto addend = hn::Set(w, static_cast<std::uint16_t>(kCls == kPos ? (1u << (s - 1)) - 1 : 0));
+  // p / 2^s rounded half to even. Up to s = 9 the sum p + addend + bit stays
+  // below 2^16; above, it is halved first: (p + c) >> s equals
+  // ((p >> 1) + (((p & 1) + c) >> 1)) >> (s - 1), every term below 2^16.
+  const bool halveFirst = kCls == kPos && s > 9;
+  auto scale = [&](auto p) {
+    if constexpr (kCls == kPlain) return hn::Min(p, lowByte);
+    if constexpr (kCls == kNeg) return hn::Min(hn::ShiftLeftSame(hn::Min(p, lowByte), s), lowByte);
+    if constexpr (kCls == kBound) return hn::And(hn::VecFromMask(w, hn::Ne(p, hn::Zero(w))), lowByte);
+    if constexpr (kCls == kPos) {
+      if (halveFirst) {
+        const auto x = hn::ShiftRight<1>(p);
+        const auto c = hn::Add(addend, hn::And(hn::ShiftRightSame(x, s - 1), one));
+        return hn::ShiftRightSame(hn::Add(x, hn::ShiftRight<1>(hn::Add(hn::And(p, one), c))), s - 1);
+      }
+      return hn::Min(hn::ShiftRightSame(hn::Add(hn::Add(p, addend), hn::And(hn::ShiftRightSame(p, s), one)), s),
+                     lowByte);
+    }
+  };
+  auto block = [&](const std::uint8_t* pa, const std::uint8_t* pb, std::uint8_t* pd) {
+    const auto va = hn::BitCast(w, hn::LoadU(t, pa)), vb = hn::BitCast(w, hn::LoadU(t, pb));
+    const auto even = scale(hn::Mul(hn::And(va, lowByte), hn::And(vb, lowByte)));
+    const auto odd = scale(hn::Mul(hn::ShiftRight<8>(va), hn::ShiftRight<8>(vb)));
+    auto r = hn::BitCast(t, hn::Or(even, hn::ShiftLeft<8>(odd)));
+    if constexpr (kKeepAlpha) r = hn::IfThenElse(alpha, hn::LoadU(t, pd), r);
+    hn::StoreU(r, t, pd);
+  };
+  std::int64_t i = 0;
+  for (; i + 4 * L <= n; i += 4 * L)
+    for (std::int64_t k = 0; k < 4 * L; k += L) block(a + i + k, b + i + k, d + i + k);
+  for (; i + L <= n; i += L) block(a + i, b + i, d + i);
+  if (i < n) {
+    std::uint8_t ba[HWY_MAX_BYTES] = {}, bb[HWY_MAX_BYTES] = {}, bd[HWY_MAX_BYTES] = {};
+    const std::size_t m = static_cast<std::size_t>(n - i);
+    std::memcpy(ba, a + i, m);
+    std::memcpy(bb, b + i, m);
+    if constexpr (kKeepAlpha) std::memcpy(bd, d + i, m);
+    block(ba, bb, bd);
+    std::memcpy(d + i, bd, m);
+  }
+}
+
 // A row of n elements, every element computed (C1, and C3/C4 as longer rows).
 template <class T, int kCls>
 int mulRow(const T* a, const T* b, T* d, std::int64_t n, int f) {
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    mul8uRow<kCls, false>(a, b, d, n, f);
+    return 0;
+  }
   std::int64_t i = mulVector<T, kCls>(a, b, d, n, f);
   for (; i < n; ++i) st(d, i, mulElem<T, kCls>(ld(a, i), ld(b, i), f));
   return 0;
 }
 
-// AC4 rows of n elements (n / 4 pixels): channels 0..2 computed, alpha of the
-// destination neither read nor written.
+// AC4 rows of n elements (n / 4 pixels): channels 0..2 computed; alpha of the
+// destination neither read nor written (8u: rewritten with its own value).
 // Blocks of pixels are multiplied whole (the vector rows, alpha included)
 // into a local block, whose colour elements are then stored pixel by pixel.
 template <class T, int kCls>
 int mulRowAC4(const T* a, const T* b, T* d, std::int64_t n, int f) {
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    mul8uRow<kCls, true>(a, b, d, n, f);
+    return 0;
+  }
   constexpr std::int64_t kBlock = 128;  // a multiple of 4 and of the vector rows' step
   T tmp[kBlock];
   for (std::int64_t i0 = 0; i0 < n; i0 += kBlock) {

@@ -98,6 +98,18 @@ void extend(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, co
     for (int c = 0; c < kWritten; ++c) pixel[c] = loadAt(value, c);
   }
   const std::int64_t right = g.W - g.w - g.left;
+  // Source pixel of each left and right border pixel: the same in every row,
+  // so the mirror and wrap indices (a division each) are found once per call
+  // while the borders are at most kTable pixels wide.
+  constexpr std::int64_t kTable = 256;
+  std::int32_t fromLeft[kTable], fromRight[kTable];
+  const bool tabled = (kKind == kMirror || kKind == kWrap) && g.left <= kTable && right <= kTable;
+  if (tabled) {
+    for (std::int64_t x = 0; x < g.left; ++x)
+      fromLeft[x] = static_cast<std::int32_t>(sourceIndex<kKind>(x - g.left, g.w));
+    for (std::int64_t x = 0; x < right; ++x)
+      fromRight[x] = static_cast<std::int32_t>(sourceIndex<kKind>(g.w + x, g.w));
+  }
   for (std::int64_t i = 0; i < g.h; ++i) {
     T* drow = rowAt(dst, dstStep, g.top + i);
     T* dsrc = drow + kElems * g.left;
@@ -106,9 +118,21 @@ void extend(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, co
     if constexpr (kKind == kConst) {
       fillRow<T, kElems, kWritten>(drow, pixel, g.left);
       fillRow<T, kElems, kWritten>(dsrc + kElems * g.w, pixel, right);
-    } else {
+    } else if constexpr (kKind == kReplicate) {
       // Border pixels are read from the row's own source pixels, which lie
       // in the destination row too, so in place and copy read the same.
+      fillRow<T, kElems, kWritten>(drow, dsrc, g.left);
+      fillRow<T, kElems, kWritten>(dsrc + kElems * g.w, dsrc + kElems * (g.w - 1), right);
+    } else if (kKind == kWrap && g.left <= g.w && right <= g.w) {
+      // One period at most on each side: the left border is the row's last
+      // pixels, the right border its first ones.
+      copyPixels<T, kElems, kWritten>(dsrc + kElems * (g.w - g.left), drow, g.left);
+      copyPixels<T, kElems, kWritten>(dsrc, dsrc + kElems * g.w, right);
+    } else if (tabled) {
+      for (std::int64_t x = 0; x < g.left; ++x) putPixel<T, kWritten>(drow + kElems * x, dsrc + kElems * fromLeft[x]);
+      for (std::int64_t x = 0; x < right; ++x)
+        putPixel<T, kWritten>(dsrc + kElems * (g.w + x), dsrc + kElems * fromRight[x]);
+    } else {
       for (std::int64_t x = 0; x < g.left; ++x)
         putPixel<T, kWritten>(drow + kElems * x,
                               dsrc + kElems * sourceIndex<kKind>(x - g.left, g.w));

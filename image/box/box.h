@@ -277,6 +277,67 @@ struct Runner {
     for (int i = kD; i < m; ++i) s[i] = s[i - kD] + ((e0[i] + e1[i]) - (a[i - kD] + a[i - CH]));
   }
 
+  // s[i] = a[i] + a[i + CH] + ... + a[i + (mw - 1) CH], added left to right,
+  // for i < m: the order the float sums fix. Eight vectors of outputs stay in
+  // registers over the whole window (one load and one add per vector and
+  // column, eight independent chains to cover the add latency).
+  // With out set (float means of double sums, every element written), the
+  // whole blocks go straight out as float(sum * r) instead of into s; returns
+  // the number of elements so written (the rest are in s).
+  static int directSums(const F* a, F* s, int m, int mw, float* out = nullptr, float r = 0) {
+    namespace hn = hwy::HWY_NAMESPACE;
+    const hn::ScalableTag<F> df;
+    constexpr int kV = 8;
+    const int L = static_cast<int>(hn::Lanes(df));
+    int i = 0;
+    for (; i + kV * L <= m; i += kV * L) {
+      const F* p = a + i;
+      auto v0 = hn::LoadU(df, p), v1 = hn::LoadU(df, p + L), v2 = hn::LoadU(df, p + 2 * L),
+           v3 = hn::LoadU(df, p + 3 * L), v4 = hn::LoadU(df, p + 4 * L), v5 = hn::LoadU(df, p + 5 * L),
+           v6 = hn::LoadU(df, p + 6 * L), v7 = hn::LoadU(df, p + 7 * L);
+      for (int k = 1; k < mw; ++k) {
+        const F* q = p + k * CH;
+        v0 = hn::Add(v0, hn::LoadU(df, q));
+        v1 = hn::Add(v1, hn::LoadU(df, q + L));
+        v2 = hn::Add(v2, hn::LoadU(df, q + 2 * L));
+        v3 = hn::Add(v3, hn::LoadU(df, q + 3 * L));
+        v4 = hn::Add(v4, hn::LoadU(df, q + 4 * L));
+        v5 = hn::Add(v5, hn::LoadU(df, q + 5 * L));
+        v6 = hn::Add(v6, hn::LoadU(df, q + 6 * L));
+        v7 = hn::Add(v7, hn::LoadU(df, q + 7 * L));
+      }
+      if constexpr (std::is_same_v<F, double>) {
+        if (out) {
+          const hn::Rebind<float, decltype(df)> dh;
+          const auto vr = hn::Set(df, static_cast<double>(r));
+          auto put = [&](decltype(v0) v, int j) { hn::StoreU(hn::DemoteTo(dh, hn::Mul(v, vr)), dh, out + i + j * L); };
+          put(v0, 0), put(v1, 1), put(v2, 2), put(v3, 3), put(v4, 4), put(v5, 5), put(v6, 6), put(v7, 7);
+          continue;
+        }
+      }
+      hn::StoreU(v0, df, s + i);
+      hn::StoreU(v1, df, s + i + L);
+      hn::StoreU(v2, df, s + i + 2 * L);
+      hn::StoreU(v3, df, s + i + 3 * L);
+      hn::StoreU(v4, df, s + i + 4 * L);
+      hn::StoreU(v5, df, s + i + 5 * L);
+      hn::StoreU(v6, df, s + i + 6 * L);
+      hn::StoreU(v7, df, s + i + 7 * L);
+    }
+    const int done = out ? i : 0;
+    for (; i + L <= m; i += L) {
+      auto v = hn::LoadU(df, a + i);
+      for (int k = 1; k < mw; ++k) v = hn::Add(v, hn::LoadU(df, a + i + k * CH));
+      hn::StoreU(v, df, s + i);
+    }
+    for (; i < m; ++i) {
+      F v = a[i];
+      for (int k = 1; k < mw; ++k) v += a[i + k * CH];
+      s[i] = v;
+    }
+    return done;
+  }
+
   // Window sums of one output row from the column sums, converted into out
   // (W pixels of CH elements, NC written).
   void rowPass(const F* acc, D* out, float r, bool exact) const {
@@ -288,6 +349,8 @@ struct Runner {
       for (int i0 = 0; i0 < n; i0 += kTile) {
         const int m = n - i0 < kTile ? n - i0 : kTile;
         const F* a = acc + i0;
+        int done = 0;  // elements already converted into out
+        (void)done;
         if (std::is_integral_v<F> && CH == 4 && mw >= 4) {
           pairSums(a, s, m, mw);
         } else if (std::is_integral_v<F> && mw >= 16 && mw * CH <= kSpan && m > 16 * CH) {
@@ -302,17 +365,15 @@ struct Runner {
             s[i] = v;
           }
           for (int i = CH; i < m; ++i) s[i] = s[i - CH] + a[i + (mw - 1) * CH] - a[i - CH];
+        } else if constexpr (NC == CH && kConv == kMean32f && std::is_same_v<F, double> && std::is_same_v<D, float>) {
+          done = directSums(a, s, m, mw, out + i0, r);
         } else {
-          for (int i = 0; i < m; ++i) s[i] = a[i];
-          for (int k = 1; k < mw; ++k) {
-            const F* ak = a + k * CH;
-            for (int i = 0; i < m; ++i) s[i] += ak[i];
-          }
+          directSums(a, s, m, mw);
         }
         if constexpr (NC == CH && kConv == kSum && std::is_same_v<D, F>) {
           copyRow(s, out + i0, m);
         } else if constexpr (NC == CH) {
-          for (int i = 0; i < m; ++i) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));
+          for (int i = done; i < m; ++i) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));
         } else {
           for (int i = 0; i < m; ++i)
             if (((i0 + i) & 3) != 3) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));

@@ -29,7 +29,9 @@ struct Geo {
 };
 const Geo kGeos[] = {{4, 3, 9, 3, 0, 2},  {3, 2, 13, 12, 5, 5}, {2, 2, 7, 6, 1, 5}, {1, 1, 5, 4, 2, 2},
                      {5, 4, 5, 4, 0, 0},  {6, 5, 8, 12, 4, 1},  {1, 3, 4, 9, 3, 0}, {7, 1, 9, 4, 2, 1},
-                     {40, 6, 75, 15, 4, 17}};
+                     {40, 6, 75, 15, 4, 17},
+                     // Side borders wider than the per-call index tables (256 pixels).
+                     {5, 2, 604, 4, 1, 300}};
 
 // call(src, srcStep, srcSize, dst, dstStep, dstSize, top, left) for the copying
 // form; in place the source is put into dst first and the pointer passed is

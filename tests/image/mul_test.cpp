@@ -88,6 +88,49 @@ TEST(ImageMul, EveryTypeLayoutAndFactor) {
   MUL_FLT(AC4, 4, 3);
 }
 
+// Every pair of bytes at every scale-factor class boundary, through the vector
+// rows (a 256-pixel row per first factor, the second factor running along
+// it): C1, and AC4 with alpha kept, out of place and in place, the rows one
+// byte off the vector alignment.
+TEST(ImageMul, EveryBytePair8u) {
+  constexpr int kN = 256 * 256;
+  std::vector<uint8_t> a(kN * 4 + 1), b(kN * 4 + 1), d(kN * 4 + 1), alpha(kN);
+  for (int i = 0; i < kN; ++i) alpha[i] = static_cast<uint8_t>(i * 37 + 11);
+  for (int f : {-9, -8, -7, -3, -1, 0, 1, 2, 8, 9, 10, 13, 15, 16, 17}) {
+    for (int i = 0; i < kN; ++i) {
+      a[1 + i] = static_cast<uint8_t>(i >> 8);
+      b[1 + i] = static_cast<uint8_t>(i);
+    }
+    ASSERT_EQ(ovkiMul_8u_C1RSfs(a.data() + 1, 256, b.data() + 1, 256, d.data() + 1, 256, ImageSize{256, 256}, f),
+              StatusOk);
+    for (int i = 0; i < kN; ++i)
+      ASSERT_EQ(d[1 + i], refMul<uint8_t>(a[1 + i], b[1 + i], f)) << "C1 f " << f << " " << (i >> 8) << "*" << (i & 255);
+    // AC4: pixel i multiplies (x, y, y ^ 0x5A) by (y, x, x); alpha kept.
+    for (int i = 0; i < kN; ++i) {
+      const uint8_t x = static_cast<uint8_t>(i >> 8), y = static_cast<uint8_t>(i);
+      const uint8_t pa[4] = {x, y, static_cast<uint8_t>(y ^ 0x5A), 1}, pb[4] = {y, x, x, 2};
+      std::memcpy(&a[1 + 4 * i], pa, 4);
+      std::memcpy(&b[1 + 4 * i], pb, 4);
+      const uint8_t pd[4] = {3, 4, 5, alpha[i]};
+      std::memcpy(&d[1 + 4 * i], pd, 4);
+    }
+    std::vector<uint8_t> inPlace = b;
+    ASSERT_EQ(ovkiMul_8u_AC4RSfs(a.data() + 1, 1024, b.data() + 1, 1024, d.data() + 1, 1024, ImageSize{256, 256}, f),
+              StatusOk);
+    ASSERT_EQ(ovkiMul_8u_AC4IRSfs(a.data() + 1, 1024, inPlace.data() + 1, 1024, ImageSize{256, 256}, f), StatusOk);
+    for (int i = 0; i < kN; ++i) {
+      for (int c = 0; c < 3; ++c) {
+        const uint8_t want = refMul<uint8_t>(a[1 + 4 * i + c], b[1 + 4 * i + c], f);
+        ASSERT_EQ(d[1 + 4 * i + c], want) << "AC4 f " << f << " pixel " << i << " channel " << c;
+        ASSERT_EQ(inPlace[1 + 4 * i + c], want) << "AC4 in place f " << f << " pixel " << i;
+      }
+      ASSERT_EQ(d[1 + 4 * i + 3], alpha[i]);
+      ASSERT_EQ(inPlace[1 + 4 * i + 3], 2);
+    }
+    ASSERT_EQ(d[0], 0);
+  }
+}
+
 TEST(ImageMul, ContractExamples) {
   auto m8 = [](uint8_t x, uint8_t y, int f) {
     uint8_t d = 7;
