@@ -85,6 +85,44 @@ inline Run split(hn::Vec<D8> a, hn::Vec<D8> b, hn::Vec<D8> c) {
   return r;
 }
 
+// The first three bytes of kLanes four-byte pixels as three vectors in the
+// pixels' order, the fourth bytes dropped. A byte shuffle groups each 128-bit
+// block's four pixels by channel, two rounds of interleaving (32-bit, then
+// 64-bit units) gather the channel's groups of the four vectors into one
+// block each, and a 32-bit lane permutation puts the groups back in order:
+// group l N + k (N blocks per vector) sits at unit 4 k + l after the gather.
+inline void splitQuads(const std::uint8_t* p, hn::Vec<D8>& c0, hn::Vec<D8>& c1, hn::Vec<D8>& c2) {
+  const D8 d;
+  const hn::Repartition<std::uint32_t, D8> d32;
+  const hn::Repartition<std::uint64_t, D8> d64;
+  constexpr int kV = static_cast<int>(HWY_LANES(std::uint8_t));
+  alignas(64) static constexpr std::uint8_t kGroup[64] = {
+      0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
+      0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
+  const hn::Vec<D8> g = hn::Load(d, kGroup);
+  auto grouped = [&](int k) { return hn::BitCast(d32, hn::TableLookupBytes(hn::LoadU(d, p + kV * k), g)); };
+  const auto x0 = grouped(0), x1 = grouped(1), x2 = grouped(2), x3 = grouped(3);
+  const auto lo01 = hn::BitCast(d64, hn::InterleaveLower(d32, x0, x1)), lo23 = hn::BitCast(d64, hn::InterleaveLower(d32, x2, x3));
+  const auto hi01 = hn::BitCast(d64, hn::InterleaveUpper(d32, x0, x1)), hi23 = hn::BitCast(d64, hn::InterleaveUpper(d32, x2, x3));
+  constexpr int kN = kV / 16;  // blocks per vector
+  auto order = [&](hn::Vec<decltype(d64)> v) {
+    const hn::Vec<D8> b = hn::BitCast(d, v);
+    if constexpr (kN == 1) {
+      return b;
+    } else {
+      alignas(64) static constexpr std::int32_t kIdx[16] = {
+          4 * (0 % kN) + 0 / kN,   4 * (1 % kN) + 1 / kN,   4 * (2 % kN) + 2 / kN,   4 * (3 % kN) + 3 / kN,
+          4 * (4 % kN) + 4 / kN,   4 * (5 % kN) + 5 / kN,   4 * (6 % kN) + 6 / kN,   4 * (7 % kN) + 7 / kN,
+          4 * (8 % kN) + 8 / kN,   4 * (9 % kN) + 9 / kN,   4 * (10 % kN) + 10 / kN, 4 * (11 % kN) + 11 / kN,
+          4 * (12 % kN) + 12 / kN, 4 * (13 % kN) + 13 / kN, 4 * (14 % kN) + 14 / kN, 4 * (15 % kN) + 15 / kN};
+      return hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d32, b), hn::SetTableIndices(d32, kIdx)));
+    }
+  };
+  c0 = order(hn::InterleaveLower(d64, lo01, lo23));
+  c1 = order(hn::InterleaveUpper(d64, lo01, lo23));
+  c2 = order(hn::InterleaveLower(d64, hi01, hi23));
+}
+
 // Interleaved source of kStride bytes per pixel; kSwap reads the three
 // channels in reverse (BGR as RGB).
 template <int kStride, bool kSwap = false>
@@ -101,11 +139,11 @@ struct PackedIn {
     // The three channels of a run of pixels, in the model's order.
     void loadBytes(int i, hn::Vec<D8>& a, hn::Vec<D8>& b, hn::Vec<D8>& c) const {
       const D8 d;
-      hn::Vec<D8> x, y, z, w;
+      hn::Vec<D8> x, y, z;
       if constexpr (kStride == 3)
         hn::LoadInterleaved3(d, p + 3 * i, x, y, z);
       else
-        hn::LoadInterleaved4(d, p + 4 * i, x, y, z, w);
+        splitQuads(p + 4 * i, x, y, z);
       a = kSwap ? z : x;
       b = y;
       c = kSwap ? x : z;
@@ -437,13 +475,163 @@ struct FourByte16 : std::true_type {};
 template <class L>
 struct FourByte16<L, std::void_t<decltype(L::kFourByte)>> : std::bool_constant<L::kFourByte> {};
 
+// ---- byte-vector forms ----------------------------------------------------
+//
+// A run's three byte channels in and three out. Each 128-bit block's low and
+// high eight bytes widen to 16-bit lanes by interleaving (so the in-block
+// saturating packs at the end put every result back at its pixel), and the
+// forms fold their offsets into the widening and their rounding shifts into
+// one rounding multiply: MulFixedPoint15(s, 2^(15 - k)) = fl((s + 2^(k-1)) / 2^k)
+// for every 16-bit s.
+using VB = hn::Vec<D8>;
+using DU16 = hn::RebindToUnsigned<D16>;
+
+// The in-block packs of 16-bit lanes to bytes (unsigned and signed
+// saturation) and the unsigned-by-signed byte pair products (pmaddubsw,
+// exact here: no pair sum leaves 16 bits), which this Highway lacks.
+enum class X86Op { kPackUS, kPackSS, kMaddUbs };
+template <X86Op kOp, class R, class V>
+inline R x86Pair(V a, V b) {
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(a.raw) == 64) {
+    if constexpr (kOp == X86Op::kPackUS) return R{_mm512_packus_epi16(a.raw, b.raw)};
+    else if constexpr (kOp == X86Op::kPackSS) return R{_mm512_packs_epi16(a.raw, b.raw)};
+    else return R{_mm512_maddubs_epi16(a.raw, b.raw)};
+  } else
+#endif
+  if constexpr (sizeof(a.raw) == 32) {
+    if constexpr (kOp == X86Op::kPackUS) return R{_mm256_packus_epi16(a.raw, b.raw)};
+    else if constexpr (kOp == X86Op::kPackSS) return R{_mm256_packs_epi16(a.raw, b.raw)};
+    else return R{_mm256_maddubs_epi16(a.raw, b.raw)};
+  } else {
+    if constexpr (kOp == X86Op::kPackUS) return R{_mm_packus_epi16(a.raw, b.raw)};
+    else if constexpr (kOp == X86Op::kPackSS) return R{_mm_packs_epi16(a.raw, b.raw)};
+    else return R{_mm_maddubs_epi16(a.raw, b.raw)};
+  }
+}
+inline VB packU8(V16 lo, V16 hi) { return x86Pair<X86Op::kPackUS, VB>(lo, hi); }
+inline VB packS8(V16 lo, V16 hi) { return x86Pair<X86Op::kPackSS, VB>(lo, hi); }
+inline V16 pairProducts(VB u, VB s) { return x86Pair<X86Op::kMaddUbs, V16>(u, s); }
+
+// Bytes a of the block halves (kUpper) paired with bytes b: a in the low, b in
+// the high byte of each 16-bit lane.
+template <bool kUpper>
+inline VB interleaveBytes(VB a, VB b) {
+  const D8 d;
+  return kUpper ? hn::InterleaveUpper(d, a, b) : hn::InterleaveLower(d, a, b);
+}
+template <bool kUpper>
+inline V16 pairBytes(VB a, VB b) {
+  return hn::BitCast(D16(), interleaveBytes<kUpper>(a, b));
+}
+// v 2^8, or (v - 128) 2^8 for v stored with its top bit flipped.
+template <bool kUpper>
+inline V16 times256(VB v) {
+  return pairBytes<kUpper>(hn::Zero(D8()), v);
+}
+
+template <class Form>
+struct Bytes16 {
+  static constexpr bool kHas = false;
+};
+
+// FC2: the luma products fl(k s / 2^8) are the high halves of the unsigned
+// (s 2^8) k, the chroma products fl(k s / 2^9) those of the signed (s 2^7) k;
+// each sum then is fl((S + 64) / 128) plus the offset (16 for Y, added to the
+// bytes; 128 for Cb and Cr, the signed pack's clamp to -128..127 then a flip
+// of the top bit, which is sat8(t + 128)).
+template <>
+struct Bytes16<FC2> {
+  static constexpr bool kHas = true;
+  template <bool kU>
+  static void half(VB r, VB g, VB b, V16& y, V16& cb, V16& cr) {
+    const D16 d;
+    const DU16 du;
+    const auto r8 = hn::BitCast(du, times256<kU>(r)), g8 = hn::BitCast(du, times256<kU>(g)),
+               b8 = hn::BitCast(du, times256<kU>(b));
+    const V16 r7 = hn::BitCast(d, hn::ShiftRight<1>(r8)), g7 = hn::BitCast(d, hn::ShiftRight<1>(g8)),
+              b7 = hn::BitCast(d, hn::ShiftRight<1>(b8));
+    auto q8 = [&](hn::Vec<DU16> s, std::uint16_t k) { return hn::MulHigh(s, hn::Set(du, k)); };
+    auto q9 = [&](V16 s, std::int16_t k) { return hn::MulHigh(s, hn::Set(d, k)); };
+    const V16 round = hn::Set(d, 256);
+    y = hn::MulFixedPoint15(hn::BitCast(d, hn::Add(hn::Add(q8(r8, 8422), q8(g8, 16515)), q8(b8, 3212))), round);
+    cb = hn::MulFixedPoint15(hn::Add(hn::Add(q9(r7, -9699), q9(g7, -19071)), q9(b7, 28770)), round);
+    cr = hn::MulFixedPoint15(hn::Add(hn::Add(q9(r7, 28770), q9(g7, -24117)), q9(b7, -4653)), round);
+  }
+  static void apply(VB r, VB g, VB b, VB& y, VB& cb, VB& cr) {
+    const D8 d;
+    V16 y0, cb0, cr0, y1, cb1, cr1;
+    half<false>(r, g, b, y0, cb0, cr0);
+    half<true>(r, g, b, y1, cb1, cr1);
+    const VB flip = hn::Set(d, std::uint8_t{0x80});
+    y = hn::Add(packU8(y0, y1), hn::Set(d, std::uint8_t{16}));
+    cb = hn::Xor(packS8(cb0, cb1), flip);
+    cr = hn::Xor(packS8(cr0, cr1), flip);
+  }
+};
+
+// IC1, IC2 (kY, kR, kGr, kGb, kB, kShift as Q9Ycc). (y - 16) 2^6 is the pair
+// product of the bytes (y, 16) with (64, -64), and fl(kY (y - 16) / 2^9) the
+// high half of its product with 2 kY. The chroma bytes arrive with the top bit
+// flipped, so widening gives (c - 128) 2^8: an even constant k multiplies it
+// as k / 2, an odd one multiplies (c - 128) 2^7.
+template <std::int16_t kY, std::int16_t kR, std::int16_t kGr, std::int16_t kGb, std::int16_t kB, int kShift>
+struct Q9YccBytes {
+  static constexpr bool kHas = true;
+  template <std::int16_t k>
+  static V16 q9(V16 c8, V16 c7) {
+    const D16 d;
+    if constexpr (k % 2 == 0)
+      return hn::MulHigh(c8, hn::Set(d, static_cast<std::int16_t>(k / 2)));
+    else
+      return hn::MulHigh(c7, hn::Set(d, k));
+  }
+  template <bool kU>
+  static void half(VB y, VB cb, VB cr, V16& r, V16& g, V16& b) {
+    const D16 d;
+    const D8 d8;
+    const VB w = hn::BitCast(d8, hn::Set(DU16(), std::uint16_t{0xC040}));  // bytes 64, -64
+    const V16 yq = hn::MulHigh(pairProducts(interleaveBytes<kU>(y, hn::Set(d8, std::uint8_t{16})), w),
+                               hn::Set(d, static_cast<std::int16_t>(2 * kY)));
+    const V16 cb8 = times256<kU>(cb), cr8 = times256<kU>(cr);
+    const V16 cb7 = hn::ShiftRight<1>(cb8), cr7 = hn::ShiftRight<1>(cr8);
+    const V16 unit = hn::Set(d, static_cast<std::int16_t>(1 << (15 - kShift)));
+    r = hn::MulFixedPoint15(hn::Add(yq, q9<kR>(cr8, cr7)), unit);
+    g = hn::MulFixedPoint15(hn::Sub(yq, hn::Add(q9<kGr>(cr8, cr7), q9<kGb>(cb8, cb7))), unit);
+    b = hn::MulFixedPoint15(hn::Add(yq, q9<kB>(cb8, cb7)), unit);
+  }
+  static void apply(VB y, VB cb, VB cr, VB& r, VB& g, VB& b) {
+    const D8 d;
+    const VB flip = hn::Set(d, std::uint8_t{0x80});
+    cb = hn::Xor(cb, flip);
+    cr = hn::Xor(cr, flip);
+    V16 r0, g0, b0, r1, g1, b1;
+    half<false>(y, cb, cr, r0, g0, b0);
+    half<true>(y, cb, cr, r1, g1, b1);
+    r = packU8(r0, r1);
+    g = packU8(g0, g1);
+    b = packU8(b0, b1);
+  }
+};
+template <>
+struct Bytes16<IC1> : Q9YccBytes<4769, 6537, 3330, 1605, 8263, 3> {};
+template <>
+struct Bytes16<IC2> : Q9YccBytes<9535, 13074, 6660, 3211, 16523, 4> {};
+
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
 // 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
 // form exactly.
 template <class Form, Alpha kA, class SR, class DR>
 inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
   int i = i0;
-  if constexpr (Lanes16<Form>::kHas && (FourByte16<Lanes16<Form>>::value || !(SR::kFields && DR::kFields))) {
+  if constexpr (Bytes16<Form>::kHas) {
+    for (; i + kLanes <= i1; i += kLanes) {
+      VB a, b, c, x, y, z;
+      s.loadBytes(i, a, b, c);
+      Bytes16<Form>::apply(a, b, c, x, y, z);
+      d.template storeBytes<kA>(i, x, y, z);
+    }
+  } else if constexpr (Lanes16<Form>::kHas && (FourByte16<Lanes16<Form>>::value || !(SR::kFields && DR::kFields))) {
     const D16 d16;
     const D8q dq;
     const hn::Rebind<std::uint8_t, D16> dn;
