@@ -535,13 +535,15 @@ struct Bytes16 {
   static constexpr bool kHas = false;
 };
 
-// FC2: the luma products fl(k s / 2^8) are the high halves of the unsigned
-// (s 2^8) k, the chroma products fl(k s / 2^9) those of the signed (s 2^7) k;
-// each sum then is fl((S + 64) / 128) plus the offset (16 for Y, added to the
-// bytes; 128 for Cb and Cr, the signed pack's clamp to -128..127 then a flip
-// of the top bit, which is sat8(t + 128)).
-template <>
-struct Bytes16<FC2> {
+// FC2, FC3: the luma products fl(k s / 2^8) are the high halves of the
+// unsigned (s 2^8) k, the chroma products fl(k s / 2^9) those of the signed
+// (s 2^7) k. The luma sum S (below 2^16) gives fl((S + 2^(kYShift-1)) /
+// 2^kYShift) as the rounding average of S / 2^(kYShift-1) with 0, plus 16
+// added to the bytes; each chroma sum gives fl((S + 64) / 128) plus 128: the
+// signed pack's clamp to -128..127 then a flip of the top bit, which is
+// sat8(t + 128).
+template <std::uint16_t kYr, std::uint16_t kYg, std::uint16_t kYb, int kYShift>
+struct MulHighYcc {
   static constexpr bool kHas = true;
   template <bool kU>
   static void half(VB r, VB g, VB b, V16& y, V16& cb, V16& cr) {
@@ -553,8 +555,9 @@ struct Bytes16<FC2> {
               b7 = hn::BitCast(d, hn::ShiftRight<1>(b8));
     auto q8 = [&](hn::Vec<DU16> s, std::uint16_t k) { return hn::MulHigh(s, hn::Set(du, k)); };
     auto q9 = [&](V16 s, std::int16_t k) { return hn::MulHigh(s, hn::Set(d, k)); };
+    const auto sy = hn::Add(hn::Add(q8(r8, kYr), q8(g8, kYg)), q8(b8, kYb));
+    y = hn::BitCast(d, hn::AverageRound(hn::ShiftRight<kYShift - 1>(sy), hn::Zero(du)));
     const V16 round = hn::Set(d, 256);
-    y = hn::MulFixedPoint15(hn::BitCast(d, hn::Add(hn::Add(q8(r8, 8422), q8(g8, 16515)), q8(b8, 3212))), round);
     cb = hn::MulFixedPoint15(hn::Add(hn::Add(q9(r7, -9699), q9(g7, -19071)), q9(b7, 28770)), round);
     cr = hn::MulFixedPoint15(hn::Add(hn::Add(q9(r7, 28770), q9(g7, -24117)), q9(b7, -4653)), round);
   }
@@ -569,13 +572,20 @@ struct Bytes16<FC2> {
     cr = hn::Xor(packS8(cr0, cr1), flip);
   }
 };
+template <>
+struct Bytes16<FC2> : MulHighYcc<8422, 16515, 3212, 7> {};
+template <>
+struct Bytes16<FC3> : MulHighYcc<16843, 33030, 6423, 8> {};
 
-// IC1, IC2 (kY, kR, kGr, kGb, kB, kShift as Q9Ycc). (y - 16) 2^6 is the pair
-// product of the bytes (y, 16) with (64, -64), and fl(kY (y - 16) / 2^9) the
-// high half of its product with 2 kY. The chroma bytes arrive with the top bit
-// flipped, so widening gives (c - 128) 2^8: an even constant k multiplies it
-// as k / 2, an odd one multiplies (c - 128) 2^7.
-template <std::int16_t kY, std::int16_t kR, std::int16_t kGr, std::int16_t kGb, std::int16_t kB, int kShift>
+// IC1, IC2 (kY, kR, kGr, kGb, kB, kShift as Q9Ycc) and IC3 (negative G
+// constants: G adds its two terms, each floored as a negative; no rounding
+// term, so the final shift is a plain one). (y - 16) 2^6 is the pair product
+// of the bytes (y, 16) with (64, -64), and fl(kY (y - 16) / 2^9) the high half
+// of its product with 2 kY. The chroma bytes arrive with the top bit flipped,
+// so widening gives (c - 128) 2^8: an even constant k multiplies it as k / 2,
+// an odd one multiplies (c - 128) 2^7.
+template <std::int16_t kY, std::int16_t kR, std::int16_t kGr, std::int16_t kGb, std::int16_t kB, int kShift,
+          bool kRound = true>
 struct Q9YccBytes {
   static constexpr bool kHas = true;
   template <std::int16_t k>
@@ -596,9 +606,16 @@ struct Q9YccBytes {
     const V16 cb8 = times256<kU>(cb), cr8 = times256<kU>(cr);
     const V16 cb7 = hn::ShiftRight<1>(cb8), cr7 = hn::ShiftRight<1>(cr8);
     const V16 unit = hn::Set(d, static_cast<std::int16_t>(1 << (15 - kShift)));
-    r = hn::MulFixedPoint15(hn::Add(yq, q9<kR>(cr8, cr7)), unit);
-    g = hn::MulFixedPoint15(hn::Sub(yq, hn::Add(q9<kGr>(cr8, cr7), q9<kGb>(cb8, cb7))), unit);
-    b = hn::MulFixedPoint15(hn::Add(yq, q9<kB>(cb8, cb7)), unit);
+    auto fin = [&](V16 x) {
+      if constexpr (kRound)
+        return hn::MulFixedPoint15(x, unit);
+      else
+        return hn::ShiftRight<kShift>(x);
+    };
+    const V16 gs = hn::Add(q9<kGr>(cr8, cr7), q9<kGb>(cb8, cb7));
+    r = fin(hn::Add(yq, q9<kR>(cr8, cr7)));
+    g = fin(kGr < 0 ? hn::Add(yq, gs) : hn::Sub(yq, gs));
+    b = fin(hn::Add(yq, q9<kB>(cb8, cb7)));
   }
   static void apply(VB y, VB cb, VB cr, VB& r, VB& g, VB& b) {
     const D8 d;
@@ -617,6 +634,8 @@ template <>
 struct Bytes16<IC1> : Q9YccBytes<4769, 6537, 3330, 1605, 8263, 3> {};
 template <>
 struct Bytes16<IC2> : Q9YccBytes<9535, 13074, 6660, 3211, 16523, 4> {};
+template <>
+struct Bytes16<IC3> : Q9YccBytes<9536, 13074, -6660, -3203, 16523, 4, false> {};
 
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
 // 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
