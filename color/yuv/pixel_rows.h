@@ -85,16 +85,17 @@ inline Run split(hn::Vec<D8> a, hn::Vec<D8> b, hn::Vec<D8> c) {
   return r;
 }
 
-// The first three bytes of kLanes four-byte pixels as three vectors in the
-// pixels' order, the fourth bytes dropped. A byte shuffle groups each 128-bit
-// block's four pixels by channel, two rounds of interleaving (32-bit, then
-// 64-bit units) gather the channel's groups of the four vectors into one
-// block each, and a 32-bit lane permutation puts the groups back in order:
-// group l N + k (N blocks per vector) sits at unit 4 k + l after the gather.
-inline void splitQuads(const std::uint8_t* p, hn::Vec<D8>& c0, hn::Vec<D8>& c1, hn::Vec<D8>& c2) {
+// kLanes four-byte pixels (four vectors) grouped by channel: a byte shuffle
+// groups each 128-bit block's four pixels by channel, one round of 32-bit
+// interleaving pairs the groups of vectors 0 and 1 (lo01: channels 0 and 1,
+// hi01: channels 2 and 3, each block holding [v0, v1, v0, v1] groups) and of
+// vectors 2 and 3.
+struct QuadGroups {
+  hn::Vec<hn::Repartition<std::uint32_t, D8>> lo01, lo23, hi01, hi23;
+};
+inline QuadGroups groupQuads(const std::uint8_t* p) {
   const D8 d;
   const hn::Repartition<std::uint32_t, D8> d32;
-  const hn::Repartition<std::uint64_t, D8> d64;
   constexpr int kV = static_cast<int>(HWY_LANES(std::uint8_t));
   alignas(64) static constexpr std::uint8_t kGroup[64] = {
       0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
@@ -102,25 +103,39 @@ inline void splitQuads(const std::uint8_t* p, hn::Vec<D8>& c0, hn::Vec<D8>& c1, 
   const hn::Vec<D8> g = hn::Load(d, kGroup);
   auto grouped = [&](int k) { return hn::BitCast(d32, hn::TableLookupBytes(hn::LoadU(d, p + kV * k), g)); };
   const auto x0 = grouped(0), x1 = grouped(1), x2 = grouped(2), x3 = grouped(3);
-  const auto lo01 = hn::BitCast(d64, hn::InterleaveLower(d32, x0, x1)), lo23 = hn::BitCast(d64, hn::InterleaveLower(d32, x2, x3));
-  const auto hi01 = hn::BitCast(d64, hn::InterleaveUpper(d32, x0, x1)), hi23 = hn::BitCast(d64, hn::InterleaveUpper(d32, x2, x3));
-  constexpr int kN = kV / 16;  // blocks per vector
-  auto order = [&](hn::Vec<decltype(d64)> v) {
-    const hn::Vec<D8> b = hn::BitCast(d, v);
-    if constexpr (kN == 1) {
-      return b;
-    } else {
-      alignas(64) static constexpr std::int32_t kIdx[16] = {
-          4 * (0 % kN) + 0 / kN,   4 * (1 % kN) + 1 / kN,   4 * (2 % kN) + 2 / kN,   4 * (3 % kN) + 3 / kN,
-          4 * (4 % kN) + 4 / kN,   4 * (5 % kN) + 5 / kN,   4 * (6 % kN) + 6 / kN,   4 * (7 % kN) + 7 / kN,
-          4 * (8 % kN) + 8 / kN,   4 * (9 % kN) + 9 / kN,   4 * (10 % kN) + 10 / kN, 4 * (11 % kN) + 11 / kN,
-          4 * (12 % kN) + 12 / kN, 4 * (13 % kN) + 13 / kN, 4 * (14 % kN) + 14 / kN, 4 * (15 % kN) + 15 / kN};
-      return hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d32, b), hn::SetTableIndices(d32, kIdx)));
-    }
-  };
-  c0 = order(hn::InterleaveLower(d64, lo01, lo23));
-  c1 = order(hn::InterleaveUpper(d64, lo01, lo23));
-  c2 = order(hn::InterleaveLower(d64, hi01, hi23));
+  return {hn::InterleaveLower(d32, x0, x1), hn::InterleaveLower(d32, x2, x3), hn::InterleaveUpper(d32, x0, x1),
+          hn::InterleaveUpper(d32, x2, x3)};
+}
+// Bytes whose 128-bit block k holds the groups of block k of the four
+// vectors in turn (as gathered from QuadGroups) back in the pixels' order: a
+// 32-bit lane permutation, group l N + k (N blocks per vector) sitting at unit
+// 4 k + l.
+inline hn::Vec<D8> quadOrder(hn::Vec<D8> b) {
+  constexpr int kN = static_cast<int>(HWY_LANES(std::uint8_t)) / 16;
+  if constexpr (kN == 1) {
+    return b;
+  } else {
+    const hn::Repartition<std::uint32_t, D8> d32;
+    alignas(64) static constexpr std::int32_t kIdx[16] = {
+        4 * (0 % kN) + 0 / kN,   4 * (1 % kN) + 1 / kN,   4 * (2 % kN) + 2 / kN,   4 * (3 % kN) + 3 / kN,
+        4 * (4 % kN) + 4 / kN,   4 * (5 % kN) + 5 / kN,   4 * (6 % kN) + 6 / kN,   4 * (7 % kN) + 7 / kN,
+        4 * (8 % kN) + 8 / kN,   4 * (9 % kN) + 9 / kN,   4 * (10 % kN) + 10 / kN, 4 * (11 % kN) + 11 / kN,
+        4 * (12 % kN) + 12 / kN, 4 * (13 % kN) + 13 / kN, 4 * (14 % kN) + 14 / kN, 4 * (15 % kN) + 15 / kN};
+    return hn::BitCast(D8(), hn::TableLookupLanes(hn::BitCast(d32, b), hn::SetTableIndices(d32, kIdx)));
+  }
+}
+// The first three bytes of kLanes four-byte pixels as three vectors in the
+// pixels' order, the fourth bytes dropped: the groups' second round of
+// interleaving (64-bit units) gathers each channel into one vector.
+inline void splitQuads(const std::uint8_t* p, hn::Vec<D8>& c0, hn::Vec<D8>& c1, hn::Vec<D8>& c2) {
+  const D8 d;
+  const hn::Repartition<std::uint64_t, D8> d64;
+  const QuadGroups q = groupQuads(p);
+  const auto lo01 = hn::BitCast(d64, q.lo01), lo23 = hn::BitCast(d64, q.lo23), hi01 = hn::BitCast(d64, q.hi01),
+             hi23 = hn::BitCast(d64, q.hi23);
+  c0 = quadOrder(hn::BitCast(d, hn::InterleaveLower(d64, lo01, lo23)));
+  c1 = quadOrder(hn::BitCast(d, hn::InterleaveUpper(d64, lo01, lo23)));
+  c2 = quadOrder(hn::BitCast(d, hn::InterleaveLower(d64, hi01, hi23)));
 }
 
 // Interleaved source of kStride bytes per pixel; kSwap reads the three
