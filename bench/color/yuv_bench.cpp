@@ -156,21 +156,26 @@ struct Planes444 {
       : p0(bytes(kW * kH, 7)), p1(bytes(kW * kH, 8)), p2(bytes(kW * kH, 9)), c3(bytes(3 * kW * kH, 10)),
         c4(bytes(4 * kW * kH, 11)), out{p0.data(), p1.data(), p2.data()}, in{p0.data(), p1.data(), p2.data()} {}
 };
-// Planes from (or to) interleaved rows of bpp bytes per pixel: the bytes each
-// pass must touch, copied plane by plane.
+// Planes from (or to) interleaved rows of bpp bytes per pixel: every byte the
+// conversion reads and writes, moved by memcpy through a row buffer that
+// stays in the first-level cache.
 void floorCopy(benchmark::State& st, int bpp, bool toPlanes) {
   Planes444 b;
   std::uint8_t* packed = bpp == 3 ? b.c3.data() : b.c4.data();
+  std::vector<std::uint8_t> rowBuf(std::size_t(bpp) * kW);
   run(st, [&] {
-    for (int y = 0; y < kH; ++y)
+    for (int y = 0; y < kH; ++y) {
+      std::uint8_t* row = packed + std::size_t(y) * bpp * kW;
+      if (toPlanes) std::memcpy(rowBuf.data(), row, rowBuf.size());
       for (int c = 0; c < 3; ++c) {
         std::uint8_t* plane = b.out[c] + std::size_t(y) * kW;
-        std::uint8_t* row = packed + std::size_t(y) * bpp * kW + std::size_t(c) * kW;
         if (toPlanes)
-          std::memcpy(plane, row, kW);
+          std::memcpy(plane, rowBuf.data() + std::size_t(c) * kW, kW);
         else
-          std::memcpy(row, plane, kW);
+          std::memcpy(rowBuf.data() + std::size_t(c) * kW, plane, kW);
       }
+      if (!toPlanes) std::memcpy(row, rowBuf.data(), rowBuf.size());
+    }
   });
 }
 

@@ -550,16 +550,19 @@ struct Bytes16 {
   static constexpr bool kHas = false;
 };
 
-// FC2, FC3: the luma products fl(k s / 2^8) are the high halves of the
-// unsigned (s 2^8) k, the chroma products fl(k s / 2^9) those of the signed
-// (s 2^7) k. The luma sum S (below 2^16) gives fl((S + 2^(kYShift-1)) /
-// 2^kYShift) as the rounding average of S / 2^(kYShift-1) with 0, plus 16
-// added to the bytes; each chroma sum gives fl((S + 64) / 128) plus 128: the
-// signed pack's clamp to -128..127 then a flip of the top bit, which is
-// sat8(t + 128).
-template <std::uint16_t kYr, std::uint16_t kYg, std::uint16_t kYb, int kYShift>
+// Multiply-high forward forms (FC2, FC3, FY2): the luma products fl(k s / 2^8)
+// are the high halves of the unsigned (s 2^8) k, the chroma products
+// fl(k s / 2^9) those of the signed (s 2^7) k. The luma sum S (below 2^16)
+// is shifted by kYShift, rounded (kYRound: the rounding average of
+// S / 2^(kYShift-1) with 0) or not, and kYOff added to the bytes. Each chroma
+// sum is shifted by kCShift, rounded (a rounding multiply) or not, and 128
+// added: the signed pack's clamp to -128..127 then a flip of the top bit,
+// which is sat8(t + 128). kC holds the Cb then the Cr constants of R, G, B.
+template <std::uint16_t kYr, std::uint16_t kYg, std::uint16_t kYb, int kYShift, bool kYRound, std::uint8_t kYOff,
+          int kCShift, bool kCRound, std::int16_t... kC>
 struct MulHighYcc {
   static constexpr bool kHas = true;
+  static constexpr std::int16_t kCk[6] = {kC...};
   template <bool kU>
   static void half(VB r, VB g, VB b, V16& y, V16& cb, V16& cr) {
     const D16 d;
@@ -571,10 +574,18 @@ struct MulHighYcc {
     auto q8 = [&](hn::Vec<DU16> s, std::uint16_t k) { return hn::MulHigh(s, hn::Set(du, k)); };
     auto q9 = [&](V16 s, std::int16_t k) { return hn::MulHigh(s, hn::Set(d, k)); };
     const auto sy = hn::Add(hn::Add(q8(r8, kYr), q8(g8, kYg)), q8(b8, kYb));
-    y = hn::BitCast(d, hn::AverageRound(hn::ShiftRight<kYShift - 1>(sy), hn::Zero(du)));
-    const V16 round = hn::Set(d, 256);
-    cb = hn::MulFixedPoint15(hn::Add(hn::Add(q9(r7, -9699), q9(g7, -19071)), q9(b7, 28770)), round);
-    cr = hn::MulFixedPoint15(hn::Add(hn::Add(q9(r7, 28770), q9(g7, -24117)), q9(b7, -4653)), round);
+    if constexpr (kYRound)
+      y = hn::BitCast(d, hn::AverageRound(hn::ShiftRight<kYShift - 1>(sy), hn::Zero(du)));
+    else
+      y = hn::BitCast(d, hn::ShiftRight<kYShift>(sy));
+    auto fin = [&](V16 t) {
+      if constexpr (kCRound)
+        return hn::MulFixedPoint15(t, hn::Set(d, static_cast<std::int16_t>(1 << (15 - kCShift))));
+      else
+        return hn::ShiftRight<kCShift>(t);
+    };
+    cb = fin(hn::Add(hn::Add(q9(r7, kCk[0]), q9(g7, kCk[1])), q9(b7, kCk[2])));
+    cr = fin(hn::Add(hn::Add(q9(r7, kCk[3]), q9(g7, kCk[4])), q9(b7, kCk[5])));
   }
   static void apply(VB r, VB g, VB b, VB& y, VB& cb, VB& cr) {
     const D8 d;
@@ -582,15 +593,51 @@ struct MulHighYcc {
     half<false>(r, g, b, y0, cb0, cr0);
     half<true>(r, g, b, y1, cb1, cr1);
     const VB flip = hn::Set(d, std::uint8_t{0x80});
-    y = hn::Add(packU8(y0, y1), hn::Set(d, std::uint8_t{16}));
+    y = packU8(y0, y1);
+    if constexpr (kYOff != 0) y = hn::Add(y, hn::Set(d, kYOff));
     cb = hn::Xor(packS8(cb0, cb1), flip);
     cr = hn::Xor(packS8(cr0, cr1), flip);
   }
 };
 template <>
-struct Bytes16<FC2> : MulHighYcc<8422, 16515, 3212, 7> {};
+struct Bytes16<FC2> : MulHighYcc<8422, 16515, 3212, 7, true, 16, 7, true, -9699, -19071, 28770, 28770, -24117, -4653> {};
 template <>
-struct Bytes16<FC3> : MulHighYcc<16843, 33030, 6423, 8> {};
+struct Bytes16<FC3> : MulHighYcc<16843, 33030, 6423, 8, true, 16, 7, true, -9699, -19071, 28770, 28770, -24117, -4653> {
+};
+template <>
+struct Bytes16<FY2> : MulHighYcc<19595, 38469, 7471, 8, false, 0, 6, false, -4816, -9469, 14286, 20152, -16875, -3276> {
+};
+
+// IY2: (2 y + fl(k x / 2^12)) >> 1 is y + fl(k x / 2^13) for R and B (nested
+// floors), the high half of (x 2^3) k; G halves the sum of its two Q12
+// products, the high halves of (x 2^4) k. The chroma bytes arrive with the
+// top bit flipped, so widening gives x 2^8 with x = c - 128.
+template <>
+struct Bytes16<IY2> {
+  static constexpr bool kHas = true;
+  template <bool kU>
+  static void half(VB yb, VB ub, VB vb, V16& r, V16& g, V16& b) {
+    const D16 d;
+    const V16 y = pairBytes<kU>(yb, hn::Zero(D8()));
+    const V16 u8 = times256<kU>(ub), v8 = times256<kU>(vb);
+    auto k = [&](std::int16_t c) { return hn::Set(d, c); };
+    r = hn::Add(y, hn::MulHigh(hn::ShiftRight<5>(v8), k(9338)));
+    const V16 gs = hn::Add(hn::MulHigh(hn::ShiftRight<4>(u8), k(-3227)), hn::MulHigh(hn::ShiftRight<4>(v8), k(-4759)));
+    g = hn::Add(y, hn::ShiftRight<1>(gs));
+    b = hn::Add(y, hn::MulHigh(hn::ShiftRight<5>(u8), k(16645)));
+  }
+  static void apply(VB y, VB u, VB v, VB& r, VB& g, VB& b) {
+    const VB flip = hn::Set(D8(), std::uint8_t{0x80});
+    u = hn::Xor(u, flip);
+    v = hn::Xor(v, flip);
+    V16 r0, g0, b0, r1, g1, b1;
+    half<false>(y, u, v, r0, g0, b0);
+    half<true>(y, u, v, r1, g1, b1);
+    r = packU8(r0, r1);
+    g = packU8(g0, g1);
+    b = packU8(b0, b1);
+  }
+};
 
 // IC1, IC2 (kY, kR, kGr, kGb, kB, kShift as Q9Ycc) and IC3 (negative G
 // constants: G adds its two terms, each floored as a negative; no rounding

@@ -50,6 +50,8 @@ void everyTriple(const char* name) {
 TEST(YuvLanes16, ByteFormsMatchOnEveryTriple) {
   everyTriple<FC2, true>("FC2");
   everyTriple<FC3, true>("FC3");
+  everyTriple<FY2, true>("FY2");
+  everyTriple<IY2, true>("IY2");
   everyTriple<IC3, true>("IC3");
   everyTriple<IC1, true>("IC1");
   everyTriple<IC2, true>("IC2");
