@@ -608,13 +608,31 @@ template <>
 struct Bytes16<FY2> : MulHighYcc<19595, 38469, 7471, 8, false, 0, 6, false, -4816, -9469, 14286, 20152, -16875, -3276> {
 };
 
+// The inverse byte forms' frame: the two chroma channels' top bits flipped,
+// F::half over both halves of every block, the results packed with unsigned
+// saturation (the clamp of every channel).
+template <class F>
+struct InverseBytes {
+  static constexpr bool kHas = true;
+  static void apply(VB y, VB c1, VB c2, VB& r, VB& g, VB& b) {
+    const VB flip = hn::Set(D8(), std::uint8_t{0x80});
+    c1 = hn::Xor(c1, flip);
+    c2 = hn::Xor(c2, flip);
+    V16 r0, g0, b0, r1, g1, b1;
+    F::template half<false>(y, c1, c2, r0, g0, b0);
+    F::template half<true>(y, c1, c2, r1, g1, b1);
+    r = packU8(r0, r1);
+    g = packU8(g0, g1);
+    b = packU8(b0, b1);
+  }
+};
+
 // IY2: (2 y + fl(k x / 2^12)) >> 1 is y + fl(k x / 2^13) for R and B (nested
 // floors), the high half of (x 2^3) k; G halves the sum of its two Q12
 // products, the high halves of (x 2^4) k. The chroma bytes arrive with the
 // top bit flipped, so widening gives x 2^8 with x = c - 128.
 template <>
-struct Bytes16<IY2> {
-  static constexpr bool kHas = true;
+struct Bytes16<IY2> : InverseBytes<Bytes16<IY2>> {
   template <bool kU>
   static void half(VB yb, VB ub, VB vb, V16& r, V16& g, V16& b) {
     const D16 d;
@@ -625,17 +643,6 @@ struct Bytes16<IY2> {
     const V16 gs = hn::Add(hn::MulHigh(hn::ShiftRight<4>(u8), k(-3227)), hn::MulHigh(hn::ShiftRight<4>(v8), k(-4759)));
     g = hn::Add(y, hn::ShiftRight<1>(gs));
     b = hn::Add(y, hn::MulHigh(hn::ShiftRight<5>(u8), k(16645)));
-  }
-  static void apply(VB y, VB u, VB v, VB& r, VB& g, VB& b) {
-    const VB flip = hn::Set(D8(), std::uint8_t{0x80});
-    u = hn::Xor(u, flip);
-    v = hn::Xor(v, flip);
-    V16 r0, g0, b0, r1, g1, b1;
-    half<false>(y, u, v, r0, g0, b0);
-    half<true>(y, u, v, r1, g1, b1);
-    r = packU8(r0, r1);
-    g = packU8(g0, g1);
-    b = packU8(b0, b1);
   }
 };
 
@@ -648,8 +655,7 @@ struct Bytes16<IY2> {
 // an odd one multiplies (c - 128) 2^7.
 template <std::int16_t kY, std::int16_t kR, std::int16_t kGr, std::int16_t kGb, std::int16_t kB, int kShift,
           bool kRound = true>
-struct Q9YccBytes {
-  static constexpr bool kHas = true;
+struct Q9YccBytes : InverseBytes<Q9YccBytes<kY, kR, kGr, kGb, kB, kShift, kRound>> {
   template <std::int16_t k>
   static V16 q9(V16 c8, V16 c7) {
     const D16 d;
@@ -678,18 +684,6 @@ struct Q9YccBytes {
     r = fin(hn::Add(yq, q9<kR>(cr8, cr7)));
     g = fin(kGr < 0 ? hn::Add(yq, gs) : hn::Sub(yq, gs));
     b = fin(hn::Add(yq, q9<kB>(cb8, cb7)));
-  }
-  static void apply(VB y, VB cb, VB cr, VB& r, VB& g, VB& b) {
-    const D8 d;
-    const VB flip = hn::Set(d, std::uint8_t{0x80});
-    cb = hn::Xor(cb, flip);
-    cr = hn::Xor(cr, flip);
-    V16 r0, g0, b0, r1, g1, b1;
-    half<false>(y, cb, cr, r0, g0, b0);
-    half<true>(y, cb, cr, r1, g1, b1);
-    r = packU8(r0, r1);
-    g = packU8(g0, g1);
-    b = packU8(b0, b1);
   }
 };
 template <>
