@@ -550,18 +550,37 @@ struct Bytes16 {
   static constexpr bool kHas = false;
 };
 
+// The forward byte forms' frame: F::half over both halves of every block,
+// luma packed with unsigned saturation plus F::kYOff, chroma t packed with
+// signed saturation and the top bit flipped: sat8(t + 128).
+template <class F>
+struct ForwardBytes {
+  static constexpr bool kHas = true;
+  static void apply(VB r, VB g, VB b, VB& y, VB& c1, VB& c2) {
+    const D8 d;
+    V16 y0, u0, v0, y1, u1, v1;
+    F::template half<false>(r, g, b, y0, u0, v0);
+    F::template half<true>(r, g, b, y1, u1, v1);
+    const VB flip = hn::Set(d, std::uint8_t{0x80});
+    y = packU8(y0, y1);
+    if constexpr (F::kYOff != 0) y = hn::Add(y, hn::Set(d, F::kYOff));
+    c1 = hn::Xor(packS8(u0, u1), flip);
+    c2 = hn::Xor(packS8(v0, v1), flip);
+  }
+};
+
 // Multiply-high forward forms (FC2, FC3, FY2): the luma products fl(k s / 2^8)
 // are the high halves of the unsigned (s 2^8) k, the chroma products
 // fl(k s / 2^9) those of the signed (s 2^7) k. The luma sum S (below 2^16)
 // is shifted by kYShift, rounded (kYRound: the rounding average of
-// S / 2^(kYShift-1) with 0) or not, and kYOff added to the bytes. Each chroma
+// S / 2^(kYShift-1) with 0) or not, and kYOffset added to the bytes. Each chroma
 // sum is shifted by kCShift, rounded (a rounding multiply) or not, and 128
 // added: the signed pack's clamp to -128..127 then a flip of the top bit,
 // which is sat8(t + 128). kC holds the Cb then the Cr constants of R, G, B.
-template <std::uint16_t kYr, std::uint16_t kYg, std::uint16_t kYb, int kYShift, bool kYRound, std::uint8_t kYOff,
+template <std::uint16_t kYr, std::uint16_t kYg, std::uint16_t kYb, int kYShift, bool kYRound, std::uint8_t kYOffset,
           int kCShift, bool kCRound, std::int16_t... kC>
-struct MulHighYcc {
-  static constexpr bool kHas = true;
+struct MulHighYcc : ForwardBytes<MulHighYcc<kYr, kYg, kYb, kYShift, kYRound, kYOffset, kCShift, kCRound, kC...>> {
+  static constexpr std::uint8_t kYOff = kYOffset;
   static constexpr std::int16_t kCk[6] = {kC...};
   template <bool kU>
   static void half(VB r, VB g, VB b, V16& y, V16& cb, V16& cr) {
@@ -587,17 +606,6 @@ struct MulHighYcc {
     cb = fin(hn::Add(hn::Add(q9(r7, kCk[0]), q9(g7, kCk[1])), q9(b7, kCk[2])));
     cr = fin(hn::Add(hn::Add(q9(r7, kCk[3]), q9(g7, kCk[4])), q9(b7, kCk[5])));
   }
-  static void apply(VB r, VB g, VB b, VB& y, VB& cb, VB& cr) {
-    const D8 d;
-    V16 y0, cb0, cr0, y1, cb1, cr1;
-    half<false>(r, g, b, y0, cb0, cr0);
-    half<true>(r, g, b, y1, cb1, cr1);
-    const VB flip = hn::Set(d, std::uint8_t{0x80});
-    y = packU8(y0, y1);
-    if constexpr (kYOff != 0) y = hn::Add(y, hn::Set(d, kYOff));
-    cb = hn::Xor(packS8(cb0, cb1), flip);
-    cr = hn::Xor(packS8(cr0, cr1), flip);
-  }
 };
 template <>
 struct Bytes16<FC2> : MulHighYcc<8422, 16515, 3212, 7, true, 16, 7, true, -9699, -19071, 28770, 28770, -24117, -4653> {};
@@ -608,12 +616,42 @@ template <>
 struct Bytes16<FY2> : MulHighYcc<19595, 38469, 7471, 8, false, 0, 6, false, -4816, -9469, 14286, 20152, -16875, -3276> {
 };
 
+// FY5: the Q14 luma terms fl(k s / 2^14) are the high halves of (s 2^2) k;
+// the chroma products fl(d k / 2^16) of the short differences d = 2 b - t and
+// 2 r - t (within 10 bits) those of d k, plus 128 as for MulHighYcc.
+template <>
+struct Bytes16<FY5> : ForwardBytes<Bytes16<FY5>> {
+  static constexpr std::uint8_t kYOff = 0;
+  template <bool kU>
+  static void half(VB rb, VB gb, VB bb, V16& y, V16& u, V16& v) {
+    const D16 d;
+    const DU16 du;
+    const auto r8 = hn::BitCast(du, times256<kU>(rb)), g8 = hn::BitCast(du, times256<kU>(gb)),
+               b8 = hn::BitCast(du, times256<kU>(bb));
+    auto q14 = [&](hn::Vec<DU16> s8, std::int16_t k) {
+      return hn::MulHigh(hn::BitCast(d, hn::ShiftRight<6>(s8)), hn::Set(d, k));
+    };
+    const V16 t = hn::Add(hn::Add(hn::Add(q14(r8, 9798), q14(g8, 19235)), q14(b8, 3736)), hn::Set(d, 1));
+    y = hn::ShiftRight<1>(t);
+    const V16 b2 = hn::BitCast(d, hn::ShiftRight<7>(b8)), r2 = hn::BitCast(d, hn::ShiftRight<7>(r8));
+    u = hn::MulHigh(hn::Sub(b2, t), hn::Set(d, 16121));
+    v = hn::MulHigh(hn::Sub(r2, t), hn::Set(d, 28737));
+  }
+};
+
 // The inverse byte forms' frame: the two chroma channels' top bits flipped,
 // F::half over both halves of every block, the results packed with unsigned
 // saturation (the clamp of every channel).
 template <class F>
 struct InverseBytes {
   static constexpr bool kHas = true;
+  // y, and the flipped chroma bytes as x 2^8.
+  template <bool kU>
+  static void widen(VB yb, VB ub, VB vb, V16& y, V16& u8, V16& v8) {
+    y = pairBytes<kU>(yb, hn::Zero(D8()));
+    u8 = times256<kU>(ub);
+    v8 = times256<kU>(vb);
+  }
   static void apply(VB y, VB c1, VB c2, VB& r, VB& g, VB& b) {
     const VB flip = hn::Set(D8(), std::uint8_t{0x80});
     c1 = hn::Xor(c1, flip);
@@ -636,13 +674,35 @@ struct Bytes16<IY2> : InverseBytes<Bytes16<IY2>> {
   template <bool kU>
   static void half(VB yb, VB ub, VB vb, V16& r, V16& g, V16& b) {
     const D16 d;
-    const V16 y = pairBytes<kU>(yb, hn::Zero(D8()));
-    const V16 u8 = times256<kU>(ub), v8 = times256<kU>(vb);
+    V16 y, u8, v8;
+    InverseBytes<void>::widen<kU>(yb, ub, vb, y, u8, v8);
     auto k = [&](std::int16_t c) { return hn::Set(d, c); };
     r = hn::Add(y, hn::MulHigh(hn::ShiftRight<5>(v8), k(9338)));
     const V16 gs = hn::Add(hn::MulHigh(hn::ShiftRight<4>(u8), k(-3227)), hn::MulHigh(hn::ShiftRight<4>(v8), k(-4759)));
     g = hn::Add(y, hn::ShiftRight<1>(gs));
     b = hn::Add(y, hn::MulHigh(hn::ShiftRight<5>(u8), k(16645)));
+  }
+};
+
+// IY5: fl((2^16 y + k x) / 2^16) = y + fl(k x / 2^16) for R (74710 = 2^16 +
+// 9174) and B (133168 = 2^17 + 2096), the fractional parts the high halves of
+// x k; G keeps its single floor of a two-product sum (-38075 = -2^16 +
+// 27461), exact in 32-bit pair products of (u, v) lanes whose in-block pack
+// restores the lane order.
+template <>
+struct Bytes16<IY5> : InverseBytes<Bytes16<IY5>> {
+  template <bool kU>
+  static void half(VB yb, VB ub, VB vb, V16& r, V16& g, V16& b) {
+    const D16 d;
+    V16 y, u8, v8;
+    InverseBytes<void>::widen<kU>(yb, ub, vb, y, u8, v8);
+    const V16 u = hn::ShiftRight<8>(u8), v = hn::ShiftRight<8>(v8);
+    r = hn::Add(hn::Add(y, v), hn::MulHigh(v, hn::Set(d, 9174)));
+    b = hn::Add(hn::Add(y, hn::ShiftRight<7>(u8)), hn::MulHigh(u, hn::Set(d, 2096)));
+    const V16 w = PairSums16::weights(-25820, 27461);
+    const auto lo = hn::ShiftRight<16>(PairSums16::madd(hn::InterleaveLower(d, u, v), w));
+    const auto hi = hn::ShiftRight<16>(PairSums16::madd(hn::InterleaveUpper(d, u, v), w));
+    g = hn::Add(hn::Sub(y, v), hn::ReorderDemote2To(d, lo, hi));
   }
 };
 

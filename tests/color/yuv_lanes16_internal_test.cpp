@@ -52,6 +52,8 @@ TEST(YuvLanes16, ByteFormsMatchOnEveryTriple) {
   everyTriple<FC3, true>("FC3");
   everyTriple<FY2, true>("FY2");
   everyTriple<IY2, true>("IY2");
+  everyTriple<IY5, true>("IY5");
+  everyTriple<FY5, true>("FY5");
   everyTriple<IC3, true>("IC3");
   everyTriple<IC1, true>("IC1");
   everyTriple<IC2, true>("IC2");
