@@ -138,6 +138,13 @@ inline void splitQuads(const std::uint8_t* p, hn::Vec<D8>& c0, hn::Vec<D8>& c1, 
   c2 = quadOrder(hn::BitCast(d, hn::InterleaveLower(d64, hi01, hi23)));
 }
 
+// The fourth bytes of kLanes four-byte pixels, in the pixels' order.
+inline hn::Vec<D8> fourthBytes(const std::uint8_t* p) {
+  const hn::Repartition<std::uint64_t, D8> d64;
+  const QuadGroups q = groupQuads(p);
+  return quadOrder(hn::BitCast(D8(), hn::InterleaveUpper(d64, hn::BitCast(d64, q.hi01), hn::BitCast(d64, q.hi23))));
+}
+
 // Interleaved source of kStride bytes per pixel; kSwap reads the three
 // channels in reverse (BGR as RGB).
 template <int kStride, bool kSwap = false>
