@@ -153,6 +153,8 @@ struct PackedIn {
   std::int64_t step;
   struct Row {
     static constexpr bool kFields = kStride == 4;  // four-byte pixels
+    static constexpr bool kQuads = kStride == 4;   // groupQuads reads them
+    static constexpr bool kSwapped = kSwap;
     const std::uint8_t* p;
     Pix operator()(int i) const {
       const std::uint8_t* q = p + kStride * i;
@@ -563,16 +565,24 @@ struct Bytes16 {
 template <class F>
 struct ForwardBytes {
   static constexpr bool kHas = true;
-  static void apply(VB r, VB g, VB b, VB& y, VB& c1, VB& c2) {
+  static constexpr bool kWide = true;  // also takes the halves as (v 2^8) lanes
+  // The halves' (v 2^8) lanes of the three channels, [0] the low half.
+  static void applyWide(const V16 (&a)[2], const V16 (&b)[2], const V16 (&c)[2], VB& y, VB& c1, VB& c2) {
     const D8 d;
+    const DU16 du;
     V16 y0, u0, v0, y1, u1, v1;
-    F::template half<false>(r, g, b, y0, u0, v0);
-    F::template half<true>(r, g, b, y1, u1, v1);
+    F::half(hn::BitCast(du, a[0]), hn::BitCast(du, b[0]), hn::BitCast(du, c[0]), y0, u0, v0);
+    F::half(hn::BitCast(du, a[1]), hn::BitCast(du, b[1]), hn::BitCast(du, c[1]), y1, u1, v1);
     const VB flip = hn::Set(d, std::uint8_t{0x80});
     y = packU8(y0, y1);
     if constexpr (F::kYOff != 0) y = hn::Add(y, hn::Set(d, F::kYOff));
     c1 = hn::Xor(packS8(u0, u1), flip);
     c2 = hn::Xor(packS8(v0, v1), flip);
+  }
+  static void apply(VB r, VB g, VB b, VB& y, VB& c1, VB& c2) {
+    const V16 a[2] = {times256<false>(r), times256<true>(r)}, bb[2] = {times256<false>(g), times256<true>(g)},
+              c[2] = {times256<false>(b), times256<true>(b)};
+    applyWide(a, bb, c, y, c1, c2);
   }
 };
 
@@ -588,19 +598,20 @@ template <std::uint16_t kYr, std::uint16_t kYg, std::uint16_t kYb, int kYShift, 
           int kCShift, bool kCRound, std::int16_t... kC>
 struct MulHighYcc : ForwardBytes<MulHighYcc<kYr, kYg, kYb, kYShift, kYRound, kYOffset, kCShift, kCRound, kC...>> {
   static constexpr std::uint8_t kYOff = kYOffset;
+  // Whether the luma sum stays below 2^15 (a rounding multiply then serves).
+  static constexpr bool kYSum15 = (std::int32_t{kYr} + kYg + kYb) * 255 / 256 < 32768;
   static constexpr std::int16_t kCk[6] = {kC...};
-  template <bool kU>
-  static void half(VB r, VB g, VB b, V16& y, V16& cb, V16& cr) {
+  static void half(hn::Vec<DU16> r8, hn::Vec<DU16> g8, hn::Vec<DU16> b8, V16& y, V16& cb, V16& cr) {
     const D16 d;
     const DU16 du;
-    const auto r8 = hn::BitCast(du, times256<kU>(r)), g8 = hn::BitCast(du, times256<kU>(g)),
-               b8 = hn::BitCast(du, times256<kU>(b));
     const V16 r7 = hn::BitCast(d, hn::ShiftRight<1>(r8)), g7 = hn::BitCast(d, hn::ShiftRight<1>(g8)),
               b7 = hn::BitCast(d, hn::ShiftRight<1>(b8));
     auto q8 = [&](hn::Vec<DU16> s, std::uint16_t k) { return hn::MulHigh(s, hn::Set(du, k)); };
     auto q9 = [&](V16 s, std::int16_t k) { return hn::MulHigh(s, hn::Set(d, k)); };
     const auto sy = hn::Add(hn::Add(q8(r8, kYr), q8(g8, kYg)), q8(b8, kYb));
-    if constexpr (kYRound)
+    if constexpr (kYRound && kYSum15)
+      y = hn::MulFixedPoint15(hn::BitCast(d, sy), hn::Set(d, static_cast<std::int16_t>(1 << (15 - kYShift))));
+    else if constexpr (kYRound)
       y = hn::BitCast(d, hn::AverageRound(hn::ShiftRight<kYShift - 1>(sy), hn::Zero(du)));
     else
       y = hn::BitCast(d, hn::ShiftRight<kYShift>(sy));
@@ -629,12 +640,8 @@ struct Bytes16<FY2> : MulHighYcc<19595, 38469, 7471, 8, false, 0, 6, false, -481
 template <>
 struct Bytes16<FY5> : ForwardBytes<Bytes16<FY5>> {
   static constexpr std::uint8_t kYOff = 0;
-  template <bool kU>
-  static void half(VB rb, VB gb, VB bb, V16& y, V16& u, V16& v) {
+  static void half(hn::Vec<DU16> r8, hn::Vec<DU16> g8, hn::Vec<DU16> b8, V16& y, V16& u, V16& v) {
     const D16 d;
-    const DU16 du;
-    const auto r8 = hn::BitCast(du, times256<kU>(rb)), g8 = hn::BitCast(du, times256<kU>(gb)),
-               b8 = hn::BitCast(du, times256<kU>(bb));
     auto q14 = [&](hn::Vec<DU16> s8, std::int16_t k) {
       return hn::MulHigh(hn::BitCast(d, hn::ShiftRight<6>(s8)), hn::Set(d, k));
     };
@@ -760,6 +767,16 @@ struct Bytes16<IC2> : Q9YccBytes<9535, 13074, 6660, 3211, 16523, 4> {};
 template <>
 struct Bytes16<IC3> : Q9YccBytes<9536, 13074, -6660, -3203, 16523, 4, false> {};
 
+// Byte forms that also take (v 2^8) halves, and sources of four-byte pixels.
+template <class F, class = void>
+struct WideForm : std::false_type {};
+template <class F>
+struct WideForm<F, std::void_t<decltype(F::kWide)>> : std::true_type {};
+template <class R, class = void>
+struct QuadSource : std::false_type {};
+template <class R>
+struct QuadSource<R, std::void_t<decltype(R::kQuads)>> : std::bool_constant<R::kQuads> {};
+
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
 // 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
 // form exactly.
@@ -768,9 +785,23 @@ inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
   int i = i0;
   if constexpr (Bytes16<Form>::kHas) {
     for (; i + kLanes <= i1; i += kLanes) {
-      VB a, b, c, x, y, z;
-      s.loadBytes(i, a, b, c);
-      Bytes16<Form>::apply(a, b, c, x, y, z);
+      VB x, y, z;
+      if constexpr (WideForm<Bytes16<Form>>::value && QuadSource<SR>::value) {
+        // Four-byte pixels: the grouped channels widen straight from the
+        // quad groups; the three results then take quadOrder once each.
+        const QuadGroups q = groupQuads(s.p + 4 * i);
+        const D8 d8;
+        V16 c0[2] = {times256<false>(hn::BitCast(d8, q.lo01)), times256<false>(hn::BitCast(d8, q.lo23))};
+        const V16 c1[2] = {times256<true>(hn::BitCast(d8, q.lo01)), times256<true>(hn::BitCast(d8, q.lo23))};
+        V16 c2[2] = {times256<false>(hn::BitCast(d8, q.hi01)), times256<false>(hn::BitCast(d8, q.hi23))};
+        if constexpr (SR::kSwapped) std::swap(c0, c2);
+        Bytes16<Form>::applyWide(c0, c1, c2, x, y, z);
+        x = quadOrder(x), y = quadOrder(y), z = quadOrder(z);
+      } else {
+        VB a, b, c;
+        s.loadBytes(i, a, b, c);
+        Bytes16<Form>::apply(a, b, c, x, y, z);
+      }
       d.template storeBytes<kA>(i, x, y, z);
     }
   } else if constexpr (Lanes16<Form>::kHas && (FourByte16<Lanes16<Form>>::value || !(SR::kFields && DR::kFields))) {
