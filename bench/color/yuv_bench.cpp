@@ -5,6 +5,7 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -142,6 +143,106 @@ void BM_H420ToBgr24_libyuv(benchmark::State& st) {
   });
 }
 
+// 4:4:4 planar YCbCr against libyuv's I444 conversions. Where libyuv has no
+// conversion of the same layouts, the rival is its I444 conversion to or
+// from four-byte pixels (named in brackets), which moves at least as many
+// bytes; the memcpy rows copy the conversion's bytes (the destination's size,
+// read from the source), a floor for any pass over that memory.
+struct Planes444 {
+  std::vector<std::uint8_t> p0, p1, p2, c3, c4;
+  std::uint8_t* out[3];
+  const std::uint8_t* in[3];
+  Planes444()
+      : p0(bytes(kW * kH, 7)), p1(bytes(kW * kH, 8)), p2(bytes(kW * kH, 9)), c3(bytes(3 * kW * kH, 10)),
+        c4(bytes(4 * kW * kH, 11)), out{p0.data(), p1.data(), p2.data()}, in{p0.data(), p1.data(), p2.data()} {}
+};
+// Planes from (or to) interleaved rows of bpp bytes per pixel: every byte the
+// conversion reads and writes, moved by memcpy through a row buffer that
+// stays in the first-level cache.
+void floorCopy(benchmark::State& st, int bpp, bool toPlanes) {
+  Planes444 b;
+  std::uint8_t* packed = bpp == 3 ? b.c3.data() : b.c4.data();
+  std::vector<std::uint8_t> rowBuf(std::size_t(bpp) * kW);
+  run(st, [&] {
+    for (int y = 0; y < kH; ++y) {
+      std::uint8_t* row = packed + std::size_t(y) * bpp * kW;
+      if (toPlanes) std::memcpy(rowBuf.data(), row, rowBuf.size());
+      for (int c = 0; c < 3; ++c) {
+        std::uint8_t* plane = b.out[c] + std::size_t(y) * kW;
+        if (toPlanes)
+          std::memcpy(plane, rowBuf.data() + std::size_t(c) * kW, kW);
+        else
+          std::memcpy(rowBuf.data() + std::size_t(c) * kW, plane, kW);
+      }
+      if (!toPlanes) std::memcpy(row, rowBuf.data(), rowBuf.size());
+    }
+  });
+}
+
+void BM_444_AC4P3R_ovk(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { ovkiRGBToYCbCr_8u_AC4P3R(b.c4.data(), 4 * kW, b.out, kW, {kW, kH}); });
+}
+void BM_444_AC4P3R_libyuv(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { libyuv::ARGBToI444(b.c4.data(), 4 * kW, b.p0.data(), kW, b.p1.data(), kW, b.p2.data(), kW, kW, kH); });
+}
+void BM_444_AC4P3R_memcpy(benchmark::State& st) { floorCopy(st, 4, true); }
+void BM_444_C3P3R_ovk(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { ovkiRGBToYCbCr_8u_C3P3R(b.c3.data(), 3 * kW, b.out, kW, {kW, kH}); });
+}
+void BM_444_C3P3R_memcpy(benchmark::State& st) { floorCopy(st, 3, true); }
+void BM_444_P3R_ovk(benchmark::State& st) {
+  Planes444 b;
+  std::vector<std::uint8_t> q0(kW * kH), q1(kW * kH), q2(kW * kH);
+  std::uint8_t* q[3] = {q0.data(), q1.data(), q2.data()};
+  run(st, [&] { ovkiRGBToYCbCr_8u_P3R(b.in, kW, q, kW, {kW, kH}); });
+}
+void BM_444_P3R_memcpy(benchmark::State& st) {
+  Planes444 b;
+  std::vector<std::uint8_t> q(3 * kW * kH);
+  run(st, [&] {
+    for (int c = 0; c < 3; ++c) std::memcpy(q.data() + std::size_t(c) * kW * kH, b.in[c], std::size_t(kW) * kH);
+  });
+}
+void BM_444_ToRGB_P3R_ovk(benchmark::State& st) {
+  Planes444 b;
+  std::vector<std::uint8_t> q0(kW * kH), q1(kW * kH), q2(kW * kH);
+  std::uint8_t* q[3] = {q0.data(), q1.data(), q2.data()};
+  run(st, [&] { ovkiYCbCrToRGB_8u_P3R(b.in, kW, q, kW, {kW, kH}); });
+}
+void BM_444_P3C3R_ovk(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { ovkiYCbCrToRGB_8u_P3C3R(b.in, kW, b.c3.data(), 3 * kW, {kW, kH}); });
+}
+void BM_444_BGR_P3C3R_ovk(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { ovkiYCbCrToBGR_8u_P3C3R(b.in, kW, b.c3.data(), 3 * kW, {kW, kH}); });
+}
+void BM_444_P3C3R_libyuv(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { libyuv::I444ToRGB24(b.p0.data(), kW, b.p1.data(), kW, b.p2.data(), kW, b.c3.data(), 3 * kW, kW, kH); });
+}
+void BM_444_P3C3R_memcpy(benchmark::State& st) { floorCopy(st, 3, false); }
+void BM_444_P3C4R_ovk(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { ovkiYCbCrToRGB_8u_P3C4R(b.in, kW, b.c4.data(), 4 * kW, {kW, kH}, 255); });
+}
+void BM_444_BGR_P3C4R_ovk(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { ovkiYCbCrToBGR_8u_P3C4R(b.in, kW, b.c4.data(), 4 * kW, {kW, kH}, 255); });
+}
+void BM_444_P3C4R_libyuv(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { libyuv::I444ToABGR(b.p0.data(), kW, b.p1.data(), kW, b.p2.data(), kW, b.c4.data(), 4 * kW, kW, kH); });
+}
+void BM_444_BGR_P3C4R_libyuv(benchmark::State& st) {
+  Planes444 b;
+  run(st, [&] { libyuv::I444ToARGB(b.p0.data(), kW, b.p1.data(), kW, b.p2.data(), kW, b.c4.data(), 4 * kW, kW, kH); });
+}
+void BM_444_P3C4R_memcpy(benchmark::State& st) { floorCopy(st, 4, false); }
+
 BENCHMARK(BM_H420ToBgr24_ovk);
 BENCHMARK(BM_H420ToBgr24_libyuv);
 BENCHMARK(BM_RgbToI420_ovk);
@@ -160,5 +261,29 @@ BENCHMARK(BM_Yuy2ToBgra_ovk);
 BENCHMARK(BM_Yuy2ToBgra_libyuv);
 BENCHMARK(BM_Yuv420ToRgb_ovk);
 BENCHMARK(BM_Yuv420ToRgb_opencv);
+BENCHMARK(BM_444_AC4P3R_ovk);
+BENCHMARK(BM_444_AC4P3R_libyuv)->Name("BM_444_AC4P3R_libyuv[ARGBToI444]");
+BENCHMARK(BM_444_AC4P3R_memcpy)->Name("BM_444_AC4P3R_memcpy[floor]");
+BENCHMARK(BM_444_C3P3R_ovk);
+BENCHMARK(BM_444_AC4P3R_libyuv)->Name("BM_444_C3P3R_libyuv[ARGBToI444]");
+BENCHMARK(BM_444_C3P3R_memcpy)->Name("BM_444_C3P3R_memcpy[floor]");
+BENCHMARK(BM_444_P3R_ovk);
+BENCHMARK(BM_444_AC4P3R_libyuv)->Name("BM_444_P3R_libyuv[ARGBToI444]");
+BENCHMARK(BM_444_P3R_memcpy)->Name("BM_444_P3R_memcpy[floor]");
+BENCHMARK(BM_444_ToRGB_P3R_ovk);
+BENCHMARK(BM_444_BGR_P3C4R_libyuv)->Name("BM_444_ToRGB_P3R_libyuv[I444ToARGB]");
+BENCHMARK(BM_444_P3R_memcpy)->Name("BM_444_ToRGB_P3R_memcpy[floor]");
+BENCHMARK(BM_444_P3C3R_ovk);
+BENCHMARK(BM_444_P3C3R_libyuv)->Name("BM_444_P3C3R_libyuv[I444ToRGB24]");
+BENCHMARK(BM_444_P3C3R_memcpy)->Name("BM_444_P3C3R_memcpy[floor]");
+BENCHMARK(BM_444_BGR_P3C3R_ovk);
+BENCHMARK(BM_444_P3C3R_libyuv)->Name("BM_444_BGR_P3C3R_libyuv[I444ToRGB24]");
+BENCHMARK(BM_444_P3C3R_memcpy)->Name("BM_444_BGR_P3C3R_memcpy[floor]");
+BENCHMARK(BM_444_P3C4R_ovk);
+BENCHMARK(BM_444_P3C4R_libyuv)->Name("BM_444_P3C4R_libyuv[I444ToABGR]");
+BENCHMARK(BM_444_P3C4R_memcpy)->Name("BM_444_P3C4R_memcpy[floor]");
+BENCHMARK(BM_444_BGR_P3C4R_ovk);
+BENCHMARK(BM_444_BGR_P3C4R_libyuv)->Name("BM_444_BGR_P3C4R_libyuv[I444ToARGB]");
+BENCHMARK(BM_444_P3C4R_memcpy)->Name("BM_444_BGR_P3C4R_memcpy[floor]");
 
 }  // namespace

@@ -70,40 +70,27 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
                                     hn::SaturatedAdd(hn::MulHigh(up(b), w2), v64));
     return hn::DemoteTo(d8h, hn::BitCast(hn::RebindToSigned<D16>(), hn::ShiftRight<7>(t)));
   };
-  // Four-byte pixels stay in place: one pixel per 32-bit lane, R and G (B and
-  // the alpha) sharing a 16-bit lane. The even 16-bit lane forms the red and
-  // green terms, the odd one the blue term (the alpha weighed by 0) plus 64;
-  // the two halves then meet in the odd lane with the same saturations.
-  using D32u = hn::Repartition<std::uint32_t, D16>;
-  const D32u d32;
-  const hn::Rebind<std::uint8_t, D32u> d8q;
-  constexpr int kQuad = static_cast<int>(HWY_LANES(std::uint32_t));
-  const auto pairW = [&](std::uint16_t even, std::uint16_t odd) {
-    return hn::BitCast(d16, hn::Set(d32, static_cast<std::uint32_t>(even) | (static_cast<std::uint32_t>(odd) << 16)));
+  // A run of kRun four-byte pixels: channels grouped by byte shuffles and
+  // widened to (v 2^8) lanes, the three terms summed with saturation (in any
+  // order: all are non-negative, so each saturating sum is min(sum, 65535)),
+  // and fl((t + 64) / 128) as the rounding average of t / 64 with 0. Any t of
+  // 2^15 - 64 or more gives 255 after the pack, as the >> 7 of min(t + 64,
+  // 65535) does after the clamp. The pack works within 128-bit blocks, one
+  // lane permutation restores the pixel order.
+  const DU16 du16;
+  const auto u0 = hn::Set(du16, static_cast<std::uint16_t>(b0)), u1 = hn::Set(du16, static_cast<std::uint16_t>(b1)),
+             u2 = hn::Set(du16, static_cast<std::uint16_t>(b2));
+  auto grayHalf = [&](hn::Vec<D8f> rg, hn::Vec<D8f> bx) {
+    const auto r8 = hn::BitCast(du16, times256<false>(rg)), g8 = hn::BitCast(du16, times256<true>(rg)),
+               b8 = hn::BitCast(du16, times256<false>(bx));
+    const auto t = hn::SaturatedAdd(hn::SaturatedAdd(hn::MulHigh(r8, u0), hn::MulHigh(g8, u1)), hn::MulHigh(b8, u2));
+    return hn::BitCast(ovk::color::D16(), hn::AverageRound(hn::ShiftRight<6>(t), hn::Zero(du16)));
   };
-  const hn::Vec<D16> wa = pairW(static_cast<std::uint16_t>(b0), static_cast<std::uint16_t>(b2)),
-                     wb = pairW(static_cast<std::uint16_t>(b1), 0), c64 = pairW(0, 64), hiByte = hn::Set(d16, 0xFF00);
-  // The gray values (0 to 511) of a vector of four-byte pixels, one per
-  // 32-bit lane.
-  auto quadValues = [&](const std::uint8_t* p) {
-    const auto x = hn::BitCast(d16, hn::LoadU(d8, p));
-    const auto u = hn::SaturatedAdd(
-        hn::SaturatedAdd(hn::MulHigh(hn::ShiftLeft<8>(x), wa), hn::MulHigh(hn::And(x, hiByte), wb)), c64);
-    const auto t = hn::SaturatedAdd(u, hn::BitCast(d16, hn::ShiftLeft<16>(hn::BitCast(d32, u))));
-    return hn::BitCast(hn::RebindToSigned<D32u>(), hn::ShiftRight<23>(hn::BitCast(d32, t)));
-  };
-  auto quad = [&](const std::uint8_t* p, std::uint8_t* o) { hn::StoreU(hn::DemoteTo(d8q, quadValues(p)), d8q, o); };
-  // Four vectors of 256 bits narrowed together: the two saturating packs work
-  // within 128-bit blocks, one lane permutation restores the pixel order.
   auto quads4 = [&](const std::uint8_t* p, std::uint8_t* o) {
-#if HWY_TARGET == HWY_AVX2
-    const __m256i a = _mm256_packs_epi32(quadValues(p).raw, quadValues(p + 32).raw);
-    const __m256i b = _mm256_packs_epi32(quadValues(p + 64).raw, quadValues(p + 96).raw);
-    const __m256i c = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
-    hn::StoreU(hn::Vec<D8f>{c}, d8, o);
-#else
-    for (int k = 0; k < 4; ++k) quad(p + 4 * kQuad * k, o + kQuad * k);
-#endif
+    const QuadGroups q = groupQuads(p);
+    const auto lo = grayHalf(hn::BitCast(d8, q.lo01), hn::BitCast(d8, q.hi01));
+    const auto hi = grayHalf(hn::BitCast(d8, q.lo23), hn::BitCast(d8, q.hi23));
+    hn::StoreU(quadOrder(packU8(lo, hi)), d8, o);
   };
   for (std::int64_t y = 0; y < size.height; ++y) {
     const std::uint8_t* s = src + y * sstep;
@@ -111,10 +98,7 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
     int i = 0;
     for (; i + kRun <= n; i += kRun) {
       if constexpr (kCh == 4) {
-        if constexpr (kRun == 4 * kQuad)
-          quads4(s + 4 * i, d + i);
-        else
-          for (int k = 0; k < kRun; k += kQuad) quad(s + 4 * (i + k), d + i + k);
+        quads4(s + 4 * i, d + i);
         continue;
       }
       hn::Vec<D8f> r, g, b;

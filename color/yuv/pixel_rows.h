@@ -85,6 +85,66 @@ inline Run split(hn::Vec<D8> a, hn::Vec<D8> b, hn::Vec<D8> c) {
   return r;
 }
 
+// kLanes four-byte pixels (four vectors) grouped by channel: a byte shuffle
+// groups each 128-bit block's four pixels by channel, one round of 32-bit
+// interleaving pairs the groups of vectors 0 and 1 (lo01: channels 0 and 1,
+// hi01: channels 2 and 3, each block holding [v0, v1, v0, v1] groups) and of
+// vectors 2 and 3.
+struct QuadGroups {
+  hn::Vec<hn::Repartition<std::uint32_t, D8>> lo01, lo23, hi01, hi23;
+};
+inline QuadGroups groupQuads(const std::uint8_t* p) {
+  const D8 d;
+  const hn::Repartition<std::uint32_t, D8> d32;
+  constexpr int kV = static_cast<int>(HWY_LANES(std::uint8_t));
+  alignas(64) static constexpr std::uint8_t kGroup[64] = {
+      0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,
+      0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
+  const hn::Vec<D8> g = hn::Load(d, kGroup);
+  auto grouped = [&](int k) { return hn::BitCast(d32, hn::TableLookupBytes(hn::LoadU(d, p + kV * k), g)); };
+  const auto x0 = grouped(0), x1 = grouped(1), x2 = grouped(2), x3 = grouped(3);
+  return {hn::InterleaveLower(d32, x0, x1), hn::InterleaveLower(d32, x2, x3), hn::InterleaveUpper(d32, x0, x1),
+          hn::InterleaveUpper(d32, x2, x3)};
+}
+// Bytes whose 128-bit block k holds the groups of block k of the four
+// vectors in turn (as gathered from QuadGroups) back in the pixels' order: a
+// 32-bit lane permutation, group l N + k (N blocks per vector) sitting at unit
+// 4 k + l.
+inline hn::Vec<D8> quadOrder(hn::Vec<D8> b) {
+  constexpr int kN = static_cast<int>(HWY_LANES(std::uint8_t)) / 16;
+  if constexpr (kN == 1) {
+    return b;
+  } else {
+    const hn::Repartition<std::uint32_t, D8> d32;
+    alignas(64) static constexpr std::int32_t kIdx[16] = {
+        4 * (0 % kN) + 0 / kN,   4 * (1 % kN) + 1 / kN,   4 * (2 % kN) + 2 / kN,   4 * (3 % kN) + 3 / kN,
+        4 * (4 % kN) + 4 / kN,   4 * (5 % kN) + 5 / kN,   4 * (6 % kN) + 6 / kN,   4 * (7 % kN) + 7 / kN,
+        4 * (8 % kN) + 8 / kN,   4 * (9 % kN) + 9 / kN,   4 * (10 % kN) + 10 / kN, 4 * (11 % kN) + 11 / kN,
+        4 * (12 % kN) + 12 / kN, 4 * (13 % kN) + 13 / kN, 4 * (14 % kN) + 14 / kN, 4 * (15 % kN) + 15 / kN};
+    return hn::BitCast(D8(), hn::TableLookupLanes(hn::BitCast(d32, b), hn::SetTableIndices(d32, kIdx)));
+  }
+}
+// The first three bytes of kLanes four-byte pixels as three vectors in the
+// pixels' order, the fourth bytes dropped: the groups' second round of
+// interleaving (64-bit units) gathers each channel into one vector.
+inline void splitQuads(const std::uint8_t* p, hn::Vec<D8>& c0, hn::Vec<D8>& c1, hn::Vec<D8>& c2) {
+  const D8 d;
+  const hn::Repartition<std::uint64_t, D8> d64;
+  const QuadGroups q = groupQuads(p);
+  const auto lo01 = hn::BitCast(d64, q.lo01), lo23 = hn::BitCast(d64, q.lo23), hi01 = hn::BitCast(d64, q.hi01),
+             hi23 = hn::BitCast(d64, q.hi23);
+  c0 = quadOrder(hn::BitCast(d, hn::InterleaveLower(d64, lo01, lo23)));
+  c1 = quadOrder(hn::BitCast(d, hn::InterleaveUpper(d64, lo01, lo23)));
+  c2 = quadOrder(hn::BitCast(d, hn::InterleaveLower(d64, hi01, hi23)));
+}
+
+// The fourth bytes of kLanes four-byte pixels, in the pixels' order.
+inline hn::Vec<D8> fourthBytes(const std::uint8_t* p) {
+  const hn::Repartition<std::uint64_t, D8> d64;
+  const QuadGroups q = groupQuads(p);
+  return quadOrder(hn::BitCast(D8(), hn::InterleaveUpper(d64, hn::BitCast(d64, q.hi01), hn::BitCast(d64, q.hi23))));
+}
+
 // Interleaved source of kStride bytes per pixel; kSwap reads the three
 // channels in reverse (BGR as RGB).
 template <int kStride, bool kSwap = false>
@@ -93,6 +153,8 @@ struct PackedIn {
   std::int64_t step;
   struct Row {
     static constexpr bool kFields = kStride == 4;  // four-byte pixels
+    static constexpr bool kQuads = kStride == 4;   // groupQuads reads them
+    static constexpr bool kSwapped = kSwap;
     const std::uint8_t* p;
     Pix operator()(int i) const {
       const std::uint8_t* q = p + kStride * i;
@@ -101,11 +163,11 @@ struct PackedIn {
     // The three channels of a run of pixels, in the model's order.
     void loadBytes(int i, hn::Vec<D8>& a, hn::Vec<D8>& b, hn::Vec<D8>& c) const {
       const D8 d;
-      hn::Vec<D8> x, y, z, w;
+      hn::Vec<D8> x, y, z;
       if constexpr (kStride == 3)
         hn::LoadInterleaved3(d, p + 3 * i, x, y, z);
       else
-        hn::LoadInterleaved4(d, p + 4 * i, x, y, z, w);
+        splitQuads(p + 4 * i, x, y, z);
       a = kSwap ? z : x;
       b = y;
       c = kSwap ? x : z;
@@ -437,13 +499,312 @@ struct FourByte16 : std::true_type {};
 template <class L>
 struct FourByte16<L, std::void_t<decltype(L::kFourByte)>> : std::bool_constant<L::kFourByte> {};
 
+// ---- byte-vector forms ----------------------------------------------------
+//
+// A run's three byte channels in and three out. Each 128-bit block's low and
+// high eight bytes widen to 16-bit lanes by interleaving (so the in-block
+// saturating packs at the end put every result back at its pixel), and the
+// forms fold their offsets into the widening and their rounding shifts into
+// one rounding multiply: MulFixedPoint15(s, 2^(15 - k)) = fl((s + 2^(k-1)) / 2^k)
+// for every 16-bit s.
+using VB = hn::Vec<D8>;
+using DU16 = hn::RebindToUnsigned<D16>;
+
+// The in-block packs of 16-bit lanes to bytes (unsigned and signed
+// saturation) and the unsigned-by-signed byte pair products (pmaddubsw,
+// exact here: no pair sum leaves 16 bits), which this Highway lacks.
+enum class X86Op { kPackUS, kPackSS, kMaddUbs };
+template <X86Op kOp, class R, class V>
+inline R x86Pair(V a, V b) {
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(a.raw) == 64) {
+    if constexpr (kOp == X86Op::kPackUS) return R{_mm512_packus_epi16(a.raw, b.raw)};
+    else if constexpr (kOp == X86Op::kPackSS) return R{_mm512_packs_epi16(a.raw, b.raw)};
+    else return R{_mm512_maddubs_epi16(a.raw, b.raw)};
+  } else
+#endif
+  if constexpr (sizeof(a.raw) == 32) {
+    if constexpr (kOp == X86Op::kPackUS) return R{_mm256_packus_epi16(a.raw, b.raw)};
+    else if constexpr (kOp == X86Op::kPackSS) return R{_mm256_packs_epi16(a.raw, b.raw)};
+    else return R{_mm256_maddubs_epi16(a.raw, b.raw)};
+  } else {
+    if constexpr (kOp == X86Op::kPackUS) return R{_mm_packus_epi16(a.raw, b.raw)};
+    else if constexpr (kOp == X86Op::kPackSS) return R{_mm_packs_epi16(a.raw, b.raw)};
+    else return R{_mm_maddubs_epi16(a.raw, b.raw)};
+  }
+}
+inline VB packU8(V16 lo, V16 hi) { return x86Pair<X86Op::kPackUS, VB>(lo, hi); }
+inline VB packS8(V16 lo, V16 hi) { return x86Pair<X86Op::kPackSS, VB>(lo, hi); }
+inline V16 pairProducts(VB u, VB s) { return x86Pair<X86Op::kMaddUbs, V16>(u, s); }
+
+// Bytes a of the block halves (kUpper) paired with bytes b: a in the low, b in
+// the high byte of each 16-bit lane.
+template <bool kUpper>
+inline VB interleaveBytes(VB a, VB b) {
+  const D8 d;
+  return kUpper ? hn::InterleaveUpper(d, a, b) : hn::InterleaveLower(d, a, b);
+}
+template <bool kUpper>
+inline V16 pairBytes(VB a, VB b) {
+  return hn::BitCast(D16(), interleaveBytes<kUpper>(a, b));
+}
+// v 2^8, or (v - 128) 2^8 for v stored with its top bit flipped.
+template <bool kUpper>
+inline V16 times256(VB v) {
+  return pairBytes<kUpper>(hn::Zero(D8()), v);
+}
+
+template <class Form>
+struct Bytes16 {
+  static constexpr bool kHas = false;
+};
+
+// The forward byte forms' frame: F::half over both halves of every block,
+// luma packed with unsigned saturation plus F::kYOff, chroma t packed with
+// signed saturation and the top bit flipped: sat8(t + 128).
+template <class F>
+struct ForwardBytes {
+  static constexpr bool kHas = true;
+  static constexpr bool kWide = true;  // also takes the halves as (v 2^8) lanes
+  // The halves' (v 2^8) lanes of the three channels, [0] the low half.
+  static void applyWide(const V16 (&a)[2], const V16 (&b)[2], const V16 (&c)[2], VB& y, VB& c1, VB& c2) {
+    const D8 d;
+    const DU16 du;
+    V16 y0, u0, v0, y1, u1, v1;
+    F::half(hn::BitCast(du, a[0]), hn::BitCast(du, b[0]), hn::BitCast(du, c[0]), y0, u0, v0);
+    F::half(hn::BitCast(du, a[1]), hn::BitCast(du, b[1]), hn::BitCast(du, c[1]), y1, u1, v1);
+    const VB flip = hn::Set(d, std::uint8_t{0x80});
+    y = packU8(y0, y1);
+    if constexpr (F::kYOff != 0) y = hn::Add(y, hn::Set(d, F::kYOff));
+    c1 = hn::Xor(packS8(u0, u1), flip);
+    c2 = hn::Xor(packS8(v0, v1), flip);
+  }
+  static void apply(VB r, VB g, VB b, VB& y, VB& c1, VB& c2) {
+    const V16 a[2] = {times256<false>(r), times256<true>(r)}, bb[2] = {times256<false>(g), times256<true>(g)},
+              c[2] = {times256<false>(b), times256<true>(b)};
+    applyWide(a, bb, c, y, c1, c2);
+  }
+};
+
+// Multiply-high forward forms (FC2, FC3, FY2): the luma products fl(k s / 2^8)
+// are the high halves of the unsigned (s 2^8) k, the chroma products
+// fl(k s / 2^9) those of the signed (s 2^7) k. The luma sum S (below 2^16)
+// is shifted by kYShift, rounded (kYRound: the rounding average of
+// S / 2^(kYShift-1) with 0) or not, and kYOffset added to the bytes. Each chroma
+// sum is shifted by kCShift, rounded (a rounding multiply) or not, and 128
+// added: the signed pack's clamp to -128..127 then a flip of the top bit,
+// which is sat8(t + 128). kC holds the Cb then the Cr constants of R, G, B.
+template <std::uint16_t kYr, std::uint16_t kYg, std::uint16_t kYb, int kYShift, bool kYRound, std::uint8_t kYOffset,
+          int kCShift, bool kCRound, std::int16_t... kC>
+struct MulHighYcc : ForwardBytes<MulHighYcc<kYr, kYg, kYb, kYShift, kYRound, kYOffset, kCShift, kCRound, kC...>> {
+  static constexpr std::uint8_t kYOff = kYOffset;
+  // Whether the luma sum stays below 2^15 (a rounding multiply then serves).
+  static constexpr bool kYSum15 = (std::int32_t{kYr} + kYg + kYb) * 255 / 256 < 32768;
+  static constexpr std::int16_t kCk[6] = {kC...};
+  static void half(hn::Vec<DU16> r8, hn::Vec<DU16> g8, hn::Vec<DU16> b8, V16& y, V16& cb, V16& cr) {
+    const D16 d;
+    const DU16 du;
+    const V16 r7 = hn::BitCast(d, hn::ShiftRight<1>(r8)), g7 = hn::BitCast(d, hn::ShiftRight<1>(g8)),
+              b7 = hn::BitCast(d, hn::ShiftRight<1>(b8));
+    auto q8 = [&](hn::Vec<DU16> s, std::uint16_t k) { return hn::MulHigh(s, hn::Set(du, k)); };
+    auto q9 = [&](V16 s, std::int16_t k) { return hn::MulHigh(s, hn::Set(d, k)); };
+    const auto sy = hn::Add(hn::Add(q8(r8, kYr), q8(g8, kYg)), q8(b8, kYb));
+    if constexpr (kYRound && kYSum15)
+      y = hn::MulFixedPoint15(hn::BitCast(d, sy), hn::Set(d, static_cast<std::int16_t>(1 << (15 - kYShift))));
+    else if constexpr (kYRound)
+      y = hn::BitCast(d, hn::AverageRound(hn::ShiftRight<kYShift - 1>(sy), hn::Zero(du)));
+    else
+      y = hn::BitCast(d, hn::ShiftRight<kYShift>(sy));
+    auto fin = [&](V16 t) {
+      if constexpr (kCRound)
+        return hn::MulFixedPoint15(t, hn::Set(d, static_cast<std::int16_t>(1 << (15 - kCShift))));
+      else
+        return hn::ShiftRight<kCShift>(t);
+    };
+    cb = fin(hn::Add(hn::Add(q9(r7, kCk[0]), q9(g7, kCk[1])), q9(b7, kCk[2])));
+    cr = fin(hn::Add(hn::Add(q9(r7, kCk[3]), q9(g7, kCk[4])), q9(b7, kCk[5])));
+  }
+};
+template <>
+struct Bytes16<FC2> : MulHighYcc<8422, 16515, 3212, 7, true, 16, 7, true, -9699, -19071, 28770, 28770, -24117, -4653> {};
+template <>
+struct Bytes16<FC3> : MulHighYcc<16843, 33030, 6423, 8, true, 16, 7, true, -9699, -19071, 28770, 28770, -24117, -4653> {
+};
+template <>
+struct Bytes16<FY2> : MulHighYcc<19595, 38469, 7471, 8, false, 0, 6, false, -4816, -9469, 14286, 20152, -16875, -3276> {
+};
+
+// FY5: the Q14 luma terms fl(k s / 2^14) are the high halves of (s 2^2) k;
+// the chroma products fl(d k / 2^16) of the short differences d = 2 b - t and
+// 2 r - t (within 10 bits) those of d k, plus 128 as for MulHighYcc.
+template <>
+struct Bytes16<FY5> : ForwardBytes<Bytes16<FY5>> {
+  static constexpr std::uint8_t kYOff = 0;
+  static void half(hn::Vec<DU16> r8, hn::Vec<DU16> g8, hn::Vec<DU16> b8, V16& y, V16& u, V16& v) {
+    const D16 d;
+    auto q14 = [&](hn::Vec<DU16> s8, std::int16_t k) {
+      return hn::MulHigh(hn::BitCast(d, hn::ShiftRight<6>(s8)), hn::Set(d, k));
+    };
+    const V16 t = hn::Add(hn::Add(hn::Add(q14(r8, 9798), q14(g8, 19235)), q14(b8, 3736)), hn::Set(d, 1));
+    y = hn::ShiftRight<1>(t);
+    const V16 b2 = hn::BitCast(d, hn::ShiftRight<7>(b8)), r2 = hn::BitCast(d, hn::ShiftRight<7>(r8));
+    u = hn::MulHigh(hn::Sub(b2, t), hn::Set(d, 16121));
+    v = hn::MulHigh(hn::Sub(r2, t), hn::Set(d, 28737));
+  }
+};
+
+// The inverse byte forms' frame: the two chroma channels' top bits flipped,
+// F::half over both halves of every block, the results packed with unsigned
+// saturation (the clamp of every channel).
+template <class F>
+struct InverseBytes {
+  static constexpr bool kHas = true;
+  // y, and the flipped chroma bytes as x 2^8.
+  template <bool kU>
+  static void widen(VB yb, VB ub, VB vb, V16& y, V16& u8, V16& v8) {
+    y = pairBytes<kU>(yb, hn::Zero(D8()));
+    u8 = times256<kU>(ub);
+    v8 = times256<kU>(vb);
+  }
+  static void apply(VB y, VB c1, VB c2, VB& r, VB& g, VB& b) {
+    const VB flip = hn::Set(D8(), std::uint8_t{0x80});
+    c1 = hn::Xor(c1, flip);
+    c2 = hn::Xor(c2, flip);
+    V16 r0, g0, b0, r1, g1, b1;
+    F::template half<false>(y, c1, c2, r0, g0, b0);
+    F::template half<true>(y, c1, c2, r1, g1, b1);
+    r = packU8(r0, r1);
+    g = packU8(g0, g1);
+    b = packU8(b0, b1);
+  }
+};
+
+// IY2: (2 y + fl(k x / 2^12)) >> 1 is y + fl(k x / 2^13) for R and B (nested
+// floors), the high half of (x 2^3) k; G halves the sum of its two Q12
+// products, the high halves of (x 2^4) k. The chroma bytes arrive with the
+// top bit flipped, so widening gives x 2^8 with x = c - 128.
+template <>
+struct Bytes16<IY2> : InverseBytes<Bytes16<IY2>> {
+  template <bool kU>
+  static void half(VB yb, VB ub, VB vb, V16& r, V16& g, V16& b) {
+    const D16 d;
+    V16 y, u8, v8;
+    InverseBytes<void>::widen<kU>(yb, ub, vb, y, u8, v8);
+    auto k = [&](std::int16_t c) { return hn::Set(d, c); };
+    r = hn::Add(y, hn::MulHigh(hn::ShiftRight<5>(v8), k(9338)));
+    const V16 gs = hn::Add(hn::MulHigh(hn::ShiftRight<4>(u8), k(-3227)), hn::MulHigh(hn::ShiftRight<4>(v8), k(-4759)));
+    g = hn::Add(y, hn::ShiftRight<1>(gs));
+    b = hn::Add(y, hn::MulHigh(hn::ShiftRight<5>(u8), k(16645)));
+  }
+};
+
+// IY5: fl((2^16 y + k x) / 2^16) = y + fl(k x / 2^16) for R (74710 = 2^16 +
+// 9174) and B (133168 = 2^17 + 2096), the fractional parts the high halves of
+// x k; G keeps its single floor of a two-product sum (-38075 = -2^16 +
+// 27461), exact in 32-bit pair products of (u, v) lanes whose in-block pack
+// restores the lane order.
+template <>
+struct Bytes16<IY5> : InverseBytes<Bytes16<IY5>> {
+  template <bool kU>
+  static void half(VB yb, VB ub, VB vb, V16& r, V16& g, V16& b) {
+    const D16 d;
+    V16 y, u8, v8;
+    InverseBytes<void>::widen<kU>(yb, ub, vb, y, u8, v8);
+    const V16 u = hn::ShiftRight<8>(u8), v = hn::ShiftRight<8>(v8);
+    r = hn::Add(hn::Add(y, v), hn::MulHigh(v, hn::Set(d, 9174)));
+    b = hn::Add(hn::Add(y, hn::ShiftRight<7>(u8)), hn::MulHigh(u, hn::Set(d, 2096)));
+    const V16 w = PairSums16::weights(-25820, 27461);
+    const auto lo = hn::ShiftRight<16>(PairSums16::madd(hn::InterleaveLower(d, u, v), w));
+    const auto hi = hn::ShiftRight<16>(PairSums16::madd(hn::InterleaveUpper(d, u, v), w));
+    g = hn::Add(hn::Sub(y, v), hn::ReorderDemote2To(d, lo, hi));
+  }
+};
+
+// IC1, IC2 (kY, kR, kGr, kGb, kB, kShift as Q9Ycc) and IC3 (negative G
+// constants: G adds its two terms, each floored as a negative; no rounding
+// term, so the final shift is a plain one). (y - 16) 2^6 is the pair product
+// of the bytes (y, 16) with (64, -64), and fl(kY (y - 16) / 2^9) the high half
+// of its product with 2 kY. The chroma bytes arrive with the top bit flipped,
+// so widening gives (c - 128) 2^8: an even constant k multiplies it as k / 2,
+// an odd one multiplies (c - 128) 2^7.
+template <std::int16_t kY, std::int16_t kR, std::int16_t kGr, std::int16_t kGb, std::int16_t kB, int kShift,
+          bool kRound = true>
+struct Q9YccBytes : InverseBytes<Q9YccBytes<kY, kR, kGr, kGb, kB, kShift, kRound>> {
+  template <std::int16_t k>
+  static V16 q9(V16 c8, V16 c7) {
+    const D16 d;
+    if constexpr (k % 2 == 0)
+      return hn::MulHigh(c8, hn::Set(d, static_cast<std::int16_t>(k / 2)));
+    else
+      return hn::MulHigh(c7, hn::Set(d, k));
+  }
+  template <bool kU>
+  static void half(VB y, VB cb, VB cr, V16& r, V16& g, V16& b) {
+    const D16 d;
+    const D8 d8;
+    const VB w = hn::BitCast(d8, hn::Set(DU16(), std::uint16_t{0xC040}));  // bytes 64, -64
+    const V16 yq = hn::MulHigh(pairProducts(interleaveBytes<kU>(y, hn::Set(d8, std::uint8_t{16})), w),
+                               hn::Set(d, static_cast<std::int16_t>(2 * kY)));
+    const V16 cb8 = times256<kU>(cb), cr8 = times256<kU>(cr);
+    const V16 cb7 = hn::ShiftRight<1>(cb8), cr7 = hn::ShiftRight<1>(cr8);
+    const V16 unit = hn::Set(d, static_cast<std::int16_t>(1 << (15 - kShift)));
+    auto fin = [&](V16 x) {
+      if constexpr (kRound)
+        return hn::MulFixedPoint15(x, unit);
+      else
+        return hn::ShiftRight<kShift>(x);
+    };
+    const V16 gs = hn::Add(q9<kGr>(cr8, cr7), q9<kGb>(cb8, cb7));
+    r = fin(hn::Add(yq, q9<kR>(cr8, cr7)));
+    g = fin(kGr < 0 ? hn::Add(yq, gs) : hn::Sub(yq, gs));
+    b = fin(hn::Add(yq, q9<kB>(cb8, cb7)));
+  }
+};
+template <>
+struct Bytes16<IC1> : Q9YccBytes<4769, 6537, 3330, 1605, 8263, 3> {};
+template <>
+struct Bytes16<IC2> : Q9YccBytes<9535, 13074, 6660, 3211, 16523, 4> {};
+template <>
+struct Bytes16<IC3> : Q9YccBytes<9536, 13074, -6660, -3203, 16523, 4, false> {};
+
+// Byte forms that also take (v 2^8) halves, and sources of four-byte pixels.
+template <class F, class = void>
+struct WideForm : std::false_type {};
+template <class F>
+struct WideForm<F, std::void_t<decltype(F::kWide)>> : std::true_type {};
+template <class R, class = void>
+struct QuadSource : std::false_type {};
+template <class R>
+struct QuadSource<R, std::void_t<decltype(R::kQuads)>> : std::bool_constant<R::kQuads> {};
+
 // Pixels i0 to i1 of a row by one form: runs of kLanes pixels in vectors of
 // 32-bit (or 16-bit) lanes, the rest one at a time; all evaluate the same
 // form exactly.
 template <class Form, Alpha kA, class SR, class DR>
 inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
   int i = i0;
-  if constexpr (Lanes16<Form>::kHas && (FourByte16<Lanes16<Form>>::value || !(SR::kFields && DR::kFields))) {
+  if constexpr (Bytes16<Form>::kHas) {
+    for (; i + kLanes <= i1; i += kLanes) {
+      VB x, y, z;
+      if constexpr (WideForm<Bytes16<Form>>::value && QuadSource<SR>::value) {
+        // Four-byte pixels: the grouped channels widen straight from the
+        // quad groups; the three results then take quadOrder once each.
+        const QuadGroups q = groupQuads(s.p + 4 * i);
+        const D8 d8;
+        V16 c0[2] = {times256<false>(hn::BitCast(d8, q.lo01)), times256<false>(hn::BitCast(d8, q.lo23))};
+        const V16 c1[2] = {times256<true>(hn::BitCast(d8, q.lo01)), times256<true>(hn::BitCast(d8, q.lo23))};
+        V16 c2[2] = {times256<false>(hn::BitCast(d8, q.hi01)), times256<false>(hn::BitCast(d8, q.hi23))};
+        if constexpr (SR::kSwapped) std::swap(c0, c2);
+        Bytes16<Form>::applyWide(c0, c1, c2, x, y, z);
+        x = quadOrder(x), y = quadOrder(y), z = quadOrder(z);
+      } else {
+        VB a, b, c;
+        s.loadBytes(i, a, b, c);
+        Bytes16<Form>::apply(a, b, c, x, y, z);
+      }
+      d.template storeBytes<kA>(i, x, y, z);
+    }
+  } else if constexpr (Lanes16<Form>::kHas && (FourByte16<Lanes16<Form>>::value || !(SR::kFields && DR::kFields))) {
     const D16 d16;
     const D8q dq;
     const hn::Rebind<std::uint8_t, D16> dn;

@@ -14,7 +14,9 @@ StatusCode rgbToYuvAC4P4(const std::uint8_t* pSrc, int srcStep, std::uint8_t* co
   for (std::int64_t y = 0; y < size.height; ++y) {
     const std::uint8_t* srow = pSrc + y * srcStep;
     std::uint8_t* arow = pDst[3] + y * dstStep;
-    for (int i = 0; i < size.width; ++i) arow[i] = srow[4 * i + 3];
+    int i = 0;
+    for (; i + kLanes <= size.width; i += kLanes) hn::StoreU(fourthBytes(srow + 4 * i), D8(), arow + i);
+    for (; i < size.width; ++i) arow[i] = srow[4 * i + 3];
     convertRow<P>(s.row(y), d.row(y), n, size.width);
   }
   return StatusOk;

@@ -1,9 +1,10 @@
-// The 16-bit-lane forms of the 8-bit YCbCr conversions against their 32-bit
-// forms on every triple of samples: the same three results after the
-// saturating narrowing.
+// The 16-bit-lane and byte-vector forms of the 8-bit YUV and YCbCr
+// conversions against their 32-bit forms on every triple of samples: the same
+// three results after the saturating narrowing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "color/yuv/pixel_rows.h"
@@ -12,20 +13,26 @@ namespace {
 
 using namespace ovk::color;
 
-template <class Form>
+// kBytes: the byte-vector form, one run of triples per call; otherwise the
+// 16-bit-lane form. Either against the 32-bit form's saturated results.
+template <class Form, bool kBytes = false>
 void everyTriple(const char* name) {
-  const D16 d;
+  using T = std::conditional_t<kBytes, std::uint8_t, std::int16_t>;
+  const hn::ScalableTag<T> d;
   const int N = static_cast<int>(hn::Lanes(d));
-  std::vector<std::int16_t> a(N), b(N), c(N), o0(N), o1(N), o2(N);
+  std::vector<T> a(N), b(N), c(N), o0(N), o1(N), o2(N);
   int bad = 0;
   for (std::uint32_t v = 0; v < (1u << 24) && bad < 3; v += N) {
     for (int i = 0; i < N; ++i) {
       const std::uint32_t t = v + i;
-      a[i] = static_cast<std::int16_t>(t & 255), b[i] = static_cast<std::int16_t>((t >> 8) & 255);
-      c[i] = static_cast<std::int16_t>(t >> 16);
+      a[i] = static_cast<T>(t & 255), b[i] = static_cast<T>((t >> 8) & 255);
+      c[i] = static_cast<T>(t >> 16);
     }
-    V16 x, y, z;
-    Lanes16<Form>::apply(hn::LoadU(d, a.data()), hn::LoadU(d, b.data()), hn::LoadU(d, c.data()), x, y, z);
+    hn::Vec<decltype(d)> x, y, z;
+    if constexpr (kBytes)
+      Bytes16<Form>::apply(hn::LoadU(d, a.data()), hn::LoadU(d, b.data()), hn::LoadU(d, c.data()), x, y, z);
+    else
+      Lanes16<Form>::apply(hn::LoadU(d, a.data()), hn::LoadU(d, b.data()), hn::LoadU(d, c.data()), x, y, z);
     hn::StoreU(x, d, o0.data());
     hn::StoreU(y, d, o1.data());
     hn::StoreU(z, d, o2.data());
@@ -34,10 +41,22 @@ void everyTriple(const char* name) {
       const auto narrow = [](std::int32_t q) { return q < 0 ? 0 : (q > 255 ? 255 : q); };
       if (narrow(o0[i]) != narrow(p.a) || narrow(o1[i]) != narrow(p.b) || narrow(o2[i]) != narrow(p.c)) {
         ++bad;
-        ADD_FAILURE() << name << " at " << a[i] << "," << b[i] << "," << c[i];
+        ADD_FAILURE() << name << " at " << int{a[i]} << "," << int{b[i]} << "," << int{c[i]};
       }
     }
   }
+}
+
+TEST(YuvLanes16, ByteFormsMatchOnEveryTriple) {
+  everyTriple<FC2, true>("FC2");
+  everyTriple<FC3, true>("FC3");
+  everyTriple<FY2, true>("FY2");
+  everyTriple<IY2, true>("IY2");
+  everyTriple<IY5, true>("IY5");
+  everyTriple<FY5, true>("FY5");
+  everyTriple<IC3, true>("IC3");
+  everyTriple<IC1, true>("IC1");
+  everyTriple<IC2, true>("IC2");
 }
 
 TEST(YuvLanes16, FormsMatchOnEveryTriple) {
