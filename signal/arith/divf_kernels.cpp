@@ -148,11 +148,23 @@ OVK_UNFUSED Complex32f div32fcOne(Complex32f dv, Complex32f n, int& met) {
   return Complex32f{re * t, im * t};
 }
 
-// Horizontal pair sums and differences within each 128-bit block:
-// (a0+a1, a2+a3, b0+b1, b2+b3 | a4+a5, a6+a7, b4+b5, b6+b7); Highway has
-// no op for them.
-hn::Vec256<float> pairSums(hn::Vec256<float> a, hn::Vec256<float> b) { return hn::Vec256<float>{_mm256_hadd_ps(a.raw, b.raw)}; }
-hn::Vec256<float> pairDiffs(hn::Vec256<float> a, hn::Vec256<float> b) { return hn::Vec256<float>{_mm256_hsub_ps(a.raw, b.raw)}; }
+// Even and odd lanes of a and b within each 128-bit block:
+// (a0 a2 b0 b2 | a4 a6 b4 b6) and (a1 a3 b1 b3 | a5 a7 b5 b7).
+hn::Vec256<float> evenLanes(hn::Vec256<float> a, hn::Vec256<float> b) { return hn::Vec256<float>{_mm256_shuffle_ps(a.raw, b.raw, 0x88)}; }
+hn::Vec256<float> oddLanes(hn::Vec256<float> a, hn::Vec256<float> b) { return hn::Vec256<float>{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)}; }
+
+// a + b with a as the instruction's first source, which is the NaN kept
+// when both are NaNs; the compiler may swap the operands of an addition.
+hn::Vec256<float> addFirst(hn::Vec256<float> a, hn::Vec256<float> b) {
+  __m256 r;
+  asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a.raw), "x"(b.raw));
+  return hn::Vec256<float>{r};
+}
+hn::Vec256<double> addFirst(hn::Vec256<double> a, hn::Vec256<double> b) {
+  __m256d r;
+  asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a.raw), "x"(b.raw));
+  return hn::Vec256<double>{r};
+}
 
 // Four elements per vector, parts interleaved: m and the numerators come
 // from products with the pair-swapped operands (sums taken in the order of
@@ -174,11 +186,10 @@ bool div32fcBlock4(const float* pa, const float* pb, float* pd) {
   return true;
 }
 
-// Blocks of eight elements put the eight m, real and imaginary numerators
-// each in one vector by pair sums of the two loaded vectors (element order
-// 0 1 4 5 | 2 3 6 7), refine eight reciprocals at once and interleave the
-// parts back; the values are those of the four-element form. A block with
-// an m out of range goes through that form.
+// Blocks of eight elements work on split parts (element order 0 1 4 5 |
+// 2 3 6 7): m = c^2 + s^2, the numerators s*b + c*a (a NaN of s*b first)
+// and c*b - s*a and t as in the four-element form, which takes a block with
+// an m out of range.
 int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
   const hn::Full256<float> df;
   const float* pa = reinterpret_cast<const float*>(a);
@@ -194,21 +205,19 @@ int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
   int i = 0;
   for (; i + 8 <= len; i += 8) {
     const auto d0 = hn::LoadU(df, pa + 2 * i), d1 = hn::LoadU(df, pa + 2 * i + 8);
-    const auto n0 = hn::LoadU(df, pb + 2 * i), n1 = hn::LoadU(df, pb + 2 * i + 8);
-    const auto m = pairSums(hn::Mul(d0, d0), hn::Mul(d1, d1));
+    const auto c = evenLanes(d0, d1), s = oddLanes(d0, d1);
+    const auto m = hn::Add(hn::Mul(c, c), hn::Mul(s, s));
     if (!hn::AllTrue(df, hn::And(hn::Ge(m, lo), hn::Lt(m, hi)))) {
       block4(i);
       block4(i + 4);
       continue;
     }
-    // s*b + c*a and c*b - s*a: with a NaN numerator part the sum keeps the
-    // NaN of s*b first, as the four-element form does
-    const auto sn0 = hn::Shuffle2301(n0), sn1 = hn::Shuffle2301(n1);
-    const auto re = pairSums(hn::Mul(hn::Shuffle2301(d0), sn0), hn::Mul(hn::Shuffle2301(d1), sn1));
-    const auto im = pairDiffs(hn::Mul(d0, sn0), hn::Mul(d1, sn1));
+    const auto n0 = hn::LoadU(df, pb + 2 * i), n1 = hn::LoadU(df, pb + 2 * i + 8);
+    const auto x = evenLanes(n0, n1), y = oddLanes(n0, n1);
     const auto r = hn::ApproximateReciprocal(m);
     const auto t = hn::Mul(r, hn::Sub(two, hn::Mul(m, r)));
-    const auto qr = hn::Mul(re, t), qi = hn::Mul(im, t);
+    const auto qr = hn::Mul(addFirst(hn::Mul(s, y), hn::Mul(c, x)), t);
+    const auto qi = hn::Mul(hn::Sub(hn::Mul(c, y), hn::Mul(s, x)), t);
     // both stores after every load: d may be a or b
     hn::StoreU(hn::InterleaveLower(df, qr, qi), df, pd + 2 * i);
     hn::StoreU(hn::InterleaveUpper(df, qr, qi), df, pd + 2 * i + 8);
@@ -290,14 +299,6 @@ hn::Vec256<double> pairParts(const Pair64& q, hn::Vec256<double> t) {
   const auto re = hn::Add(p1, hn::Shuffle01(p1));
   const auto im = hn::Sub(hn::Shuffle01(p2), p2);
   return hn::Mul(hn::OddEven(im, re), t);
-}
-
-// a + b with a as the instruction's first source, which is the NaN kept
-// when both are NaNs; the compiler may swap the operands of an addition.
-hn::Vec256<double> addFirst(hn::Vec256<double> a, hn::Vec256<double> b) {
-  __m256d r;
-  asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a.raw), "x"(b.raw));
-  return hn::Vec256<double>{r};
 }
 
 // Four elements split into parts: lanes hold elements 0 2 | 1 3.
