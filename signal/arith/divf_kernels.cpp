@@ -148,9 +148,48 @@ OVK_UNFUSED Complex32f div32fcOne(Complex32f dv, Complex32f n, int& met) {
   return Complex32f{re * t, im * t};
 }
 
+// Even and odd lanes of a and b within each 128-bit block:
+// (a0 a2 b0 b2 | a4 a6 b4 b6) and (a1 a3 b1 b3 | a5 a7 b5 b7).
+hn::Vec256<float> evenLanes(hn::Vec256<float> a, hn::Vec256<float> b) { return hn::Vec256<float>{_mm256_shuffle_ps(a.raw, b.raw, 0x88)}; }
+hn::Vec256<float> oddLanes(hn::Vec256<float> a, hn::Vec256<float> b) { return hn::Vec256<float>{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)}; }
+
+// a + b with a as the instruction's first source, which is the NaN kept
+// when both are NaNs; the compiler may swap the operands of an addition.
+hn::Vec256<float> addFirst(hn::Vec256<float> a, hn::Vec256<float> b) {
+  __m256 r;
+  asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a.raw), "x"(b.raw));
+  return hn::Vec256<float>{r};
+}
+hn::Vec256<double> addFirst(hn::Vec256<double> a, hn::Vec256<double> b) {
+  __m256d r;
+  asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a.raw), "x"(b.raw));
+  return hn::Vec256<double>{r};
+}
+
 // Four elements per vector, parts interleaved: m and the numerators come
 // from products with the pair-swapped operands (sums taken in the order of
-// the scalar form; the swapped lane adds the same two values).
+// the scalar form; the swapped lane adds the same two values). Returns
+// false, writing nothing, when an m leaves the estimate's range.
+bool div32fcBlock4(const float* pa, const float* pb, float* pd) {
+  const hn::Full256<float> df;
+  const auto vd = hn::LoadU(df, pa), vn = hn::LoadU(df, pb);
+  const auto sq = hn::Mul(vd, vd);
+  const auto m = hn::Add(sq, hn::Shuffle2301(sq));
+  if (!hn::AllTrue(df, hn::And(hn::Ge(m, hn::Set(df, kEstLo)), hn::Lt(m, hn::Set(df, kEstHi))))) return false;
+  const auto p1 = hn::Mul(vd, vn);                     // c*a, s*b
+  const auto p2 = hn::Mul(vd, hn::Shuffle2301(vn));    // c*b, s*a
+  const auto re = hn::Add(p1, hn::Shuffle2301(p1));    // even lanes
+  const auto im = hn::Sub(hn::Shuffle2301(p2), p2);    // odd lanes
+  const auto r = hn::ApproximateReciprocal(m);
+  const auto t = hn::Mul(r, hn::Sub(hn::Set(df, 2.0f), hn::Mul(m, r)));
+  hn::StoreU(hn::Mul(hn::OddEven(im, re), t), df, pd);
+  return true;
+}
+
+// Blocks of eight elements work on split parts (element order 0 1 4 5 |
+// 2 3 6 7): m = c^2 + s^2, the numerators s*b + c*a (a NaN of s*b first)
+// and c*b - s*a and t as in the four-element form, which takes a block with
+// an m out of range.
 int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
   const hn::Full256<float> df;
   const float* pa = reinterpret_cast<const float*>(a);
@@ -158,22 +197,34 @@ int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
   float* pd = reinterpret_cast<float*>(d);
   const auto lo = hn::Set(df, kEstLo), hi = hn::Set(df, kEstHi), two = hn::Set(df, 2.0f);
   int met = 0;
+  auto block4 = [&](int at) {
+    if (!div32fcBlock4(pa + 2 * at, pb + 2 * at, pd + 2 * at)) {
+      for (int k = at; k < at + 4; ++k) storeAt(d, k, div32fcOne(loadAt(a, k), loadAt(b, k), met));
+    }
+  };
   int i = 0;
-  for (; i + 4 <= len; i += 4) {
-    const auto vd = hn::LoadU(df, pa + 2 * i), vn = hn::LoadU(df, pb + 2 * i);
-    const auto sq = hn::Mul(vd, vd);
-    const auto m = hn::Add(sq, hn::Shuffle2301(sq));
+  for (; i + 8 <= len; i += 8) {
+    const auto d0 = hn::LoadU(df, pa + 2 * i), d1 = hn::LoadU(df, pa + 2 * i + 8);
+    const auto c = evenLanes(d0, d1), s = oddLanes(d0, d1);
+    const auto m = hn::Add(hn::Mul(c, c), hn::Mul(s, s));
     if (!hn::AllTrue(df, hn::And(hn::Ge(m, lo), hn::Lt(m, hi)))) {
-      for (int k = i; k < i + 4; ++k) storeAt(d, k, div32fcOne(loadAt(a, k), loadAt(b, k), met));
+      block4(i);
+      block4(i + 4);
       continue;
     }
-    const auto p1 = hn::Mul(vd, vn);                     // c*a, s*b
-    const auto p2 = hn::Mul(vd, hn::Shuffle2301(vn));    // c*b, s*a
-    const auto re = hn::Add(p1, hn::Shuffle2301(p1));    // even lanes
-    const auto im = hn::Sub(hn::Shuffle2301(p2), p2);    // odd lanes
+    const auto n0 = hn::LoadU(df, pb + 2 * i), n1 = hn::LoadU(df, pb + 2 * i + 8);
+    const auto x = evenLanes(n0, n1), y = oddLanes(n0, n1);
     const auto r = hn::ApproximateReciprocal(m);
     const auto t = hn::Mul(r, hn::Sub(two, hn::Mul(m, r)));
-    hn::StoreU(hn::Mul(hn::OddEven(im, re), t), df, pd + 2 * i);
+    const auto qr = hn::Mul(addFirst(hn::Mul(s, y), hn::Mul(c, x)), t);
+    const auto qi = hn::Mul(hn::Sub(hn::Mul(c, y), hn::Mul(s, x)), t);
+    // both stores after every load: d may be a or b
+    hn::StoreU(hn::InterleaveLower(df, qr, qi), df, pd + 2 * i);
+    hn::StoreU(hn::InterleaveUpper(df, qr, qi), df, pd + 2 * i + 8);
+  }
+  if (i + 4 <= len) {
+    block4(i);
+    i += 4;
   }
   for (; i < len; ++i) storeAt(d, i, div32fcOne(loadAt(a, i), loadAt(b, i), met));
   return met;
@@ -218,33 +269,95 @@ OVK_UNFUSED void div64fcPair(const Complex64f* a, const Complex64f* b, Complex64
   storeAt(d, 1, r1);
 }
 
-// One pair per vector of four doubles: (c0 s0 c1 s1).
+// One pair per vector of four doubles (c0 s0 c1 s1): p = m0 * m1 in every
+// lane, t = (m1 m1 m0 m0) / p. Returns false, writing nothing, when p is not
+// a normal number.
+struct Pair64 {
+  hn::Vec256<double> vd, vn, mx, p;
+};
+
+Pair64 pair64(const double* pa, const double* pb) {
+  const hn::Full256<double> dd;
+  Pair64 q{hn::LoadU(dd, pa), hn::LoadU(dd, pb), hn::Zero(dd), hn::Zero(dd)};
+  const auto sq = hn::Mul(q.vd, q.vd);
+  const auto m = hn::Add(sq, hn::Shuffle01(sq));        // m0 m0 m1 m1
+  q.mx = hn::SwapAdjacentBlocks(m);                     // m1 m1 m0 m0
+  q.p = hn::Mul(m, q.mx);
+  return q;
+}
+
+bool normalPair(hn::Vec256<double> p) {
+  const hn::Full256<double> dd;
+  return hn::AllTrue(dd, hn::And(hn::Ge(p, hn::Set(dd, std::numeric_limits<double>::min())),
+                                 hn::Le(p, hn::Set(dd, std::numeric_limits<double>::max()))));
+}
+
+// (c*a + s*b, c*b - s*a) * t.
+hn::Vec256<double> pairParts(const Pair64& q, hn::Vec256<double> t) {
+  const auto p1 = hn::Mul(q.vd, q.vn);
+  const auto p2 = hn::Mul(q.vd, hn::Shuffle01(q.vn));
+  const auto re = hn::Add(p1, hn::Shuffle01(p1));
+  const auto im = hn::Sub(hn::Shuffle01(p2), p2);
+  return hn::Mul(hn::OddEven(im, re), t);
+}
+
+// Four elements split into parts: lanes hold elements 0 2 | 1 3.
+struct Parts64 {
+  hn::Vec256<double> re, im;
+};
+
+Parts64 splitParts(const double* p) {
+  const hn::Full256<double> dd;
+  const auto v0 = hn::LoadU(dd, p), v1 = hn::LoadU(dd, p + 4);
+  return Parts64{hn::InterleaveLower(v0, v1), hn::InterleaveUpper(dd, v0, v1)};
+}
+
+// Blocks of eight elements (four pairs) work on split parts: m = c^2 + s^2
+// of the eight elements, the four pair products p in one vector and their
+// reciprocals by one division, t = m_other / p, and the numerators
+// s*b + c*a (a NaN of s*b first) and c*b - s*a, all as in the one-pair form,
+// which takes a block with a product out of range.
 int div64fc(const Complex64f* a, const Complex64f* b, Complex64f* d, int len) {
   const hn::Full256<double> dd;
   const double* pa = reinterpret_cast<const double*>(a);
   const double* pb = reinterpret_cast<const double*>(b);
   double* pd = reinterpret_cast<double*>(d);
-  const auto lo = hn::Set(dd, std::numeric_limits<double>::min()), hi = hn::Set(dd, std::numeric_limits<double>::max());
   const auto one = hn::Set(dd, 1.0);
   int met = 0;
+  auto block2 = [&](int at) {
+    const Pair64 q = pair64(pa + 2 * at, pb + 2 * at);
+    if (!normalPair(q.p)) {
+      div64fcPair(a + at, b + at, d + at, met);
+      return;
+    }
+    hn::StoreU(pairParts(q, hn::Mul(q.mx, hn::Div(one, q.p))), dd, pd + 2 * at);
+  };
   int i = 0;
-  for (; i + 2 <= len; i += 2) {
-    const auto vd = hn::LoadU(dd, pa + 2 * i), vn = hn::LoadU(dd, pb + 2 * i);
-    const auto sq = hn::Mul(vd, vd);
-    const auto m = hn::Add(sq, hn::Shuffle01(sq));        // m0 m0 m1 m1
-    const auto mx = hn::SwapAdjacentBlocks(m);            // m1 m1 m0 m0
-    const auto p = hn::Mul(m, mx);
-    if (!hn::AllTrue(dd, hn::And(hn::Ge(p, lo), hn::Le(p, hi)))) {
-      div64fcPair(a + i, b + i, d + i, met);
+  for (; i + 8 <= len; i += 8) {
+    const Parts64 x0 = splitParts(pa + 2 * i), x1 = splitParts(pa + 2 * i + 8);
+    const auto m0 = hn::Add(hn::Mul(x0.re, x0.re), hn::Mul(x0.im, x0.im));   // m0 m2 | m1 m3
+    const auto m1 = hn::Add(hn::Mul(x1.re, x1.re), hn::Mul(x1.im, x1.im));   // m4 m6 | m5 m7
+    const auto mx0 = hn::SwapAdjacentBlocks(m0), mx1 = hn::SwapAdjacentBlocks(m1);
+    // p01 p23 p45 p67
+    const auto p = hn::ConcatLowerLower(dd, hn::Mul(m1, mx1), hn::Mul(m0, mx0));
+    if (!normalPair(p)) {
+      for (int k = i; k < i + 8; k += 2) block2(k);
       continue;
     }
-    const auto t = hn::Mul(mx, hn::Div(one, p));
-    const auto p1 = hn::Mul(vd, vn);
-    const auto p2 = hn::Mul(vd, hn::Shuffle01(vn));
-    const auto re = hn::Add(p1, hn::Shuffle01(p1));
-    const auto im = hn::Sub(hn::Shuffle01(p2), p2);
-    hn::StoreU(hn::Mul(hn::OddEven(im, re), t), dd, pd + 2 * i);
+    const auto r = hn::Div(one, p);
+    const auto t0 = hn::Mul(mx0, hn::ConcatLowerLower(dd, r, r)), t1 = hn::Mul(mx1, hn::ConcatUpperUpper(dd, r, r));
+    const Parts64 n0 = splitParts(pb + 2 * i), n1 = splitParts(pb + 2 * i + 8);
+    const auto re0 = hn::Mul(addFirst(hn::Mul(x0.im, n0.im), hn::Mul(x0.re, n0.re)), t0);
+    const auto im0 = hn::Mul(hn::Sub(hn::Mul(x0.re, n0.im), hn::Mul(x0.im, n0.re)), t0);
+    const auto re1 = hn::Mul(addFirst(hn::Mul(x1.im, n1.im), hn::Mul(x1.re, n1.re)), t1);
+    const auto im1 = hn::Mul(hn::Sub(hn::Mul(x1.re, n1.im), hn::Mul(x1.im, n1.re)), t1);
+    // every store after every load: d may be a or b
+    hn::StoreU(hn::InterleaveLower(re0, im0), dd, pd + 2 * i);
+    hn::StoreU(hn::InterleaveUpper(dd, re0, im0), dd, pd + 2 * i + 4);
+    hn::StoreU(hn::InterleaveLower(re1, im1), dd, pd + 2 * i + 8);
+    hn::StoreU(hn::InterleaveUpper(dd, re1, im1), dd, pd + 2 * i + 12);
   }
+  for (; i + 2 <= len; i += 2) block2(i);
   if (i < len) {
     const double m = magnitude64(loadAt(a, i));
     storeAt(d, i, parts64(loadAt(a, i), loadAt(b, i), m, recip64(m, met)));

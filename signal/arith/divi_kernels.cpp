@@ -182,21 +182,41 @@ int divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t* d, in
   const hn::Full256<float> df;
   const hn::Rebind<std::int32_t, decltype(df)> di;
   const hn::Rebind<std::uint16_t, decltype(df)> du;
+  const hn::Full256<std::uint16_t> dw;
   // q lies in [0, 65535 (1 + 2^-20)]: the conversion cannot overflow and the
   // unsigned narrowing saturates the top.
   const auto vv = hn::Set(df, v), one = hn::Set(df, 1.0f), z = hn::Zero(df), top = hn::Set(df, 65535.0f);
-  auto zeros = hn::Eq(one, z);
-  for (; i + 8 <= len; i += 8) {
-    const auto x = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(du, src + i)));
+  auto estimate = [&](hn::Vec256<float> x) {
     const auto r = hn::ApproximateReciprocal(x);
     const auto q0 = hn::Mul(vv, r);
     const auto e = hn::Sub(one, hn::Mul(x, r));
     const auto q1 = hn::Add(q0, hn::Mul(e, q0));
+    return hn::Add(q1, hn::Mul(q1, hn::Mul(e, e)));
+  };
+  auto toInt = [](hn::Vec256<float> q) { return _mm256_cvtps_epi32(q.raw); };
+  auto zeros = hn::Eq(one, z);
+  auto block8 = [&](int at) {
+    const auto x = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(du, src + at)));
     const auto zero = hn::Eq(x, z);
     zeros = hn::Or(zeros, zero);
-    const auto q = hn::IfThenElse(zero, top, hn::Add(q1, hn::Mul(q1, hn::Mul(e, e))));
-    hn::StoreU(hn::DemoteTo(du, hn::Vec256<std::int32_t>{_mm256_cvtps_epi32(q.raw)}), du, d + i);
+    const auto q = hn::IfThenElse(zero, top, estimate(x));
+    hn::StoreU(hn::DemoteTo(du, hn::Vec256<std::int32_t>{toInt(q)}), du, d + at);
+  };
+  // Sixteen elements a step while none is zero, narrowed by one pack (its
+  // 64-bit quarters put back in order) and one store.
+  for (; i + 16 <= len; i += 16) {
+    const auto w = hn::LoadU(dw, src + i);
+    if (HWY_UNLIKELY(!hn::AllFalse(dw, hn::Eq(w, hn::Zero(dw))))) {
+      block8(i);
+      block8(i + 8);
+      continue;
+    }
+    const auto x0 = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(du, src + i)));
+    const auto x1 = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(du, src + i + 8)));
+    const __m256i packed = _mm256_packus_epi32(toInt(estimate(x0)), toInt(estimate(x1)));
+    hn::StoreU(hn::Vec256<std::uint16_t>{_mm256_permute4x64_epi64(packed, 0xD8)}, dw, d + i);
   }
+  for (; i + 8 <= len; i += 8) block8(i);
   if (!hn::AllFalse(df, zeros)) met = 1;
   for (; i < len; ++i) storeAt(d, i, divCRev16uOne(loadAt(src, i), v, met));
   return met;
