@@ -1,7 +1,7 @@
 // Window filters on 1920x1080 images against OpenCV with one thread: the
 // general filter (8u C1, 8u C3, 32f C1; 3x3, 5x5 separable and not, 9x9;
 // 32f C1 also 7x7 and kernels without zero taps) against cv::filter2D, and min/max (8u C1, C4; 3x3, 7x7, 15x15) against
-// cv::erode; integer taps with a divisor (8u C1, C4, 16s C1; 3x3, 7x7)
+// cv::erode; integer taps with a divisor (8u C1, C3, C4, 16s C1; 3x3, 5x5, 7x7)
 // against cv::filter2D; float taps over 16u C4, 16s C1, 8u C3 (1x5, 5x1,
 // 5x5) against cv::filter2D; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
 // 3x3 8u C1 against cv::filter2D. Replicated borders throughout.
@@ -92,8 +92,9 @@ void filterArgs(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_FilterOvk)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterCv)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 
-// Integer taps with a divisor (8u C1, C4; 16s C1) against cv::filter2D with
-// the float kernel taps / divisor. range: type (0 8u, 1 16s), channels, side.
+// Integer taps with a divisor (8u C1, C3, C4; 16s C1) against cv::filter2D
+// with the float kernel taps / divisor, the closest work it offers on the
+// same data. range: type (0 8u, 1 16s), channels, side.
 std::vector<int16_t> intKernel(int k) {
   std::vector<int16_t> t(size_t(k) * k);
   for (int i = 0; i < k * k; ++i) t[i] = int16_t((i * 7) % 9 - 2);
@@ -126,7 +127,7 @@ void BM_FilterIntOvk(benchmark::State& st) {
   } else {
     std::vector<uint8_t> src(n), dst(n);
     fill(src.data(), n);
-    auto fn = c == 1 ? ovkiFilterBorder_8u_C1R : ovkiFilterBorder_8u_C4R;
+    auto fn = c == 1 ? ovkiFilterBorder_8u_C1R : c == 3 ? ovkiFilterBorder_8u_C3R : ovkiFilterBorder_8u_C4R;
     for (auto _ : st) {
       fn(src.data(), kW * c, dst.data(), kW * c, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
       benchmark::ClobberMemory();
@@ -154,7 +155,7 @@ void BM_FilterIntCv(benchmark::State& st) {
 }
 
 void filterIntArgs(benchmark::internal::Benchmark* b) {
-  for (int k : {3, 7}) b->Args({0, 1, k})->Args({0, 4, k})->Args({1, 1, k});
+  for (int k : {3, 5, 7}) b->Args({0, 1, k})->Args({0, 3, k})->Args({0, 4, k})->Args({1, 1, k});
 }
 BENCHMARK(BM_FilterIntOvk)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterIntCv)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);

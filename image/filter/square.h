@@ -92,8 +92,9 @@ void squareRows(const float* const* src, const float* slots, std::ptrdiff_t M, f
   const std::ptrdiff_t N = static_cast<std::ptrdiff_t>(hn::Lanes(d));
   std::ptrdiff_t x = 0;
   for (; x + 2 * N <= M; x += 2 * N) {
-    // The pass's newest source rows come from beyond the caches: ask for
-    // them a kilobyte ahead.
+    // Every source row is asked for half a kilobyte ahead, the pass's
+    // newest rows (from beyond the caches) a kilobyte ahead.
+    for (int s = 0; s < K - 1; ++s) __builtin_prefetch(src[s] + x + 128);
     for (int s = K - 1; s < K + R - 1; ++s) __builtin_prefetch(src[s] + x + 256);
     squareBlock<K, R, 2>(d, src, slots, x, dst);
   }
