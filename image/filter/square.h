@@ -1,5 +1,4 @@
-// Square one-channel float kernels of 3, 5, 7 and 9 taps a side over the
-// columns whose footprints lie in memory.
+// Square one-channel float kernels of 3, 5, 7 and 9 taps a side.
 //
 // Each output keeps the one-channel order of the general filter: one fused
 // multiply-add per tap, kernel rows top to bottom and each row left to
@@ -8,11 +7,11 @@
 // differs from the row kernel: four output rows per pass share every source
 // vector they load (a source row meets the kernel rows of up to four outputs
 // in one visit), two vectors of outputs per row give eight independent
-// chains, and the taps sit broadcast in a table of slots that the fused
-// multiply-adds read as memory operands. Source rows are read in place (rows
-// beyond the region through the border rule resolve to a row of the caller's
-// image or to a row of the constant); columns past the region's edges are
-// left to the bordered row kernel.
+// chains, and the taps sit broadcast in a table of slots, each loaded once
+// for the two vectors it multiplies. The columns whose footprints lie in
+// memory read the caller's rows in place (a row beyond the region resolves
+// through the border rule to a row of the caller's image or to a row of the
+// constant); the few edge columns on each side read small bordered copies.
 #ifndef OVK_IMAGE_FILTER_SQUARE_H
 #define OVK_IMAGE_FILTER_SQUARE_H
 
@@ -138,11 +137,7 @@ void squarePasses(RowOf&& rowOf, float* dst, std::int64_t dstStep, int H, std::p
   }
 }
 
-// The square filter of a W x H region (K = kw = kh): the columns whose
-// footprints lie in memory straight from the caller's rows, the edge columns
-// from bordered copies of one vector of outputs, a band of rows at a time.
-// Returns false, having written nothing, when the middle is under one
-// vector or the work memory is too small.
+// A region to filter with a square kernel (K = kw = kh).
 struct SquareFrame {
   const float* src;
   std::int64_t srcStep;
@@ -155,6 +150,10 @@ struct SquareFrame {
   const float* last;  // the last of the reversed taps
 };
 
+// The columns whose footprints lie in memory straight from the caller's
+// rows, the edge columns from bordered strips of one vector of outputs, a
+// band of rows at a time. Returns false, having written nothing, when the
+// middle is under one vector or the work memory is too small.
 template <int K>
 bool squareFilterK(const SquareFrame& f, void* work, std::size_t workBytes) {
   const int N = squareLanes();
