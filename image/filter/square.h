@@ -4,9 +4,9 @@
 // multiply-add per tap, kernel rows top to bottom and each row left to
 // right; the 3 x 3 and 5 x 5 sums start with the plain product of tap 0, the
 // 7 x 7 and 9 x 9 sums with a fused multiply-add onto +0. Only the schedule
-// differs from the row kernel: four output rows per pass share every source
-// vector they load (a source row meets the kernel rows of up to four outputs
-// in one visit), two vectors of outputs per row give eight independent
+// differs from the row kernel: six output rows per pass share every source
+// vector they load (a source row meets the kernel rows of up to six outputs
+// in one visit), two vectors of outputs per row give twelve independent
 // chains, and the taps sit broadcast in a table of slots, each loaded once
 // for the two vectors it multiplies. The columns whose footprints lie in
 // memory read the caller's rows in place (a row beyond the region resolves
@@ -101,6 +101,11 @@ void squareRows(const float* const* src, const float* slots, std::ptrdiff_t M, f
   if (x < M) squareBlock<K, R, 1>(d, src, slots, M - N, dst);
 }
 
+// Output rows of a pass: six rows of two vectors are twelve sums, which
+// with two source vectors and a tap fill the sixteen registers of a 256-bit
+// build.
+constexpr int kSquareRows = 6;
+
 // Lanes of a tap slot.
 inline int squareLanes() { return static_cast<int>(hn::Lanes(hn::ScalableTag<float>())); }
 
@@ -119,8 +124,8 @@ inline void squareSlots(int K, const float* last, float* slots) {
 template <int K, class RowOf>
 void squarePasses(RowOf&& rowOf, float* dst, std::int64_t dstStep, int H, std::ptrdiff_t M, const float* slots) {
   constexpr int ay = (K - 1) / 2;
-  const float* src[K + 3];
-  float* out[4];
+  const float* src[K + kSquareRows - 1];
+  float* out[kSquareRows];
   auto pass = [&](auto rI, int y) {
     constexpr int R = decltype(rI)::value;
     for (int s = 0; s < K + R - 1; ++s) src[s] = rowOf(std::int64_t{y} - ay + s);
@@ -128,8 +133,10 @@ void squarePasses(RowOf&& rowOf, float* dst, std::int64_t dstStep, int H, std::p
     squareRows<K, R>(src, slots, M, out);
   };
   int y = 0;
-  for (; y + 4 <= H; y += 4) pass(std::integral_constant<int, 4>{}, y);
+  for (; y + kSquareRows <= H; y += kSquareRows) pass(std::integral_constant<int, kSquareRows>{}, y);
   switch (H - y) {
+    case 5: pass(std::integral_constant<int, 5>{}, y); break;
+    case 4: pass(std::integral_constant<int, 4>{}, y); break;
     case 3: pass(std::integral_constant<int, 3>{}, y); break;
     case 2: pass(std::integral_constant<int, 2>{}, y); break;
     case 1: pass(std::integral_constant<int, 1>{}, y); break;

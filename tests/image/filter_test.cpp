@@ -505,7 +505,7 @@ TEST(FilterBorder, Float32AgainstDoubleAndOpenCv) {
 
 // One-channel floats bit for bit: every output one fused multiply-add per
 // tap in row-major order, from a plain product of tap 0 for the 3x3, 5x5,
-// 3- and 5-tap shapes, from +0 otherwise. Heights around the four-row passes,
+// 3- and 5-tap shapes, from +0 otherwise. Heights around the six-row passes,
 // widths around one and two vectors, edge columns built by every rule;
 // signed zeros, infinities and a NaN among the pixels, zero taps among the
 // taps.
@@ -521,7 +521,7 @@ TEST(FilterBorder, Float32OneChannelOrder) {
   int seed = 900;
   for (const Shape& s : shapes)
     for (int w : {8, 9, 15, 16, 17, 24, 33, 47})
-      for (int h : {1, 3, 4, 5, 9})
+      for (int h : {1, 3, 5, 6, 7, 13})
         for (int b : borders) {
           Plane<float> p(w, h, 1, 12, ++seed, -100, 100);
           if (seed % 3 == 0) {
