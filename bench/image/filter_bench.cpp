@@ -1,7 +1,7 @@
 // Window filters on 1920x1080 images against OpenCV with one thread: the
-// general filter (8u C1, 8u C3, 32f C1; 3x3, 5x5 separable and not, 9x9)
-// against cv::filter2D, and min/max (8u C1, C4; 3x3, 7x7, 15x15) against
-// cv::erode; integer taps with a divisor (8u C1, C4, 16s C1; 3x3, 7x7)
+// general filter (8u C1, 8u C3, 32f C1; 3x3, 5x5 separable and not, 9x9;
+// 32f C1 also 7x7 and kernels without zero taps) against cv::filter2D, and min/max (8u C1, C4; 3x3, 7x7, 15x15) against
+// cv::erode; integer taps with a divisor (8u C1, C3, C4, 16s C1; 3x3, 5x5, 7x7)
 // against cv::filter2D; float taps over 16u C4, 16s C1, 8u C3 (1x5, 5x1,
 // 5x5) against cv::filter2D; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
 // 3x3 8u C1 against cv::filter2D. Replicated borders throughout.
@@ -17,12 +17,16 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080;
 
-// Kernel: k x k, separable (an outer product) when sep is 1.
-std::vector<float> kernel(int k, bool sep) {
+// Kernel: k x k; kind 0 with a fifth of the taps 0, 1 separable (an outer
+// product), 2 without zero taps (the peer skips zero taps; we cannot, a zero
+// tap times an infinity being a NaN).
+std::vector<float> kernel(int k, int kind) {
   std::vector<float> t(size_t(k) * k);
   for (int j = 0; j < k; ++j)
     for (int i = 0; i < k; ++i)
-      t[j * k + i] = sep ? float(1 + i % 3) * float(1 + j % 2) / float(3 * k * k) : float((i * 7 + j * 3) % 5 - 1) / float(k * k);
+      t[j * k + i] = kind == 1   ? float(1 + i % 3) * float(1 + j % 2) / float(3 * k * k)
+                     : kind == 2 ? float((i * 7 + j * 3) % 5 + 1) / float(3 * k * k)
+                                 : float((i * 7 + j * 3) % 5 - 1) / float(k * k);
   return t;
 }
 
@@ -31,11 +35,11 @@ void fill(T* p, size_t n) {
   for (size_t i = 0; i < n; ++i) p[i] = static_cast<T>(i * 7 % 251);
 }
 
-// range: type (0 8u, 1 32f), channels, kernel side, separable.
+// range: type (0 8u, 1 32f), channels, kernel side, kernel kind.
 void BM_FilterOvk(benchmark::State& st) {
   const bool f32 = st.range(0) == 1;
   const int c = int(st.range(1)), k = int(st.range(2));
-  const std::vector<float> taps = kernel(k, st.range(3) != 0);
+  const std::vector<float> taps = kernel(k, int(st.range(3)));
   const DataTypeCode type = f32 ? Type32f : Type8u;
   int specSize = 0, bufSize = 0;
   ovkiFilterBorderGetSize({k, k}, {kW, kH}, type, Type32f, c, &specSize, &bufSize);
@@ -66,7 +70,7 @@ void BM_FilterCv(benchmark::State& st) {
   cv::setNumThreads(1);
   const bool f32 = st.range(0) == 1;
   const int c = int(st.range(1)), k = int(st.range(2));
-  std::vector<float> taps = kernel(k, st.range(3) != 0);
+  std::vector<float> taps = kernel(k, int(st.range(3)));
   cv::Mat src(kH, kW, f32 ? CV_32FC(c) : CV_8UC(c)), dst;
   if (f32) fill(src.ptr<float>(), src.total() * c); else fill(src.data, src.total() * c);
   const cv::Mat kern(k, k, CV_32F, taps.data());
@@ -82,13 +86,15 @@ void filterArgs(benchmark::internal::Benchmark* b) {
     for (int c : {1, 3}) {
       if (t == 1 && c == 3) continue;
       b->Args({t, c, 3, 0})->Args({t, c, 5, 0})->Args({t, c, 5, 1})->Args({t, c, 9, 0});
+      if (t == 1) b->Args({t, c, 7, 0})->Args({t, c, 3, 2})->Args({t, c, 5, 2})->Args({t, c, 7, 2})->Args({t, c, 9, 2});
     }
 }
 BENCHMARK(BM_FilterOvk)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterCv)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 
-// Integer taps with a divisor (8u C1, C4; 16s C1) against cv::filter2D with
-// the float kernel taps / divisor. range: type (0 8u, 1 16s), channels, side.
+// Integer taps with a divisor (8u C1, C3, C4; 16s C1) against cv::filter2D
+// with the float kernel taps / divisor, the closest work it offers on the
+// same data. range: type (0 8u, 1 16s), channels, side.
 std::vector<int16_t> intKernel(int k) {
   std::vector<int16_t> t(size_t(k) * k);
   for (int i = 0; i < k * k; ++i) t[i] = int16_t((i * 7) % 9 - 2);
@@ -121,7 +127,7 @@ void BM_FilterIntOvk(benchmark::State& st) {
   } else {
     std::vector<uint8_t> src(n), dst(n);
     fill(src.data(), n);
-    auto fn = c == 1 ? ovkiFilterBorder_8u_C1R : ovkiFilterBorder_8u_C4R;
+    auto fn = c == 1 ? ovkiFilterBorder_8u_C1R : c == 3 ? ovkiFilterBorder_8u_C3R : ovkiFilterBorder_8u_C4R;
     for (auto _ : st) {
       fn(src.data(), kW * c, dst.data(), kW * c, {kW, kH}, BorderReplicate, nullptr, sp, buf.data());
       benchmark::ClobberMemory();
@@ -149,7 +155,7 @@ void BM_FilterIntCv(benchmark::State& st) {
 }
 
 void filterIntArgs(benchmark::internal::Benchmark* b) {
-  for (int k : {3, 7}) b->Args({0, 1, k})->Args({0, 4, k})->Args({1, 1, k});
+  for (int k : {3, 5, 7}) b->Args({0, 1, k})->Args({0, 3, k})->Args({0, 4, k})->Args({1, 1, k});
 }
 BENCHMARK(BM_FilterIntOvk)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterIntCv)->Apply(filterIntArgs)->Unit(benchmark::kMicrosecond);

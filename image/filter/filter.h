@@ -25,6 +25,7 @@
 
 #include "image/filter/engine.h"
 #include "image/filter/spec.h"
+#include "image/filter/square.h"
 #include "ovktypes.h"
 
 namespace ovk::image::filter {
@@ -685,6 +686,15 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   // kernels over integer pixels convert as they load: each row meets every
   // tap once, and the ring stays in the source type's width.
   const std::int64_t probe = W < 256 ? W : 256;
+  if constexpr (std::is_same_v<T, float> && C == 1) {
+    // Square kernels of 3 to 9 taps a side: six output rows a pass, the
+    // columns whose footprints lie in memory from the caller's rows.
+    if (kw == kh && (kw == 3 || kw == 5 || kw == 7 || kw == 9)) {
+      const SquareFrame sf{pSrc, srcStep, pDst, dstStep, W, H, kw, f.kind, f.inMem,
+                           f.kind == window::kConst ? region::ld(pValue, 0) : 0.0f, static_cast<const float*>(k.taps)};
+      if (squareFilter(sf, pBuffer, engineBytes)) return StatusOk;
+    }
+  }
   if (std::is_same_v<T, A> || intColumn || window::tileBytes<T, A, window::kConvert>(f, probe) > engineBytes) {
     window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, engineBytes,
                                        [](const T*, T*, int) {}, rowFn);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <type_traits>
@@ -500,6 +501,54 @@ TEST(FilterBorder, Float32AgainstDoubleAndOpenCv) {
   check32f<1>();
   check32f<3>();
   check32f<4>();
+}
+
+// One-channel floats bit for bit: every output one fused multiply-add per
+// tap in row-major order, from a plain product of tap 0 for the 3x3, 5x5,
+// 3- and 5-tap shapes, from +0 otherwise. Heights around the six-row passes,
+// widths around one and two vectors, edge columns built by every rule;
+// signed zeros, infinities and a NaN among the pixels, zero taps among the
+// taps.
+TEST(FilterBorder, Float32OneChannelOrder) {
+  const Shape shapes[] = {{3, 3}, {5, 5}, {7, 7}, {9, 9}, {4, 4}, {3, 5}, {1, 3}, {5, 1}, {6, 1}, {11, 11}};
+  const int borders[] = {BorderReplicate,
+                         BorderMirror,
+                         BorderConstant,
+                         BorderReplicate | BorderInMemTop | BorderInMemRight,
+                         BorderConstant | BorderInMemBottom | BorderInMemLeft,
+                         BorderMirror | BorderInMemLeft | BorderInMemRight,
+                         BorderInMemAll};
+  int seed = 900;
+  for (const Shape& s : shapes)
+    for (int w : {8, 9, 15, 16, 17, 24, 33, 47})
+      for (int h : {1, 3, 5, 6, 7, 13})
+        for (int b : borders) {
+          Plane<float> p(w, h, 1, 12, ++seed, -100, 100);
+          if (seed % 3 == 0) {
+            p.data[seed % p.data.size()] = -0.0f;
+            p.data[(seed * 7) % p.data.size()] = std::numeric_limits<float>::infinity();
+            p.data[(seed * 13) % p.data.size()] = std::numeric_limits<float>::quiet_NaN();
+          }
+          std::vector<float> taps = ovktest::uniform<float>(size_t(s.kw) * s.kh, -1.f, 1.f, seed);
+          for (size_t i = seed % 4; i < taps.size(); i += 5) taps[i] = 0.0f;
+          const float value = -2.5f;
+          const std::vector<float> got = runFilter<float, 1>(p, taps, s.kw, s.kh, b, &value);
+          const bool product = (s.kw == s.kh && s.kw <= 5) || (s.kh == 1 && (s.kw == 3 || s.kw == 5)) ||
+                               (s.kw == 1 && (s.kh == 3 || s.kh == 5));
+          const int ax = (s.kw - 1) / 2, ay = (s.kh - 1) / 2;
+          for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+              float a = 0.0f;
+              for (int t = 0; t < s.kw * s.kh; ++t) {
+                const float px = ovktest::bordered(p, x - ax + t % s.kw, y - ay + t / s.kw, 0, b, &value);
+                a = t == 0 && product ? taps[0] * px : std::fma(taps[t], px, a);
+              }
+              const float g = got[size_t(y) * w + x];
+              if (std::isnan(g) && std::isnan(a)) continue;  // which NaN survives is the processor's choice
+              ASSERT_EQ(std::memcmp(&g, &a, 4), 0) << s.kw << "x" << s.kh << " " << w << "x" << h << " b " << b
+                                                   << " at " << x << "," << y << ": " << g << " vs " << a;
+            }
+        }
 }
 
 // Three- and four-channel floats bit for bit in their fixed orders: one-row

@@ -257,22 +257,22 @@ Query fixedQuery(StatusCode (*q)(ImageSize, MaskSizeCode, DataTypeCode, DataType
   };
 }
 
-// General filter: a 3x5 float kernel (double for 64f images) in a record at
+// General filter: a float kernel, 3x5 unless named (double for 64f images), in a record at
 // the layout's offset.
 template <class T, class F>
-Entry general(std::string name, F f, int ch, RoundMode round) {
+Entry general(std::string name, F f, int ch, RoundMode round, ImageSize k = {3, 5}) {
   return {name, StatusOk, [=](Env& e) {
-            const ImageSize k{3, 5};
             constexpr bool wide = std::is_same_v<T, double>;
             int specSize = 0, bufSize = 0;
             EXPECT_EQ(ovkiFilterBorderGetSize(k, kRoi, typeOf<T>(), wide ? Type64f : Type32f, ch, &specSize, &bufSize),
                       StatusOk);
             auto* spec = reinterpret_cast<FilterBorderSpec*>(e.scratch(specSize));
+            const std::size_t n = static_cast<std::size_t>(k.width) * k.height;
             if constexpr (wide) {
-              const auto taps = ovktest::uniform<double>(15, -1.0, 1.0, 5);
+              const auto taps = ovktest::uniform<double>(n, -1.0, 1.0, 5);
               EXPECT_EQ(ovkiFilterBorderInit_64f(taps.data(), k, typeOf<T>(), ch, round, spec), StatusOk);
             } else {
-              const auto taps = ovktest::uniform<float>(15, -1.f, 1.f, 5);
+              const auto taps = ovktest::uniform<float>(n, -1.f, 1.f, 5);
               EXPECT_EQ(ovkiFilterBorderInit_32f(taps.data(), k, typeOf<T>(), ch, round, spec), StatusOk);
             }
             const T* src = e.image<T>(W, H, ch);
@@ -1205,6 +1205,7 @@ std::vector<Entry> entries() {
   using s16 = std::int16_t;
   std::vector<Entry> v = {
       OVK_TYPES(general, ovkiFilterBorder, RoundNearestEven),
+      general<float>("ovkiFilterBorder_32f_C1R 5x5", ovkiFilterBorder_32f_C1R, 1, RoundNearestEven, {5, 5}),
       OVK_C134(generalInt, std::uint8_t, ovkiFilterBorder_8u, RoundNearestEven),
       OVK_C134(generalInt, s16, ovkiFilterBorder_16s, RoundNearestEven),
       OVK_TYPES(minMax, ovkiFilterMinBorder, minQ),
