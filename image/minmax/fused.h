@@ -1,0 +1,235 @@
+// Minimum and maximum of integer rectangles, column first. Each output row
+// is made from the column extremes of its mask height of source rows, read
+// in place (rows beyond the region by the rule, or a row of the constant),
+// into a row of work memory one footprint wide; the columns beyond a side
+// built by the rule are then set from that row (an outside column repeats
+// the same inside column in every source row, so its column extreme is that
+// column's; under the constant rule it is the value), and the row is reduced
+// along the mask width into the destination. Output rows come in pairs that
+// share the extreme of the mask height less one rows they have in common.
+// Integer extremes do not depend on the order of the operands, so the result
+// is the row-first one; nothing but the destination rows is written outside
+// the work memory, and no source byte outside the footprints is read.
+#ifndef OVK_IMAGE_MINMAX_FUSED_H
+#define OVK_IMAGE_MINMAX_FUSED_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include <hwy/highway.h>
+
+#include "image/arith/region.h"
+#include "image/filter/engine.h"
+#include "image/minmax/pick.h"
+
+namespace ovk::image::minmax::fused {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Paired (t1 set): t0[i] = extreme of rows[0 .. kh - 1][i] and t1[i] of
+// rows[1 .. kh][i], through the extreme of rows[1 .. kh - 1]. Alone (t1
+// null): t0 over rows[0 .. kh - 1]. Rows are caller memory at any address;
+// t0 and t1 are work memory (the overlapping last vector rewrites values).
+// pf0 and pf1 (when set) are rows of n elements the next call reads first;
+// they are fetched into the cache alongside.
+template <bool kMax, class T>
+inline void columnPair(const T* const* rows, int kh, T* t0, T* t1, int n, const T* pf0 = nullptr,
+                       const T* pf1 = nullptr) {
+  const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  const int first = t1 != nullptr ? 1 : 0;  // first shared row
+  if (t1 != nullptr && kh == 1) {
+    columnPair<kMax, T>(rows, 1, t0, static_cast<T*>(nullptr), n);
+    columnPair<kMax, T>(rows + 1, 1, t1, static_cast<T*>(nullptr), n);
+    return;
+  }
+  if (n < L) {
+    for (int i = 0; i < n; ++i) {
+      T m = region::ld(rows[first], i);
+      for (int r = first + 1; r < kh; ++r) m = pick<kMax>(m, region::ld(rows[r], i));
+      if (t1 == nullptr) {
+        t0[i] = m;
+      } else {
+        t0[i] = pick<kMax>(m, region::ld(rows[0], i));
+        t1[i] = pick<kMax>(m, region::ld(rows[kh], i));
+      }
+    }
+    return;
+  }
+  int i = 0;
+  for (; i + 2 * L <= n; i += 2 * L) {
+    if (pf0 != nullptr) {
+      __builtin_prefetch(pf0 + i);
+      __builtin_prefetch(pf1 + i);
+    }
+    const T* p = rows[first] + i;
+    auto m0 = hn::LoadU(d, p), m1 = hn::LoadU(d, p + L);
+    for (int r = first + 1; r < kh; ++r) {
+      p = rows[r] + i;
+      m0 = pickV<kMax>(d, m0, hn::LoadU(d, p));
+      m1 = pickV<kMax>(d, m1, hn::LoadU(d, p + L));
+    }
+    if (t1 == nullptr) {
+      hn::StoreU(m0, d, t0 + i);
+      hn::StoreU(m1, d, t0 + i + L);
+    } else {
+      const T* a = rows[0] + i;
+      const T* b = rows[kh] + i;
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, a)), d, t0 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, a + L)), d, t0 + i + L);
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, b)), d, t1 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, b + L)), d, t1 + i + L);
+    }
+  }
+  for (; i < n; i += L) {
+    if (i > n - L) i = n - L;
+    auto m = hn::LoadU(d, rows[first] + i);
+    for (int r = first + 1; r < kh; ++r) m = pickV<kMax>(d, m, hn::LoadU(d, rows[r] + i));
+    if (t1 == nullptr) {
+      hn::StoreU(m, d, t0 + i);
+    } else {
+      hn::StoreU(pickV<kMax>(d, m, hn::LoadU(d, rows[0] + i)), d, t0 + i);
+      hn::StoreU(pickV<kMax>(d, m, hn::LoadU(d, rows[kh] + i)), d, t1 + i);
+    }
+  }
+}
+
+// out[i] = extreme of a[i + offs[j]], j < kQ, for i < n (out caller memory,
+// the overlapping last vector rewrites values).
+template <bool kMax, class T, int kQ>
+void rowTaps(const T* a, T* out, int n, const int* offs) {
+  const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  const T* p[kQ];
+  for (int j = 0; j < kQ; ++j) p[j] = a + offs[j];
+  if (n < L) {
+    for (int i = 0; i < n; ++i) {
+      T v = p[0][i];
+      for (int j = 1; j < kQ; ++j) v = pick<kMax>(v, p[j][i]);
+      region::st(out, i, v);
+    }
+    return;
+  }
+  int i = 0;
+  for (; i + 2 * L <= n; i += 2 * L) {
+    auto v0 = hn::LoadU(d, p[0] + i), v1 = hn::LoadU(d, p[0] + i + L);
+    for (int j = 1; j < kQ; ++j) {
+      v0 = pickV<kMax>(d, v0, hn::LoadU(d, p[j] + i));
+      v1 = pickV<kMax>(d, v1, hn::LoadU(d, p[j] + i + L));
+    }
+    hn::StoreU(v0, d, out + i);
+    hn::StoreU(v1, d, out + i + L);
+  }
+  for (; i < n; i += L) {
+    if (i > n - L) i = n - L;
+    auto v = hn::LoadU(d, p[0] + i);
+    for (int j = 1; j < kQ; ++j) v = pickV<kMax>(d, v, hn::LoadU(d, p[j] + i));
+    hn::StoreU(v, d, out + i);
+  }
+}
+
+// Longest list of offsets the last row step loads.
+constexpr int kMaxLoads = 8;
+
+// Row reduction of a work row a of n + (taps - 1) * stride elements into n
+// elements of out (caller memory). Wide masks first build windows of 2, 4,
+// 8 ... taps in place by doubling, until at most kMaxLoads windows cover
+// the mask; the last step loads those windows (the final one overlapping
+// its predecessor) at each output. Every in-place pass runs in whole vectors
+// and may read up to two vectors past the row: a holds that much slack,
+// whose values reach only elements no later step reads.
+template <bool kMax, class T>
+inline void rowReduce(T* a, T* out, int n, int taps, int stride) {
+  const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  int w = 1, m = n + (taps - 1) * stride;
+  for (; (taps + w - 1) / w > kMaxLoads; w *= 2) {
+    const int k = w * stride;
+    m -= k;
+    for (int i = 0; i < m; i += L) hn::Store(pickV<kMax>(d, hn::Load(d, a + i), hn::LoadU(d, a + i + k)), d, a + i);
+  }
+  const int q = (taps + w - 1) / w;
+  int offs[kMaxLoads];
+  for (int j = 0; j + 1 < q; ++j) offs[j] = j * w * stride;
+  offs[q - 1] = (taps - w) * stride;
+  using Fn = void (*)(const T*, T*, int, const int*);
+  static constexpr Fn kTaps[kMaxLoads] = {rowTaps<kMax, T, 1>, rowTaps<kMax, T, 2>, rowTaps<kMax, T, 3>,
+                                          rowTaps<kMax, T, 4>, rowTaps<kMax, T, 5>, rowTaps<kMax, T, 6>,
+                                          rowTaps<kMax, T, 7>, rowTaps<kMax, T, 8>};
+  kTaps[q - 1](a, out, n, offs);
+}
+
+// Bytes of work memory the schedule needs for a region width, mask width and
+// C elements of T per pixel.
+template <class T>
+inline std::size_t rowBytes(std::int64_t width, int kw, int C) {
+  const hn::ScalableTag<T> d;
+  const std::size_t elems = static_cast<std::size_t>(width + kw - 1) * C + 2 * hn::Lanes(d);
+  return window::alignUp(elems * sizeof(T), 64);
+}
+template <class T>
+inline std::size_t workBytes(std::int64_t width, int kw, int C) {
+  return 3 * rowBytes<T>(width, kw, C) + 64;
+}
+
+// Tallest mask the schedule takes (its row pointers live on the stack).
+constexpr int kMaxHeight = 128;
+
+// The region f under its mask (f.kh <= kMaxHeight), with value the constant
+// pixel, in work memory of at least workBytes(f.width, f.kw, C) bytes.
+template <bool kMax, class T, int C>
+void run(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const window::Frame& f, const T* value,
+         std::uint8_t* work) {
+  const std::int64_t W = f.width, H = f.height;
+  const int kw = f.kw, kh = f.kh;
+  const bool memTop = f.inMem & BorderInMemTop, memBottom = f.inMem & BorderInMemBottom;
+  const bool memLeft = f.inMem & BorderInMemLeft, memRight = f.inMem & BorderInMemRight;
+  const bool isConst = f.kind == window::kConst;
+  const std::int64_t px0 = -f.ax, px1 = W + (kw - 1 - f.ax);  // footprint columns
+  const std::int64_t lo = memLeft ? px0 : 0, hi = memRight ? px1 : W;
+  const int m = static_cast<int>((hi - lo) * C);
+  const std::int64_t off = (lo - px0) * C;
+  const std::size_t rb = rowBytes<T>(W, kw, C);
+  std::uint8_t* base = reinterpret_cast<std::uint8_t*>(window::alignUp(reinterpret_cast<std::uintptr_t>(work), 64));
+  T* t0 = reinterpret_cast<T*>(base);
+  T* t1 = reinterpret_cast<T*>(base + rb);
+  T* constRow = reinterpret_cast<T*>(base + 2 * rb);
+  // The slack past each row is read by whole-vector passes; give it values.
+  std::memset(base, 0, 2 * rb);
+  if (isConst)
+    for (int i = 0; i < m; ++i) constRow[i] = value[i % C];
+  auto rowAt = [&](std::int64_t i) -> const T* {
+    if ((i < 0 && !memTop) || (i >= H && !memBottom)) {
+      if (isConst) return constRow;
+      i = window::mapIndex(f.kind, i, H);
+    }
+    return window::rowPtr(src, srcStep, i) + lo * C;
+  };
+  // Columns of the work row beyond a side built by the rule, then the row
+  // reduction into output row y.
+  auto finish = [&](T* t, std::int64_t y) {
+    for (std::int64_t x = px0; x < lo; ++x)
+      for (int c = 0; c < C; ++c)
+        t[(x - px0) * C + c] = isConst ? value[c] : t[(window::mapIndex(f.kind, x, W) - px0) * C + c];
+    for (std::int64_t x = hi; x < px1; ++x)
+      for (int c = 0; c < C; ++c)
+        t[(x - px0) * C + c] = isConst ? value[c] : t[(window::mapIndex(f.kind, x, W) - px0) * C + c];
+    rowReduce<kMax>(t, window::rowPtr(dst, dstStep, y), static_cast<int>(W * C), kw, C);
+  };
+  const T* rows[kMaxHeight + 1];
+  for (std::int64_t y = 0; y < H; y += 2) {
+    const bool pair = y + 1 < H;
+    for (int r = 0; r < kh + (pair ? 1 : 0); ++r) rows[r] = rowAt(y - f.ay + r);
+    const std::int64_t next = y + 2 - f.ay + kh - 1;  // first row new to the next pair
+    columnPair<kMax, T>(rows, kh, t0 + off, pair ? t1 + off : static_cast<T*>(nullptr), m, rowAt(next),
+                        rowAt(next + 1));
+    finish(t0, y);
+    if (pair) finish(t1, y + 1);
+  }
+}
+
+}  // namespace ovk::image::minmax::fused
+
+#endif  // OVK_IMAGE_MINMAX_FUSED_H
