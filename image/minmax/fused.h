@@ -32,11 +32,12 @@ namespace hn = hwy::HWY_NAMESPACE;
 // rows[1 .. kh][i], through the extreme of rows[1 .. kh - 1]. Alone (t1
 // null): t0 over rows[0 .. kh - 1]. Rows are caller memory at any address;
 // t0 and t1 are work memory (the overlapping last vector rewrites values).
-// pf0 and pf1 (when set) are rows of n elements the next call reads first;
-// they are fetched into the cache alongside.
+// pf0 and pf1 (when set) are rows of n elements the next call reads first,
+// and pw0 and pw1 rows the caller writes next; they are fetched into the
+// cache alongside.
 template <bool kMax, class T>
 inline void columnPair(const T* const* rows, int kh, T* t0, T* t1, int n, const T* pf0 = nullptr,
-                       const T* pf1 = nullptr) {
+                       const T* pf1 = nullptr, const T* pw0 = nullptr, const T* pw1 = nullptr) {
   const hn::ScalableTag<T> d;
   const int L = static_cast<int>(hn::Lanes(d));
   const int first = t1 != nullptr ? 1 : 0;  // first shared row
@@ -63,6 +64,8 @@ inline void columnPair(const T* const* rows, int kh, T* t0, T* t1, int n, const 
     if (pf0 != nullptr) {
       __builtin_prefetch(pf0 + i);
       __builtin_prefetch(pf1 + i);
+      __builtin_prefetch(pw0 + i, 1);
+      __builtin_prefetch(pw1 + i, 1);
     }
     const T* p = rows[first] + i;
     auto m0 = hn::LoadU(d, p), m1 = hn::LoadU(d, p + L);
@@ -224,7 +227,8 @@ void run(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const
     for (int r = 0; r < kh + (pair ? 1 : 0); ++r) rows[r] = rowAt(y - f.ay + r);
     const std::int64_t next = y + 2 - f.ay + kh - 1;  // first row new to the next pair
     columnPair<kMax, T>(rows, kh, t0 + off, pair ? t1 + off : static_cast<T*>(nullptr), m, rowAt(next),
-                        rowAt(next + 1));
+                        rowAt(next + 1), window::rowPtr(dst, dstStep, y + 2 < H ? y + 2 : y),
+                        window::rowPtr(dst, dstStep, y + 3 < H ? y + 3 : y));
     finish(t0, y);
     if (pair) finish(t1, y + 1);
   }
