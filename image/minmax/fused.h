@@ -133,6 +133,51 @@ void rowTaps(const T* a, T* out, int n, const int* offs) {
   }
 }
 
+// Byte rows whose taps reach at most 16 bytes: one vector at the output and
+// one 16 bytes on give every tap by a byte alignment within each 128-bit
+// block (block j of the second load continues block j of the first), so the
+// row costs two loads per vector whatever the mask width. The loads reach
+// 16 bytes past the last output vector, into the work row's slack.
+template <bool kMax, int kO, int kK, int kTaps, class D, class V>
+HWY_INLINE V shiftedTaps(D d, V lo, V hi, V acc) {
+  if constexpr (kK >= kTaps) {
+    return acc;
+  } else {
+    if constexpr (kK * kO == 16)
+      acc = pickV<kMax>(d, acc, hi);
+    else
+      acc = pickV<kMax>(d, acc, hn::CombineShiftRightBytes<kK * kO>(d, hi, lo));
+    return shiftedTaps<kMax, kO, kK + 1, kTaps>(d, lo, hi, acc);
+  }
+}
+
+template <bool kMax, int kO, int kTaps>
+void rowShifted(const std::uint8_t* a, std::uint8_t* out, int n) {
+  const hn::ScalableTag<std::uint8_t> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  for (int i = 0; i < n; i += L) {
+    if (i > n - L) i = n - L;
+    const auto lo = hn::LoadU(d, a + i);
+    hn::StoreU(shiftedTaps<kMax, kO, 1, kTaps>(d, lo, hn::LoadU(d, a + i + 16), lo), d, out + i);
+  }
+}
+
+// Runs rowShifted for taps of kO bytes apart when it applies (rows of at
+// least one vector, taps within 16 bytes).
+template <bool kMax, int kO, int kTaps = 2>
+bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
+  if constexpr ((kTaps - 1) * kO > 16) {
+    return false;
+  } else {
+    if (taps != kTaps) return rowShiftedFor<kMax, kO, kTaps + 1>(a, out, n, taps);
+    // Narrower masks run faster by loads, wider ones by doubling.
+    if (kTaps < 6 || kTaps > 9) return false;
+    if (n < static_cast<int>(hn::Lanes(hn::ScalableTag<std::uint8_t>()))) return false;
+    rowShifted<kMax, kO, kTaps>(a, out, n);
+    return true;
+  }
+}
+
 // Longest list of offsets the last row step loads.
 constexpr int kMaxLoads = 8;
 
@@ -145,6 +190,13 @@ constexpr int kMaxLoads = 8;
 // whose values reach only elements no later step reads.
 template <bool kMax, class T>
 inline void rowReduce(T* a, T* out, int n, int taps, int stride) {
+  if constexpr (sizeof(T) == 1) {
+    const bool done = stride == 1   ? rowShiftedFor<kMax, 1>(a, out, n, taps)
+                      : stride == 3 ? rowShiftedFor<kMax, 3>(a, out, n, taps)
+                      : stride == 4 ? rowShiftedFor<kMax, 4>(a, out, n, taps)
+                                    : false;
+    if (done) return;
+  }
   const hn::ScalableTag<T> d;
   const int L = static_cast<int>(hn::Lanes(d));
   int w = 1, m = n + (taps - 1) * stride;
