@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include <hwy/highway.h>
 
@@ -34,27 +35,35 @@ namespace hn = hwy::HWY_NAMESPACE;
 // t0 and t1 are work memory (the overlapping last vector rewrites values).
 // pf0 and pf1 (when set) are rows of n elements the next call reads first,
 // and pw0 and pw1 rows the caller writes next; they are fetched into the
-// cache alongside.
-template <bool kMax, class T>
-inline void columnPair(const T* const* rows, int kh, T* t0, T* t1, int n, const T* pf0 = nullptr,
-                       const T* pf1 = nullptr, const T* pw0 = nullptr, const T* pw1 = nullptr) {
+// cache alongside. kN, when positive, is kh fixed at compile time, so that
+// the row pointers stay in registers and the rows' loop unrolls.
+template <bool kMax, class T, int kN>
+void columnPair(const T* const* rows, int kh, T* t0, T* t1, int n, const T* pf0, const T* pf1, const T* pw0,
+                const T* pw1) {
   const hn::ScalableTag<T> d;
   const int L = static_cast<int>(hn::Lanes(d));
+  const int h = kN > 0 ? kN : kh;
   const int first = t1 != nullptr ? 1 : 0;  // first shared row
-  if (t1 != nullptr && kh == 1) {
-    columnPair<kMax, T>(rows, 1, t0, static_cast<T*>(nullptr), n);
-    columnPair<kMax, T>(rows + 1, 1, t1, static_cast<T*>(nullptr), n);
+  if (t1 != nullptr && h == 1) {
+    columnPair<kMax, T, 1>(rows, 1, t0, nullptr, n, nullptr, nullptr, nullptr, nullptr);
+    columnPair<kMax, T, 1>(rows + 1, 1, t1, nullptr, n, nullptr, nullptr, nullptr, nullptr);
     return;
+  }
+  const T* fixed[kN > 0 ? kN + 1 : 1];
+  const T* const* p = rows;
+  if constexpr (kN > 0) {
+    for (int r = 0; r < kN + (t1 != nullptr ? 1 : 0); ++r) fixed[r] = rows[r];
+    p = fixed;
   }
   if (n < L) {
     for (int i = 0; i < n; ++i) {
-      T m = region::ld(rows[first], i);
-      for (int r = first + 1; r < kh; ++r) m = pick<kMax>(m, region::ld(rows[r], i));
+      T m = region::ld(p[first], i);
+      for (int r = first + 1; r < h; ++r) m = pick<kMax>(m, region::ld(p[r], i));
       if (t1 == nullptr) {
         t0[i] = m;
       } else {
-        t0[i] = pick<kMax>(m, region::ld(rows[0], i));
-        t1[i] = pick<kMax>(m, region::ld(rows[kh], i));
+        t0[i] = pick<kMax>(m, region::ld(p[0], i));
+        t1[i] = pick<kMax>(m, region::ld(p[h], i));
       }
     }
     return;
@@ -67,36 +76,46 @@ inline void columnPair(const T* const* rows, int kh, T* t0, T* t1, int n, const 
       __builtin_prefetch(pw0 + i, 1);
       __builtin_prefetch(pw1 + i, 1);
     }
-    const T* p = rows[first] + i;
-    auto m0 = hn::LoadU(d, p), m1 = hn::LoadU(d, p + L);
-    for (int r = first + 1; r < kh; ++r) {
-      p = rows[r] + i;
-      m0 = pickV<kMax>(d, m0, hn::LoadU(d, p));
-      m1 = pickV<kMax>(d, m1, hn::LoadU(d, p + L));
+    auto m0 = hn::LoadU(d, p[first] + i), m1 = hn::LoadU(d, p[first] + i + L);
+#pragma GCC unroll 16
+    for (int r = first + 1; r < h; ++r) {
+      m0 = pickV<kMax>(d, m0, hn::LoadU(d, p[r] + i));
+      m1 = pickV<kMax>(d, m1, hn::LoadU(d, p[r] + i + L));
     }
     if (t1 == nullptr) {
       hn::StoreU(m0, d, t0 + i);
       hn::StoreU(m1, d, t0 + i + L);
     } else {
-      const T* a = rows[0] + i;
-      const T* b = rows[kh] + i;
-      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, a)), d, t0 + i);
-      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, a + L)), d, t0 + i + L);
-      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, b)), d, t1 + i);
-      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, b + L)), d, t1 + i + L);
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, p[0] + i)), d, t0 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, p[0] + i + L)), d, t0 + i + L);
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, p[h] + i)), d, t1 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, p[h] + i + L)), d, t1 + i + L);
     }
   }
   for (; i < n; i += L) {
     if (i > n - L) i = n - L;
-    auto m = hn::LoadU(d, rows[first] + i);
-    for (int r = first + 1; r < kh; ++r) m = pickV<kMax>(d, m, hn::LoadU(d, rows[r] + i));
+    auto m = hn::LoadU(d, p[first] + i);
+    for (int r = first + 1; r < h; ++r) m = pickV<kMax>(d, m, hn::LoadU(d, p[r] + i));
     if (t1 == nullptr) {
       hn::StoreU(m, d, t0 + i);
     } else {
-      hn::StoreU(pickV<kMax>(d, m, hn::LoadU(d, rows[0] + i)), d, t0 + i);
-      hn::StoreU(pickV<kMax>(d, m, hn::LoadU(d, rows[kh] + i)), d, t1 + i);
+      hn::StoreU(pickV<kMax>(d, m, hn::LoadU(d, p[0] + i)), d, t0 + i);
+      hn::StoreU(pickV<kMax>(d, m, hn::LoadU(d, p[h] + i)), d, t1 + i);
     }
   }
+}
+
+// Heights up to this run the fixed-height column kernels.
+constexpr int kFixedHeights = 16;
+
+template <bool kMax, class T>
+using ColumnFn = void (*)(const T* const*, int, T*, T*, int, const T*, const T*, const T*, const T*);
+
+template <bool kMax, class T, int... kN>
+constexpr ColumnFn<kMax, T> columnFor(int kh, std::integer_sequence<int, kN...>) {
+  ColumnFn<kMax, T> fn = columnPair<kMax, T, 0>;
+  ((fn = kh == kN + 1 ? columnPair<kMax, T, kN + 1> : fn), ...);
+  return fn;
 }
 
 // out[i] = extreme of a[i + offs[j]], j < kQ, for i < n (out caller memory,
@@ -274,11 +293,12 @@ void run(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const
     rowReduce<kMax>(t, window::rowPtr(dst, dstStep, y), static_cast<int>(W * C), kw, C);
   };
   const T* rows[kMaxHeight + 1];
+  const ColumnFn<kMax, T> column = columnFor<kMax, T>(kh, std::make_integer_sequence<int, kFixedHeights>());
   for (std::int64_t y = 0; y < H; y += 2) {
     const bool pair = y + 1 < H;
     for (int r = 0; r < kh + (pair ? 1 : 0); ++r) rows[r] = rowAt(y - f.ay + r);
     const std::int64_t next = y + 2 - f.ay + kh - 1;  // first row new to the next pair
-    columnPair<kMax, T>(rows, kh, t0 + off, pair ? t1 + off : static_cast<T*>(nullptr), m, rowAt(next),
+    column(rows, kh, t0 + off, pair ? t1 + off : nullptr, m, rowAt(next),
                         rowAt(next + 1), window::rowPtr(dst, dstStep, y + 2 < H ? y + 2 : y),
                         window::rowPtr(dst, dstStep, y + 3 < H ? y + 3 : y));
     finish(t0, y);
