@@ -297,10 +297,12 @@ void run(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const
   for (std::int64_t y = 0; y < H; y += 2) {
     const bool pair = y + 1 < H;
     for (int r = 0; r < kh + (pair ? 1 : 0); ++r) rows[r] = rowAt(y - f.ay + r);
-    const std::int64_t next = y + 2 - f.ay + kh - 1;  // first row new to the next pair
-    column(rows, kh, t0 + off, pair ? t1 + off : nullptr, m, rowAt(next),
-                        rowAt(next + 1), window::rowPtr(dst, dstStep, y + 2 < H ? y + 2 : y),
-                        window::rowPtr(dst, dstStep, y + 3 < H ? y + 3 : y));
+    // The rows new to the next pair are fetched ahead, those past the
+    // region's last footprint row replaced by one already read.
+    const std::int64_t next = y + 2 - f.ay + kh - 1, lastRow = H - 1 + (kh - 1 - f.ay);
+    column(rows, kh, t0 + off, pair ? t1 + off : nullptr, m, next <= lastRow ? rowAt(next) : rows[0],
+           next + 1 <= lastRow ? rowAt(next + 1) : rows[0], window::rowPtr(dst, dstStep, y + 2 < H ? y + 2 : y),
+           window::rowPtr(dst, dstStep, y + 3 < H ? y + 3 : y));
     finish(t0, y);
     if (pair) finish(t1, y + 1);
   }
