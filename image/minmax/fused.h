@@ -201,7 +201,9 @@ bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
 constexpr int kMaxLoads = 8;
 
 // Row reduction of a work row a of n + (taps - 1) * stride elements into n
-// elements of out (caller memory). Wide masks first build windows of 2, 4,
+// elements of out (caller memory). Byte rows of six to nine taps within 16
+// bytes take them by byte alignment (rowShifted); otherwise wide masks first
+// build windows of 2, 4,
 // 8 ... taps in place by doubling, until at most kMaxLoads windows cover
 // the mask; the last step loads those windows (the final one overlapping
 // its predecessor) at each output. Every in-place pass runs in whole vectors
