@@ -174,7 +174,15 @@ template <bool kMax, int kO, int kTaps>
 void rowShifted(const std::uint8_t* a, std::uint8_t* out, int n) {
   const hn::ScalableTag<std::uint8_t> d;
   const int L = static_cast<int>(hn::Lanes(d));
-  for (int i = 0; i < n; i += L) {
+  int i = 0;
+  for (; i + 2 * L <= n; i += 2 * L) {
+    const auto lo0 = hn::LoadU(d, a + i), lo1 = hn::LoadU(d, a + i + L);
+    const auto v0 = shiftedTaps<kMax, kO, 1, kTaps>(d, lo0, hn::LoadU(d, a + i + 16), lo0);
+    const auto v1 = shiftedTaps<kMax, kO, 1, kTaps>(d, lo1, hn::LoadU(d, a + i + L + 16), lo1);
+    hn::StoreU(v0, d, out + i);
+    hn::StoreU(v1, d, out + i + L);
+  }
+  for (; i < n; i += L) {
     if (i > n - L) i = n - L;
     const auto lo = hn::LoadU(d, a + i);
     hn::StoreU(shiftedTaps<kMax, kO, 1, kTaps>(d, lo, hn::LoadU(d, a + i + 16), lo), d, out + i);
