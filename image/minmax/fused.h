@@ -69,6 +69,40 @@ void columnPair(const T* const* rows, int kh, T* t0, T* t1, int n, const T* pf0,
     return;
   }
   int i = 0;
+  for (; i + 4 * L <= n; i += 4 * L) {
+    if (pf0 != nullptr) {
+      for (int k = 0; k < 4 * L; k += 64 / static_cast<int>(sizeof(T))) {
+        __builtin_prefetch(pf0 + i + k);
+        __builtin_prefetch(pf1 + i + k);
+        __builtin_prefetch(pw0 + i + k, 1);
+        __builtin_prefetch(pw1 + i + k, 1);
+      }
+    }
+    auto m0 = hn::LoadU(d, p[first] + i), m1 = hn::LoadU(d, p[first] + i + L);
+    auto m2 = hn::LoadU(d, p[first] + i + 2 * L), m3 = hn::LoadU(d, p[first] + i + 3 * L);
+#pragma GCC unroll 16
+    for (int r = first + 1; r < h; ++r) {
+      m0 = pickV<kMax>(d, m0, hn::LoadU(d, p[r] + i));
+      m1 = pickV<kMax>(d, m1, hn::LoadU(d, p[r] + i + L));
+      m2 = pickV<kMax>(d, m2, hn::LoadU(d, p[r] + i + 2 * L));
+      m3 = pickV<kMax>(d, m3, hn::LoadU(d, p[r] + i + 3 * L));
+    }
+    if (t1 == nullptr) {
+      hn::StoreU(m0, d, t0 + i);
+      hn::StoreU(m1, d, t0 + i + L);
+      hn::StoreU(m2, d, t0 + i + 2 * L);
+      hn::StoreU(m3, d, t0 + i + 3 * L);
+    } else {
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, p[0] + i)), d, t0 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, p[0] + i + L)), d, t0 + i + L);
+      hn::StoreU(pickV<kMax>(d, m2, hn::LoadU(d, p[0] + i + 2 * L)), d, t0 + i + 2 * L);
+      hn::StoreU(pickV<kMax>(d, m3, hn::LoadU(d, p[0] + i + 3 * L)), d, t0 + i + 3 * L);
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, p[h] + i)), d, t1 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, p[h] + i + L)), d, t1 + i + L);
+      hn::StoreU(pickV<kMax>(d, m2, hn::LoadU(d, p[h] + i + 2 * L)), d, t1 + i + 2 * L);
+      hn::StoreU(pickV<kMax>(d, m3, hn::LoadU(d, p[h] + i + 3 * L)), d, t1 + i + 3 * L);
+    }
+  }
   for (; i + 2 * L <= n; i += 2 * L) {
     if (pf0 != nullptr) {
       __builtin_prefetch(pf0 + i);
