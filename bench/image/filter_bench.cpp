@@ -1,7 +1,8 @@
 // Window filters on 1920x1080 images against OpenCV with one thread: the
 // general filter (8u C1, 8u C3, 32f C1; 3x3, 5x5 separable and not, 9x9;
-// 32f C1 also 7x7 and kernels without zero taps) against cv::filter2D, and min/max (8u C1, C4; 3x3, 7x7, 15x15) against
-// cv::erode; integer taps with a divisor (8u C1, C3, C4, 16s C1; 3x3, 5x5, 7x7)
+// 32f C1 also 7x7 and kernels without zero taps) against cv::filter2D, and
+// min/max (8u C1, C4; 3x3, 5x5, 7x7, 15x15) against cv::erode; integer taps
+// with a divisor (8u C1, C3, C4, 16s C1; 3x3, 5x5, 7x7)
 // against cv::filter2D; float taps over 16u C4, 16s C1, 8u C3 (1x5, 5x1,
 // 5x5) against cv::filter2D; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
 // 3x3 8u C1 against cv::filter2D. Replicated borders throughout.
@@ -272,7 +273,7 @@ void BM_MaxCv(benchmark::State& st) { rankCv(st, true); }
 
 void minArgs(benchmark::internal::Benchmark* b) {
   for (int c : {1, 4})
-    for (int k : {3, 7, 15}) b->Args({c, k});
+    for (int k : {3, 5, 7, 15}) b->Args({c, k});
 }
 BENCHMARK(BM_MinOvk)->Apply(minArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MinCv)->Apply(minArgs)->Unit(benchmark::kMicrosecond);

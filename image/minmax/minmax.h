@@ -1,8 +1,10 @@
-// Minimum and maximum filters over a rectangular mask, separable: each
-// source row is reduced along the mask width once into the window engine's
-// ring, and every output row reduces the mask height of ring rows. Border
-// words as for every window filter; AC4 reduces colour channels only and
-// leaves the destination alpha untouched.
+// Minimum and maximum filters over a rectangular mask, separable. Integer
+// whole-pixel layouts run column first (fused.h); floats and AC4, and
+// integer regions whose work memory cannot hold the column-first rows, run
+// row first: each source row is reduced along the mask width once into the
+// window engine's ring, and every output row reduces the mask height of ring
+// rows. Border words as for every window filter; AC4 reduces colour
+// channels only and leaves the destination alpha untouched.
 //
 // Floats take the newer operand whenever either is NaN (the running extreme
 // of the taps after the last NaN), rows reduced top to bottom.
@@ -16,32 +18,13 @@
 
 #include "image/filter/engine.h"
 #include "image/frame/move.h"
+#include "image/minmax/fused.h"
+#include "image/minmax/pick.h"
 #include "ovktypes.h"
 
 namespace ovk::image::minmax {
 
 namespace hn = hwy::HWY_NAMESPACE;
-
-template <bool kMax, class T>
-inline T pick(T acc, T v) {
-  if constexpr (kMax)
-    return acc > v ? acc : v;
-  else
-    return acc < v ? acc : v;
-}
-
-// Vector form of pick: for floats a compare and a select, so that a NaN on
-// either side yields the newer operand exactly as the scalar form does.
-template <bool kMax, class D, class V>
-HWY_INLINE V pickV(D d, V acc, V v) {
-  (void)d;
-  if constexpr (hwy::IsFloat<hn::TFromD<D>>())
-    return hn::IfThenElse(kMax ? hn::Gt(acc, v) : hn::Lt(acc, v), acc, v);
-  else if constexpr (kMax)
-    return hn::Max(acc, v);
-  else
-    return hn::Min(acc, v);
-}
 
 // d[i] = extreme of tap(k)[i] over k < taps ascending, for i < n, in the
 // colour channels only when kAlpha (n a multiple of four, alpha kept). Every
@@ -276,6 +259,15 @@ StatusCode filterMinMax(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   const std::size_t work =
       static_cast<std::size_t>(bufferBytes(roi, mask, sizeof(T), C, std::is_floating_point_v<T>) - 32);
   const int kw = mask.width, kh = mask.height;
+  if constexpr (std::is_integral_v<T> && !kAlpha) {
+    // Paired columns cost half the mask height per output; past about 25
+    // rows, narrow pixels run faster through the block column pass below.
+    const bool tallNarrow = kh > 25 && C * sizeof(T) < 4;
+    if (kh <= fused::kMaxHeight && !tallNarrow && fused::workBytes<T>(roi.width, kw, C) <= work) {
+      fused::run<kMax, T, C>(pSrc, srcStep, pDst, dstStep, f, local, pBuffer);
+      return StatusOk;
+    }
+  }
   const bool doubling = !std::is_floating_point_v<T> && kw >= 5 && (kw - 1) * C <= 1024;
   // The plain row reduction runs as fast from the caller's rows as from a
   // copy, so only the edge pixels of a row take the bordered copy; the

@@ -250,3 +250,14 @@ TEST(MinMaxBorder, WideRowsNarrowMasks) {
   check<false, int16_t, 4>(-32768, 32767, masks, rois, borders);
   check<true, uint16_t, 9>(0, 65535, masks, rois, borders);
 }
+
+// Byte rows whose taps lie within 16 bytes take every tap by a byte
+// alignment of two loads, the last vector overlapping its predecessor.
+TEST(MinMaxBorder, ByteRowsAlignedTaps) {
+  const std::vector<ImageSize> masks = {{6, 3}, {7, 2}, {9, 4}};
+  const std::vector<ImageSize> rois = {{97, 5}, {33, 3}, {32, 4}};
+  const std::vector<int> borders = {BorderReplicate, BorderConstant | BorderInMemLeft, BorderMirror | BorderInMemRight};
+  check<false, uint8_t, 1>(0, 255, masks, rois, borders);
+  check<true, uint8_t, 3>(0, 255, masks, rois, borders);
+  check<true, uint8_t, 4>(0, 255, masks, rois, borders);
+}

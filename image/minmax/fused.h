@@ -1,0 +1,357 @@
+// Minimum and maximum of integer rectangles, column first. Each output row
+// is made from the column extremes of its mask height of source rows, read
+// in place (rows beyond the region by the rule, or a row of the constant),
+// into a row of work memory one footprint wide; the columns beyond a side
+// built by the rule are then set from that row (an outside column repeats
+// the same inside column in every source row, so its column extreme is that
+// column's; under the constant rule it is the value), and the row is reduced
+// along the mask width into the destination. Output rows come in pairs that
+// share the extreme of the mask height less one rows they have in common.
+// Integer extremes do not depend on the order of the operands, so the result
+// is the row-first one; nothing but the destination rows is written outside
+// the work memory, and no source byte outside the footprints is read.
+#ifndef OVK_IMAGE_MINMAX_FUSED_H
+#define OVK_IMAGE_MINMAX_FUSED_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+#include <hwy/highway.h>
+
+#include "image/arith/region.h"
+#include "image/filter/engine.h"
+#include "image/minmax/pick.h"
+
+namespace ovk::image::minmax::fused {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Paired (t1 set): t0[i] = extreme of rows[0 .. kh - 1][i] and t1[i] of
+// rows[1 .. kh][i], through the extreme of rows[1 .. kh - 1]. Alone (t1
+// null): t0 over rows[0 .. kh - 1]. Rows are caller memory at any address;
+// t0 and t1 are work memory (the overlapping last vector rewrites values).
+// pf0 and pf1 (when set) are rows of n elements the next call reads first,
+// and pw0 and pw1 rows the caller writes next; they are fetched into the
+// cache alongside. kN, when positive, is kh fixed at compile time, so that
+// the row pointers stay in registers and the rows' loop unrolls.
+template <bool kMax, class T, int kN>
+void columnPair(const T* const* rows, int kh, T* t0, T* t1, int n, const T* pf0, const T* pf1, const T* pw0,
+                const T* pw1) {
+  const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  const int h = kN > 0 ? kN : kh;
+  const int first = t1 != nullptr ? 1 : 0;  // first shared row
+  if (t1 != nullptr && h == 1) {
+    columnPair<kMax, T, 1>(rows, 1, t0, nullptr, n, nullptr, nullptr, nullptr, nullptr);
+    columnPair<kMax, T, 1>(rows + 1, 1, t1, nullptr, n, nullptr, nullptr, nullptr, nullptr);
+    return;
+  }
+  const T* fixed[kN > 0 ? kN + 1 : 1];
+  const T* const* p = rows;
+  if constexpr (kN > 0) {
+    for (int r = 0; r < kN + (t1 != nullptr ? 1 : 0); ++r) fixed[r] = rows[r];
+    p = fixed;
+  }
+  if (n < L) {
+    for (int i = 0; i < n; ++i) {
+      T m = region::ld(p[first], i);
+      for (int r = first + 1; r < h; ++r) m = pick<kMax>(m, region::ld(p[r], i));
+      if (t1 == nullptr) {
+        t0[i] = m;
+      } else {
+        t0[i] = pick<kMax>(m, region::ld(p[0], i));
+        t1[i] = pick<kMax>(m, region::ld(p[h], i));
+      }
+    }
+    return;
+  }
+  int i = 0;
+  for (; i + 4 * L <= n; i += 4 * L) {
+    if (pf0 != nullptr) {
+      for (int k = 0; k < 4 * L; k += 64 / static_cast<int>(sizeof(T))) {
+        __builtin_prefetch(pf0 + i + k);
+        __builtin_prefetch(pf1 + i + k);
+        __builtin_prefetch(pw0 + i + k, 1);
+        __builtin_prefetch(pw1 + i + k, 1);
+      }
+    }
+    auto m0 = hn::LoadU(d, p[first] + i), m1 = hn::LoadU(d, p[first] + i + L);
+    auto m2 = hn::LoadU(d, p[first] + i + 2 * L), m3 = hn::LoadU(d, p[first] + i + 3 * L);
+#pragma GCC unroll 16
+    for (int r = first + 1; r < h; ++r) {
+      m0 = pickV<kMax>(d, m0, hn::LoadU(d, p[r] + i));
+      m1 = pickV<kMax>(d, m1, hn::LoadU(d, p[r] + i + L));
+      m2 = pickV<kMax>(d, m2, hn::LoadU(d, p[r] + i + 2 * L));
+      m3 = pickV<kMax>(d, m3, hn::LoadU(d, p[r] + i + 3 * L));
+    }
+    if (t1 == nullptr) {
+      hn::StoreU(m0, d, t0 + i);
+      hn::StoreU(m1, d, t0 + i + L);
+      hn::StoreU(m2, d, t0 + i + 2 * L);
+      hn::StoreU(m3, d, t0 + i + 3 * L);
+    } else {
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, p[0] + i)), d, t0 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, p[0] + i + L)), d, t0 + i + L);
+      hn::StoreU(pickV<kMax>(d, m2, hn::LoadU(d, p[0] + i + 2 * L)), d, t0 + i + 2 * L);
+      hn::StoreU(pickV<kMax>(d, m3, hn::LoadU(d, p[0] + i + 3 * L)), d, t0 + i + 3 * L);
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, p[h] + i)), d, t1 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, p[h] + i + L)), d, t1 + i + L);
+      hn::StoreU(pickV<kMax>(d, m2, hn::LoadU(d, p[h] + i + 2 * L)), d, t1 + i + 2 * L);
+      hn::StoreU(pickV<kMax>(d, m3, hn::LoadU(d, p[h] + i + 3 * L)), d, t1 + i + 3 * L);
+    }
+  }
+  for (; i + 2 * L <= n; i += 2 * L) {
+    if (pf0 != nullptr) {
+      __builtin_prefetch(pf0 + i);
+      __builtin_prefetch(pf1 + i);
+      __builtin_prefetch(pw0 + i, 1);
+      __builtin_prefetch(pw1 + i, 1);
+    }
+    auto m0 = hn::LoadU(d, p[first] + i), m1 = hn::LoadU(d, p[first] + i + L);
+#pragma GCC unroll 16
+    for (int r = first + 1; r < h; ++r) {
+      m0 = pickV<kMax>(d, m0, hn::LoadU(d, p[r] + i));
+      m1 = pickV<kMax>(d, m1, hn::LoadU(d, p[r] + i + L));
+    }
+    if (t1 == nullptr) {
+      hn::StoreU(m0, d, t0 + i);
+      hn::StoreU(m1, d, t0 + i + L);
+    } else {
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, p[0] + i)), d, t0 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, p[0] + i + L)), d, t0 + i + L);
+      hn::StoreU(pickV<kMax>(d, m0, hn::LoadU(d, p[h] + i)), d, t1 + i);
+      hn::StoreU(pickV<kMax>(d, m1, hn::LoadU(d, p[h] + i + L)), d, t1 + i + L);
+    }
+  }
+  for (; i < n; i += L) {
+    if (i > n - L) i = n - L;
+    auto m = hn::LoadU(d, p[first] + i);
+    for (int r = first + 1; r < h; ++r) m = pickV<kMax>(d, m, hn::LoadU(d, p[r] + i));
+    if (t1 == nullptr) {
+      hn::StoreU(m, d, t0 + i);
+    } else {
+      hn::StoreU(pickV<kMax>(d, m, hn::LoadU(d, p[0] + i)), d, t0 + i);
+      hn::StoreU(pickV<kMax>(d, m, hn::LoadU(d, p[h] + i)), d, t1 + i);
+    }
+  }
+}
+
+// Heights up to this run the fixed-height column kernels.
+constexpr int kFixedHeights = 16;
+
+template <bool kMax, class T>
+using ColumnFn = void (*)(const T* const*, int, T*, T*, int, const T*, const T*, const T*, const T*);
+
+template <bool kMax, class T, int... kN>
+constexpr ColumnFn<kMax, T> columnFor(int kh, std::integer_sequence<int, kN...>) {
+  ColumnFn<kMax, T> fn = columnPair<kMax, T, 0>;
+  ((fn = kh == kN + 1 ? columnPair<kMax, T, kN + 1> : fn), ...);
+  return fn;
+}
+
+// out[i] = extreme of a[i + offs[j]], j < kQ, for i < n (out caller memory,
+// the overlapping last vector rewrites values).
+template <bool kMax, class T, int kQ>
+void rowTaps(const T* a, T* out, int n, const int* offs) {
+  const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  const T* p[kQ];
+  for (int j = 0; j < kQ; ++j) p[j] = a + offs[j];
+  if (n < L) {
+    for (int i = 0; i < n; ++i) {
+      T v = p[0][i];
+      for (int j = 1; j < kQ; ++j) v = pick<kMax>(v, p[j][i]);
+      region::st(out, i, v);
+    }
+    return;
+  }
+  int i = 0;
+  for (; i + 2 * L <= n; i += 2 * L) {
+    auto v0 = hn::LoadU(d, p[0] + i), v1 = hn::LoadU(d, p[0] + i + L);
+    for (int j = 1; j < kQ; ++j) {
+      v0 = pickV<kMax>(d, v0, hn::LoadU(d, p[j] + i));
+      v1 = pickV<kMax>(d, v1, hn::LoadU(d, p[j] + i + L));
+    }
+    hn::StoreU(v0, d, out + i);
+    hn::StoreU(v1, d, out + i + L);
+  }
+  for (; i < n; i += L) {
+    if (i > n - L) i = n - L;
+    auto v = hn::LoadU(d, p[0] + i);
+    for (int j = 1; j < kQ; ++j) v = pickV<kMax>(d, v, hn::LoadU(d, p[j] + i));
+    hn::StoreU(v, d, out + i);
+  }
+}
+
+// Byte rows whose taps reach at most 16 bytes: one vector at the output and
+// one 16 bytes on give every tap by a byte alignment within each 128-bit
+// block (block j of the second load continues block j of the first), so the
+// row costs two loads per vector whatever the mask width. The loads reach
+// 16 bytes past the last output vector, into the work row's slack.
+template <bool kMax, int kO, int kK, int kTaps, class D, class V>
+HWY_INLINE V shiftedTaps(D d, V lo, V hi, V acc) {
+  if constexpr (kK >= kTaps) {
+    return acc;
+  } else {
+    if constexpr (kK * kO == 16)
+      acc = pickV<kMax>(d, acc, hi);
+    else
+      acc = pickV<kMax>(d, acc, hn::CombineShiftRightBytes<kK * kO>(d, hi, lo));
+    return shiftedTaps<kMax, kO, kK + 1, kTaps>(d, lo, hi, acc);
+  }
+}
+
+template <bool kMax, int kO, int kTaps>
+void rowShifted(const std::uint8_t* a, std::uint8_t* out, int n) {
+  const hn::ScalableTag<std::uint8_t> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  int i = 0;
+  for (; i + 2 * L <= n; i += 2 * L) {
+    const auto lo0 = hn::LoadU(d, a + i), lo1 = hn::LoadU(d, a + i + L);
+    const auto v0 = shiftedTaps<kMax, kO, 1, kTaps>(d, lo0, hn::LoadU(d, a + i + 16), lo0);
+    const auto v1 = shiftedTaps<kMax, kO, 1, kTaps>(d, lo1, hn::LoadU(d, a + i + L + 16), lo1);
+    hn::StoreU(v0, d, out + i);
+    hn::StoreU(v1, d, out + i + L);
+  }
+  for (; i < n; i += L) {
+    if (i > n - L) i = n - L;
+    const auto lo = hn::LoadU(d, a + i);
+    hn::StoreU(shiftedTaps<kMax, kO, 1, kTaps>(d, lo, hn::LoadU(d, a + i + 16), lo), d, out + i);
+  }
+}
+
+// Runs rowShifted for taps of kO bytes apart when it applies (rows of at
+// least one vector, taps within 16 bytes).
+template <bool kMax, int kO, int kTaps = 2>
+bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
+  if constexpr ((kTaps - 1) * kO > 16) {
+    return false;
+  } else {
+    if (taps != kTaps) return rowShiftedFor<kMax, kO, kTaps + 1>(a, out, n, taps);
+    // Narrower masks run faster by loads, wider ones by doubling.
+    if (kTaps < 6 || kTaps > 9) return false;
+    if (n < static_cast<int>(hn::Lanes(hn::ScalableTag<std::uint8_t>()))) return false;
+    rowShifted<kMax, kO, kTaps>(a, out, n);
+    return true;
+  }
+}
+
+// Longest list of offsets the last row step loads.
+constexpr int kMaxLoads = 8;
+
+// Row reduction of a work row a of n + (taps - 1) * stride elements into n
+// elements of out (caller memory). Byte rows of six to nine taps within 16
+// bytes take them by byte alignment (rowShifted); otherwise wide masks first
+// build windows of 2, 4,
+// 8 ... taps in place by doubling, until at most kMaxLoads windows cover
+// the mask; the last step loads those windows (the final one overlapping
+// its predecessor) at each output. Every in-place pass runs in whole vectors
+// and may read up to two vectors past the row: a holds that much slack,
+// whose values reach only elements no later step reads.
+template <bool kMax, class T>
+inline void rowReduce(T* a, T* out, int n, int taps, int stride) {
+  if constexpr (sizeof(T) == 1) {
+    const bool done = stride == 1   ? rowShiftedFor<kMax, 1>(a, out, n, taps)
+                      : stride == 3 ? rowShiftedFor<kMax, 3>(a, out, n, taps)
+                      : stride == 4 ? rowShiftedFor<kMax, 4>(a, out, n, taps)
+                                    : false;
+    if (done) return;
+  }
+  const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
+  int w = 1, m = n + (taps - 1) * stride;
+  for (; (taps + w - 1) / w > kMaxLoads; w *= 2) {
+    const int k = w * stride;
+    m -= k;
+    for (int i = 0; i < m; i += L) hn::Store(pickV<kMax>(d, hn::Load(d, a + i), hn::LoadU(d, a + i + k)), d, a + i);
+  }
+  const int q = (taps + w - 1) / w;
+  int offs[kMaxLoads];
+  for (int j = 0; j + 1 < q; ++j) offs[j] = j * w * stride;
+  offs[q - 1] = (taps - w) * stride;
+  using Fn = void (*)(const T*, T*, int, const int*);
+  static constexpr Fn kTaps[kMaxLoads] = {rowTaps<kMax, T, 1>, rowTaps<kMax, T, 2>, rowTaps<kMax, T, 3>,
+                                          rowTaps<kMax, T, 4>, rowTaps<kMax, T, 5>, rowTaps<kMax, T, 6>,
+                                          rowTaps<kMax, T, 7>, rowTaps<kMax, T, 8>};
+  kTaps[q - 1](a, out, n, offs);
+}
+
+// Bytes of work memory the schedule needs for a region width, mask width and
+// C elements of T per pixel.
+template <class T>
+inline std::size_t rowBytes(std::int64_t width, int kw, int C) {
+  const hn::ScalableTag<T> d;
+  const std::size_t elems = static_cast<std::size_t>(width + kw - 1) * C + 2 * hn::Lanes(d);
+  return window::alignUp(elems * sizeof(T), 64);
+}
+template <class T>
+inline std::size_t workBytes(std::int64_t width, int kw, int C) {
+  return 3 * rowBytes<T>(width, kw, C) + 64;
+}
+
+// Tallest mask the schedule takes (its row pointers live on the stack).
+constexpr int kMaxHeight = 128;
+
+// The region f under its mask (f.kh <= kMaxHeight), with value the constant
+// pixel, in work memory of at least workBytes(f.width, f.kw, C) bytes.
+template <bool kMax, class T, int C>
+void run(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const window::Frame& f, const T* value,
+         std::uint8_t* work) {
+  const std::int64_t W = f.width, H = f.height;
+  const int kw = f.kw, kh = f.kh;
+  const bool memTop = f.inMem & BorderInMemTop, memBottom = f.inMem & BorderInMemBottom;
+  const bool memLeft = f.inMem & BorderInMemLeft, memRight = f.inMem & BorderInMemRight;
+  const bool isConst = f.kind == window::kConst;
+  const std::int64_t px0 = -f.ax, px1 = W + (kw - 1 - f.ax);  // footprint columns
+  const std::int64_t lo = memLeft ? px0 : 0, hi = memRight ? px1 : W;
+  const int m = static_cast<int>((hi - lo) * C);
+  const std::int64_t off = (lo - px0) * C;
+  const std::size_t rb = rowBytes<T>(W, kw, C);
+  std::uint8_t* base = reinterpret_cast<std::uint8_t*>(window::alignUp(reinterpret_cast<std::uintptr_t>(work), 64));
+  T* t0 = reinterpret_cast<T*>(base);
+  T* t1 = reinterpret_cast<T*>(base + rb);
+  T* constRow = reinterpret_cast<T*>(base + 2 * rb);
+  // The slack past each row is read by whole-vector passes; give it values.
+  std::memset(base, 0, 2 * rb);
+  if (isConst)
+    for (int i = 0; i < m; ++i) constRow[i] = value[i % C];
+  auto rowAt = [&](std::int64_t i) -> const T* {
+    if ((i < 0 && !memTop) || (i >= H && !memBottom)) {
+      if (isConst) return constRow;
+      i = window::mapIndex(f.kind, i, H);
+    }
+    return window::rowPtr(src, srcStep, i) + lo * C;
+  };
+  // Columns of the work row beyond a side built by the rule, then the row
+  // reduction into output row y.
+  auto finish = [&](T* t, std::int64_t y) {
+    for (std::int64_t x = px0; x < lo; ++x)
+      for (int c = 0; c < C; ++c)
+        t[(x - px0) * C + c] = isConst ? value[c] : t[(window::mapIndex(f.kind, x, W) - px0) * C + c];
+    for (std::int64_t x = hi; x < px1; ++x)
+      for (int c = 0; c < C; ++c)
+        t[(x - px0) * C + c] = isConst ? value[c] : t[(window::mapIndex(f.kind, x, W) - px0) * C + c];
+    rowReduce<kMax>(t, window::rowPtr(dst, dstStep, y), static_cast<int>(W * C), kw, C);
+  };
+  const T* rows[kMaxHeight + 1];
+  const ColumnFn<kMax, T> column = columnFor<kMax, T>(kh, std::make_integer_sequence<int, kFixedHeights>());
+  for (std::int64_t y = 0; y < H; y += 2) {
+    const bool pair = y + 1 < H;
+    for (int r = 0; r < kh + (pair ? 1 : 0); ++r) rows[r] = rowAt(y - f.ay + r);
+    // The rows new to the next pair are fetched ahead, those past the
+    // region's last footprint row replaced by one already read.
+    const std::int64_t next = y + 2 - f.ay + kh - 1, lastRow = H - 1 + (kh - 1 - f.ay);
+    column(rows, kh, t0 + off, pair ? t1 + off : nullptr, m, next <= lastRow ? rowAt(next) : rows[0],
+           next + 1 <= lastRow ? rowAt(next + 1) : rows[0], window::rowPtr(dst, dstStep, y + 2 < H ? y + 2 : y),
+           window::rowPtr(dst, dstStep, y + 3 < H ? y + 3 : y));
+    finish(t0, y);
+    if (pair) finish(t1, y + 1);
+  }
+}
+
+}  // namespace ovk::image::minmax::fused
+
+#endif  // OVK_IMAGE_MINMAX_FUSED_H
