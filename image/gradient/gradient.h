@@ -380,7 +380,12 @@ StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy,
     }
     const int ys = inRows ? y : r0 + static_cast<int>(mapIndex(kind, y - r0, r1 - r0));
     const T* p = rowPtr(src, sstep, ys);
+    // Columns c0 .. c1 - 1 are the image's own: one copy; the sides one by one.
+    const int j0 = c0 + r, j1 = c1 + r;
+    std::memcpy(d + static_cast<std::size_t>(j0) * CH, p + c0 * CH, sizeof(T) * static_cast<std::size_t>(j1 - j0) * CH);
     for (int j = 0; j < w + K - 1; ++j) {
+      if (j == j0) j = j1;
+      if (j >= w + K - 1) break;
       const int x = j - r;
       int xs = x;
       if (x < c0 || x >= c1) {
