@@ -459,6 +459,17 @@ inline int shapeOf(int mw, int mh) {
 // Columns sorted in blocks of this many outputs (stack arrays).
 constexpr int kBlock = 256;
 
+// Loads and stores of a network on its own element type.
+template <class T>
+struct PlainIo {
+  template <class D>
+  static hn::Vec<D> load(D d, const T* p) { return hn::LoadU(d, p); }
+  static T ld(const T* p, int i) { return region::ld(p, i); }
+  template <class D>
+  static void store(D d, hn::Vec<D> v, T* p) { hn::StoreU(v, d, p); }
+  static void st(T* p, int i, T v) { region::st(p, i, v); }
+};
+
 // Row functions: rows[0 .. mh - 1] point at footprint column 0 of output
 // pixel 0; n outputs are written to out. `work` holds the general kernels'
 // window copy or histogram.
@@ -490,16 +501,22 @@ struct Kernels {
   // single ones; kVector false gives the single form alone.
   template <bool kVector = true, int P = 1>
   static void sq3(const T* const* r, T* out, int n, int, int, T*) {
+    sq3Io<kVector, P, PlainIo<T>>(r, out, n);
+  }
+  // The same network with loads and stores through Io: rows and outputs of
+  // Io::S, the network on T (Io maps S to T on loading and back on storing).
+  template <bool kVector, int P, class Io, class S>
+  static void sq3Io(const S* const* r, S* out, int n) {
     T L[kBlock + 2 * P], M[kBlock + 2 * P], U[kBlock + 2 * P];
     const hn::ScalableTag<T> d;
     const int N = static_cast<int>(hn::Lanes(d));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
       const int m = std::min(kBlock, n - x0);
-      const T *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0;
+      const S *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0;
       int u = 0;
       if constexpr (kVector)
         for (; u + N <= m + 2 * P; u += N) {
-          const auto va = hn::LoadU(d, a + u), vb = hn::LoadU(d, b + u), vc = hn::LoadU(d, c + u);
+          const auto va = Io::load(d, a + u), vb = Io::load(d, b + u), vc = Io::load(d, c + u);
           const auto t = lo(va, vb), v = hi(va, vb);
           const auto w = hi(t, vc);
           hn::StoreU(lo(t, vc), d, L + u);
@@ -507,9 +524,10 @@ struct Kernels {
           hn::StoreU(hi(w, v), d, U + u);
         }
       for (; u < m + 2 * P; ++u) {
-        const T t = lo(a[u], b[u]), v = hi(a[u], b[u]);
-        const T w = hi(t, c[u]);
-        L[u] = lo(t, c[u]);
+        const T au = Io::ld(a, u), bu = Io::ld(b, u), cu = Io::ld(c, u);
+        const T t = lo(au, bu), v = hi(au, bu);
+        const T w = hi(t, cu);
+        L[u] = lo(t, cu);
         M[u] = lo(w, v);
         U[u] = hi(w, v);
       }
@@ -519,13 +537,13 @@ struct Kernels {
           const auto l = hi(hi(hn::LoadU(d, L + x), hn::LoadU(d, L + x + 1 * P)), hn::LoadU(d, L + x + 2 * P));
           const auto mm = med3(hn::LoadU(d, M + x), hn::LoadU(d, M + x + 1 * P), hn::LoadU(d, M + x + 2 * P));
           const auto uu = lo(lo(hn::LoadU(d, U + x), hn::LoadU(d, U + x + 1 * P)), hn::LoadU(d, U + x + 2 * P));
-          hn::StoreU(med3(l, mm, uu), d, out + x0 + x);
+          Io::store(d, med3(l, mm, uu), out + x0 + x);
         }
       for (; x < m; ++x) {
         const T l = hi(hi(L[x], L[x + 1 * P]), L[x + 2 * P]);
         const T mm = med3(M[x], M[x + 1 * P], M[x + 2 * P]);
         const T uu = lo(lo(U[x], U[x + 1 * P]), U[x + 2 * P]);
-        region::st(out, x0 + x, med3(l, mm, uu));
+        Io::st(out, x0 + x, med3(l, mm, uu));
       }
     }
   }
@@ -645,6 +663,42 @@ template <class K>
 inline K signedKey(K b) {
   using U = std::make_unsigned_t<K>;
   return b ^ static_cast<K>(static_cast<U>(b >> (8 * sizeof(K) - 1)) >> 1);
+}
+template <class D>
+inline hn::Vec<D> signedKeyV(D d, hn::Vec<D> b) {
+  using K = hn::TFromD<D>;
+  return hn::Xor(b, hn::And(hn::ShiftRight<8 * sizeof(K) - 1>(b), hn::Set(d, hwy::LimitsMax<K>())));
+}
+// Float rows into the integer networks: each value mapped to its key as it
+// is loaded, each result mapped back as it is stored.
+template <class F>
+struct KeyIo {
+  using K = std::conditional_t<sizeof(F) == 4, std::int32_t, std::int64_t>;
+  template <class D>
+  static hn::Vec<D> load(D d, const F* p) {
+    const hn::Rebind<F, D> df;
+    return signedKeyV(d, hn::BitCast(d, hn::LoadU(df, p)));
+  }
+  static K ld(const F* p, int i) {
+    K k;
+    std::memcpy(&k, reinterpret_cast<const std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), sizeof k);
+    return signedKey(k);
+  }
+  template <class D>
+  static void store(D d, hn::Vec<D> v, F* p) {
+    const hn::Rebind<F, D> df;
+    hn::StoreU(hn::BitCast(df, signedKeyV(d, v)), df, p);
+  }
+  static void st(F* p, int i, K v) {
+    const K k = signedKey(v);
+    std::memcpy(reinterpret_cast<std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), &k, sizeof k);
+  }
+};
+// 3x3 on floats: the key network reading the rows themselves, so no row
+// is copied or mapped in a separate pass.
+template <class F>
+void floatSq3ByKey(const F* const* r, F* out, int n) {
+  Kernels<typename KeyIo<F>::K>::template sq3Io<true, 1, KeyIo<F>>(r, out, n);
 }
 template <class F>
 void floatFixedByKey(int shape, const F* const* r, F* out, int n, int mw, int mh) {
@@ -817,7 +871,8 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
             FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
             return;
           }
-          floatFixedByKey(shape, rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh);
+          if (shape == k3x3) floatSq3ByKey(rows, dstRow(static_cast<int>(y)) + x0, n);
+          else floatFixedByKey(shape, rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh);
           return;
         }
         fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
