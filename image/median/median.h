@@ -863,20 +863,35 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
       return;
     }
   }
-  window::slide<T, T, window::kCopy>(
-      src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
-      [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-        if constexpr (kFloat) {
-          if (floatGeneral) {
-            FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
+  auto columns = [&](std::int64_t xb, std::int64_t xe) {
+    window::slide<T, T, window::kCopy>(
+        src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
+        [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+          if constexpr (kFloat) {
+            if (floatGeneral) {
+              FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
+              return;
+            }
+            if (shape == k3x3) floatSq3ByKey(rows, dstRow(static_cast<int>(y)) + x0, n);
+            else floatFixedByKey(shape, rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh);
             return;
           }
-          if (shape == k3x3) floatSq3ByKey(rows, dstRow(static_cast<int>(y)) + x0, n);
-          else floatFixedByKey(shape, rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh);
-          return;
-        }
-        fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
-      });
+          fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
+        },
+        0, xb, xe);
+  };
+  // The float networks give each output from its own footprint alone: the
+  // columns whose footprints stay inside the image read the caller's rows
+  // in place, and only the side columns run on bordered copies.
+  const std::int64_t xl = (inMem & BorderInMemLeft) ? 0 : (mw - 1) / 2;
+  const std::int64_t xr = W - ((inMem & BorderInMemRight) ? 0 : mw - 1 - (mw - 1) / 2);
+  if (kFloat && !floatGeneral && xl < xr && (xl > 0 || xr < W)) {
+    columns(0, xl);
+    columns(xl, xr);
+    columns(xr, W);
+    return;
+  }
+  columns(0, W);
 }
 
 // Entry: checks in the family's order, 1x1 copy, then out of place through
