@@ -531,20 +531,79 @@ struct Kernels {
         M[u] = lo(w, v);
         U[u] = hi(w, v);
       }
-      int x = 0;
-      if constexpr (kVector)
-        for (; x + N <= m; x += N) {
-          const auto l = hi(hi(hn::LoadU(d, L + x), hn::LoadU(d, L + x + 1 * P)), hn::LoadU(d, L + x + 2 * P));
-          const auto mm = med3(hn::LoadU(d, M + x), hn::LoadU(d, M + x + 1 * P), hn::LoadU(d, M + x + 2 * P));
-          const auto uu = lo(lo(hn::LoadU(d, U + x), hn::LoadU(d, U + x + 1 * P)), hn::LoadU(d, U + x + 2 * P));
-          Io::store(d, med3(l, mm, uu), out + x0 + x);
-        }
-      for (; x < m; ++x) {
-        const T l = hi(hi(L[x], L[x + 1 * P]), L[x + 2 * P]);
-        const T mm = med3(M[x], M[x + 1 * P], M[x + 2 * P]);
-        const T uu = lo(lo(U[x], U[x + 1 * P]), U[x + 2 * P]);
-        Io::st(out, x0 + x, med3(l, mm, uu));
+      rows3<kVector, P, Io>(L, M, U, out + x0, m);
+    }
+  }
+  // Outputs 0 .. m - 1 from sorted columns L <= M <= U (column j of output
+  // x at x + j * P).
+  template <bool kVector, int P, class Io, class S>
+  static void rows3(const T* L, const T* M, const T* U, S* out, int m) {
+    const hn::ScalableTag<T> d;
+    const int N = static_cast<int>(hn::Lanes(d));
+    int x = 0;
+    if constexpr (kVector) {
+      auto one = [&](int i) {
+        const auto l = hi(hi(hn::LoadU(d, L + i), hn::LoadU(d, L + i + 1 * P)), hn::LoadU(d, L + i + 2 * P));
+        const auto mm = med3(hn::LoadU(d, M + i), hn::LoadU(d, M + i + 1 * P), hn::LoadU(d, M + i + 2 * P));
+        const auto uu = lo(lo(hn::LoadU(d, U + i), hn::LoadU(d, U + i + 1 * P)), hn::LoadU(d, U + i + 2 * P));
+        Io::store(d, med3(l, mm, uu), out + i);
+      };
+      for (; x + N <= m; x += N) one(x);
+      // The rest as one vector ending at the last output (outputs depend
+      // on their own columns only, so the overlap rewrites equal values).
+      if (x < m && m >= N) {
+        one(m - N);
+        x = m;
       }
+    }
+    for (; x < m; ++x) {
+      const T l = hi(hi(L[x], L[x + 1 * P]), L[x + 2 * P]);
+      const T mm = med3(M[x], M[x + 1 * P], M[x + 2 * P]);
+      const T uu = lo(lo(U[x], U[x + 1 * P]), U[x + 2 * P]);
+      Io::st(out, x, med3(l, mm, uu));
+    }
+  }
+  // Two output rows of the 3x3 network from four source rows r[0 .. 3]: the
+  // middle pair of each column is sorted once for both. Every median of
+  // distinct-ordered keys is the one value of its rank, so the outputs are
+  // those of sq3Io on either row.
+  template <class Io, class S>
+  static void sq3PairIo(const S* const* r, S* out0, S* out1, int n) {
+    T L0[kBlock + 2], M0[kBlock + 2], U0[kBlock + 2], L1[kBlock + 2], M1[kBlock + 2], U1[kBlock + 2];
+    const hn::ScalableTag<T> d;
+    const int N = static_cast<int>(hn::Lanes(d));
+    for (int x0 = 0; x0 < n; x0 += kBlock) {
+      const int m = std::min(kBlock, n - x0);
+      const S *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0, *e = r[3] + x0;
+      int u = 0;
+      auto cols = [&](int i) {
+        const auto va = Io::load(d, a + i), ve = Io::load(d, e + i);
+        const auto vb = Io::load(d, b + i), vc = Io::load(d, c + i);
+        const auto p = lo(vb, vc), q = hi(vb, vc);
+        hn::StoreU(lo(va, p), d, L0 + i);
+        hn::StoreU(hi(p, lo(va, q)), d, M0 + i);
+        hn::StoreU(hi(va, q), d, U0 + i);
+        hn::StoreU(lo(ve, p), d, L1 + i);
+        hn::StoreU(hi(p, lo(ve, q)), d, M1 + i);
+        hn::StoreU(hi(ve, q), d, U1 + i);
+      };
+      for (; u + N <= m + 2; u += N) cols(u);
+      if (u < m + 2 && m + 2 >= N) {
+        cols(m + 2 - N);
+        u = m + 2;
+      }
+      for (; u < m + 2; ++u) {
+        const T au = Io::ld(a, u), eu = Io::ld(e, u), bu = Io::ld(b, u), cu = Io::ld(c, u);
+        const T p = lo(bu, cu), q = hi(bu, cu);
+        L0[u] = lo(au, p);
+        M0[u] = hi(p, lo(au, q));
+        U0[u] = hi(au, q);
+        L1[u] = lo(eu, p);
+        M1[u] = hi(p, lo(eu, q));
+        U1[u] = hi(eu, q);
+      }
+      rows3<true, 1, Io>(L0, M0, U0, out0 + x0, m);
+      rows3<true, 1, Io>(L1, M1, U1, out1 + x0, m);
     }
   }
   // 5x5: each column sorted once (S0 .. S4); only the anti-diagonals
@@ -667,7 +726,8 @@ inline K signedKey(K b) {
 template <class D>
 inline hn::Vec<D> signedKeyV(D d, hn::Vec<D> b) {
   using K = hn::TFromD<D>;
-  return hn::Xor(b, hn::And(hn::ShiftRight<8 * sizeof(K) - 1>(b), hn::Set(d, hwy::LimitsMax<K>())));
+  // The sign selects the flipped value (a blend on the sign bit).
+  return hn::IfNegativeThenElse(b, hn::Xor(b, hn::Set(d, hwy::LimitsMax<K>())), b);
 }
 // Float rows into the integer networks: each value mapped to its key as it
 // is loaded, each result mapped back as it is stored.
@@ -699,6 +759,10 @@ struct KeyIo {
 template <class F>
 void floatSq3ByKey(const F* const* r, F* out, int n) {
   Kernels<typename KeyIo<F>::K>::template sq3Io<true, 1, KeyIo<F>>(r, out, n);
+}
+template <class F>
+void floatSq3PairByKey(const F* const* r, F* out0, F* out1, int n) {
+  Kernels<typename KeyIo<F>::K>::template sq3PairIo<KeyIo<F>>(r, out0, out1, n);
 }
 template <class F>
 void floatFixedByKey(int shape, const F* const* r, F* out, int n, int mw, int mh) {
@@ -863,10 +927,13 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
       return;
     }
   }
+  // Rows [skip0, skip1) of the columns passed are left to the caller.
+  std::int64_t skip0 = 0, skip1 = 0;
   auto columns = [&](std::int64_t xb, std::int64_t xe) {
     window::slide<T, T, window::kCopy>(
         src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
         [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+          if (y >= skip0 && y < skip1) return;
           if constexpr (kFloat) {
             if (floatGeneral) {
               FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
@@ -887,8 +954,26 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
   const std::int64_t xr = W - ((inMem & BorderInMemRight) ? 0 : mw - 1 - (mw - 1) / 2);
   if (kFloat && !floatGeneral && xl < xr && (xl > 0 || xr < W)) {
     columns(0, xl);
-    columns(xl, xr);
     columns(xr, W);
+    if constexpr (kFloat) {
+      if (shape == k3x3) {
+        // Rows whose footprints stay in memory too: two rows a step, straight
+        // from the caller's rows; the engine makes the others.
+        const std::int64_t yl = (inMem & BorderInMemTop) ? 0 : 1, yr = H - ((inMem & BorderInMemBottom) ? 0 : 1);
+        std::int64_t y = yl;
+        if (yr - yl >= 2) {
+          for (; y + 2 <= yr; y += 2) {
+            const T* rows[4];
+            for (int i = 0; i < 4; ++i) rows[i] = window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1);
+            floatSq3PairByKey(rows, dstRow(static_cast<int>(y)) + xl, dstRow(static_cast<int>(y + 1)) + xl,
+                              static_cast<int>(xr - xl));
+          }
+          skip0 = yl;
+          skip1 = y;
+        }
+      }
+    }
+    columns(xl, xr);
     return;
   }
   columns(0, W);
