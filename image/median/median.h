@@ -21,6 +21,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "image/filter/engine.h"
@@ -568,7 +569,7 @@ struct Kernels {
   // distinct-ordered keys is the one value of its rank, so the outputs are
   // those of sq3Io on either row.
   template <class Io, class S>
-  static void sq3PairIo(const S* const* r, S* out0, S* out1, int n) {
+  static void sq3PairIo(const S* const* r, S* out0, S* out1, int n, const S* const* next = nullptr) {
     T L0[kBlock + 2], M0[kBlock + 2], U0[kBlock + 2], L1[kBlock + 2], M1[kBlock + 2], U1[kBlock + 2];
     const hn::ScalableTag<T> d;
     const int N = static_cast<int>(hn::Lanes(d));
@@ -577,6 +578,10 @@ struct Kernels {
       const S *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0, *e = r[3] + x0;
       int u = 0;
       auto cols = [&](int i) {
+        if (next) {
+          hwy::Prefetch(next[0] + x0 + i + 64);
+          hwy::Prefetch(next[1] + x0 + i + 64);
+        }
         const auto va = Io::load(d, a + i), ve = Io::load(d, e + i);
         const auto vb = Io::load(d, b + i), vc = Io::load(d, c + i);
         const auto p = lo(vb, vc), q = hi(vb, vc);
@@ -761,8 +766,8 @@ void floatSq3ByKey(const F* const* r, F* out, int n) {
   Kernels<typename KeyIo<F>::K>::template sq3Io<true, 1, KeyIo<F>>(r, out, n);
 }
 template <class F>
-void floatSq3PairByKey(const F* const* r, F* out0, F* out1, int n) {
-  Kernels<typename KeyIo<F>::K>::template sq3PairIo<KeyIo<F>>(r, out0, out1, n);
+void floatSq3PairByKey(const F* const* r, F* out0, F* out1, int n, const F* const* next = nullptr) {
+  Kernels<typename KeyIo<F>::K>::template sq3PairIo<KeyIo<F>>(r, out0, out1, n, next);
 }
 template <class F>
 void floatFixedByKey(int shape, const F* const* r, F* out, int n, int mw, int mh) {
@@ -963,10 +968,12 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
         std::int64_t y = yl;
         if (yr - yl >= 2) {
           for (; y + 2 <= yr; y += 2) {
-            const T* rows[4];
+            const T* rows[6];
             for (int i = 0; i < 4; ++i) rows[i] = window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1);
+            const bool ahead = y + 4 <= yr;
+            for (int i = 4; i < 6; ++i) rows[i] = ahead ? window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1) : nullptr;
             floatSq3PairByKey(rows, dstRow(static_cast<int>(y)) + xl, dstRow(static_cast<int>(y + 1)) + xl,
-                              static_cast<int>(xr - xl));
+                              static_cast<int>(xr - xl), ahead ? rows + 4 : nullptr);
           }
           skip0 = yl;
           skip1 = y;
