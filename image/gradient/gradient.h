@@ -21,6 +21,7 @@
 #ifndef OVK_IMAGE_GRADIENT_GRADIENT_H
 #define OVK_IMAGE_GRADIENT_GRADIENT_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -369,23 +370,21 @@ StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy,
     for (int c = 0; c < CH; ++c) cval[c] = value[c];
 
   // Bordered row y into slot s, or straight from the image when it can.
-  auto fetch = [&](int y, int s) -> const T* {
-    const bool inRows = allMem || (y >= r0 && y < r1);
-    if (inRows && colsInMem) return rowPtr(src, sstep, y) - r * CH;
-    T* d = ring + static_cast<std::size_t>(s) * span;
-    if (!inRows && kind == BorderConstant) {
-      for (int j = 0; j < w + K - 1; ++j)
-        for (int c = 0; c < CH; ++c) region::st(d, j * CH + c, cval[c]);
-      return d;
-    }
-    const int ys = inRows ? y : r0 + static_cast<int>(mapIndex(kind, y - r0, r1 - r0));
-    const T* p = rowPtr(src, sstep, ys);
-    // Columns c0 .. c1 - 1 are the image's own: one copy; the sides one by one.
-    const int j0 = c0 + r, j1 = c1 + r;
-    std::memcpy(d + static_cast<std::size_t>(j0) * CH, p + c0 * CH, sizeof(T) * static_cast<std::size_t>(j1 - j0) * CH);
-    for (int j = 0; j < w + K - 1; ++j) {
-      if (j == j0) j = j1;
-      if (j >= w + K - 1) break;
+  // Pixels [xl, xr) have footprints inside the columns in memory: with
+  // enough of them they read the caller's rows in place and only the side
+  // strips of a bordered row are made.
+  const int xl = c0 + r, xr = c1 - r;
+  const bool split = !colsInMem && xr - xl >= 16;
+  // Bordered columns [jb, je) of source row p into d (the row's own
+  // columns copied, the others by the rule).
+  auto cols = [&](T* d, const T* p, int jb, int je) {
+    const int j0 = std::max(jb, c0 + r), j1 = std::min(je, c1 + r);
+    if (j1 > j0)
+      std::memcpy(d + static_cast<std::size_t>(j0) * CH, p + (j0 - r) * CH,
+                  sizeof(T) * static_cast<std::size_t>(j1 - j0) * CH);
+    for (int j = jb; j < je; ++j) {
+      if (j == j0 && j1 > j0) j = j1;
+      if (j >= je) break;
       const int x = j - r;
       int xs = x;
       if (x < c0 || x >= c1) {
@@ -397,17 +396,55 @@ StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy,
       }
       for (int c = 0; c < CH; ++c) region::st(d, j * CH + c, region::ld(p, xs * CH + c));
     }
+  };
+  // Bordered row y into slot s, or straight from the image when it can; in
+  // gets the footprint start of pixel xl.
+  auto fetch = [&](int y, int s, const T*& in) -> const T* {
+    const bool inRows = allMem || (y >= r0 && y < r1);
+    if (inRows && colsInMem) {
+      in = rowPtr(src, sstep, y) + (xl - r) * CH;
+      return rowPtr(src, sstep, y) - r * CH;
+    }
+    T* d = ring + static_cast<std::size_t>(s) * span;
+    if (!inRows && kind == BorderConstant) {
+      for (int j = 0; j < w + K - 1; ++j)
+        for (int c = 0; c < CH; ++c) region::st(d, j * CH + c, cval[c]);
+      in = d + xl * CH;
+      return d;
+    }
+    const int ys = inRows ? y : r0 + static_cast<int>(mapIndex(kind, y - r0, r1 - r0));
+    const T* p = rowPtr(src, sstep, ys);
+    if (split) {
+      cols(d, p, 0, xl + 2 * r);
+      cols(d, p, xr, w + K - 1);
+      in = p + (xl - r) * CH;
+    } else {
+      cols(d, p, 0, w + K - 1);
+      in = d + xl * CH;
+    }
     return d;
   };
 
   const T* rows[K];
-  for (int i = 0; i < K - 1; ++i) rows[i + 1] = fetch(i - r, i);
+  const T* ins[K];
+  for (int i = 0; i < K - 1; ++i) rows[i + 1] = fetch(i - r, i, ins[i + 1]);
   for (int y = 0; y < h; ++y) {
-    for (int i = 0; i < K - 1; ++i) rows[i] = rows[i + 1];
-    rows[K - 1] = fetch(y + r, (y + K - 1) % K);
+    for (int i = 0; i < K - 1; ++i) {
+      rows[i] = rows[i + 1];
+      ins[i] = ins[i + 1];
+    }
+    rows[K - 1] = fetch(y + r, (y + K - 1) % K, ins[K - 1]);
     G* ox = gx ? rowPtr(gx, gxStep, y) : sx;
     G* oy = gy ? rowPtr(gy, gyStep, y) : sy;
-    deriveRow<kOp, T, CH>(rows, ox, oy, w);
+    if (split) {
+      const T* right[K];
+      for (int i = 0; i < K; ++i) right[i] = rows[i] + xr * CH;
+      deriveRow<kOp, T, CH>(rows, ox, oy, xl);
+      deriveRow<kOp, T, CH>(ins, ox + xl, oy + xl, xr - xl);
+      deriveRow<kOp, T, CH>(right, ox + xr, oy + xr, w - xr);
+    } else {
+      deriveRow<kOp, T, CH>(rows, ox, oy, w);
+    }
     if (mag) magnitudeRow(ox, oy, rowPtr(mag, magStep, y), w, norm);
     if (angle) angleRow(ox, oy, rowPtr(angle, angleStep, y), w);
   }
