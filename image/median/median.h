@@ -952,32 +952,30 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
         },
         0, xb, xe);
   };
-  // The float networks give each output from its own footprint alone: the
-  // columns whose footprints stay inside the image read the caller's rows
-  // in place, and only the side columns run on bordered copies.
+  // The float 3x3 network gives each output from its own footprint alone:
+  // the columns whose footprints stay inside the image read the caller's
+  // rows in place, and only the side columns run on bordered copies.
   const std::int64_t xl = (inMem & BorderInMemLeft) ? 0 : (mw - 1) / 2;
   const std::int64_t xr = W - ((inMem & BorderInMemRight) ? 0 : mw - 1 - (mw - 1) / 2);
-  if (kFloat && !floatGeneral && xl < xr && (xl > 0 || xr < W)) {
+  if (kFloat && shape == k3x3 && xl < xr && (xl > 0 || xr < W)) {
     columns(0, xl);
     columns(xr, W);
     if constexpr (kFloat) {
-      if (shape == k3x3) {
-        // Rows whose footprints stay in memory too: two rows a step, straight
-        // from the caller's rows; the engine makes the others.
-        const std::int64_t yl = (inMem & BorderInMemTop) ? 0 : 1, yr = H - ((inMem & BorderInMemBottom) ? 0 : 1);
-        std::int64_t y = yl;
-        if (yr - yl >= 2) {
-          for (; y + 2 <= yr; y += 2) {
-            const T* rows[6];
-            for (int i = 0; i < 4; ++i) rows[i] = window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1);
-            const bool ahead = y + 4 <= yr;
-            for (int i = 4; i < 6; ++i) rows[i] = ahead ? window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1) : nullptr;
-            floatSq3PairByKey(rows, dstRow(static_cast<int>(y)) + xl, dstRow(static_cast<int>(y + 1)) + xl,
-                              static_cast<int>(xr - xl), ahead ? rows + 4 : nullptr);
-          }
-          skip0 = yl;
-          skip1 = y;
+      // Rows whose footprints stay in memory too: two rows a step, straight
+      // from the caller's rows; the engine makes the others.
+      const std::int64_t yl = (inMem & BorderInMemTop) ? 0 : 1, yr = H - ((inMem & BorderInMemBottom) ? 0 : 1);
+      std::int64_t y = yl;
+      if (yr - yl >= 2) {
+        for (; y + 2 <= yr; y += 2) {
+          const T* rows[6];
+          for (int i = 0; i < 4; ++i) rows[i] = window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1);
+          const bool ahead = y + 4 <= yr;
+          for (int i = 4; i < 6; ++i) rows[i] = ahead ? window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1) : nullptr;
+          floatSq3PairByKey(rows, dstRow(static_cast<int>(y)) + xl, dstRow(static_cast<int>(y + 1)) + xl,
+                            static_cast<int>(xr - xl), ahead ? rows + 4 : nullptr);
         }
+        skip0 = yl;
+        skip1 = y;
       }
     }
     columns(xl, xr);
