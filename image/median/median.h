@@ -564,51 +564,54 @@ struct Kernels {
       Io::st(out, x, med3(l, mm, uu));
     }
   }
-  // Two output rows of the 3x3 network from four source rows r[0 .. 3]: the
-  // middle pair of each column is sorted once for both. Every median of
-  // distinct-ordered keys is the one value of its rank, so the outputs are
-  // those of sq3Io on either row.
-  template <class Io, class S>
-  static void sq3PairIo(const S* const* r, S* out0, S* out1, int n, const S* const* next = nullptr) {
-    T L0[kBlock + 2], M0[kBlock + 2], U0[kBlock + 2], L1[kBlock + 2], M1[kBlock + 2], U1[kBlock + 2];
+  // 2 * kPairs output rows of the 3x3 network from source rows r[0 ..
+  // 2 * kPairs + 1]: output rows 2k and 2k + 1 share the middle pair
+  // r[2k + 1], r[2k + 2] of each column, sorted once for both. Every median
+  // of keys in a total order is the one value of its rank, so the outputs
+  // are those of sq3Io on each row. next, when given, holds the 2 * kPairs
+  // rows the following call will read first (prefetched along).
+  template <int kPairs, class Io, class S>
+  static void sq3PairsIo(const S* const* r, S* const* out, int n, const S* const* next = nullptr) {
+    constexpr int R = 2 * kPairs;
+    T L[R][kBlock + 2], M[R][kBlock + 2], U[R][kBlock + 2];
     const hn::ScalableTag<T> d;
     const int N = static_cast<int>(hn::Lanes(d));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
       const int m = std::min(kBlock, n - x0);
-      const S *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0, *e = r[3] + x0;
       int u = 0;
       auto cols = [&](int i) {
-        if (next) {
-          hwy::Prefetch(next[0] + x0 + i + 64);
-          hwy::Prefetch(next[1] + x0 + i + 64);
+        if (next)
+          for (int k = 0; k < R; ++k) hwy::Prefetch(next[k] + x0 + i + 64);
+        for (int k = 0; k < kPairs; ++k) {
+          const auto va = Io::load(d, r[2 * k] + x0 + i), ve = Io::load(d, r[2 * k + 3] + x0 + i);
+          const auto vb = Io::load(d, r[2 * k + 1] + x0 + i), vc = Io::load(d, r[2 * k + 2] + x0 + i);
+          const auto p = lo(vb, vc), q = hi(vb, vc);
+          hn::StoreU(lo(va, p), d, L[2 * k] + i);
+          hn::StoreU(hi(p, lo(va, q)), d, M[2 * k] + i);
+          hn::StoreU(hi(va, q), d, U[2 * k] + i);
+          hn::StoreU(lo(ve, p), d, L[2 * k + 1] + i);
+          hn::StoreU(hi(p, lo(ve, q)), d, M[2 * k + 1] + i);
+          hn::StoreU(hi(ve, q), d, U[2 * k + 1] + i);
         }
-        const auto va = Io::load(d, a + i), ve = Io::load(d, e + i);
-        const auto vb = Io::load(d, b + i), vc = Io::load(d, c + i);
-        const auto p = lo(vb, vc), q = hi(vb, vc);
-        hn::StoreU(lo(va, p), d, L0 + i);
-        hn::StoreU(hi(p, lo(va, q)), d, M0 + i);
-        hn::StoreU(hi(va, q), d, U0 + i);
-        hn::StoreU(lo(ve, p), d, L1 + i);
-        hn::StoreU(hi(p, lo(ve, q)), d, M1 + i);
-        hn::StoreU(hi(ve, q), d, U1 + i);
       };
       for (; u + N <= m + 2; u += N) cols(u);
       if (u < m + 2 && m + 2 >= N) {
         cols(m + 2 - N);
         u = m + 2;
       }
-      for (; u < m + 2; ++u) {
-        const T au = Io::ld(a, u), eu = Io::ld(e, u), bu = Io::ld(b, u), cu = Io::ld(c, u);
-        const T p = lo(bu, cu), q = hi(bu, cu);
-        L0[u] = lo(au, p);
-        M0[u] = hi(p, lo(au, q));
-        U0[u] = hi(au, q);
-        L1[u] = lo(eu, p);
-        M1[u] = hi(p, lo(eu, q));
-        U1[u] = hi(eu, q);
-      }
-      rows3<true, 1, Io>(L0, M0, U0, out0 + x0, m);
-      rows3<true, 1, Io>(L1, M1, U1, out1 + x0, m);
+      for (; u < m + 2; ++u)
+        for (int k = 0; k < kPairs; ++k) {
+          const T au = Io::ld(r[2 * k] + x0, u), eu = Io::ld(r[2 * k + 3] + x0, u);
+          const T bu = Io::ld(r[2 * k + 1] + x0, u), cu = Io::ld(r[2 * k + 2] + x0, u);
+          const T p = lo(bu, cu), q = hi(bu, cu);
+          L[2 * k][u] = lo(au, p);
+          M[2 * k][u] = hi(p, lo(au, q));
+          U[2 * k][u] = hi(au, q);
+          L[2 * k + 1][u] = lo(eu, p);
+          M[2 * k + 1][u] = hi(p, lo(eu, q));
+          U[2 * k + 1][u] = hi(eu, q);
+        }
+      for (int k = 0; k < R; ++k) rows3<true, 1, Io>(L[k], M[k], U[k], out[k] + x0, m);
     }
   }
   // 5x5: each column sorted once (S0 .. S4); only the anti-diagonals
@@ -765,9 +768,9 @@ template <class F>
 void floatSq3ByKey(const F* const* r, F* out, int n) {
   Kernels<typename KeyIo<F>::K>::template sq3Io<true, 1, KeyIo<F>>(r, out, n);
 }
-template <class F>
-void floatSq3PairByKey(const F* const* r, F* out0, F* out1, int n, const F* const* next = nullptr) {
-  Kernels<typename KeyIo<F>::K>::template sq3PairIo<KeyIo<F>>(r, out0, out1, n, next);
+template <int kPairs, class F>
+void floatSq3PairsByKey(const F* const* r, F* const* out, int n, const F* const* next = nullptr) {
+  Kernels<typename KeyIo<F>::K>::template sq3PairsIo<kPairs, KeyIo<F>>(r, out, n, next);
 }
 template <class F>
 void floatFixedByKey(int shape, const F* const* r, F* out, int n, int mw, int mh) {
@@ -961,19 +964,26 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
     columns(0, xl);
     columns(xr, W);
     if constexpr (kFloat) {
-      // Rows whose footprints stay in memory too: two rows a step, straight
-      // from the caller's rows; the engine makes the others.
+      // Rows whose footprints stay in memory too: straight from the caller's
+      // rows; the engine makes the others.
       const std::int64_t yl = (inMem & BorderInMemTop) ? 0 : 1, yr = H - ((inMem & BorderInMemBottom) ? 0 : 1);
       std::int64_t y = yl;
       if (yr - yl >= 2) {
-        for (; y + 2 <= yr; y += 2) {
-          const T* rows[6];
-          for (int i = 0; i < 4; ++i) rows[i] = window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1);
-          const bool ahead = y + 4 <= yr;
-          for (int i = 4; i < 6; ++i) rows[i] = ahead ? window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1) : nullptr;
-          floatSq3PairByKey(rows, dstRow(static_cast<int>(y)) + xl, dstRow(static_cast<int>(y + 1)) + xl,
-                            static_cast<int>(xr - xl), ahead ? rows + 4 : nullptr);
-        }
+        // Four rows a step, then two; each step prefetches the rows the
+        // next one reads first.
+        auto step = [&](auto pairs) {
+          constexpr int R = 2 * decltype(pairs)::value;
+          const T* rows[2 * R + 2];
+          T* outs[R];
+          const bool ahead = y + 2 * R <= yr;
+          for (int i = 0; i < (ahead ? 2 * R + 2 : R + 2); ++i)
+            rows[i] = window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1);
+          for (int k = 0; k < R; ++k) outs[k] = dstRow(static_cast<int>(y + k)) + xl;
+          floatSq3PairsByKey<R / 2>(rows, outs, static_cast<int>(xr - xl), ahead ? rows + R + 2 : nullptr);
+          y += R;
+        };
+        while (y + 4 <= yr) step(std::integral_constant<int, 2>());
+        while (y + 2 <= yr) step(std::integral_constant<int, 1>());
         skip0 = yl;
         skip1 = y;
       }
