@@ -1,8 +1,8 @@
 // Box filter, window sums, gradient vectors and HOG against OpenCV with one
 // thread: box 8u C1, 8u C4 and 32f C1 with 3x3, 11x11 and 31x31 masks against
 // cv::blur; 8u window sums against an unnormalised cv::boxFilter; Sobel 3x3
-// gradient vectors (all four outputs) against two cv::Sobel calls and
-// cv::cartToPolar; HOG of 64x128 windows over 640x480 against
+// gradient vectors (all four outputs) of 8u and 32f sources against two
+// cv::Sobel calls and cv::cartToPolar; HOG of 64x128 windows over 640x480 against
 // cv::HOGDescriptor::compute. Replicated borders.
 #include <benchmark/benchmark.h>
 
@@ -105,6 +105,32 @@ void BM_GradientCv(benchmark::State& st) {
 }
 BENCHMARK(BM_GradientOvk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GradientCv)->Unit(benchmark::kMicrosecond);
+
+void BM_Gradient32fOvk(benchmark::State& st) {
+  cv::Mat src = image(CV_32FC1), gx(kH, kW, CV_32FC1), gy(kH, kW, CV_32FC1), mg(kH, kW, CV_32FC1),
+          an(kH, kW, CV_32FC1);
+  int size = 0;
+  ovkiGradientVectorGetBufferSize({kW, kH}, Mask3x3, Type32f, 1, &size);
+  std::vector<uint8_t> buf(size);
+  for (auto _ : st) {
+    ovkiGradientVectorSobel_32f_C1R(src.ptr<float>(), int(src.step), gx.ptr<float>(), int(gx.step), gy.ptr<float>(),
+                                    int(gy.step), mg.ptr<float>(), int(mg.step), an.ptr<float>(), int(an.step),
+                                    {kW, kH}, Mask3x3, NormL2, BorderReplicate, 0.0f, buf.data());
+    benchmark::ClobberMemory();
+  }
+}
+void BM_Gradient32fCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  cv::Mat src = image(CV_32FC1), gx, gy, mag, ang;
+  for (auto _ : st) {
+    cv::Sobel(src, gx, CV_32F, 1, 0, 3, 1, 0, cv::BORDER_REPLICATE);
+    cv::Sobel(src, gy, CV_32F, 0, 1, 3, 1, 0, cv::BORDER_REPLICATE);
+    cv::cartToPolar(gx, gy, mag, ang);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Gradient32fOvk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Gradient32fCv)->Unit(benchmark::kMicrosecond);
 
 // HOG: every window on an 8-pixel grid of a 640x480 image.
 std::vector<ImagePoint> hogPoints() {

@@ -1,5 +1,6 @@
 // Element-wise image families on 1920x1080 images, one thread, against
-// OpenCV (multiply, divide, bitwise_and, compare, convertTo), libyuv
+// OpenCV (multiply, divide, bitwise and/or/xor/not, compare, convertTo), a
+// plain loop (shifts by a constant), libyuv
 // (ARGBBlend, speed only) and memcpy of the bytes moved. The _64M cases run
 // on 64 MiB sources to compare with memory bandwidth.
 #include <benchmark/benchmark.h>
@@ -96,6 +97,64 @@ PAIR(float, 1);
 PAIR(uint8_t, 2);
 PAIR(float, 2);
 BENCHMARK(BM_Ovk<uint8_t, 0>)->Args({8192, 8192})->Name("BM_Mul8u_64M");
+
+// 8u logic: or, xor, not against OpenCV's bitwise ops; shifts by a constant
+// (3) against a plain loop the compiler vectorises. Arg: 0 Or, 1 Xor, 2 Not,
+// 3 LShiftC, 4 RShiftC.
+void BM_Logic8uOvk(benchmark::State& st) {
+  const int op = static_cast<int>(st.range(0));
+  const size_t n = static_cast<size_t>(kW) * kH;
+  auto a = data<uint8_t>(n, 7, 1), b = data<uint8_t>(n, 13, 2);
+  std::vector<uint8_t> d(n);
+  const ImageSize roi{kW, kH};
+  for (auto _ : st) {
+    if (op == 0) ovkiOr_8u_C1R(a.data(), kW, b.data(), kW, d.data(), kW, roi);
+    if (op == 1) ovkiXor_8u_C1R(a.data(), kW, b.data(), kW, d.data(), kW, roi);
+    if (op == 2) ovkiNot_8u_C1R(a.data(), kW, d.data(), kW, roi);
+    if (op == 3) ovkiLShiftC_8u_C1R(a.data(), kW, 3, d.data(), kW, roi);
+    if (op == 4) ovkiRShiftC_8u_C1R(a.data(), kW, 3, d.data(), kW, roi);
+    benchmark::ClobberMemory();
+  }
+  setBytes<uint8_t>(st, op < 2 ? 2 : 1, 1, n);
+}
+void BM_Logic8uCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const int op = static_cast<int>(st.range(0));
+  const size_t n = static_cast<size_t>(kW) * kH;
+  auto a = data<uint8_t>(n, 7, 1), b = data<uint8_t>(n, 13, 2);
+  std::vector<uint8_t> d(n);
+  cv::Mat ma(kH, kW, CV_8U, a.data()), mb(kH, kW, CV_8U, b.data()), md(kH, kW, CV_8U, d.data());
+  for (auto _ : st) {
+    if (op == 0) cv::bitwise_or(ma, mb, md);
+    if (op == 1) cv::bitwise_xor(ma, mb, md);
+    if (op == 2) cv::bitwise_not(ma, md);
+    benchmark::ClobberMemory();
+  }
+  setBytes<uint8_t>(st, op < 2 ? 2 : 1, 1, n);
+}
+void BM_Logic8uLoop(benchmark::State& st) {
+  const int op = static_cast<int>(st.range(0));
+  const size_t n = static_cast<size_t>(kW) * kH;
+  auto a = data<uint8_t>(n, 7, 1);
+  std::vector<uint8_t> d(n);
+  for (auto _ : st) {
+    const uint8_t* pa = a.data();
+    uint8_t* pd = d.data();
+    for (int y = 0; y < kH; ++y) {
+      const uint8_t* s = pa + static_cast<size_t>(y) * kW;
+      uint8_t* o = pd + static_cast<size_t>(y) * kW;
+      if (op == 3)
+        for (int x = 0; x < kW; ++x) o[x] = static_cast<uint8_t>(s[x] << 3);
+      else
+        for (int x = 0; x < kW; ++x) o[x] = static_cast<uint8_t>(s[x] >> 3);
+    }
+    benchmark::ClobberMemory();
+  }
+  setBytes<uint8_t>(st, 1, 1, n);
+}
+BENCHMARK(BM_Logic8uOvk)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4);
+BENCHMARK(BM_Logic8uCv)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_Logic8uLoop)->Arg(3)->Arg(4);
 
 // 8u four-channel products halved (scale factor 1, to nearest even); ours
 // leaves alpha, OpenCV computes it too.

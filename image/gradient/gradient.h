@@ -21,6 +21,7 @@
 #ifndef OVK_IMAGE_GRADIENT_GRADIENT_H
 #define OVK_IMAGE_GRADIENT_GRADIENT_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -93,32 +94,80 @@ inline StatusCode check(const S* src, int sstep, const G* gx, int gxStep, const 
   return StatusOk;
 }
 
-// Derivatives of one pixel's channel from K rows of bordered columns, the
-// first column r left of the pixel; st is the element distance of columns.
-template <Op kOp, class A, class T>
-inline void derive(const T* const* p, int i, int st, A& gx, A& gy) {
-  auto at = [&](int row, int col) { return static_cast<A>(region::ld(p[row], i + col * st)); };
+// Derivatives of one pixel's channel through at(row, col) (the K rows, the
+// first column r left of the pixel) and k(n), the constant n in the operands'
+// type. Scalars and whole vectors go through the same expressions, so every
+// lane rounds as the scalar form does.
+template <Op kOp, class V, class At, class Kc>
+inline void deriveWith(At at, Kc k, V& gx, V& gy) {
   if constexpr (kOp == kSobel5) {
-    auto v = [&](int c) { return at(0, c) + 4 * at(1, c) + 6 * at(2, c) + 4 * at(3, c) + at(4, c); };
-    auto d = [&](int c) { return (at(4, c) - at(0, c)) + 2 * (at(3, c) - at(1, c)); };
-    gx = (v(0) - v(4)) + 2 * (v(1) - v(3));
-    gy = d(0) + 4 * d(1) + 6 * d(2) + 4 * d(3) + d(4);
+    auto v = [&](int c) { return at(0, c) + k(4) * at(1, c) + k(6) * at(2, c) + k(4) * at(3, c) + at(4, c); };
+    auto d = [&](int c) { return (at(4, c) - at(0, c)) + k(2) * (at(3, c) - at(1, c)); };
+    gx = (v(0) - v(4)) + k(2) * (v(1) - v(3));
+    gy = d(0) + k(4) * d(1) + k(6) * d(2) + k(4) * d(3) + d(4);
   } else {
     auto d = [&](int c) { return at(2, c) - at(0, c); };
     if constexpr (kOp == kSobel3) {
-      auto v = [&](int c) { return at(0, c) + 2 * at(1, c) + at(2, c); };
+      auto v = [&](int c) { return at(0, c) + k(2) * at(1, c) + at(2, c); };
       gx = v(0) - v(2);
-      gy = d(0) + 2 * d(1) + d(2);
+      gy = d(0) + k(2) * d(1) + d(2);
     } else if constexpr (kOp == kScharr) {
-      auto v = [&](int c) { return 3 * (at(0, c) + at(2, c)) + 10 * at(1, c); };
+      auto v = [&](int c) { return k(3) * (at(0, c) + at(2, c)) + k(10) * at(1, c); };
       gx = v(2) - v(0);
-      gy = 3 * (d(0) + d(2)) + 10 * d(1);
+      gy = k(3) * (d(0) + d(2)) + k(10) * d(1);
     } else {
       auto v = [&](int c) { return at(0, c) + at(1, c) + at(2, c); };
       gx = v(0) - v(2);
       gy = d(0) + d(1) + d(2);
     }
   }
+}
+
+// One pixel's channel from K rows of bordered columns, the first column r
+// left of the pixel; st is the element distance of columns.
+template <Op kOp, class A, class T>
+inline void derive(const T* const* p, int i, int st, A& gx, A& gy) {
+  deriveWith<kOp>([&](int row, int col) { return static_cast<A>(region::ld(p[row], i + col * st)); },
+                  [](int n) { return static_cast<A>(n); }, gx, gy);
+}
+
+// Lanes of the vector derivatives: 16-bit for 8u sources (every mask's
+// partial sums stay within +-12240, and wrapping arithmetic agrees with the
+// 32-bit sums wherever the result fits), 32-bit for 16-bit sources, float for
+// float ones.
+template <class T>
+using Lane = std::conditional_t<std::is_same_v<T, std::uint8_t>, std::int16_t,
+                                std::conditional_t<std::is_floating_point_v<T>, float, std::int32_t>>;
+
+// Gx and Gy of the leading whole vectors of a one-channel row; returns the
+// pixels done.
+template <Op kOp, class T>
+inline int deriveRunC1(const T* const* p, Out<T>* gx, Out<T>* gy, int w) {
+  using L = Lane<T>;
+  const hn::ScalableTag<L> d;
+  const hn::Rebind<T, decltype(d)> dt;
+  const int n = static_cast<int>(hn::Lanes(d));
+  int x = 0;
+  for (; x + n <= w; x += n) {
+    auto at = [&](int row, int col) {
+      if constexpr (std::is_same_v<T, L>) {
+        return hn::LoadU(d, p[row] + x + col);
+      } else {
+        return hn::PromoteTo(d, hn::LoadU(dt, p[row] + x + col));
+      }
+    };
+    hn::Vec<decltype(d)> vx, vy;
+    deriveWith<kOp>(at, [&](int c) { return hn::Set(d, static_cast<L>(c)); }, vx, vy);
+    if constexpr (std::is_same_v<Out<T>, L>) {
+      hn::StoreU(vx, d, gx + x);
+      hn::StoreU(vy, d, gy + x);
+    } else {
+      const hn::Rebind<float, decltype(d)> df;
+      hn::StoreU(hn::ConvertTo(df, vx), df, gx + x);
+      hn::StoreU(hn::ConvertTo(df, vy), df, gy + x);
+    }
+  }
+  return x;
 }
 
 template <class T>
@@ -130,7 +179,7 @@ template <Op kOp, class T, int CH>
 inline void deriveRow(const T* const* p, Out<T>* gx, Out<T>* gy, int w) {
   using A = Arith<T>;
   if constexpr (CH == 1) {
-    for (int x = 0; x < w; ++x) {
+    for (int x = deriveRunC1<kOp, T>(p, gx, gy, w); x < w; ++x) {
       A a, b;
       derive<kOp>(p, x, 1, a, b);
       region::st(gx, x, static_cast<Out<T>>(a));
@@ -158,24 +207,72 @@ inline void deriveRow(const T* const* p, Out<T>* gx, Out<T>* gy, int w) {
   }
 }
 
+// Magnitudes of the leading whole vectors of a row; returns the pixels done.
+// The 16-bit L1 sum wraps as the scalar one's 16-bit store does; the 16-bit
+// L2 form takes derivatives within +-32767 (those of every 8u source are
+// within +-12240), whose sums of squares are exact in 32 bits.
+template <class G>
+inline int magnitudeRun(const G* gx, const G* gy, G* mag, int w, NormKind norm) {
+  int x = 0;
+  if constexpr (std::is_same_v<G, float>) {
+    const hn::ScalableTag<float> d;
+    const int n = static_cast<int>(hn::Lanes(d));
+    for (; x + n <= w; x += n) {
+      const auto a = hn::LoadU(d, gx + x), b = hn::LoadU(d, gy + x);
+      hn::StoreU(norm == NormL1 ? hn::Add(hn::Abs(a), hn::Abs(b)) : hn::Sqrt(hn::Add(hn::Mul(a, a), hn::Mul(b, b))),
+                 d, mag + x);
+    }
+  } else if (norm == NormL1) {
+    const hn::ScalableTag<std::int16_t> d;
+    const int n = static_cast<int>(hn::Lanes(d));
+    for (; x + n <= w; x += n)
+      hn::StoreU(hn::Add(hn::Abs(hn::LoadU(d, gx + x)), hn::Abs(hn::LoadU(d, gy + x))), d, mag + x);
+  } else {
+    // n = floor(sqrt(s) + 1/2) is the integer with n^2 - n < s <= n^2 + n
+    // (n = 0 for s = 0, where the lower test fails and the floor at 0 holds).
+    // The float root of the rounded float sum is within 0.01 of the exact
+    // root for every s below 2^31, so its n is off by at most one; one
+    // integer step on each side fixes it. Estimates are capped at 32767
+    // first, which keeps n^2 + n in 32 bits and makes the final cap the
+    // scalar form's saturation.
+    const hn::ScalableTag<std::int32_t> d32;
+    const hn::Rebind<std::int16_t, decltype(d32)> d16;
+    const hn::Rebind<float, decltype(d32)> df;
+    const int n = static_cast<int>(hn::Lanes(d32));
+    const auto half = hn::Set(df, 0.5f);
+    const auto top = hn::Set(d32, 32767), one = hn::Set(d32, 1);
+    for (; x + n <= w; x += n) {
+      const auto a = hn::PromoteTo(d32, hn::LoadU(d16, gx + x)), b = hn::PromoteTo(d32, hn::LoadU(d16, gy + x));
+      const auto s = hn::Add(hn::Mul(a, a), hn::Mul(b, b));
+      auto r = hn::Min(hn::ConvertTo(d32, hn::Add(hn::Sqrt(hn::ConvertTo(df, s)), half)), top);
+      const auto rr = hn::Mul(r, r);
+      r = hn::IfThenElse(hn::Lt(hn::Add(rr, r), s), hn::Add(r, one), r);
+      r = hn::IfThenElse(hn::Gt(s, hn::Sub(rr, r)), r, hn::Sub(r, one));
+      hn::StoreU(hn::DemoteTo(d16, hn::Min(hn::Max(r, hn::Zero(d32)), top)), d16, mag + x);
+    }
+  }
+  return x;
+}
+
 template <class G>
 inline void magnitudeRow(const G* gx, const G* gy, G* mag, int w, NormKind norm) {
+  const int x0 = magnitudeRun(gx, gy, mag, w, norm);
   if (norm == NormL1) {
     if constexpr (std::is_same_v<G, float>) {
-      for (int x = 0; x < w; ++x) region::st(mag, x, std::fabs(region::ld(gx, x)) + std::fabs(region::ld(gy, x)));
+      for (int x = x0; x < w; ++x) region::st(mag, x, std::fabs(region::ld(gx, x)) + std::fabs(region::ld(gy, x)));
     } else {
-      for (int x = 0; x < w; ++x)
+      for (int x = x0; x < w; ++x)
         region::st(
             mag, x,
             static_cast<G>(static_cast<std::uint16_t>(std::abs(region::ld(gx, x)) + std::abs(region::ld(gy, x)))));
     }
   } else if constexpr (std::is_same_v<G, float>) {
-    for (int x = 0; x < w; ++x)
+    for (int x = x0; x < w; ++x)
       region::st(mag, x, std::sqrt(region::ld(gx, x) * region::ld(gx, x) + region::ld(gy, x) * region::ld(gy, x)));
   } else {
     // The root of an integer is never an exact half: rounding half up is
     // rounding to nearest.
-    for (int x = 0; x < w; ++x) {
+    for (int x = x0; x < w; ++x) {
       const double v = std::sqrt(static_cast<double>(region::ld(gx, x) * region::ld(gx, x) +
                                                      region::ld(gy, x) * region::ld(gy, x))) +
                        0.5;
@@ -205,28 +302,30 @@ inline float atan2Fast(float y, float x) {
 }
 
 // The same function on whole vectors, operation for operation.
+template <class D>
+inline hn::Vec<D> atan2V(D d, hn::Vec<D> vy, hn::Vec<D> vx) {
+  const auto zero = hn::Zero(d), one = hn::Set(d, 1.0f);
+  const auto ax = hn::Abs(vx), ay = hn::Abs(vy);
+  const auto hi = hn::Max(ax, ay), lo = hn::Min(ax, ay);
+  const auto t = hn::Div(lo, hn::IfThenElse(hn::Gt(hi, zero), hi, one));
+  const auto big = hn::Gt(t, hn::Set(d, 0.41421356f));
+  const auto u = hn::IfThenElse(big, hn::Div(hn::Sub(t, one), hn::Add(t, one)), t);
+  const auto z = hn::Mul(u, u);
+  auto p = hn::Sub(hn::Mul(hn::Set(d, 8.05374449538e-2f), z), hn::Set(d, 1.38776856032e-1f));
+  p = hn::Add(hn::Mul(p, z), hn::Set(d, 1.99777106478e-1f));
+  p = hn::Sub(hn::Mul(p, z), hn::Set(d, 3.33329491539e-1f));
+  auto a = hn::Add(hn::Mul(hn::Mul(p, z), u), u);
+  a = hn::IfThenElse(big, hn::Add(a, hn::Set(d, 0.78539816f)), a);
+  a = hn::IfThenElse(hn::Gt(ay, ax), hn::Sub(hn::Set(d, 1.57079633f), a), a);
+  a = hn::IfThenElse(hn::Lt(vx, zero), hn::Sub(hn::Set(d, 3.14159265f), a), a);
+  return hn::IfThenElse(hn::Lt(vy, zero), hn::Neg(a), a);
+}
+
 inline void atan2Run(const float* y, const float* x, float* out, int n) {
   const hn::ScalableTag<float> d;
   const int lanes = static_cast<int>(hn::Lanes(d));
-  const auto zero = hn::Zero(d), one = hn::Set(d, 1.0f);
   int i = 0;
-  for (; i + lanes <= n; i += lanes) {
-    const auto vx = hn::LoadU(d, x + i), vy = hn::LoadU(d, y + i);
-    const auto ax = hn::Abs(vx), ay = hn::Abs(vy);
-    const auto hi = hn::Max(ax, ay), lo = hn::Min(ax, ay);
-    const auto t = hn::Div(lo, hn::IfThenElse(hn::Gt(hi, zero), hi, one));
-    const auto big = hn::Gt(t, hn::Set(d, 0.41421356f));
-    const auto u = hn::IfThenElse(big, hn::Div(hn::Sub(t, one), hn::Add(t, one)), t);
-    const auto z = hn::Mul(u, u);
-    auto p = hn::Sub(hn::Mul(hn::Set(d, 8.05374449538e-2f), z), hn::Set(d, 1.38776856032e-1f));
-    p = hn::Add(hn::Mul(p, z), hn::Set(d, 1.99777106478e-1f));
-    p = hn::Sub(hn::Mul(p, z), hn::Set(d, 3.33329491539e-1f));
-    auto a = hn::Add(hn::Mul(hn::Mul(p, z), u), u);
-    a = hn::IfThenElse(big, hn::Add(a, hn::Set(d, 0.78539816f)), a);
-    a = hn::IfThenElse(hn::Gt(ay, ax), hn::Sub(hn::Set(d, 1.57079633f), a), a);
-    a = hn::IfThenElse(hn::Lt(vx, zero), hn::Sub(hn::Set(d, 3.14159265f), a), a);
-    hn::StoreU(hn::IfThenElse(hn::Lt(vy, zero), hn::Neg(a), a), d, out + i);
-  }
+  for (; i + lanes <= n; i += lanes) hn::StoreU(atan2V(d, hn::LoadU(d, y + i), hn::LoadU(d, x + i)), d, out + i);
   for (; i < n; ++i) region::st(out, i, atan2Fast(region::ld(y, i), region::ld(x, i)));
 }
 
@@ -235,16 +334,17 @@ inline void angleRow(const G* gx, const G* gy, float* angle, int w) {
   if constexpr (std::is_same_v<G, float>) {
     atan2Run(gy, gx, angle, w);
   } else {
-    constexpr int kBlock = 64;
-    float fx[kBlock], fy[kBlock];
-    for (int x0 = 0; x0 < w; x0 += kBlock) {
-      const int m = w - x0 < kBlock ? w - x0 : kBlock;
-      for (int i = 0; i < m; ++i) {
-        fx[i] = static_cast<float>(region::ld(gx, x0 + i));
-        fy[i] = static_cast<float>(region::ld(gy, x0 + i));
-      }
-      atan2Run(fy, fx, angle + x0, m);
-    }
+    // 16-bit derivatives are exact in float.
+    const hn::ScalableTag<float> d;
+    const hn::Rebind<std::int32_t, decltype(d)> d32;
+    const hn::Rebind<std::int16_t, decltype(d)> d16;
+    const int n = static_cast<int>(hn::Lanes(d));
+    auto ld = [&](const G* p) { return hn::ConvertTo(d, hn::PromoteTo(d32, hn::LoadU(d16, p))); };
+    int x = 0;
+    for (; x + n <= w; x += n) hn::StoreU(atan2V(d, ld(gy + x), ld(gx + x)), d, angle + x);
+    for (; x < w; ++x)
+      region::st(angle, x,
+                 atan2Fast(static_cast<float>(region::ld(gy, x)), static_cast<float>(region::ld(gx, x))));
   }
 }
 
@@ -270,18 +370,21 @@ StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy,
     for (int c = 0; c < CH; ++c) cval[c] = value[c];
 
   // Bordered row y into slot s, or straight from the image when it can.
-  auto fetch = [&](int y, int s) -> const T* {
-    const bool inRows = allMem || (y >= r0 && y < r1);
-    if (inRows && colsInMem) return rowPtr(src, sstep, y) - r * CH;
-    T* d = ring + static_cast<std::size_t>(s) * span;
-    if (!inRows && kind == BorderConstant) {
-      for (int j = 0; j < w + K - 1; ++j)
-        for (int c = 0; c < CH; ++c) region::st(d, j * CH + c, cval[c]);
-      return d;
-    }
-    const int ys = inRows ? y : r0 + static_cast<int>(mapIndex(kind, y - r0, r1 - r0));
-    const T* p = rowPtr(src, sstep, ys);
-    for (int j = 0; j < w + K - 1; ++j) {
+  // Pixels [xl, xr) have footprints inside the columns in memory: with
+  // enough of them they read the caller's rows in place and only the side
+  // strips of a bordered row are made.
+  const int xl = c0 + r, xr = c1 - r;
+  const bool split = !colsInMem && xr - xl >= 16;
+  // Bordered columns [jb, je) of source row p into d (the row's own
+  // columns copied, the others by the rule).
+  auto cols = [&](T* d, const T* p, int jb, int je) {
+    const int j0 = std::max(jb, c0 + r), j1 = std::min(je, c1 + r);
+    if (j1 > j0)
+      std::memcpy(d + static_cast<std::size_t>(j0) * CH, p + (j0 - r) * CH,
+                  sizeof(T) * static_cast<std::size_t>(j1 - j0) * CH);
+    for (int j = jb; j < je; ++j) {
+      if (j == j0 && j1 > j0) j = j1;
+      if (j >= je) break;
       const int x = j - r;
       int xs = x;
       if (x < c0 || x >= c1) {
@@ -293,17 +396,55 @@ StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy,
       }
       for (int c = 0; c < CH; ++c) region::st(d, j * CH + c, region::ld(p, xs * CH + c));
     }
+  };
+  // Bordered row y into slot s, or straight from the image when it can; in
+  // gets the footprint start of pixel xl.
+  auto fetch = [&](int y, int s, const T*& in) -> const T* {
+    const bool inRows = allMem || (y >= r0 && y < r1);
+    if (inRows && colsInMem) {
+      in = rowPtr(src, sstep, y) + (xl - r) * CH;
+      return rowPtr(src, sstep, y) - r * CH;
+    }
+    T* d = ring + static_cast<std::size_t>(s) * span;
+    if (!inRows && kind == BorderConstant) {
+      for (int j = 0; j < w + K - 1; ++j)
+        for (int c = 0; c < CH; ++c) region::st(d, j * CH + c, cval[c]);
+      in = d + xl * CH;
+      return d;
+    }
+    const int ys = inRows ? y : r0 + static_cast<int>(mapIndex(kind, y - r0, r1 - r0));
+    const T* p = rowPtr(src, sstep, ys);
+    if (split) {
+      cols(d, p, 0, xl + 2 * r);
+      cols(d, p, xr, w + K - 1);
+      in = p + (xl - r) * CH;
+    } else {
+      cols(d, p, 0, w + K - 1);
+      in = d + xl * CH;
+    }
     return d;
   };
 
   const T* rows[K];
-  for (int i = 0; i < K - 1; ++i) rows[i + 1] = fetch(i - r, i);
+  const T* ins[K];
+  for (int i = 0; i < K - 1; ++i) rows[i + 1] = fetch(i - r, i, ins[i + 1]);
   for (int y = 0; y < h; ++y) {
-    for (int i = 0; i < K - 1; ++i) rows[i] = rows[i + 1];
-    rows[K - 1] = fetch(y + r, (y + K - 1) % K);
+    for (int i = 0; i < K - 1; ++i) {
+      rows[i] = rows[i + 1];
+      ins[i] = ins[i + 1];
+    }
+    rows[K - 1] = fetch(y + r, (y + K - 1) % K, ins[K - 1]);
     G* ox = gx ? rowPtr(gx, gxStep, y) : sx;
     G* oy = gy ? rowPtr(gy, gyStep, y) : sy;
-    deriveRow<kOp, T, CH>(rows, ox, oy, w);
+    if (split) {
+      const T* right[K];
+      for (int i = 0; i < K; ++i) right[i] = rows[i] + xr * CH;
+      deriveRow<kOp, T, CH>(rows, ox, oy, xl);
+      deriveRow<kOp, T, CH>(ins, ox + xl, oy + xl, xr - xl);
+      deriveRow<kOp, T, CH>(right, ox + xr, oy + xr, w - xr);
+    } else {
+      deriveRow<kOp, T, CH>(rows, ox, oy, w);
+    }
     if (mag) magnitudeRow(ox, oy, rowPtr(mag, magStep, y), w, norm);
     if (angle) angleRow(ox, oy, rowPtr(angle, angleStep, y), w);
   }

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "image/filter/engine.h"
@@ -459,6 +460,17 @@ inline int shapeOf(int mw, int mh) {
 // Columns sorted in blocks of this many outputs (stack arrays).
 constexpr int kBlock = 256;
 
+// Loads and stores of a network on its own element type.
+template <class T>
+struct PlainIo {
+  template <class D>
+  static hn::Vec<D> load(D d, const T* p) { return hn::LoadU(d, p); }
+  static T ld(const T* p, int i) { return region::ld(p, i); }
+  template <class D>
+  static void store(D d, hn::Vec<D> v, T* p) { hn::StoreU(v, d, p); }
+  static void st(T* p, int i, T v) { region::st(p, i, v); }
+};
+
 // Row functions: rows[0 .. mh - 1] point at footprint column 0 of output
 // pixel 0; n outputs are written to out. `work` holds the general kernels'
 // window copy or histogram.
@@ -490,16 +502,22 @@ struct Kernels {
   // single ones; kVector false gives the single form alone.
   template <bool kVector = true, int P = 1>
   static void sq3(const T* const* r, T* out, int n, int, int, T*) {
+    sq3Io<kVector, P, PlainIo<T>>(r, out, n);
+  }
+  // The same network with loads and stores through Io: rows and outputs of
+  // Io::S, the network on T (Io maps S to T on loading and back on storing).
+  template <bool kVector, int P, class Io, class S>
+  static void sq3Io(const S* const* r, S* out, int n) {
     T L[kBlock + 2 * P], M[kBlock + 2 * P], U[kBlock + 2 * P];
     const hn::ScalableTag<T> d;
     const int N = static_cast<int>(hn::Lanes(d));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
       const int m = std::min(kBlock, n - x0);
-      const T *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0;
+      const S *a = r[0] + x0, *b = r[1] + x0, *c = r[2] + x0;
       int u = 0;
       if constexpr (kVector)
         for (; u + N <= m + 2 * P; u += N) {
-          const auto va = hn::LoadU(d, a + u), vb = hn::LoadU(d, b + u), vc = hn::LoadU(d, c + u);
+          const auto va = Io::load(d, a + u), vb = Io::load(d, b + u), vc = Io::load(d, c + u);
           const auto t = lo(va, vb), v = hi(va, vb);
           const auto w = hi(t, vc);
           hn::StoreU(lo(t, vc), d, L + u);
@@ -507,26 +525,93 @@ struct Kernels {
           hn::StoreU(hi(w, v), d, U + u);
         }
       for (; u < m + 2 * P; ++u) {
-        const T t = lo(a[u], b[u]), v = hi(a[u], b[u]);
-        const T w = hi(t, c[u]);
-        L[u] = lo(t, c[u]);
+        const T au = Io::ld(a, u), bu = Io::ld(b, u), cu = Io::ld(c, u);
+        const T t = lo(au, bu), v = hi(au, bu);
+        const T w = hi(t, cu);
+        L[u] = lo(t, cu);
         M[u] = lo(w, v);
         U[u] = hi(w, v);
       }
-      int x = 0;
-      if constexpr (kVector)
-        for (; x + N <= m; x += N) {
-          const auto l = hi(hi(hn::LoadU(d, L + x), hn::LoadU(d, L + x + 1 * P)), hn::LoadU(d, L + x + 2 * P));
-          const auto mm = med3(hn::LoadU(d, M + x), hn::LoadU(d, M + x + 1 * P), hn::LoadU(d, M + x + 2 * P));
-          const auto uu = lo(lo(hn::LoadU(d, U + x), hn::LoadU(d, U + x + 1 * P)), hn::LoadU(d, U + x + 2 * P));
-          hn::StoreU(med3(l, mm, uu), d, out + x0 + x);
-        }
-      for (; x < m; ++x) {
-        const T l = hi(hi(L[x], L[x + 1 * P]), L[x + 2 * P]);
-        const T mm = med3(M[x], M[x + 1 * P], M[x + 2 * P]);
-        const T uu = lo(lo(U[x], U[x + 1 * P]), U[x + 2 * P]);
-        region::st(out, x0 + x, med3(l, mm, uu));
+      rows3<kVector, P, Io>(L, M, U, out + x0, m);
+    }
+  }
+  // Outputs 0 .. m - 1 from sorted columns L <= M <= U (column j of output
+  // x at x + j * P).
+  template <bool kVector, int P, class Io, class S>
+  static void rows3(const T* L, const T* M, const T* U, S* out, int m) {
+    const hn::ScalableTag<T> d;
+    const int N = static_cast<int>(hn::Lanes(d));
+    int x = 0;
+    if constexpr (kVector) {
+      auto one = [&](int i) {
+        const auto l = hi(hi(hn::LoadU(d, L + i), hn::LoadU(d, L + i + 1 * P)), hn::LoadU(d, L + i + 2 * P));
+        const auto mm = med3(hn::LoadU(d, M + i), hn::LoadU(d, M + i + 1 * P), hn::LoadU(d, M + i + 2 * P));
+        const auto uu = lo(lo(hn::LoadU(d, U + i), hn::LoadU(d, U + i + 1 * P)), hn::LoadU(d, U + i + 2 * P));
+        Io::store(d, med3(l, mm, uu), out + i);
+      };
+      for (; x + N <= m; x += N) one(x);
+      // The rest as one vector ending at the last output (outputs depend
+      // on their own columns only, so the overlap rewrites equal values).
+      if (x < m && m >= N) {
+        one(m - N);
+        x = m;
       }
+    }
+    for (; x < m; ++x) {
+      const T l = hi(hi(L[x], L[x + 1 * P]), L[x + 2 * P]);
+      const T mm = med3(M[x], M[x + 1 * P], M[x + 2 * P]);
+      const T uu = lo(lo(U[x], U[x + 1 * P]), U[x + 2 * P]);
+      Io::st(out, x, med3(l, mm, uu));
+    }
+  }
+  // 2 * kPairs output rows of the 3x3 network from source rows r[0 ..
+  // 2 * kPairs + 1]: output rows 2k and 2k + 1 share the middle pair
+  // r[2k + 1], r[2k + 2] of each column, sorted once for both. Every median
+  // of keys in a total order is the one value of its rank, so the outputs
+  // are those of sq3Io on each row. next, when given, holds the 2 * kPairs
+  // rows the following call will read first (prefetched along).
+  template <int kPairs, class Io, class S>
+  static void sq3PairsIo(const S* const* r, S* const* out, int n, const S* const* next = nullptr) {
+    constexpr int R = 2 * kPairs;
+    T L[R][kBlock + 2], M[R][kBlock + 2], U[R][kBlock + 2];
+    const hn::ScalableTag<T> d;
+    const int N = static_cast<int>(hn::Lanes(d));
+    for (int x0 = 0; x0 < n; x0 += kBlock) {
+      const int m = std::min(kBlock, n - x0);
+      int u = 0;
+      auto cols = [&](int i) {
+        if (next)
+          for (int k = 0; k < R; ++k) hwy::Prefetch(next[k] + x0 + i + 64);
+        for (int k = 0; k < kPairs; ++k) {
+          const auto va = Io::load(d, r[2 * k] + x0 + i), ve = Io::load(d, r[2 * k + 3] + x0 + i);
+          const auto vb = Io::load(d, r[2 * k + 1] + x0 + i), vc = Io::load(d, r[2 * k + 2] + x0 + i);
+          const auto p = lo(vb, vc), q = hi(vb, vc);
+          hn::StoreU(lo(va, p), d, L[2 * k] + i);
+          hn::StoreU(hi(p, lo(va, q)), d, M[2 * k] + i);
+          hn::StoreU(hi(va, q), d, U[2 * k] + i);
+          hn::StoreU(lo(ve, p), d, L[2 * k + 1] + i);
+          hn::StoreU(hi(p, lo(ve, q)), d, M[2 * k + 1] + i);
+          hn::StoreU(hi(ve, q), d, U[2 * k + 1] + i);
+        }
+      };
+      for (; u + N <= m + 2; u += N) cols(u);
+      if (u < m + 2 && m + 2 >= N) {
+        cols(m + 2 - N);
+        u = m + 2;
+      }
+      for (; u < m + 2; ++u)
+        for (int k = 0; k < kPairs; ++k) {
+          const T au = Io::ld(r[2 * k] + x0, u), eu = Io::ld(r[2 * k + 3] + x0, u);
+          const T bu = Io::ld(r[2 * k + 1] + x0, u), cu = Io::ld(r[2 * k + 2] + x0, u);
+          const T p = lo(bu, cu), q = hi(bu, cu);
+          L[2 * k][u] = lo(au, p);
+          M[2 * k][u] = hi(p, lo(au, q));
+          U[2 * k][u] = hi(au, q);
+          L[2 * k + 1][u] = lo(eu, p);
+          M[2 * k + 1][u] = hi(p, lo(eu, q));
+          U[2 * k + 1][u] = hi(eu, q);
+        }
+      for (int k = 0; k < R; ++k) rows3<true, 1, Io>(L[k], M[k], U[k], out[k] + x0, m);
     }
   }
   // 5x5: each column sorted once (S0 .. S4); only the anti-diagonals
@@ -645,6 +730,47 @@ template <class K>
 inline K signedKey(K b) {
   using U = std::make_unsigned_t<K>;
   return b ^ static_cast<K>(static_cast<U>(b >> (8 * sizeof(K) - 1)) >> 1);
+}
+template <class D>
+inline hn::Vec<D> signedKeyV(D d, hn::Vec<D> b) {
+  using K = hn::TFromD<D>;
+  // The sign selects the flipped value (a blend on the sign bit).
+  return hn::IfNegativeThenElse(b, hn::Xor(b, hn::Set(d, hwy::LimitsMax<K>())), b);
+}
+// Float rows into the integer networks: each value mapped to its key as it
+// is loaded, each result mapped back as it is stored.
+template <class F>
+struct KeyIo {
+  using K = std::conditional_t<sizeof(F) == 4, std::int32_t, std::int64_t>;
+  template <class D>
+  static hn::Vec<D> load(D d, const F* p) {
+    const hn::Rebind<F, D> df;
+    return signedKeyV(d, hn::BitCast(d, hn::LoadU(df, p)));
+  }
+  static K ld(const F* p, int i) {
+    K k;
+    std::memcpy(&k, reinterpret_cast<const std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), sizeof k);
+    return signedKey(k);
+  }
+  template <class D>
+  static void store(D d, hn::Vec<D> v, F* p) {
+    const hn::Rebind<F, D> df;
+    hn::StoreU(hn::BitCast(df, signedKeyV(d, v)), df, p);
+  }
+  static void st(F* p, int i, K v) {
+    const K k = signedKey(v);
+    std::memcpy(reinterpret_cast<std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), &k, sizeof k);
+  }
+};
+// 3x3 on floats: the key network reading the rows themselves, so no row
+// is copied or mapped in a separate pass.
+template <class F>
+void floatSq3ByKey(const F* const* r, F* out, int n) {
+  Kernels<typename KeyIo<F>::K>::template sq3Io<true, 1, KeyIo<F>>(r, out, n);
+}
+template <int kPairs, class F>
+void floatSq3PairsByKey(const F* const* r, F* const* out, int n, const F* const* next = nullptr) {
+  Kernels<typename KeyIo<F>::K>::template sq3PairsIo<kPairs, KeyIo<F>>(r, out, n, next);
 }
 template <class F>
 void floatFixedByKey(int shape, const F* const* r, F* out, int n, int mw, int mh) {
@@ -809,19 +935,63 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
       return;
     }
   }
-  window::slide<T, T, window::kCopy>(
-      src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
-      [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-        if constexpr (kFloat) {
-          if (floatGeneral) {
-            FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
+  // Rows [skip0, skip1) of the columns passed are left to the caller.
+  std::int64_t skip0 = 0, skip1 = 0;
+  auto columns = [&](std::int64_t xb, std::int64_t xe) {
+    window::slide<T, T, window::kCopy>(
+        src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
+        [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+          if (y >= skip0 && y < skip1) return;
+          if constexpr (kFloat) {
+            if (floatGeneral) {
+              FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
+              return;
+            }
+            if (shape == k3x3) floatSq3ByKey(rows, dstRow(static_cast<int>(y)) + x0, n);
+            else floatFixedByKey(shape, rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh);
             return;
           }
-          floatFixedByKey(shape, rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh);
-          return;
-        }
-        fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
-      });
+          fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
+        },
+        0, xb, xe);
+  };
+  // The float 3x3 network gives each output from its own footprint alone:
+  // the columns whose footprints stay inside the image read the caller's
+  // rows in place, and only the side columns run on bordered copies.
+  const std::int64_t xl = (inMem & BorderInMemLeft) ? 0 : (mw - 1) / 2;
+  const std::int64_t xr = W - ((inMem & BorderInMemRight) ? 0 : mw - 1 - (mw - 1) / 2);
+  if (kFloat && shape == k3x3 && xl < xr && (xl > 0 || xr < W)) {
+    columns(0, xl);
+    columns(xr, W);
+    if constexpr (kFloat) {
+      // Rows whose footprints stay in memory too: straight from the caller's
+      // rows; the engine makes the others.
+      const std::int64_t yl = (inMem & BorderInMemTop) ? 0 : 1, yr = H - ((inMem & BorderInMemBottom) ? 0 : 1);
+      std::int64_t y = yl;
+      if (yr - yl >= 2) {
+        // Four rows a step, then two; each step prefetches the rows the
+        // next one reads first.
+        auto step = [&](auto pairs) {
+          constexpr int R = 2 * decltype(pairs)::value;
+          const T* rows[2 * R + 2];
+          T* outs[R];
+          const bool ahead = y + 2 * R <= yr;
+          for (int i = 0; i < (ahead ? 2 * R + 2 : R + 2); ++i)
+            rows[i] = window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1);
+          for (int k = 0; k < R; ++k) outs[k] = dstRow(static_cast<int>(y + k)) + xl;
+          floatSq3PairsByKey<R / 2>(rows, outs, static_cast<int>(xr - xl), ahead ? rows + R + 2 : nullptr);
+          y += R;
+        };
+        while (y + 4 <= yr) step(std::integral_constant<int, 2>());
+        while (y + 2 <= yr) step(std::integral_constant<int, 1>());
+        skip0 = yl;
+        skip1 = y;
+      }
+    }
+    columns(xl, xr);
+    return;
+  }
+  columns(0, W);
 }
 
 // Entry: checks in the family's order, 1x1 copy, then out of place through

@@ -144,4 +144,43 @@ TEST(MedianNetworks, VectorFormsMatchSingleOutputs) {
   networksMatch<float>(g);
 }
 
+
+// The 3x3 float network reading the rows through the key map, one, two or
+// four rows at a time, against the network run on separately mapped copies of them,
+// bit for bit: NaN of both signs, infinities, signed zeros and denormals,
+// rows at odd byte offsets.
+TEST(MedianNetworks, Float3x3KeysOnLoadMatchMappedCopies) {
+  std::mt19937_64 g(13);
+  const float special[] = {NAN, -NAN, INFINITY, -INFINITY, 0.0f, -0.0f, 1e-45f, -1e-45f, 1e-39f, -3e38f, 1.0f, -1.0f};
+  for (int n : {1, 2, 7, 8, 9, 15, 16, 17, 31, 255, 256, 257, 600}) {
+    for (int rep = 0; rep < 3; ++rep) {
+      const std::size_t span = n + 2;
+      std::vector<std::uint8_t> raw(6 * span * 4 + 8);
+      for (std::size_t i = 0; i < 6 * span; ++i) {
+        float v;
+        if (g() % 3 == 0) v = special[g() % 12];
+        else v = static_cast<float>(static_cast<long long>(g() % 64) - 32) * 0.5f;
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        if (std::isnan(v)) bits ^= static_cast<std::uint32_t>(g() & 0x3FFFFF);  // payloads
+        std::memcpy(raw.data() + 3 + 4 * i, &bits, 4);
+      }
+      const float* r[6];
+      for (int j = 0; j < 6; ++j) r[j] = reinterpret_cast<const float*>(raw.data() + 3 + 4 * span * j);
+      std::vector<std::uint8_t> a(4 * n + 1);
+      std::vector<std::vector<std::uint8_t>> b(4, a), p(4, a), q(4, a);
+      floatSq3ByKey(r, reinterpret_cast<float*>(a.data() + 1), n);
+      for (int k = 0; k < 4; ++k) floatFixedByKey(k3x3, r + k, reinterpret_cast<float*>(b[k].data() + 1), n, 3, 3);
+      float* po[4];
+      for (int k = 0; k < 4; ++k) po[k] = reinterpret_cast<float*>(p[k].data() + 1);
+      floatSq3PairsByKey<1>(r, po, n);
+      for (int k = 0; k < 4; ++k) po[k] = reinterpret_cast<float*>(q[k].data() + 1);
+      floatSq3PairsByKey<2>(r, po, n, r + 2);
+      EXPECT_EQ(a, b[0]) << "width " << n;
+      for (int k = 0; k < 2; ++k) EXPECT_EQ(p[k], b[k]) << "width " << n << " row " << k;
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(q[k], b[k]) << "width " << n << " row " << k;
+    }
+  }
+}
+
 }  // namespace
