@@ -261,3 +261,23 @@ TEST(MinMaxBorder, ByteRowsAlignedTaps) {
   check<true, uint8_t, 3>(0, 255, masks, rois, borders);
   check<true, uint8_t, 4>(0, 255, masks, rois, borders);
 }
+
+// A call whose destination is its source gives what a separate destination
+// gets: every source row is read before the output row over it is written.
+TEST(MinMaxBorder, InPlaceMatchesSeparate) {
+  const int w = 67, h = 41;
+  for (ImageSize mask : {ImageSize{7, 7}, ImageSize{15, 15}, ImageSize{3, 5}}) {
+    std::vector<uint8_t> src(static_cast<size_t>(w) * h), sep(src.size());
+    uint32_t x = 12345;
+    for (auto& v : src) v = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+    std::vector<uint8_t> same = src;
+    int size = 0;
+    ASSERT_EQ(ovkiFilterMinBorderGetBufferSize({w, h}, mask, Type8u, 1, &size), StatusOk);
+    std::vector<uint8_t> buf(static_cast<size_t>(size));
+    ASSERT_EQ(ovkiFilterMinBorder_8u_C1R(src.data(), w, sep.data(), w, {w, h}, mask, BorderReplicate, 0, buf.data()),
+              StatusOk);
+    ASSERT_EQ(ovkiFilterMinBorder_8u_C1R(same.data(), w, same.data(), w, {w, h}, mask, BorderReplicate, 0, buf.data()),
+              StatusOk);
+    EXPECT_EQ(same, sep) << mask.width << "x" << mask.height;
+  }
+}
