@@ -7,12 +7,19 @@
 // kernel keeps its running extreme in a register and walks whole vectors;
 // the last vector overlaps the one before it instead of a scalar tail
 // (outputs never alias inputs). Float extremes take the running value when
-// it compares strictly beyond the new one, else the new one.
+// it compares strictly beyond the new one, else the new one (so a NaN or an
+// equal zero on the new side wins), and every float reduction applies its
+// operands in order: the neutral value (the lowest or highest finite float)
+// first, then the taps, rows or cells in the order given. A NaN thus
+// survives only as the last operand, and a window of infinities alone
+// gives the finite bound.
 #ifndef OVK_VISION_MORPH_KERNELS_H
 #define OVK_VISION_MORPH_KERNELS_H
 
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include <hwy/highway.h>
@@ -39,6 +46,23 @@ inline T extremeScalar(T acc, T v) {
     return acc < v ? acc : v;
 }
 
+// The identity of the operation, the start of every running extreme (and
+// the value a BorderNeutral side takes).
+template <bool kMax, class T>
+constexpr T neutral() {
+  if constexpr (std::is_floating_point_v<T>)
+    return kMax ? -FLT_MAX : FLT_MAX;
+  else
+    return kMax ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+// Whether a reduction of T applies the neutral value as its first operand:
+// only floats, where it turns infinities into the finite bound; an integer
+// extreme over a nonempty set does not change with it. kFromNeutral off
+// starts from the first operand (the fused 3 x 3 window of floats).
+template <class T, bool kFromNeutral>
+constexpr bool kStartNeutral = kFromNeutral && std::is_floating_point_v<T>;
+
 // Walks i over [0, n) in vectors; body(i) computes and stores one vector.
 // Short rows run the scalar body.
 template <class T, class Vec, class Scalar>
@@ -61,8 +85,10 @@ inline void walk(int n, Vec&& body, Scalar&& scalar) {
 // kCheck (floats) it also tells whether a value it stored may be NaN: a
 // running sum of the stored vectors turns NaN for good once it meets one
 // (and also when a lane meets infinities of both signs, which only costs
-// the caller its faster path).
-template <bool kMax, int N, class T, bool kCheck>
+// the caller its faster path). The destination, when an operand, comes
+// first (it holds the extreme of the operands before these rows), else the
+// neutral value does (kStartNeutral).
+template <bool kMax, int N, class T, bool kCheck, bool kFromNeutral = true>
 bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
   const hn::ScalableTag<T> d;
   const T* p[N];
@@ -73,15 +99,21 @@ bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
       n,
       [&](int i) {
         auto acc = hn::LoadU(d, p[0] + i);
+        if (withDst)
+          acc = extreme<kMax>(hn::LoadU(d, dst + i), acc);
+        else if constexpr (kStartNeutral<T, kFromNeutral>)
+          acc = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), acc);
         for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
-        if (withDst) acc = extreme<kMax>(acc, hn::LoadU(d, dst + i));
         if constexpr (kCheck) sum = hn::Add(sum, acc);
         hn::StoreU(acc, d, dst + i);
       },
       [&](int i) {
         T acc = ovk::load<T>(p[0] + i);
+        if (withDst)
+          acc = extremeScalar<kMax>(ovk::load<T>(dst + i), acc);
+        else if constexpr (kStartNeutral<T, kFromNeutral>)
+          acc = extremeScalar<kMax>(neutral<kMax, T>(), acc);
         for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, ovk::load<T>(p[r] + i));
-        if (withDst) acc = extremeScalar<kMax>(acc, ovk::load<T>(dst + i));
         if constexpr (kCheck) nan = nan || acc != acc;
         ovk::store<T>(dst + i, acc);
       });
@@ -91,9 +123,9 @@ bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
     return false;
 }
 
-template <bool kMax, int N, class T>
+template <bool kMax, int N, class T, bool kFromNeutral = true>
 void columnFixed(const T* const* rows, T* dst, int n, bool withDst) {
-  columnRun<kMax, N, T, false>(rows, dst, n, withDst);
+  columnRun<kMax, N, T, false, kFromNeutral>(rows, dst, n, withDst);
 }
 
 template <bool kMax, int N, class T>
@@ -113,34 +145,53 @@ constexpr ColumnCheckedFn<kMax, T> kColumnChecked[8] = {
     columnFixedChecked<kMax, 4, T>, columnFixedChecked<kMax, 5, T>, columnFixedChecked<kMax, 6, T>,
     columnFixedChecked<kMax, 7, T>, columnFixedChecked<kMax, 8, T>};
 
-template <bool kMax, class T>
+template <bool kMax, class T, bool kFromNeutral = true>
 constexpr ColumnFixedFn<kMax, T> kColumnFixed[8] = {
-    columnFixed<kMax, 1, T>, columnFixed<kMax, 2, T>, columnFixed<kMax, 3, T>, columnFixed<kMax, 4, T>,
-    columnFixed<kMax, 5, T>, columnFixed<kMax, 6, T>, columnFixed<kMax, 7, T>, columnFixed<kMax, 8, T>};
+    columnFixed<kMax, 1, T, kFromNeutral>, columnFixed<kMax, 2, T, kFromNeutral>,
+    columnFixed<kMax, 3, T, kFromNeutral>, columnFixed<kMax, 4, T, kFromNeutral>,
+    columnFixed<kMax, 5, T, kFromNeutral>, columnFixed<kMax, 6, T, kFromNeutral>,
+    columnFixed<kMax, 7, T, kFromNeutral>, columnFixed<kMax, 8, T, kFromNeutral>};
 
 // Any number of rows: the first eight into the destination, then groups of
-// up to seven more together with it (extremes are idempotent, so the
-// overlapping last vector may reread what it wrote).
-template <bool kMax, class T>
+// up to seven more after it. Extremes are idempotent, also in float order
+// (rerunning a group from its own result gives that result), so the
+// overlapping last vector may reread what it wrote.
+template <bool kMax, class T, bool kFromNeutral = true>
 void columnPass(const T* const* rows, int count, T* dst, int n) {
   const int first = count < 8 ? count : 8;
-  kColumnFixed<kMax, T>[first - 1](rows, dst, n, false);
+  kColumnFixed<kMax, T, kFromNeutral>[first - 1](rows, dst, n, false);
   for (int r = first; r < count; r += 7) {
     const int g = count - r < 7 ? count - r : 7;
     kColumnFixed<kMax, T>[g - 1](rows + r, dst, n, true);
   }
 }
 
-// The column pass of N rows, 8 < N <= 15, in one sweep: the first eight
-// rows in order, then the other rows in order with the extreme of the first
-// eight last, the operands and order of columnPass without the second trip
-// through the destination.
+// The column pass of N rows, 8 < N <= 15, in one sweep, without the
+// second trip through the destination. Integer rows reduce the first eight
+// and the others in two independent chains; float rows take the one chain
+// of columnPass (the neutral value, then the rows in order), since a NaN
+// makes any other bracketing differ.
 template <bool kMax, int N, class T>
 void columnFused(const T* const* rows, T* dst, int n) {
   static_assert(N > 8 && N <= 15);
   const hn::ScalableTag<T> d;
   const T* p[N];
   for (int r = 0; r < N; ++r) p[r] = rows[r];
+  if constexpr (std::is_floating_point_v<T>) {
+    walk<T>(
+        n,
+        [&](int i) {
+          auto acc = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), hn::LoadU(d, p[0] + i));
+          for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
+          hn::StoreU(acc, d, dst + i);
+        },
+        [&](int i) {
+          T acc = extremeScalar<kMax>(neutral<kMax, T>(), ovk::load<T>(p[0] + i));
+          for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, ovk::load<T>(p[r] + i));
+          ovk::store<T>(dst + i, acc);
+        });
+    return;
+  }
   walk<T>(
       n,
       [&](int i) {
@@ -227,6 +278,9 @@ void columnPair(const T* const* rows, int H, T* d0, T* d1, int n) {
 // order, so both equal the in-order chain of columnPass bit for bit, zeros
 // of either sign and infinities included. A NaN makes the chain depend on
 // the bracketing; the caller sends rows that may hold one to columnPass.
+// The neutral value that columnPass applies first opens m here: without
+// NaN its place in the chain does not matter either, since no other float
+// compares equal to it.
 template <bool kMax, int N, class T>
 void columnPairOrdered(const T* const* rows, T* d0, T* d1, int n) {
   static_assert(N >= 2 && N <= 8);
@@ -236,13 +290,13 @@ void columnPairOrdered(const T* const* rows, T* d0, T* d1, int n) {
   walk<T>(
       n,
       [&](int i) {
-        auto m = hn::LoadU(d, p[1] + i);
+        auto m = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), hn::LoadU(d, p[1] + i));
         for (int r = 2; r < N; ++r) m = extreme<kMax>(m, hn::LoadU(d, p[r] + i));
         hn::StoreU(extreme<kMax>(hn::LoadU(d, p[0] + i), m), d, d0 + i);
         hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[N] + i)), d, d1 + i);
       },
       [&](int i) {
-        T m = ovk::load<T>(p[1] + i);
+        T m = extremeScalar<kMax>(neutral<kMax, T>(), ovk::load<T>(p[1] + i));
         for (int r = 2; r < N; ++r) m = extremeScalar<kMax>(m, ovk::load<T>(p[r] + i));
         ovk::store<T>(d0 + i, extremeScalar<kMax>(ovk::load<T>(p[0] + i), m));
         ovk::store<T>(d1 + i, extremeScalar<kMax>(m, ovk::load<T>(p[N] + i)));
@@ -260,14 +314,14 @@ void columnPairNoNaN(const T* const* rows, int H, T* d0, T* d1, int n) {
 }
 
 // Row pass: the column pass over the row seen at the taps' offsets.
-template <bool kMax, class T>
+template <bool kMax, class T, bool kFromNeutral = true>
 void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
   const T* p[8];
   bool withDst = false;
   for (int k = 0; k < taps;) {
     const int g = taps - k < (withDst ? 7 : 8) ? taps - k : (withDst ? 7 : 8);
     for (int j = 0; j < g; ++j) p[j] = in + static_cast<std::int64_t>(k + j) * stride;
-    kColumnFixed<kMax, T>[g - 1](p, out, n, withDst);
+    kColumnFixed<kMax, T, kFromNeutral>[g - 1](p, out, n, withDst);
     k += g;
     withDst = true;
   }
@@ -377,7 +431,7 @@ bool rowPassShiftedFor(const T* in, T* out, int n, int taps, int stride) {
   }
 }
 
-template <bool kMax, class T>
+template <bool kMax, class T, bool kFromNeutral = true>
 void rowPass(const T* in, T* out, int n, int taps, int stride) {
   if constexpr (std::is_integral_v<T>) {
     const int o = stride * static_cast<int>(sizeof(T));
@@ -388,7 +442,7 @@ void rowPass(const T* in, T* out, int n, int taps, int stride) {
                                : false;
     if (done) return;
   }
-  rowPassLoads<kMax>(in, out, n, taps, stride);
+  rowPassLoads<kMax, T, kFromNeutral>(in, out, n, taps, stride);
 }
 
 // Full rectangle of bytes, one channel, at most 3 x 3, in one pass per

@@ -29,15 +29,6 @@ namespace ovk::vision::morph {
 
 namespace window = ovk::image::window;
 
-// The value a BorderNeutral side takes: the identity of the operation.
-template <bool kMax, class T>
-constexpr T neutral() {
-  if constexpr (std::is_floating_point_v<T>)
-    return kMax ? -FLT_MAX : FLT_MAX;
-  else
-    return kMax ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-}
-
 inline std::int16_t get16(const std::uint8_t* p, int index) {
   std::int16_t v;
   std::memcpy(&v, p + 2 * index, 2);
@@ -220,14 +211,24 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
     }
   }
   if ((m.maskClass & MaskClassFull) != 0) {
-    inPieces(window::kReduce, [&](const T* src, T* dst, const window::Frame& g) {
-      window::slide<T, T, window::kReduce>(
-          src, srcStep, g, value, work, workBytes,
-          [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
-          [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-            columnPass<kMax>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C);
-          });
-    });
+    // Both passes of a float 3 x 3 window start from their first operand,
+    // not from the neutral value, so that window of infinities alone gives
+    // the infinity.
+    auto separable = [&](auto fromNeutral) {
+      constexpr bool kFromNeutral = decltype(fromNeutral)::value;
+      inPieces(window::kReduce, [&](const T* src, T* dst, const window::Frame& g) {
+        window::slide<T, T, window::kReduce>(
+            src, srcStep, g, value, work, workBytes,
+            [&](const T* in, T* out, int pixels) { rowPass<kMax, T, kFromNeutral>(in, out, pixels * C, W, C); },
+            [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+              columnPass<kMax, T, kFromNeutral>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C);
+            });
+      });
+    };
+    if (std::is_floating_point_v<T> && W == 3 && H == 3)
+      separable(std::false_type{});
+    else
+      separable(std::true_type{});
     return StatusOk;
   }
 
