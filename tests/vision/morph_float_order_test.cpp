@@ -4,10 +4,11 @@
 // likewise), so a NaN survives only as the last operand and a tie of zeros
 // goes to the later one. Rectangles reduce each row along its taps, then
 // the row results down the column; other masks take their cells row by row,
-// columns ascending. The full 3 x 3 window starts both passes from their
-// first operand instead. Checked on single windows whose outcome the order
-// decides and against a plain model on images of infinities, zeros of both
-// signs, the finite bounds and NaN.
+// columns ascending. The full 3 x 3 window starts from no neutral value:
+// each column reduces from its top row to v0, v1, v2 (left to right), and
+// the output is max(v2, max(v1, v0)). Checked on single windows whose
+// outcome the order decides and against a plain model on images of
+// infinities, zeros of both signs, the finite bounds and NaN.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -56,16 +57,21 @@ template <bool kMax, int C>
 float model(const Plane<float>& p, const MaskBytes& m, int x0, int y0, int ch) {
   const float start = kMax ? -FLT_MAX : FLT_MAX;
   const std::vector<std::uint8_t> cells = m.all();
+  if (m.bytes.empty() && m.w == 3 && m.h == 3) {
+    float v[3];
+    for (int k = 0; k < 3; ++k)
+      v[k] = ext<kMax>(ext<kMax>(p.at(x0 + k, y0, ch), p.at(x0 + k, y0 + 1, ch)), p.at(x0 + k, y0 + 2, ch));
+    return ext<kMax>(v[2], ext<kMax>(v[1], v[0]));
+  }
   if (m.bytes.empty()) {
-    const bool fromFirst = m.w == 3 && m.h == 3;
     float col = start;
     for (int r = 0; r < m.h; ++r) {
       float row = start;
       for (int k = 0; k < m.w; ++k) {
         const float v = p.at(x0 + k, y0 + r, ch);
-        row = fromFirst && k == 0 ? v : ext<kMax>(row, v);
+        row = ext<kMax>(row, v);
       }
-      col = fromFirst && r == 0 ? row : ext<kMax>(col, row);
+      col = ext<kMax>(col, row);
     }
     return col;
   }
@@ -151,6 +157,7 @@ std::vector<Window> windows() {
   add("infinities, 7x3", rect(7, 3), filled(21, -kInf), -FLT_MAX);
   add("infinities, 3x1", rect(3, 1), filled(3, -kInf), -FLT_MAX);
   add("infinities, 3x3", rect(3, 3), filled(9, -kInf), -kInf);
+  add("NaN ending a row of 3x3", rect(3, 3), filled(9, 1, {{0, 9}, {5, kNaN}}), 9);
   add("infinities, cross 5x5", cross5, filled(9, -kInf), -FLT_MAX);
   add("infinities, two cells", cells(3, 1, {0, 2}), filled(2, -kInf), -FLT_MAX);
   add("NaN first of three taps", rect(3, 1), {kNaN, 1, 2}, 2);

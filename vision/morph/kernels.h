@@ -56,13 +56,6 @@ constexpr T neutral() {
     return kMax ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
-// Whether a reduction of T applies the neutral value as its first operand:
-// only floats, where it turns infinities into the finite bound; an integer
-// extreme over a nonempty set does not change with it. kFromNeutral off
-// starts from the first operand (the fused 3 x 3 window of floats).
-template <class T, bool kFromNeutral>
-constexpr bool kStartNeutral = kFromNeutral && std::is_floating_point_v<T>;
-
 // Walks i over [0, n) in vectors; body(i) computes and stores one vector.
 // Short rows run the scalar body.
 template <class T, class Vec, class Scalar>
@@ -87,8 +80,9 @@ inline void walk(int n, Vec&& body, Scalar&& scalar) {
 // (and also when a lane meets infinities of both signs, which only costs
 // the caller its faster path). The destination, when an operand, comes
 // first (it holds the extreme of the operands before these rows), else the
-// neutral value does (kStartNeutral).
-template <bool kMax, int N, class T, bool kCheck, bool kFromNeutral = true>
+// neutral value does for floats (an integer extreme over a nonempty set
+// does not change with it).
+template <bool kMax, int N, class T, bool kCheck>
 bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
   const hn::ScalableTag<T> d;
   const T* p[N];
@@ -101,7 +95,7 @@ bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
         auto acc = hn::LoadU(d, p[0] + i);
         if (withDst)
           acc = extreme<kMax>(hn::LoadU(d, dst + i), acc);
-        else if constexpr (kStartNeutral<T, kFromNeutral>)
+        else if constexpr (std::is_floating_point_v<T>)
           acc = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), acc);
         for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
         if constexpr (kCheck) sum = hn::Add(sum, acc);
@@ -111,7 +105,7 @@ bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
         T acc = ovk::load<T>(p[0] + i);
         if (withDst)
           acc = extremeScalar<kMax>(ovk::load<T>(dst + i), acc);
-        else if constexpr (kStartNeutral<T, kFromNeutral>)
+        else if constexpr (std::is_floating_point_v<T>)
           acc = extremeScalar<kMax>(neutral<kMax, T>(), acc);
         for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, ovk::load<T>(p[r] + i));
         if constexpr (kCheck) nan = nan || acc != acc;
@@ -123,9 +117,9 @@ bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
     return false;
 }
 
-template <bool kMax, int N, class T, bool kFromNeutral = true>
+template <bool kMax, int N, class T>
 void columnFixed(const T* const* rows, T* dst, int n, bool withDst) {
-  columnRun<kMax, N, T, false, kFromNeutral>(rows, dst, n, withDst);
+  columnRun<kMax, N, T, false>(rows, dst, n, withDst);
 }
 
 template <bool kMax, int N, class T>
@@ -145,21 +139,19 @@ constexpr ColumnCheckedFn<kMax, T> kColumnChecked[8] = {
     columnFixedChecked<kMax, 4, T>, columnFixedChecked<kMax, 5, T>, columnFixedChecked<kMax, 6, T>,
     columnFixedChecked<kMax, 7, T>, columnFixedChecked<kMax, 8, T>};
 
-template <bool kMax, class T, bool kFromNeutral = true>
+template <bool kMax, class T>
 constexpr ColumnFixedFn<kMax, T> kColumnFixed[8] = {
-    columnFixed<kMax, 1, T, kFromNeutral>, columnFixed<kMax, 2, T, kFromNeutral>,
-    columnFixed<kMax, 3, T, kFromNeutral>, columnFixed<kMax, 4, T, kFromNeutral>,
-    columnFixed<kMax, 5, T, kFromNeutral>, columnFixed<kMax, 6, T, kFromNeutral>,
-    columnFixed<kMax, 7, T, kFromNeutral>, columnFixed<kMax, 8, T, kFromNeutral>};
+    columnFixed<kMax, 1, T>, columnFixed<kMax, 2, T>, columnFixed<kMax, 3, T>, columnFixed<kMax, 4, T>,
+    columnFixed<kMax, 5, T>, columnFixed<kMax, 6, T>, columnFixed<kMax, 7, T>, columnFixed<kMax, 8, T>};
 
 // Any number of rows: the first eight into the destination, then groups of
 // up to seven more after it. Extremes are idempotent, also in float order
 // (rerunning a group from its own result gives that result), so the
 // overlapping last vector may reread what it wrote.
-template <bool kMax, class T, bool kFromNeutral = true>
+template <bool kMax, class T>
 void columnPass(const T* const* rows, int count, T* dst, int n) {
   const int first = count < 8 ? count : 8;
-  kColumnFixed<kMax, T, kFromNeutral>[first - 1](rows, dst, n, false);
+  kColumnFixed<kMax, T>[first - 1](rows, dst, n, false);
   for (int r = first; r < count; r += 7) {
     const int g = count - r < 7 ? count - r : 7;
     kColumnFixed<kMax, T>[g - 1](rows + r, dst, n, true);
@@ -314,14 +306,14 @@ void columnPairNoNaN(const T* const* rows, int H, T* d0, T* d1, int n) {
 }
 
 // Row pass: the column pass over the row seen at the taps' offsets.
-template <bool kMax, class T, bool kFromNeutral = true>
+template <bool kMax, class T>
 void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
   const T* p[8];
   bool withDst = false;
   for (int k = 0; k < taps;) {
     const int g = taps - k < (withDst ? 7 : 8) ? taps - k : (withDst ? 7 : 8);
     for (int j = 0; j < g; ++j) p[j] = in + static_cast<std::int64_t>(k + j) * stride;
-    kColumnFixed<kMax, T, kFromNeutral>[g - 1](p, out, n, withDst);
+    kColumnFixed<kMax, T>[g - 1](p, out, n, withDst);
     k += g;
     withDst = true;
   }
@@ -431,7 +423,7 @@ bool rowPassShiftedFor(const T* in, T* out, int n, int taps, int stride) {
   }
 }
 
-template <bool kMax, class T, bool kFromNeutral = true>
+template <bool kMax, class T>
 void rowPass(const T* in, T* out, int n, int taps, int stride) {
   if constexpr (std::is_integral_v<T>) {
     const int o = stride * static_cast<int>(sizeof(T));
@@ -442,7 +434,7 @@ void rowPass(const T* in, T* out, int n, int taps, int stride) {
                                : false;
     if (done) return;
   }
-  rowPassLoads<kMax, T, kFromNeutral>(in, out, n, taps, stride);
+  rowPassLoads<kMax>(in, out, n, taps, stride);
 }
 
 // Full rectangle of bytes, one channel, at most 3 x 3, in one pass per
@@ -497,6 +489,49 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
     auto acc = column(j);
     for (int k = 1; k < kTaps; ++k) acc = extreme<kMax>(acc, column(j + k));
     hn::StoreU(acc, d8, dst + j);
+  }
+}
+
+// Full 3 x 3 window of floats, the vertical extreme first: v[i] =
+// extreme(extreme(rows[0][i], rows[1][i]), rows[2][i]), then dst[i] =
+// extreme(v[i + 2 * stride], extreme(v[i + stride], v[i])); neither step
+// starts from the neutral value. rows[r] points at footprint column 0 of
+// row r, each holding n + 2 * stride elements. v lives on the stack, one
+// piece of the row at a time.
+template <bool kMax, class T>
+void window3x3(const T* const* rows, T* dst, int n, int stride) {
+  static_assert(std::is_floating_point_v<T>);
+  const hn::ScalableTag<T> d;
+  constexpr int kPiece = 1024;
+  alignas(64) T v[kPiece + 8];
+  const T* r0 = rows[0];
+  const T* r1 = rows[1];
+  const T* r2 = rows[2];
+  for (int c0 = 0; c0 < n; c0 += kPiece) {
+    const int m = n - c0 < kPiece ? n - c0 : kPiece;
+    const T* a = r0 + c0;
+    const T* b = r1 + c0;
+    const T* c = r2 + c0;
+    walk<T>(
+        m + 2 * stride,
+        [&](int i) {
+          hn::StoreU(extreme<kMax>(extreme<kMax>(hn::LoadU(d, a + i), hn::LoadU(d, b + i)), hn::LoadU(d, c + i)), d,
+                     v + i);
+        },
+        [&](int i) {
+          v[i] = extremeScalar<kMax>(extremeScalar<kMax>(ovk::load<T>(a + i), ovk::load<T>(b + i)),
+                                     ovk::load<T>(c + i));
+        });
+    T* o = dst + c0;
+    walk<T>(
+        m,
+        [&](int i) {
+          const auto near = extreme<kMax>(hn::LoadU(d, v + i + stride), hn::LoadU(d, v + i));
+          hn::StoreU(extreme<kMax>(hn::LoadU(d, v + i + 2 * stride), near), d, o + i);
+        },
+        [&](int i) {
+          ovk::store<T>(o + i, extremeScalar<kMax>(v[i + 2 * stride], extremeScalar<kMax>(v[i + stride], v[i])));
+        });
   }
 }
 

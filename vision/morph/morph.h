@@ -210,25 +210,30 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
       return StatusOk;
     }
   }
-  if ((m.maskClass & MaskClassFull) != 0) {
-    // Both passes of a float 3 x 3 window start from their first operand,
-    // not from the neutral value, so that window of infinities alone gives
-    // the infinity.
-    auto separable = [&](auto fromNeutral) {
-      constexpr bool kFromNeutral = decltype(fromNeutral)::value;
-      inPieces(window::kReduce, [&](const T* src, T* dst, const window::Frame& g) {
-        window::slide<T, T, window::kReduce>(
-            src, srcStep, g, value, work, workBytes,
-            [&](const T* in, T* out, int pixels) { rowPass<kMax, T, kFromNeutral>(in, out, pixels * C, W, C); },
+  if constexpr (std::is_floating_point_v<T>) {
+    // The full 3 x 3 window of floats takes its own order (vertical first)
+    // and no neutral start, so a window of infinities alone gives the
+    // infinity.
+    if ((m.maskClass & MaskClassFull) != 0 && W == 3 && H == 3) {
+      inPieces(window::kCopy, [&](const T* src, T* dst, const window::Frame& g) {
+        window::slide<T, T, window::kCopy>(
+            src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
             [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-              columnPass<kMax, T, kFromNeutral>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C);
+              window3x3<kMax>(rows, window::rowPtr(dst, dstStep, y) + x0 * C, n * C, C);
             });
       });
-    };
-    if (std::is_floating_point_v<T> && W == 3 && H == 3)
-      separable(std::false_type{});
-    else
-      separable(std::true_type{});
+      return StatusOk;
+    }
+  }
+  if ((m.maskClass & MaskClassFull) != 0) {
+    inPieces(window::kReduce, [&](const T* src, T* dst, const window::Frame& g) {
+      window::slide<T, T, window::kReduce>(
+          src, srcStep, g, value, work, workBytes,
+          [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
+          [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+            columnPass<kMax>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C);
+          });
+    });
     return StatusOk;
   }
 
