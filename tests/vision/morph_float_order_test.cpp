@@ -8,7 +8,8 @@
 // each column reduces from its top row to v0, v1, v2 (left to right), and
 // the output is max(v2, max(v1, v0)). Checked on single windows whose
 // outcome the order decides and against a plain model on images of
-// infinities, zeros of both signs, the finite bounds and NaN.
+// infinities, zeros of both signs, the finite bounds and NaN; and the
+// 16-bit masks on windows of their type's bounds.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -262,3 +264,37 @@ TEST(MorphFloatOrder, ImagesOfSpecialValues) {
 }
 
 }  // namespace
+
+// The 16-bit masks start from the first cell, which gives the extreme that
+// a start from 0 or 65535 (16u), -32768 or 32767 (16s) gives over a
+// nonempty mask; the bound itself comes through.
+template <bool kMax, class T>
+void boundWindow(T fill) {
+  const MaskBytes m = crossMask(5);
+  const std::vector<std::uint8_t> set = m.all();
+  const ImageSize roi{37, 7}, ms{5, 5};
+  int ss = 0, bs = 0;
+  if constexpr (std::is_same_v<T, std::uint16_t>)
+    ASSERT_EQ(ovkiMorphologyBorderGetSize_16u_C1R(roi, ms, &ss, &bs), StatusOk);
+  else
+    ASSERT_EQ(ovkiMorphologyBorderGetSize_16s_C1R(roi, ms, &ss, &bs), StatusOk);
+  ovktest::GuardedBytes spec(ss), buf(bs);
+  auto* sp = reinterpret_cast<MorphologySpec*>(spec.data());
+  if constexpr (std::is_same_v<T, std::uint16_t>)
+    ASSERT_EQ(ovkiMorphologyBorderInit_16u_C1R(roi, set.data(), ms, sp, buf.data()), StatusOk);
+  else
+    ASSERT_EQ(ovkiMorphologyBorderInit_16s_C1R(roi, set.data(), ms, sp, buf.data()), StatusOk);
+  std::vector<T> src(std::size_t(roi.width) * roi.height, fill), dst(src.size());
+  const T value[1] = {fill};
+  ASSERT_EQ((ovktest::erodeDilate32<kMax, T, 1>(src.data(), roi.width * 2, dst.data(), roi.width * 2, roi,
+                                                BorderReplicate, value, sp, buf.data())),
+            StatusOk);
+  EXPECT_EQ(dst, src);
+}
+
+TEST(MorphFloatOrder, SixteenBitMasksKeepTheBound) {
+  boundWindow<true, std::int16_t>(-32768);
+  boundWindow<false, std::int16_t>(32767);
+  boundWindow<false, std::uint16_t>(65535);
+  boundWindow<true, std::uint16_t>(0);
+}
