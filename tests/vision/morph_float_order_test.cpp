@@ -3,7 +3,8 @@
 // operands in order with the rule max(a, b) = a if a > b else b (min
 // likewise), so a NaN survives only as the last operand and a tie of zeros
 // goes to the later one. Rectangles reduce each row along its taps, then
-// the row results down the column; other masks take their cells row by row,
+// the row results down the column (rows of three taps start from tap 0
+// below their last multiple of 32 elements); other masks take their cells row by row,
 // columns ascending. The full 3 x 3 window starts from no neutral value:
 // each column reduces from its top row to v0, v1, v2 (left to right), and
 // the output is max(v2, max(v1, v0)). Checked on single windows whose
@@ -68,7 +69,10 @@ float model(const Plane<float>& p, const MaskBytes& m, int x0, int y0, int ch) {
   if (m.bytes.empty()) {
     float col = start;
     for (int r = 0; r < m.h; ++r) {
-      float row = start;
+      // Rows of three taps start from tap 0 below the row's last multiple
+      // of 32 elements.
+      const bool tapZero = m.w == 3 && (x0 + 1) * C + ch < ((p.w * C) & ~31);
+      float row = tapZero ? p.at(x0, y0 + r, ch) : start;
       for (int k = 0; k < m.w; ++k) {
         const float v = p.at(x0 + k, y0 + r, ch);
         row = ext<kMax>(row, v);
@@ -159,6 +163,8 @@ std::vector<Window> windows() {
   add("infinities, 7x3", rect(7, 3), filled(21, -kInf), -FLT_MAX);
   add("infinities, 3x1", rect(3, 1), filled(3, -kInf), -FLT_MAX);
   add("infinities, 3x3", rect(3, 3), filled(9, -kInf), -kInf);
+  add("NaN row, then infinities, 3x5", rect(3, 5), filled(15, 1, {{11, kNaN}, {12, -kInf}, {13, -kInf}, {14, -kInf}}),
+      -kInf);
   add("NaN ending a row of 3x3", rect(3, 3), filled(9, 1, {{0, 9}, {5, kNaN}}), 9);
   add("infinities, cross 5x5", cross5, filled(9, -kInf), -FLT_MAX);
   add("infinities, two cells", cells(3, 1, {0, 2}), filled(2, -kInf), -FLT_MAX);
@@ -229,7 +235,7 @@ void againstModel(int w, int h, bool withNaN, std::uint32_t seed) {
   static const float kSpecial[] = {0.0f, -0.0f, 1.0f, -1.0f, FLT_MAX, -FLT_MAX, kInf, -kInf, 2.0f, kNaN};
   MaskBytes holed = {5, 5, std::vector<std::uint8_t>(25, 1)};
   holed.bytes[7] = 0;
-  const std::vector<MaskBytes> masks = {rect(5, 5), rect(7, 7),   rect(11, 3),   rect(3, 11),        rect(3, 3), rect(3, 1),
+  const std::vector<MaskBytes> masks = {rect(5, 5), rect(7, 7), rect(3, 5), rect(11, 3),   rect(3, 11),        rect(3, 3), rect(3, 1),
                                         rect(1, 5), crossMask(5), crossMask(7), cells(3, 3, {0, 8}), holed};
   for (const MaskBytes& m : masks) {
     SCOPED_TRACE(::testing::Message() << "mask " << m.w << "x" << m.h << (m.bytes.empty() ? " full" : "")

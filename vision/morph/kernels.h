@@ -81,10 +81,12 @@ inline void walk(int n, Vec&& body, Scalar&& scalar) {
 // the caller its faster path). The destination, when an operand, comes
 // first (it holds the extreme of the operands before these rows), else the
 // neutral value does for floats (an integer extreme over a nonempty set
-// does not change with it).
+// does not change with it), except for the outputs below firstEnd, which
+// start from rows[0].
 template <bool kMax, int N, class T, bool kCheck>
-bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
+bool columnRun(const T* const* rows, T* dst, int n, bool withDst, int firstEnd = 0) {
   const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
   const T* p[N];
   for (int r = 0; r < N; ++r) p[r] = rows[r];
   auto sum = hn::Zero(d);
@@ -93,10 +95,15 @@ bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
       n,
       [&](int i) {
         auto acc = hn::LoadU(d, p[0] + i);
-        if (withDst)
+        if (withDst) {
           acc = extreme<kMax>(hn::LoadU(d, dst + i), acc);
-        else if constexpr (std::is_floating_point_v<T>)
-          acc = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), acc);
+        } else if constexpr (std::is_floating_point_v<T>) {
+          const auto fromNeutral = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), acc);
+          if (i >= firstEnd)
+            acc = fromNeutral;
+          else if (i + L > firstEnd)
+            acc = hn::IfThenElse(hn::FirstN(d, static_cast<std::size_t>(firstEnd - i)), acc, fromNeutral);
+        }
         for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
         if constexpr (kCheck) sum = hn::Add(sum, acc);
         hn::StoreU(acc, d, dst + i);
@@ -106,7 +113,7 @@ bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
         if (withDst)
           acc = extremeScalar<kMax>(ovk::load<T>(dst + i), acc);
         else if constexpr (std::is_floating_point_v<T>)
-          acc = extremeScalar<kMax>(neutral<kMax, T>(), acc);
+          acc = i >= firstEnd ? extremeScalar<kMax>(neutral<kMax, T>(), acc) : acc;
         for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, ovk::load<T>(p[r] + i));
         if constexpr (kCheck) nan = nan || acc != acc;
         ovk::store<T>(dst + i, acc);
@@ -305,10 +312,23 @@ void columnPairNoNaN(const T* const* rows, int H, T* d0, T* d1, int n) {
   kFixed[H - 2](rows, d0, d1, n);
 }
 
+// Float rows of three taps start the outputs below the last multiple of 32
+// from tap 0, the rest from the neutral value (which only a window of
+// infinities alone tells apart).
+template <class T>
+int threeTapFirstEnd(int n, int taps) {
+  return std::is_floating_point_v<T> && taps == 3 ? n & ~31 : 0;
+}
+
 // Row pass: the column pass over the row seen at the taps' offsets.
 template <bool kMax, class T>
 void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
   const T* p[8];
+  if (const int firstEnd = threeTapFirstEnd<T>(n, taps); firstEnd > 0) {
+    for (int j = 0; j < 3; ++j) p[j] = in + static_cast<std::int64_t>(j) * stride;
+    columnRun<kMax, 3, T, false>(p, out, n, false, firstEnd);
+    return;
+  }
   bool withDst = false;
   for (int k = 0; k < taps;) {
     const int g = taps - k < (withDst ? 7 : 8) ? taps - k : (withDst ? 7 : 8);
@@ -325,6 +345,10 @@ void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
 template <bool kMax, class T>
 bool rowPassChecked(const T* in, T* out, int n, int taps, int stride) {
   const T* p[8];
+  if (const int firstEnd = threeTapFirstEnd<T>(n, taps); firstEnd > 0) {
+    for (int j = 0; j < 3; ++j) p[j] = in + static_cast<std::int64_t>(j) * stride;
+    return columnRun<kMax, 3, T, true>(p, out, n, false, firstEnd);
+  }
   bool withDst = false, nan = false;
   for (int k = 0; k < taps;) {
     const int g = taps - k < (withDst ? 7 : 8) ? taps - k : (withDst ? 7 : 8);
