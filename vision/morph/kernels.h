@@ -7,12 +7,19 @@
 // kernel keeps its running extreme in a register and walks whole vectors;
 // the last vector overlaps the one before it instead of a scalar tail
 // (outputs never alias inputs). Float extremes take the running value when
-// it compares strictly beyond the new one, else the new one.
+// it compares strictly beyond the new one, else the new one (so a NaN or an
+// equal zero on the new side wins), and every float reduction applies its
+// operands in order: the neutral value (the lowest or highest finite float)
+// first, then the taps, rows or cells in the order given. A NaN thus
+// survives only as the last operand, and a window of infinities alone
+// gives the finite bound.
 #ifndef OVK_VISION_MORPH_KERNELS_H
 #define OVK_VISION_MORPH_KERNELS_H
 
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include <hwy/highway.h>
@@ -39,6 +46,16 @@ inline T extremeScalar(T acc, T v) {
     return acc < v ? acc : v;
 }
 
+// The identity of the operation, the start of every running extreme (and
+// the value a BorderNeutral side takes).
+template <bool kMax, class T>
+constexpr T neutral() {
+  if constexpr (std::is_floating_point_v<T>)
+    return kMax ? -FLT_MAX : FLT_MAX;
+  else
+    return kMax ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
 // Walks i over [0, n) in vectors; body(i) computes and stores one vector.
 // Short rows run the scalar body.
 template <class T, class Vec, class Scalar>
@@ -61,10 +78,15 @@ inline void walk(int n, Vec&& body, Scalar&& scalar) {
 // kCheck (floats) it also tells whether a value it stored may be NaN: a
 // running sum of the stored vectors turns NaN for good once it meets one
 // (and also when a lane meets infinities of both signs, which only costs
-// the caller its faster path).
+// the caller its faster path). The destination, when an operand, comes
+// first (it holds the extreme of the operands before these rows), else the
+// neutral value does for floats (an integer extreme over a nonempty set
+// does not change with it), except for the outputs below firstEnd, which
+// start from rows[0].
 template <bool kMax, int N, class T, bool kCheck>
-bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
+bool columnRun(const T* const* rows, T* dst, int n, bool withDst, int firstEnd = 0) {
   const hn::ScalableTag<T> d;
+  const int L = static_cast<int>(hn::Lanes(d));
   const T* p[N];
   for (int r = 0; r < N; ++r) p[r] = rows[r];
   auto sum = hn::Zero(d);
@@ -73,15 +95,26 @@ bool columnRun(const T* const* rows, T* dst, int n, bool withDst) {
       n,
       [&](int i) {
         auto acc = hn::LoadU(d, p[0] + i);
+        if (withDst) {
+          acc = extreme<kMax>(hn::LoadU(d, dst + i), acc);
+        } else if constexpr (std::is_floating_point_v<T>) {
+          const auto fromNeutral = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), acc);
+          if (i >= firstEnd)
+            acc = fromNeutral;
+          else if (i + L > firstEnd)
+            acc = hn::IfThenElse(hn::FirstN(d, static_cast<std::size_t>(firstEnd - i)), acc, fromNeutral);
+        }
         for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
-        if (withDst) acc = extreme<kMax>(acc, hn::LoadU(d, dst + i));
         if constexpr (kCheck) sum = hn::Add(sum, acc);
         hn::StoreU(acc, d, dst + i);
       },
       [&](int i) {
         T acc = ovk::load<T>(p[0] + i);
+        if (withDst)
+          acc = extremeScalar<kMax>(ovk::load<T>(dst + i), acc);
+        else if constexpr (std::is_floating_point_v<T>)
+          acc = i >= firstEnd ? extremeScalar<kMax>(neutral<kMax, T>(), acc) : acc;
         for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, ovk::load<T>(p[r] + i));
-        if (withDst) acc = extremeScalar<kMax>(acc, ovk::load<T>(dst + i));
         if constexpr (kCheck) nan = nan || acc != acc;
         ovk::store<T>(dst + i, acc);
       });
@@ -119,8 +152,9 @@ constexpr ColumnFixedFn<kMax, T> kColumnFixed[8] = {
     columnFixed<kMax, 5, T>, columnFixed<kMax, 6, T>, columnFixed<kMax, 7, T>, columnFixed<kMax, 8, T>};
 
 // Any number of rows: the first eight into the destination, then groups of
-// up to seven more together with it (extremes are idempotent, so the
-// overlapping last vector may reread what it wrote).
+// up to seven more after it. Extremes are idempotent, also in float order
+// (rerunning a group from its own result gives that result), so the
+// overlapping last vector may reread what it wrote.
 template <bool kMax, class T>
 void columnPass(const T* const* rows, int count, T* dst, int n) {
   const int first = count < 8 ? count : 8;
@@ -131,16 +165,32 @@ void columnPass(const T* const* rows, int count, T* dst, int n) {
   }
 }
 
-// The column pass of N rows, 8 < N <= 15, in one sweep: the first eight
-// rows in order, then the other rows in order with the extreme of the first
-// eight last, the operands and order of columnPass without the second trip
-// through the destination.
+// The column pass of N rows, 8 < N <= 15, in one sweep, without the
+// second trip through the destination. Integer rows reduce the first eight
+// and the others in two independent chains; float rows take the one chain
+// of columnPass (the neutral value, then the rows in order), since a NaN
+// makes any other bracketing differ.
 template <bool kMax, int N, class T>
 void columnFused(const T* const* rows, T* dst, int n) {
   static_assert(N > 8 && N <= 15);
   const hn::ScalableTag<T> d;
   const T* p[N];
   for (int r = 0; r < N; ++r) p[r] = rows[r];
+  if constexpr (std::is_floating_point_v<T>) {
+    walk<T>(
+        n,
+        [&](int i) {
+          auto acc = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), hn::LoadU(d, p[0] + i));
+          for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
+          hn::StoreU(acc, d, dst + i);
+        },
+        [&](int i) {
+          T acc = extremeScalar<kMax>(neutral<kMax, T>(), ovk::load<T>(p[0] + i));
+          for (int r = 1; r < N; ++r) acc = extremeScalar<kMax>(acc, ovk::load<T>(p[r] + i));
+          ovk::store<T>(dst + i, acc);
+        });
+    return;
+  }
   walk<T>(
       n,
       [&](int i) {
@@ -227,6 +277,9 @@ void columnPair(const T* const* rows, int H, T* d0, T* d1, int n) {
 // order, so both equal the in-order chain of columnPass bit for bit, zeros
 // of either sign and infinities included. A NaN makes the chain depend on
 // the bracketing; the caller sends rows that may hold one to columnPass.
+// The neutral value that columnPass applies first opens m here: without
+// NaN its place in the chain does not matter either, since no other float
+// compares equal to it.
 template <bool kMax, int N, class T>
 void columnPairOrdered(const T* const* rows, T* d0, T* d1, int n) {
   static_assert(N >= 2 && N <= 8);
@@ -236,13 +289,13 @@ void columnPairOrdered(const T* const* rows, T* d0, T* d1, int n) {
   walk<T>(
       n,
       [&](int i) {
-        auto m = hn::LoadU(d, p[1] + i);
+        auto m = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), hn::LoadU(d, p[1] + i));
         for (int r = 2; r < N; ++r) m = extreme<kMax>(m, hn::LoadU(d, p[r] + i));
         hn::StoreU(extreme<kMax>(hn::LoadU(d, p[0] + i), m), d, d0 + i);
         hn::StoreU(extreme<kMax>(m, hn::LoadU(d, p[N] + i)), d, d1 + i);
       },
       [&](int i) {
-        T m = ovk::load<T>(p[1] + i);
+        T m = extremeScalar<kMax>(neutral<kMax, T>(), ovk::load<T>(p[1] + i));
         for (int r = 2; r < N; ++r) m = extremeScalar<kMax>(m, ovk::load<T>(p[r] + i));
         ovk::store<T>(d0 + i, extremeScalar<kMax>(ovk::load<T>(p[0] + i), m));
         ovk::store<T>(d1 + i, extremeScalar<kMax>(m, ovk::load<T>(p[N] + i)));
@@ -259,10 +312,23 @@ void columnPairNoNaN(const T* const* rows, int H, T* d0, T* d1, int n) {
   kFixed[H - 2](rows, d0, d1, n);
 }
 
+// Float rows of three taps start the outputs below the last multiple of 32
+// from tap 0, the rest from the neutral value (which only a window of
+// infinities alone tells apart).
+template <class T>
+int threeTapFirstEnd(int n, int taps) {
+  return std::is_floating_point_v<T> && taps == 3 ? n & ~31 : 0;
+}
+
 // Row pass: the column pass over the row seen at the taps' offsets.
 template <bool kMax, class T>
 void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
   const T* p[8];
+  if (const int firstEnd = threeTapFirstEnd<T>(n, taps); firstEnd > 0) {
+    for (int j = 0; j < 3; ++j) p[j] = in + static_cast<std::int64_t>(j) * stride;
+    columnRun<kMax, 3, T, false>(p, out, n, false, firstEnd);
+    return;
+  }
   bool withDst = false;
   for (int k = 0; k < taps;) {
     const int g = taps - k < (withDst ? 7 : 8) ? taps - k : (withDst ? 7 : 8);
@@ -279,6 +345,10 @@ void rowPassLoads(const T* in, T* out, int n, int taps, int stride) {
 template <bool kMax, class T>
 bool rowPassChecked(const T* in, T* out, int n, int taps, int stride) {
   const T* p[8];
+  if (const int firstEnd = threeTapFirstEnd<T>(n, taps); firstEnd > 0) {
+    for (int j = 0; j < 3; ++j) p[j] = in + static_cast<std::int64_t>(j) * stride;
+    return columnRun<kMax, 3, T, true>(p, out, n, false, firstEnd);
+  }
   bool withDst = false, nan = false;
   for (int k = 0; k < taps;) {
     const int g = taps - k < (withDst ? 7 : 8) ? taps - k : (withDst ? 7 : 8);
@@ -443,6 +513,49 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
     auto acc = column(j);
     for (int k = 1; k < kTaps; ++k) acc = extreme<kMax>(acc, column(j + k));
     hn::StoreU(acc, d8, dst + j);
+  }
+}
+
+// Full 3 x 3 window of floats, the vertical extreme first: v[i] =
+// extreme(extreme(rows[0][i], rows[1][i]), rows[2][i]), then dst[i] =
+// extreme(v[i + 2 * stride], extreme(v[i + stride], v[i])); neither step
+// starts from the neutral value. rows[r] points at footprint column 0 of
+// row r, each holding n + 2 * stride elements. v lives on the stack, one
+// piece of the row at a time.
+template <bool kMax, class T>
+void window3x3(const T* const* rows, T* dst, int n, int stride) {
+  static_assert(std::is_floating_point_v<T>);
+  const hn::ScalableTag<T> d;
+  constexpr int kPiece = 1024;
+  alignas(64) T v[kPiece + 8];
+  const T* r0 = rows[0];
+  const T* r1 = rows[1];
+  const T* r2 = rows[2];
+  for (int c0 = 0; c0 < n; c0 += kPiece) {
+    const int m = n - c0 < kPiece ? n - c0 : kPiece;
+    const T* a = r0 + c0;
+    const T* b = r1 + c0;
+    const T* c = r2 + c0;
+    walk<T>(
+        m + 2 * stride,
+        [&](int i) {
+          hn::StoreU(extreme<kMax>(extreme<kMax>(hn::LoadU(d, a + i), hn::LoadU(d, b + i)), hn::LoadU(d, c + i)), d,
+                     v + i);
+        },
+        [&](int i) {
+          v[i] = extremeScalar<kMax>(extremeScalar<kMax>(ovk::load<T>(a + i), ovk::load<T>(b + i)),
+                                     ovk::load<T>(c + i));
+        });
+    T* o = dst + c0;
+    walk<T>(
+        m,
+        [&](int i) {
+          const auto near = extreme<kMax>(hn::LoadU(d, v + i + stride), hn::LoadU(d, v + i));
+          hn::StoreU(extreme<kMax>(hn::LoadU(d, v + i + 2 * stride), near), d, o + i);
+        },
+        [&](int i) {
+          ovk::store<T>(o + i, extremeScalar<kMax>(v[i + 2 * stride], extremeScalar<kMax>(v[i + stride], v[i])));
+        });
   }
 }
 

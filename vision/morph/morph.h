@@ -29,15 +29,6 @@ namespace ovk::vision::morph {
 
 namespace window = ovk::image::window;
 
-// The value a BorderNeutral side takes: the identity of the operation.
-template <bool kMax, class T>
-constexpr T neutral() {
-  if constexpr (std::is_floating_point_v<T>)
-    return kMax ? -FLT_MAX : FLT_MAX;
-  else
-    return kMax ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
-}
-
 inline std::int16_t get16(const std::uint8_t* p, int index) {
   std::int16_t v;
   std::memcpy(&v, p + 2 * index, 2);
@@ -214,6 +205,21 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
               } else {
                 columnPass<kMax>(rows, H, d0, n * C);
               }
+            });
+      });
+      return StatusOk;
+    }
+  }
+  if constexpr (std::is_floating_point_v<T>) {
+    // The full 3 x 3 window of floats takes its own order (vertical first)
+    // and no neutral start, so a window of infinities alone gives the
+    // infinity.
+    if ((m.maskClass & MaskClassFull) != 0 && W == 3 && H == 3) {
+      inPieces(window::kCopy, [&](const T* src, T* dst, const window::Frame& g) {
+        window::slide<T, T, window::kCopy>(
+            src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
+            [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+              window3x3<kMax>(rows, window::rowPtr(dst, dstStep, y) + x0 * C, n * C, C);
             });
       });
       return StatusOk;
