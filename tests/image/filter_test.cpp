@@ -841,6 +841,7 @@ TEST(FilterBorder, OneRowPassesSumKernelRowTailsRightToLeft) {
       {true, false, 10, 2, 32, 6, BorderMirror},      // 2-D, mirrored bands
       {true, false, 14, 3, 45, 9, BorderConstant},    // top and bottom bands of one row each
       {false, false, 66, 1, 160, 2, BorderReplicate}, // left and right bands two vectors wide
+      {false, false, 18, 5, 64, 3, BorderReplicate},  // whole-copy mode (kh > H): one call
       {true, false, 12, 1, 15, 3, kMem},              // narrower than two vectors: left to right
       {false, false, 20, 2, 31, 2, kMem},
       {true, true, 12, 1, 15, 2, 0},
