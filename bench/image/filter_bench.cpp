@@ -89,6 +89,9 @@ void filterArgs(benchmark::internal::Benchmark* b) {
       b->Args({t, c, 3, 0})->Args({t, c, 5, 0})->Args({t, c, 5, 1})->Args({t, c, 9, 0});
       if (t == 1) b->Args({t, c, 7, 0})->Args({t, c, 3, 2})->Args({t, c, 5, 2})->Args({t, c, 7, 2})->Args({t, c, 9, 2});
     }
+  // Wider one-channel float kernels: the general path, with and without
+  // kernel rows of a full vector and a tail.
+  b->Args({1, 1, 11, 0})->Args({1, 1, 17, 0});
 }
 BENCHMARK(BM_FilterOvk)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FilterCv)->Apply(filterArgs)->Unit(benchmark::kMicrosecond);

@@ -96,8 +96,6 @@ struct Taps {
   bool product;      // first step a plain product (else the sum starts at +0)
 };
 
-// Output elements [e0, e1) of one row: rows[r] is footprint row r at the
-// footprint start of element 0; dst receives element e at dst[e].
 // Loads N elements of a row as the working type.
 template <class D, class S>
 HWY_INLINE hn::Vec<D> loadAs(D d, const S* p) {
@@ -110,8 +108,14 @@ HWY_INLINE hn::Vec<D> loadAs(D d, const S* p) {
   }
 }
 
+// Output elements [e0, e1) of one row: rows[r] is footprint row r at the
+// footprint start of element 0; dst receives element e at dst[e]. The outputs in [rv0, rv1) sum each
+// kernel row's columns below kw rounded down to a vector of outputs (16
+// floats, 8 doubles) left to right and then its remaining columns right to
+// left (one-channel sums from +0 only).
 template <class A, class T, class S = A>
-void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset, int narrowWord) {
+void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset, int narrowWord, int rv0 = 0,
+            int rv1 = 0) {
   const A* taps = static_cast<const A*>(k.taps);
   const int kw = k.kw, kh = k.kh, C = k.C, km = k.kwMain;
   // Visits every tap in the summation order after the first.
@@ -125,53 +129,87 @@ void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float o
     for (int r = 1; r < kh; ++r)
       for (int c = km; c < kw; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
   };
-  int e = e0;
-  if (narrowWord < 0) {
-    using D = hn::ScalableTag<A>;
-    const D d;
-    const std::size_t N = hn::Lanes(d);
-    const auto zero = hn::Zero(d);
-    const auto off = hn::Set(d, static_cast<A>(offset));
-    // U vectors of outputs at once, each its own chain of fused
-    // multiply-adds in tap order: eight chains cover the latency of two
-    // pipelines.
-    auto block = [&](auto unroll, int e) {
-      constexpr int U = decltype(unroll)::value;
-      const auto t0 = hn::Set(d, taps[0]);
-      const S* p0 = rows[0] + e;
-      hn::Vec<D> a[U];
-      for (int u = 0; u < U; ++u)
-        a[u] = k.product ? hn::Mul(t0, loadAs(d, p0 + u * N)) : hn::MulAdd(t0, loadAs(d, p0 + u * N), zero);
-      order([&](const S* p, A tap) {
-        const auto t = hn::Set(d, tap);
-        p += e;
-        for (int u = 0; u < U; ++u) a[u] = hn::MulAdd(t, loadAs(d, p + u * N), a[u]);
-      });
-      for (int u = 0; u < U; ++u) {
-        if constexpr (!std::is_floating_point_v<T>) a[u] = hn::Add(a[u], off);
-        storeNear(d, a[u], dst + e + u * N);
+  // The order with each kernel row's tail reversed; used only where kw
+  // reaches a vector of outputs, so tap (0, 0) still comes first.
+  constexpr int kVec = sizeof(A) == 8 ? 8 : 16;
+  const int kq = kw - kw % kVec;
+  auto orderRev = [&](auto&& step) {
+    for (int r = 0; r < kh; ++r) {
+      for (int c = r == 0 ? 1 : 0; c < kq; ++c) step(rows[r] + c * C, taps[-(r * kw + c)]);
+      for (int c = kw - 1; c >= kq; --c) step(rows[r] + c * C, taps[-(r * kw + c)]);
+    }
+  };
+  auto span = [&](int e, int e1, auto&& ord) {
+    if (narrowWord < 0) {
+      using D = hn::ScalableTag<A>;
+      const D d;
+      const std::size_t N = hn::Lanes(d);
+      const auto zero = hn::Zero(d);
+      const auto off = hn::Set(d, static_cast<A>(offset));
+      // U vectors of outputs at once, each its own chain of fused
+      // multiply-adds in tap order: eight chains cover the latency of two
+      // pipelines.
+      auto block = [&](auto unroll, int e) {
+        constexpr int U = decltype(unroll)::value;
+        const auto t0 = hn::Set(d, taps[0]);
+        const S* p0 = rows[0] + e;
+        hn::Vec<D> a[U];
+        for (int u = 0; u < U; ++u)
+          a[u] = k.product ? hn::Mul(t0, loadAs(d, p0 + u * N)) : hn::MulAdd(t0, loadAs(d, p0 + u * N), zero);
+        ord([&](const S* p, A tap) {
+          const auto t = hn::Set(d, tap);
+          p += e;
+          for (int u = 0; u < U; ++u) a[u] = hn::MulAdd(t, loadAs(d, p + u * N), a[u]);
+        });
+        for (int u = 0; u < U; ++u) {
+          if constexpr (!std::is_floating_point_v<T>) a[u] = hn::Add(a[u], off);
+          storeNear(d, a[u], dst + e + u * N);
+        }
+      };
+      for (; e + 8 * static_cast<int>(N) <= e1; e += 8 * static_cast<int>(N))
+        block(std::integral_constant<int, 8>{}, e);
+      for (; e + 4 * static_cast<int>(N) <= e1; e += 4 * static_cast<int>(N))
+        block(std::integral_constant<int, 4>{}, e);
+      for (; e + static_cast<int>(N) <= e1; e += static_cast<int>(N)) {
+        const auto t0 = hn::Set(d, taps[0]);
+        auto a0 = k.product ? hn::Mul(t0, loadAs(d, rows[0] + e)) : hn::MulAdd(t0, loadAs(d, rows[0] + e), zero);
+        ord([&](const S* p, A tap) { a0 = hn::MulAdd(hn::Set(d, tap), loadAs(d, p + e), a0); });
+        if constexpr (!std::is_floating_point_v<T>) a0 = hn::Add(a0, off);
+        storeNear(d, a0, dst + e);
       }
-    };
-    for (; e + 8 * static_cast<int>(N) <= e1; e += 8 * static_cast<int>(N)) block(std::integral_constant<int, 8>{}, e);
-    for (; e + 4 * static_cast<int>(N) <= e1; e += 4 * static_cast<int>(N)) block(std::integral_constant<int, 4>{}, e);
-    for (; e + static_cast<int>(N) <= e1; e += static_cast<int>(N)) {
-      const auto t0 = hn::Set(d, taps[0]);
-      auto a0 = k.product ? hn::Mul(t0, loadAs(d, rows[0] + e)) : hn::MulAdd(t0, loadAs(d, rows[0] + e), zero);
-      order([&](const S* p, A tap) { a0 = hn::MulAdd(hn::Set(d, tap), loadAs(d, p + e), a0); });
-      if constexpr (!std::is_floating_point_v<T>) a0 = hn::Add(a0, off);
-      storeNear(d, a0, dst + e);
+    }
+    for (; e < e1; ++e) {
+      A a = k.product ? taps[0] * A(region::ld(rows[0], e)) : std::fma(taps[0], A(region::ld(rows[0], e)), A(0));
+      ord([&](const S* p, A tap) { a = std::fma(tap, A(region::ld(p, e)), a); });
+      if constexpr (std::is_floating_point_v<T>) {
+        region::st(dst, e, static_cast<T>(a));
+      } else {
+        const float v = static_cast<float>(a) + offset;
+        region::st(dst, e, narrowWord < 0 ? convertNear<T>(v) : roundByWord<T>(v, narrowWord));
+      }
+    }
+  };
+  if constexpr (std::is_floating_point_v<T>) {
+    const int a = rv0 > e0 ? rv0 : e0, b = rv1 < e1 ? rv1 : e1;
+    if (a < b && kq > 0 && kq < kw - 1) {
+      span(e0, a, order);
+      span(a, b, orderRev);
+      span(b, e1, order);
+      return;
     }
   }
-  for (; e < e1; ++e) {
-    A a = k.product ? taps[0] * A(region::ld(rows[0], e)) : std::fma(taps[0], A(region::ld(rows[0], e)), A(0));
-    order([&](const S* p, A tap) { a = std::fma(tap, A(region::ld(p, e)), a); });
-    if constexpr (std::is_floating_point_v<T>) {
-      region::st(dst, e, static_cast<T>(a));
-    } else {
-      const float v = static_cast<float>(a) + offset;
-      region::st(dst, e, narrowWord < 0 ? convertNear<T>(v) : roundByWord<T>(v, narrowWord));
-    }
-  }
+  span(e0, e1, order);
+}
+
+// Outputs of one direct kernel call (a sub-region of w x h outputs) that sum
+// each kernel row's tail right to left: in the rows after the last group of
+// four (every row when h < 4), when kw reaches a vector of V outputs and the
+// call is at least two vectors wide, the columns before the last full vector.
+// Returns the end of that column range, from column 0 of the call; 0 for
+// none.
+inline int reversedEnd(int V, int kw, int w, int h, int y) {
+  if (kw < V || w < 2 * V || y < (h & ~3)) return 0;
+  return w / V * V - V;
 }
 
 // Kernels summed in runs: a run is one group of eight taps of one kernel
@@ -518,6 +556,21 @@ struct Pieces {
     fn(l, W - r, W - r - l < threshold);
     if (r > 0) fn(W - r, W, r < threshold);
   }
+
+  // Rows [y0, y1) of the band that holds row y.
+  void rowsOf(int y, int H, int& y0, int& y1) const {
+    y0 = 0;
+    y1 = H;
+    if (!bands) return;
+    if (top && y < ay) {
+      y1 = ay;
+    } else if (bottom && y >= H - bBottom) {
+      y0 = H - bBottom;
+    } else {
+      if (top) y0 = ay;
+      if (bottom) y1 = H - bBottom;
+    }
+  }
 };
 
 inline Pieces piecesOf(int W, int H, int kw, int kh, int border, int threshold) {
@@ -663,6 +716,24 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
     // Narrow pieces keep the per-pixel order of the reference scheme; they
     // differ from the wide ones only under kernels summed in runs or another
     // rounding word.
+    if constexpr (C == 1 && std::is_floating_point_v<T>) {
+      // The band scheme filters each band and the interior as a call of its
+      // own; the outputs that sum kernel-row tails right to left are found
+      // per call.
+      constexpr int V = std::is_same_v<T, double> ? 8 : 16;
+      if (kw >= V) {
+        int y0, y1;
+        pc.rowsOf(static_cast<int>(y), H, y0, y1);
+        pc.row(static_cast<int>(y), H, [&](int a, int b, bool) {
+          const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
+          if (lo >= hi) return;
+          const int end = a + reversedEnd(V, kw, b - a, y1 - y0, static_cast<int>(y) - y0);
+          firRow<A, T>(rows, k, static_cast<int>(lo - x0), static_cast<int>(hi - x0), drow, offset, -1,
+                       static_cast<int>(a - x0), static_cast<int>(end - x0));
+        });
+        return;
+      }
+    }
     if (!pieces && !(intRows && byRuns) && !intColumn) {
       wide(rows, 0, cnt * C, drow);
       return;

@@ -34,8 +34,13 @@ StatusCode callFilter(const T* s, int ss, T* d, int ds, ImageSize r, int b, cons
   }
 }
 
-// Width of the sub-region the band scheme hands pixel (x, y) to.
-inline int pieceWidth(int W, int H, int kw, int kh, int border, int x, int y) {
+// The sub-region (columns x0 .. x0 + w - 1, rows y0 .. y0 + h - 1) the band
+// scheme hands pixel (x, y) to: the interior or one bordered band.
+struct CallRegion {
+  int x0, w, y0, h;
+};
+
+inline CallRegion callOf(int W, int H, int kw, int kh, int border, int x, int y) {
   const int ax = (kw - 1) >> 1, ay = (kh - 1) >> 1;
   int R = kw - 1 - ax, B = kh - 1 - ay;
   const bool bandMode = kw < W && kh < H;
@@ -48,13 +53,19 @@ inline int pieceWidth(int W, int H, int kw, int kh, int border, int x, int y) {
   if (R == 0) s |= BorderInMemRight;
   if (kh <= 2) s |= BorderInMemTop;
   if (B == 0) s |= BorderInMemBottom;
-  if (s == 0xF0 || !bandMode) return W;
-  if (!(s & BorderInMemTop) && y < ay) return W;
-  if (!(s & BorderInMemBottom) && y >= H - B) return W;
+  if (s == 0xF0 || !bandMode) return {0, W, 0, H};
+  const int t = (s & BorderInMemTop) ? 0 : ay, b = (s & BorderInMemBottom) ? 0 : B;
+  if (y < t) return {0, W, 0, t};
+  if (y >= H - b) return {0, W, H - b, b};
   const int l = (s & BorderInMemLeft) ? 0 : ax, r = (s & BorderInMemRight) ? 0 : R;
-  if (x < l) return ax;
-  if (x >= W - r) return R;
-  return W - l - r;
+  if (x < l) return {0, l, t, H - t - b};
+  if (x >= W - r) return {W - r, r, t, H - t - b};
+  return {l, W - l - r, t, H - t - b};
+}
+
+// Width of the sub-region the band scheme hands pixel (x, y) to.
+inline int pieceWidth(int W, int H, int kw, int kh, int border, int x, int y) {
+  return callOf(W, H, kw, kh, border, x, y).w;
 }
 
 }  // namespace ovktest

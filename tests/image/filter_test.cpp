@@ -763,6 +763,98 @@ TEST(Filter64f, ConvolvesAroundAnchor) {
   EXPECT_EQ(ovkiFilter_64f_C1R(&s, 8, &d, -8, {1, 1}, &k, {1, 1}, {0, 0}, nullptr), StatusBadStep);
 }
 
+// One-channel float and double kernels of kw >= V taps a row (V = 16 floats,
+// 8 doubles), in the rows after the last group of four of a call (all rows
+// of a call under four rows), sum each kernel row's columns from
+// V * (kw / V) on right to left, for the outputs of a call at least 2V wide
+// that lie before its last full vector; every other output adds its taps
+// left to right. A call is the interior or one bordered band of the band
+// scheme (ovktest::callOf). Pixels and taps of 1, -1 and a half ulp of 1 make the two orders
+// round apart; each case checks that they do before it compares.
+template <class A>
+void checkTailOrder(int kw, int kh, int W, int H, int border, bool plain, int seed) {
+  SCOPED_TRACE(testing::Message() << (sizeof(A) == 8 ? "64f " : "32f ") << kw << "x" << kh << " " << W << "x" << H
+                                  << " border " << border << (plain ? " plain" : ""));
+  constexpr int V = sizeof(A) == 8 ? 8 : 16;
+  const A e = std::ldexp(A(1), -std::numeric_limits<A>::digits);
+  const A pixVals[] = {1, -1, e, -e, 3 * e, 1, -1};
+  const A tapVals[] = {1, -1, 1, 0.5};
+  Plane<A> p(W, H, 1, 24, seed);
+  const std::vector<int> pick = ovktest::uniform<int>(p.data.size() + size_t(kw) * kh, 0, 1 << 20, seed + 1);
+  for (size_t i = 0; i < p.data.size(); ++i) p.data[i] = pixVals[pick[i] % 7];
+  std::vector<A> taps(size_t(kw) * kh);
+  for (size_t i = 0; i < taps.size(); ++i) taps[i] = tapVals[pick[p.data.size() + i] % 4];
+  std::vector<A> got(size_t(W) * H);
+  const A value = -1;
+  if (plain) {
+    // Anchor at the kernel's last element: footprint (r, c) of output (x, y)
+    // is pixel (x + c, y + r), with kernel element N - 1 - (r kw + c).
+    int size = 0;
+    ASSERT_EQ(ovkiFilterGetBufSize_64f_C1R({kw, kh}, W, &size), StatusOk);
+    ovktest::GuardedBytes buf(size);
+    ASSERT_EQ(ovkiFilter_64f_C1R(reinterpret_cast<double*>(p.roi()), p.step(), reinterpret_cast<double*>(got.data()),
+                                 W * 8, {W, H}, reinterpret_cast<const double*>(taps.data()), {kw, kh},
+                                 {kw - 1, kh - 1}, buf.data()),
+              StatusOk);
+  } else {
+    got = runFilter<A, 1>(p, taps, kw, kh, border, &value);
+  }
+  const int n = kw * kh, kq = kw / V * V;
+  int differ = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      auto term = [&](int r, int c, A acc) {
+        const int t = r * kw + c;
+        const A px = plain ? p.at(x + c, y + r, 0)
+                           : ovktest::bordered(p, x - (kw - 1) / 2 + c, y - (kh - 1) / 2 + r, 0, border, &value);
+        return std::fma(plain ? taps[n - 1 - t] : taps[t], px, acc);
+      };
+      A up = 0, rev = 0;
+      for (int r = 0; r < kh; ++r) {
+        for (int c = 0; c < kw; ++c) up = term(r, c, up);
+        for (int c = 0; c < kq; ++c) rev = term(r, c, rev);
+        for (int c = kw - 1; c >= kq; --c) rev = term(r, c, rev);
+      }
+      differ += std::memcmp(&up, &rev, sizeof(A)) != 0;
+      const ovktest::CallRegion cr = plain ? ovktest::CallRegion{0, W, 0, H} : ovktest::callOf(W, H, kw, kh, border, x, y);
+      const bool reversed = kw >= V && cr.w >= 2 * V && y - cr.y0 >= cr.h / 4 * 4 && x - cr.x0 < cr.w / V * V - V;
+      const A want = reversed ? rev : up;
+      ASSERT_EQ(std::memcmp(&got[size_t(y) * W + x], &want, sizeof(A)), 0)
+          << "at " << x << "," << y << ": " << got[size_t(y) * W + x] << " vs " << want
+          << (reversed ? " (tails right to left)" : " (left to right)");
+    }
+  ASSERT_GT(differ, 0) << "the two orders never round apart";
+}
+
+TEST(FilterBorder, OneRowPassesSumKernelRowTailsRightToLeft) {
+  struct Case {
+    bool dbl, plain;
+    int kw, kh, W, H, border;
+  };
+  const int kMem = BorderInMemAll;
+  const Case cases[] = {
+      {true, false, 10, 1, 32, 5, kMem},              // row 4: blocks at 0, 8, 16 reversed; 24 and rows 0-3 not
+      {true, true, 10, 1, 32, 5, 0},                  // the plain filter, one call
+      {false, false, 18, 1, 64, 5, kMem},             // blocks at 0, 16, 32 of row 4
+      {true, true, 11, 3, 40, 7, 0},                  // 2-D, three one-row passes
+      {false, false, 18, 2, 64, 7, BorderReplicate},  // bands: bottom row, interior rows 4 and 5
+      {true, false, 10, 2, 32, 6, BorderMirror},      // 2-D, mirrored bands
+      {true, false, 14, 3, 45, 9, BorderConstant},    // top and bottom bands of one row each
+      {false, false, 66, 1, 160, 2, BorderReplicate}, // left and right bands two vectors wide
+      {false, false, 18, 5, 64, 3, BorderReplicate},  // whole-copy mode (kh > H): one call
+      {true, false, 12, 1, 15, 3, kMem},              // narrower than two vectors: left to right
+      {false, false, 20, 2, 31, 2, kMem},
+      {true, true, 12, 1, 15, 2, 0},
+  };
+  int seed = 40;
+  for (const Case& c : cases) {
+    if (c.dbl)
+      checkTailOrder<double>(c.kw, c.kh, c.W, c.H, c.border, c.plain, ++seed);
+    else
+      checkTailOrder<float>(c.kw, c.kh, c.W, c.H, c.border, c.plain, ++seed);
+  }
+}
+
 // Narrow pieces round by the rounding word, wide ones with the thread's mode.
 // Sums that are NaN or infinite saturate: NaN to the top of 8u and 16s and
 // to 0 of 16u, +inf to the top, -inf to the bottom.
