@@ -154,15 +154,20 @@ void repackPairs(const u8* s, u8* dst, int pairs) {
   constexpr PairOrder so = kOrders[S], dor = kOrders[D];
   const hn::ScalableTag<u8> d;
   const int N = static_cast<int>(hn::Lanes(d));
+  // Byte j of every 4-byte pair of the result comes from byte perm[j] of the
+  // same pair: one in-block shuffle a vector, four vectors a pass (all loaded
+  // before any store, so s == dst works).
+  u8 perm[4] = {};
+  perm[dor.y0] = static_cast<u8>(so.y0), perm[dor.cb] = static_cast<u8>(so.cb);
+  perm[dor.y1] = static_cast<u8>(so.y1), perm[dor.cr] = static_cast<u8>(so.cr);
+  HWY_ALIGN u8 table[16];
+  for (int j = 0; j < 16; ++j) table[j] = static_cast<u8>((j & ~3) + perm[j & 3]);
+  const auto idx = hn::LoadDup128(d, table);
   int k = 0;
   for (; k + N <= pairs; k += N) {
-    hn::Vec<decltype(d)> v[4], w[4];
-    hn::LoadInterleaved4(d, s + 4 * k, v[0], v[1], v[2], v[3]);
-    w[dor.y0] = v[so.y0];
-    w[dor.cb] = v[so.cb];
-    w[dor.y1] = v[so.y1];
-    w[dor.cr] = v[so.cr];
-    hn::StoreInterleaved4(w[0], w[1], w[2], w[3], d, dst + 4 * k);
+    hn::Vec<decltype(d)> v[4];
+    for (int i = 0; i < 4; ++i) v[i] = hn::LoadU(d, s + 4 * k + i * N);
+    for (int i = 0; i < 4; ++i) hn::StoreU(hn::TableLookupBytes(v[i], idx), d, dst + 4 * k + i * N);
   }
   for (; k < pairs; ++k) {
     const u8* p = s + 4 * k;
