@@ -14,9 +14,31 @@ namespace ovk::sampling {
 
 using byte = std::uint8_t;
 
+// d[i] = (3 m[i] + o[i] + 2) >> 2, computed in bytes as
+// avgUp(m, avgDown(m, o)) (equal for all byte pairs), the truncating average
+// being the rounded one less the low bit of m ^ o.
+inline void blendQuarter(const byte* m, const byte* o, byte* d, int n) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<byte> db;
+  const int N = static_cast<int>(hn::Lanes(db));
+  const auto one = hn::Set(db, byte{1});
+  auto mix = [&](auto x, auto y) {
+    return hn::AverageRound(x, hn::Sub(hn::AverageRound(x, y), hn::And(hn::Xor(x, y), one)));
+  };
+  int i = 0;
+  for (; i + 2 * N <= n; i += 2 * N) {
+    const auto x0 = hn::LoadU(db, m + i), x1 = hn::LoadU(db, m + i + N);
+    const auto y0 = hn::LoadU(db, o + i), y1 = hn::LoadU(db, o + i + N);
+    hn::StoreU(mix(x0, y0), db, d + i);
+    hn::StoreU(mix(x1, y1), db, d + i + N);
+  }
+  for (; i < n; ++i) d[i] = static_cast<byte>((3 * m[i] + o[i] + 2) >> 2);
+}
+
 // d[i] = (wa a[i] + wb b[i] + half) >> sh, half = 2^sh / 2, wa + wb = 2^sh.
 inline void blend(const byte* a, const byte* b, int wa, int wb, int sh, byte* d, int n) {
   namespace hn = hwy::HWY_NAMESPACE;
+  if (sh == 2 && (wa == 3 || wb == 3)) return blendQuarter(wa == 3 ? a : b, wa == 3 ? b : a, d, n);
   const int half = (1 << sh) >> 1;
   const hn::ScalableTag<std::uint16_t> dw;
   const hn::Rebind<byte, decltype(dw)> db;

@@ -206,6 +206,24 @@ void deinterlaceP3(const Nv12& s, Dst3 d, const int* ds, int w, int h, Slice sli
   }
 }
 
+// Whole vectors of pixels 0..x of a packed row where luma takes form D and
+// chroma form A, joined in registers (Y0 Cb Y1 Cr); x is the largest multiple
+// of the vector length not above bound, returned for the staged loop to go on
+// from.
+int mixedPairs(const u8* p, const u8* y, const u8* n, const u8* ca, const u8* cb, u8* out, int bound) {
+  const hn::ScalableTag<u8> d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  int x = 0;
+  for (; x + N <= bound; x += N) {
+    const auto c = hn::LoadU(d, y + x);
+    const auto luma =
+        hn::AverageRound(hn::AverageRound(c, hn::LoadU(d, n + x)), hn::AverageRound(c, hn::LoadU(d, p + x)));
+    const auto chroma = hn::AverageRound(hn::LoadU(d, ca + x), hn::LoadU(d, cb + x));
+    hn::StoreInterleaved2(luma, chroma, d, out + 2 * x);
+  }
+  return x;
+}
+
 // Packed YCbCr422 destination: each row's luma and its chroma row staged in
 // chunks and joined into pairs (Y0 Cb Y1 Cr); the chroma form's bound counts
 // pixels, a pair taking its form with its first pixel.
@@ -219,7 +237,9 @@ struct C2Writer {
     const u8 *p = s.luma(l.above), *y = s.luma(l.row), *n = s.luma(l.below);
     const u8 *ca = s.chroma(c.a), *cb = s.chroma(c.b);
     u8* out = rowOf(d, ds, l.row);
-    for (int x0 = 0; x0 < w; x0 += 2 * kChunk) {
+    const bool mixed = l.form.lo == Form::D && c.form.lo == Form::A;
+    const int start = mixed ? mixedPairs(p, y, n, ca, cb, out, std::min(l.form.bound, c.form.bound)) : 0;
+    for (int x0 = start; x0 < w; x0 += 2 * kChunk) {
       const int len = std::min(2 * kChunk, w - x0);
       splitSpan(Split{l.form.lo, l.form.hi, l.form.bound - x0}, p + x0, y + x0, n + x0, ly, 0, len);
       const Split cf{c.form.lo, c.form.hi, c.form.bound - x0};

@@ -154,15 +154,20 @@ void repackPairs(const u8* s, u8* dst, int pairs) {
   constexpr PairOrder so = kOrders[S], dor = kOrders[D];
   const hn::ScalableTag<u8> d;
   const int N = static_cast<int>(hn::Lanes(d));
+  // Byte j of every 4-byte pair of the result comes from byte perm[j] of the
+  // same pair: one in-block shuffle a vector, four vectors a pass (all loaded
+  // before any store, so s == dst works).
+  u8 perm[4] = {};
+  perm[dor.y0] = static_cast<u8>(so.y0), perm[dor.cb] = static_cast<u8>(so.cb);
+  perm[dor.y1] = static_cast<u8>(so.y1), perm[dor.cr] = static_cast<u8>(so.cr);
+  HWY_ALIGN u8 table[16];
+  for (int j = 0; j < 16; ++j) table[j] = static_cast<u8>((j & ~3) + perm[j & 3]);
+  const auto idx = hn::LoadDup128(d, table);
   int k = 0;
   for (; k + N <= pairs; k += N) {
-    hn::Vec<decltype(d)> v[4], w[4];
-    hn::LoadInterleaved4(d, s + 4 * k, v[0], v[1], v[2], v[3]);
-    w[dor.y0] = v[so.y0];
-    w[dor.cb] = v[so.cb];
-    w[dor.y1] = v[so.y1];
-    w[dor.cr] = v[so.cr];
-    hn::StoreInterleaved4(w[0], w[1], w[2], w[3], d, dst + 4 * k);
+    hn::Vec<decltype(d)> v[4];
+    for (int i = 0; i < 4; ++i) v[i] = hn::LoadU(d, s + 4 * k + i * N);
+    for (int i = 0; i < 4; ++i) hn::StoreU(hn::TableLookupBytes(v[i], idx), d, dst + 4 * k + i * N);
   }
   for (; k < pairs; ++k) {
     const u8* p = s + 4 * k;
@@ -218,21 +223,40 @@ void packPairs(const u8* y, const u8* cb, const u8* cr, u8* dst, int pairs) {
 
 // Packed 4:2:2 pairs of order S to 4:1:1 groups: the luma of every pixel and
 // the chroma of the first pair of each group of four pixels. With cr null the
-// chroma goes to cb interleaved (Cb, Cr per group).
+// chroma goes to cb interleaved (Cb, Cr per group). Eight source vectors per
+// pass: luma is one byte parity of them, chroma the other, of which the first
+// 16-bit lane of every 32-bit group (the first pair's two chroma bytes) is
+// kept.
 template <int S>
 void unpackGroups(const u8* s, u8* y, u8* cb, u8* cr, int groups) {
   constexpr PairOrder o = kOrders[S];
+  constexpr bool kLumaOdd = (o.y0 & 1) != 0, kCbFirst = o.cb < o.cr;
   const hn::ScalableTag<u8> d;
+  const hn::Repartition<std::uint16_t, decltype(d)> dw;
   const int N = static_cast<int>(hn::Lanes(d));
+  auto luma = [&](auto hi, auto lo) {
+    if constexpr (kLumaOdd) return hn::ConcatOdd(d, hi, lo);
+    else return hn::ConcatEven(d, hi, lo);
+  };
+  auto chroma = [&](auto hi, auto lo) {
+    if constexpr (kLumaOdd) return hn::BitCast(dw, hn::ConcatEven(d, hi, lo));
+    else return hn::BitCast(dw, hn::ConcatOdd(d, hi, lo));
+  };
   int g = 0;
   for (; g + N <= groups; g += N) {
-    hn::Vec<decltype(d)> a[4], b[4];
-    hn::LoadInterleaved4(d, s + 8 * g, a[0], a[1], a[2], a[3]);
-    hn::LoadInterleaved4(d, s + 8 * g + 4 * N, b[0], b[1], b[2], b[3]);
-    hn::StoreInterleaved2(a[o.y0], a[o.y1], d, y + 4 * g);
-    hn::StoreInterleaved2(b[o.y0], b[o.y1], d, y + 4 * g + 2 * N);
-    const auto vb = hn::ConcatEven(d, b[o.cb], a[o.cb]);
-    const auto vr = hn::ConcatEven(d, b[o.cr], a[o.cr]);
+    const u8* q = s + 8 * g;
+    hn::Vec<decltype(d)> v[8];
+    for (int i = 0; i < 8; ++i) v[i] = hn::LoadU(d, q + i * N);
+    for (int i = 0; i < 4; ++i) hn::StoreU(luma(v[2 * i + 1], v[2 * i]), d, y + 4 * g + i * N);
+    const auto p0 = hn::BitCast(d, hn::ConcatEven(dw, chroma(v[3], v[2]), chroma(v[1], v[0])));
+    const auto p1 = hn::BitCast(d, hn::ConcatEven(dw, chroma(v[7], v[6]), chroma(v[5], v[4])));
+    if (cr == nullptr && kCbFirst) {
+      hn::StoreU(p0, d, cb + 2 * g);
+      hn::StoreU(p1, d, cb + 2 * g + N);
+      continue;
+    }
+    const auto first = hn::ConcatEven(d, p1, p0), second = hn::ConcatOdd(d, p1, p0);
+    const auto vb = kCbFirst ? first : second, vr = kCbFirst ? second : first;
     if (cr == nullptr) {
       hn::StoreInterleaved2(vb, vr, d, cb + 2 * g);
     } else {
