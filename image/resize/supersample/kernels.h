@@ -860,6 +860,16 @@ void keepWidth(const T* pSrc, std::int64_t srcStep, std::uint32_t width, T* pDst
   });
 }
 
+// s / 4 rounded half to even in 16-bit lanes, 0 <= s < 2^15 - 2: the
+// rounding high multiply by 2^13 gives (s + 2) >> 2, ties rounded up, and
+// the ties that went up to an odd quotient (s = 2 mod 8, the only bits left
+// of s << 13 being 010) step back by one through the all-ones compare mask.
+inline __m256i quarterEven(__m256i s) {
+  const __m256i up = _mm256_mulhrs_epi16(s, _mm256_set1_epi16(1 << 13));
+  const __m256i tie = _mm256_cmpeq_epi16(_mm256_slli_epi16(s, 13), _mm256_set1_epi16(0x4000));
+  return _mm256_add_epi16(up, tie);
+}
+
 // Exact 2x2 mean of integer pixels: the sum over four rounded half to even,
 // independent of the rounding mode. srcWidth is even.
 template <class T>
@@ -880,14 +890,12 @@ void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDs
       // Thirty-two blocks per step: byte pair sums by one multiply-add
       // (pmaddubsw against ones, exact below 2^15), the two halves narrowed
       // together and their 64-bit lanes put back in row order.
-      const auto ones = _mm256_set1_epi8(1), oneS = _mm256_set1_epi16(1);
+      const auto ones = _mm256_set1_epi8(1);
       for (; x + 32 <= srcWidth / 2; x += 32) {
         auto sums = [&](std::uint32_t o) {
           const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + 2 * x + o));
           const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + 2 * x + o));
-          const __m256i t = _mm256_add_epi16(_mm256_maddubs_epi16(a, ones), _mm256_maddubs_epi16(b, ones));
-          const __m256i tie = _mm256_and_si256(_mm256_srli_epi16(t, 2), oneS);
-          return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, oneS), tie), 2);
+          return quarterEven(_mm256_add_epi16(_mm256_maddubs_epi16(a, ones), _mm256_maddubs_epi16(b, ones)));
         };
         const __m256i q = _mm256_permute4x64_epi64(_mm256_packus_epi16(sums(0), sums(32)), 0xD8);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), q);
