@@ -6,6 +6,7 @@
 // the four-channel form.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,20 @@ using ovk::image::resize::super::quarterEven;
 int quarterRule(int s, std::uint32_t mode) {
   if (mode == 0) return (s + 1 + ((s >> 2) & 1)) >> 2;
   return mode == 0x4000u ? (s + 3) >> 2 : s >> 2;
+}
+
+// One whole-image tile of a super-sampling record.
+StatusCode resize8u(int c, const std::uint8_t* src, int srcStep, ImageSize s, std::uint8_t* dst, int dstStep,
+                    ImageSize d) {
+  int specSize = 0, initSize = 0, bufSize = 0;
+  if (ovkiResizeGetSize_8u(s, d, InterpSuper, 0, &specSize, &initSize) != StatusOk) return StatusFailed;
+  std::vector<std::uint8_t> spec(static_cast<size_t>(specSize));
+  auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
+  if (ovkiResizeSuperInit_8u(s, d, p) != StatusOk || ovkiResizeGetBufferSize_8u(p, d, c, &bufSize) != StatusOk)
+    return StatusFailed;
+  std::vector<std::uint8_t> buf(static_cast<size_t>(bufSize));
+  return (c == 1 ? ovkiResizeSuper_8u_C1R : ovkiResizeSuper_8u_C4R)(src, srcStep, dst, dstStep, {0, 0}, d, p,
+                                                                     buf.data());
 }
 
 TEST(ResizeSuperMean, QuarterEvenEverySum) {
@@ -44,19 +59,11 @@ TEST(ResizeSuperMean, Bytes2to1EveryWidth) {
         // A run of saturated and empty blocks.
         for (int x = 0; x < sw * c && x < 16; ++x) src[off + x] = src[off + srcStep + x] = 255;
         for (int x = 0; x < sw * c && x < 16; ++x) src[off + 2 * srcStep + x] = src[off + 3 * srcStep + x] = 0;
-        int specSize = 0, initSize = 0, bufSize = 0;
-        ASSERT_EQ(ovkiResizeGetSize_8u({sw, sh}, {dw, dh}, InterpSuper, 0, &specSize, &initSize), StatusOk);
-        std::vector<std::uint8_t> spec(static_cast<size_t>(specSize));
-        auto* p = reinterpret_cast<ResizeSpec*>(spec.data());
-        ASSERT_EQ(ovkiResizeSuperInit_8u({sw, sh}, {dw, dh}, p), StatusOk);
-        ASSERT_EQ(ovkiResizeGetBufferSize_8u(p, {dw, dh}, c, &bufSize), StatusOk);
-        std::vector<std::uint8_t> buf(static_cast<size_t>(bufSize));
         StatusCode st;
         {
           ovktest::FpEnvGuard guard;
           ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
-          st = (c == 1 ? ovkiResizeSuper_8u_C1R : ovkiResizeSuper_8u_C4R)(
-              src.data() + off, srcStep, dst.data() + off, dstStep, {0, 0}, {dw, dh}, p, buf.data());
+          st = resize8u(c, src.data() + off, srcStep, {sw, sh}, dst.data() + off, dstStep, {dw, dh});
         }
         ASSERT_EQ(st, StatusOk);
         for (int y = 0; y < dh; ++y)
@@ -74,6 +81,40 @@ TEST(ResizeSuperMean, Bytes2to1EveryWidth) {
       }
     }
   }
+}
+
+// Four channels at 2:1 to 5:1 across and 2:1 to 5:1 down (2:1 both ways
+// excepted): the exact block sum times the single-precision reciprocal of
+// the block area, rounded to nearest even.
+TEST(ResizeSuperMean, Bytes4WholeRatios) {
+  for (int sx = 2; sx <= 5; ++sx)
+    for (int sy = 2; sy <= 5; ++sy) {
+      if (sx == 2 && sy == 2) continue;
+      const float scale = 1.0f / (static_cast<float>(sy) * static_cast<float>(sx));
+      for (int dw = 1; dw <= 70; dw += (dw < 20 ? 1 : 7)) {
+        const int dh = 2, sw = sx * dw, sh = sy * dh, c = 4;
+        const int off = dw % 4 + 1, srcStep = sw * c + 3, dstStep = dw * c + 5;
+        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep)), dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
+        for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint8_t>((i * 37 + dw + sx) % 256);
+        for (int x = 0; x < sw * c && x < 24; ++x)
+          for (int k = 0; k < sy; ++k) src[static_cast<size_t>(off + k * srcStep + x)] = 255;
+        ASSERT_EQ(resize8u(c, src.data() + off, srcStep, {sw, sh}, dst.data() + off, dstStep, {dw, dh}), StatusOk);
+        for (int y = 0; y < dh; ++y)
+          for (int e = 0; e < dw * c; ++e) {
+            const int x = e / c, ch = e % c;
+            int s = 0;
+            for (int k = 0; k < sy; ++k)
+              for (int q = 0; q < sx; ++q)
+                s += src[static_cast<size_t>(off + (sy * y + k) * srcStep + (sx * x + q) * c + ch)];
+            const int want = static_cast<int>(std::nearbyint(scale * static_cast<float>(s)));
+            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], want)
+                << sx << " " << sy << " " << dw << " " << y << " " << e;
+          }
+        for (int y = 0; y < dh; ++y)
+          for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)
+            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], 0xA5);
+      }
+    }
 }
 
 }  // namespace

@@ -1036,25 +1036,46 @@ void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dst
   for (std::uint32_t y = 0; y < dstHeight; ++y) {
     const std::uint8_t* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(y) * sy);
     std::uint8_t* dst = rowPtr(pDst, dstStep, y);
-    if constexpr (SX == 2) {
-      // Four destination pixels per step straight from the rows: the even
-      // and odd words of the column sums.
+    if constexpr (SX >= 2 && SX <= 4) {
+      // Four destination pixels per step straight from the rows: the column
+      // sums of 4 SX source pixels in 16-bit lanes, one 64-bit word a pixel,
+      // regrouped so that each output lane adds the SX words of one
+      // destination pixel. 2: the even and odd words; 3: each word of three
+      // vectors blended into the lane of its destination pixel, the lanes
+      // then put in order; 4: the pair sums of two vectors' words, then of
+      // their 128-bit halves.
       std::uint32_t x = 0;
       for (; x + 4 <= dstWidth; x += 4) {
-        auto lo = hn::Zero(d16), hi = hn::Zero(d16);
+        hn::Vec256<std::uint16_t> v[SX];
+        for (std::uint32_t q = 0; q < SX; ++q) v[q] = hn::Zero(d16);
         for (std::uint32_t k = 0; k < sy; ++k) {
-          const auto v = hn::LoadU(d8, rowPtr(first, srcStep, k) + 8 * x);
-          lo = hn::Add(lo, hn::PromoteTo(d16, hn::LowerHalf(h8, v)));
-          hi = hn::Add(hi, hn::PromoteTo(d16, hn::UpperHalf(h8, v)));
+          const std::uint8_t* r = rowPtr(first, srcStep, k) + 4 * SX * x;
+          for (std::uint32_t q = 0; q < SX; ++q) v[q] = hn::Add(v[q], hn::PromoteTo(d16, hn::LoadU(h8, r + 16 * q)));
         }
-        const auto a = hn::BitCast(d64, lo), b = hn::BitCast(d64, hi);
-        convert16(hn::BitCast(d16, hn::Add(hn::ConcatEven(d64, b, a), hn::ConcatOdd(d64, b, a))), dst + 4 * x);
+        hn::Vec256<std::uint16_t> t;
+        if constexpr (SX == 2) {
+          const auto a = hn::BitCast(d64, v[0]), b = hn::BitCast(d64, v[1]);
+          t = hn::BitCast(d16, hn::Add(hn::ConcatEven(d64, b, a), hn::ConcatOdd(d64, b, a)));
+        } else if constexpr (SX == 3) {
+          const __m256i a = v[0].raw, b = v[1].raw, c = v[2].raw;
+          // Word lanes: X holds pixels 0, 3, 2, 1; Y 1, 0, 3, 2; Z 2, 1, 0, 3.
+          const __m256i X = _mm256_blend_epi32(_mm256_blend_epi32(a, b, 0x30), c, 0x0C);
+          const __m256i Y = _mm256_blend_epi32(_mm256_blend_epi32(b, a, 0x0C), c, 0x30);
+          const __m256i Z = _mm256_blend_epi32(_mm256_blend_epi32(c, b, 0x0C), a, 0x30);
+          t.raw = _mm256_add_epi16(_mm256_add_epi16(_mm256_permute4x64_epi64(X, 0x6C), _mm256_permute4x64_epi64(Y, 0xB1)),
+                                   _mm256_permute4x64_epi64(Z, 0xC6));
+        } else {
+          const __m256i p = _mm256_add_epi16(_mm256_unpacklo_epi64(v[0].raw, v[1].raw), _mm256_unpackhi_epi64(v[0].raw, v[1].raw));
+          const __m256i q = _mm256_add_epi16(_mm256_unpacklo_epi64(v[2].raw, v[3].raw), _mm256_unpackhi_epi64(v[2].raw, v[3].raw));
+          t.raw = _mm256_add_epi16(_mm256_permute2x128_si256(p, q, 0x20), _mm256_permute2x128_si256(p, q, 0x31));
+        }
+        convert16(t, dst + 4 * x);
       }
       for (std::uint32_t j = 4 * x; j < 4 * dstWidth; ++j) {
         std::uint32_t t = 0;
         for (std::uint32_t k = 0; k < sy; ++k) {
-          const std::uint8_t* r = rowPtr(first, srcStep, k) + 2 * (j & ~3u) + (j & 3u);
-          t += r[0] + r[4];
+          const std::uint8_t* r = rowPtr(first, srcStep, k) + SX * (j & ~3u) + (j & 3u);
+          for (std::uint32_t q = 0; q < SX; ++q) t += r[4 * q];
         }
         dst[j] = toPixel<std::uint8_t>(scale * static_cast<float>(t));
       }
