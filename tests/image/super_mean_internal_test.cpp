@@ -83,16 +83,17 @@ TEST(ResizeSuperMean, Bytes2to1EveryWidth) {
   }
 }
 
-// Four channels at 2:1 to 5:1 across and 2:1 to 5:1 down (2:1 both ways
-// excepted): the exact block sum times the single-precision reciprocal of
+// One and four channels at 2:1 to 5:1 across and 2:1 to 5:1 down (2:1
+// both ways excepted; one channel 4:1 also 64:1 down): the exact block sum times the single-precision reciprocal of
 // the block area, rounded to nearest even.
-TEST(ResizeSuperMean, Bytes4WholeRatios) {
+TEST(ResizeSuperMean, BytesWholeRatios) {
+  for (int c : {1, 4})
   for (int sx = 2; sx <= 5; ++sx)
-    for (int sy = 2; sy <= 5; ++sy) {
+    for (int sy = 2; sy <= (c == 1 && sx == 4 ? 64 : 5); sy += (sy < 5 ? 1 : 59)) {
       if (sx == 2 && sy == 2) continue;
       const float scale = 1.0f / (static_cast<float>(sy) * static_cast<float>(sx));
       for (int dw = 1; dw <= 70; dw += (dw < 20 ? 1 : 7)) {
-        const int dh = 2, sw = sx * dw, sh = sy * dh, c = 4;
+        const int dh = 2, sw = sx * dw, sh = sy * dh;
         const int off = dw % 4 + 1, srcStep = sw * c + 3, dstStep = dw * c + 5;
         std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep)), dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
         for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint8_t>((i * 37 + dw + sx) % 256);
@@ -108,7 +109,7 @@ TEST(ResizeSuperMean, Bytes4WholeRatios) {
                 s += src[static_cast<size_t>(off + (sy * y + k) * srcStep + (sx * x + q) * c + ch)];
             const int want = static_cast<int>(std::nearbyint(scale * static_cast<float>(s)));
             ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], want)
-                << sx << " " << sy << " " << dw << " " << y << " " << e;
+                << c << " " << sx << " " << sy << " " << dw << " " << y << " " << e;
           }
         for (int y = 0; y < dh; ++y)
           for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)

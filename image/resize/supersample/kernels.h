@@ -1000,6 +1000,43 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
   });
 }
 
+// One-channel bytes at 4:1 across and a whole-number ratio down, at most
+// 64 rows (every weight 1): the block sums are exact integers either way,
+// so each row's byte pairs are summed by a multiply-add against ones, the
+// rows added in 16-bit lanes (at most 510 times 64, inside the signed
+// range), the pairs of pair sums by a second multiply-add into 32-bit
+// lanes, and only the total is converted, scaled and rounded as the float
+// path does. pSrc addresses the tile's first source pixel.
+inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
+                        std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sy, float scale) {
+  const D8 df;
+  const auto vs = hn::Set(df, scale);
+  const __m256i ones8 = _mm256_set1_epi8(1), ones16 = _mm256_set1_epi16(1);
+  for (std::uint32_t y = 0; y < dstHeight; ++y) {
+    const std::uint8_t* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(y) * sy);
+    std::uint8_t* dst = rowPtr(pDst, dstStep, y);
+    std::uint32_t x = 0;
+    for (; x + 8 <= dstWidth; x += 8) {
+      __m256i acc = _mm256_setzero_si256();
+      for (std::uint32_t k = 0; k < sy; ++k) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowPtr(first, srcStep, k) + 4 * x));
+        acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(v, ones8));
+      }
+      hn::Vec256<std::int32_t> t;
+      t.raw = _mm256_madd_epi16(acc, ones16);
+      storePixels8(hn::Mul(vs, hn::ConvertTo(df, t)), dst + x);
+    }
+    for (; x < dstWidth; ++x) {
+      std::uint32_t t = 0;
+      for (std::uint32_t k = 0; k < sy; ++k) {
+        const std::uint8_t* r = rowPtr(first, srcStep, k) + 4 * x;
+        t += static_cast<std::uint32_t>(r[0]) + r[1] + r[2] + r[3];
+      }
+      dst[x] = toPixel<std::uint8_t>(scale * static_cast<float>(t));
+    }
+  }
+}
+
 // Four-channel bytes at a whole-number ratio on both axes (every weight 1)
 // with at most 257 source pixels per destination pixel: the block sums are
 // exact integers below 2^16 either way, so they are formed in 16-bit lanes,
