@@ -1016,6 +1016,24 @@ inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uin
     const std::uint8_t* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(y) * sy);
     std::uint8_t* dst = rowPtr(pDst, dstStep, y);
     std::uint32_t x = 0;
+    // 32 pixels a step: four vectors of sums, narrowed together and their
+    // 32-bit lanes put back in row order.
+    for (; x + 32 <= dstWidth; x += 32) {
+      __m256i acc[4] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
+                        _mm256_setzero_si256()};
+      for (std::uint32_t k = 0; k < sy; ++k) {
+        const std::uint8_t* r = rowPtr(first, srcStep, k) + 4 * x;
+        for (int q = 0; q < 4; ++q)
+          acc[q] = _mm256_add_epi16(
+              acc[q], _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + 32 * q)), ones8));
+      }
+      __m256i n[4];
+      for (int q = 0; q < 4; ++q)
+        n[q] = _mm256_cvtps_epi32(_mm256_mul_ps(vs.raw, _mm256_cvtepi32_ps(_mm256_madd_epi16(acc[q], ones16))));
+      const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(n[0], n[1]), _mm256_packs_epi32(n[2], n[3]));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x),
+                          _mm256_permutevar8x32_epi32(b, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+    }
     for (; x + 8 <= dstWidth; x += 8) {
       __m256i acc = _mm256_setzero_si256();
       for (std::uint32_t k = 0; k < sy; ++k) {
