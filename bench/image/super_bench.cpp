@@ -1,5 +1,5 @@
-// Super-sampling resize of 1920x1080 images to 960x540, 640x360, 1280x720
-// and 1366x768, whole image as one tile: 8u C1 and C4 against cv::resize
+// Super-sampling resize of 1920x1080 images to 960x540, 640x360, 480x270,
+// 1280x720 and 1366x768, whole image as one tile: 8u C1 and C4 against cv::resize
 // INTER_AREA (one thread) and libyuv ScalePlane / ARGBScale with kFilterBox,
 // 16u C1 against libyuv ScalePlane_16, 32f C1 against cv::resize INTER_AREA.
 // The fixed width ratios (3:2 ... 9:8) from 2520x1080 to a height of 720,
@@ -111,7 +111,7 @@ void BM_SuperYuv(benchmark::State& st) {
 
 void args(benchmark::internal::Benchmark* b) {
   for (int kind : {0, 1, 2, 3})
-    for (auto [w, h] : {std::pair{960, 540}, std::pair{640, 360}, std::pair{1280, 720}, std::pair{1366, 768}})
+    for (auto [w, h] : {std::pair{960, 540}, std::pair{640, 360}, std::pair{480, 270}, std::pair{1280, 720}, std::pair{1366, 768}})
       b->Args({kind, w, h, 0});
 }
 void fixedArgs(benchmark::internal::Benchmark* b) {

@@ -156,58 +156,69 @@ void mean2x2Bytes(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t 
   alignas(16) static constexpr std::uint8_t kPairs3[16] = {0, 3, 1, 4, 2, 5, 6, 9, 7, 10, 8, 11, 0, 0, 0, 0};
   alignas(16) static constexpr std::uint8_t kPairs2[16] = {0, 2, 1, 3, 4, 6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15};
   const auto pairs = hn::LoadDup128(d8, C == 4 ? kPairs4 : (C == 2 ? kPairs2 : kPairs3));
-  // The rounded means of 16 lanes from two rows of bytes.
-  auto means = [&](hn::Vec256<std::uint8_t> a, hn::Vec256<std::uint8_t> b) {
-    const auto s = hn::Add(bytePairSums(hn::TableLookupBytes(a, pairs)), bytePairSums(hn::TableLookupBytes(b, pairs)));
-    return hn::ShiftRight<2>(hn::Add(hn::Add(s, vBias), hn::And(hn::ShiftRight<2>(s), vTie)));
-  };
-  for (std::uint32_t y = 0; y < th; ++y) {
-    const std::uint8_t* r0 = rowPtr(pSrc, srcStep, 2 * static_cast<std::int64_t>(y));
-    const std::uint8_t* r1 = rowPtr(r0, srcStep, 1);
-    std::uint8_t* d = rowPtr(pDst, dstStep, y);
-    std::uint32_t k = 0;
-    if constexpr (C != 3) {
-      // 32 destination bytes from 64 bytes of each row, then 16.
-      constexpr std::uint32_t kWide = 32 / C, kNarrow = 16 / C;
-      for (; k + kWide <= tw; k += kWide) {
-        const std::uint32_t e = 2 * C * k;
-        const auto a = means(hn::LoadU(d8, r0 + e), hn::LoadU(d8, r1 + e));
-        const auto b = means(hn::LoadU(d8, r0 + e + 32), hn::LoadU(d8, r1 + e + 32));
-        const auto v = hn::BitCast(d8, hn::TableLookupLanes(hn::BitCast(d64, packBlocks(a, b)),
-                                                            hn::SetTableIndices(d64, kBlockOrder)));
-        hn::StoreU(v, d8, d + C * k);
+  // The rounded means of 16 lanes from two rows of bytes; kEven: the
+  // nearest-even mode.
+  auto rows = [&](auto kEven) {
+    auto means = [&](hn::Vec256<std::uint8_t> a, hn::Vec256<std::uint8_t> b) {
+      const auto s = hn::Add(bytePairSums(hn::TableLookupBytes(a, pairs)), bytePairSums(hn::TableLookupBytes(b, pairs)));
+      if constexpr (decltype(kEven)::value) {
+        hn::Vec256<std::int16_t> q;
+        q.raw = quarterEven(s.raw);
+        return q;
+      } else {
+        return hn::ShiftRight<2>(hn::Add(hn::Add(s, vBias), hn::And(hn::ShiftRight<2>(s), vTie)));
       }
-      for (; k + kNarrow <= tw; k += kNarrow)
-        hn::StoreU(hn::DemoteTo(h8, means(hn::LoadU(d8, r0 + 2 * C * k), hn::LoadU(d8, r1 + 2 * C * k))), h8,
-                   d + C * k);
-    } else {
-      // Eight destination pixels from four 12-byte groups of each row (each
-      // read as 16 bytes, so a block needs 4 bytes beyond it), groups 0 and
-      // 2 in one vector, 1 and 3 in the other; the 6 means of each 8-lane
-      // half are then closed up to 24 bytes.
-      alignas(16) static constexpr std::uint8_t kClose[16] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 0, 0, 0, 0};
-      alignas(32) static constexpr std::int32_t kJoin[8] = {0, 1, 2, 4, 5, 6, 3, 7};
-      const hn::Full256<std::uint32_t> du;
-      const auto close = hn::LoadDup128(d8, kClose);
-      const auto join = hn::SetTableIndices(du, kJoin);
-      const hn::Full64<std::uint8_t> q8;
-      auto groups = [&](const std::uint8_t* r, std::uint32_t e) {
-        return hn::Combine(d8, hn::LoadU(h8, r + e + 24), hn::LoadU(h8, r + e));
-      };
-      for (; k + 9 <= tw; k += 8) {
-        const std::uint32_t e = 6 * k;
-        const auto lo = means(groups(r0, e), groups(r1, e)), hi = means(groups(r0, e + 12), groups(r1, e + 12));
-        const auto v = hn::BitCast(d8, hn::TableLookupLanes(hn::BitCast(du, hn::TableLookupBytes(packBlocks(lo, hi), close)), join));
-        hn::StoreU(hn::LowerHalf(h8, v), h8, d + 3 * k);
-        hn::StoreU(hn::LowerHalf(q8, hn::UpperHalf(h8, v)), q8, d + 3 * k + 16);
+    };
+    for (std::uint32_t y = 0; y < th; ++y) {
+      const std::uint8_t* r0 = rowPtr(pSrc, srcStep, 2 * static_cast<std::int64_t>(y));
+      const std::uint8_t* r1 = rowPtr(r0, srcStep, 1);
+      std::uint8_t* d = rowPtr(pDst, dstStep, y);
+      std::uint32_t k = 0;
+      if constexpr (C != 3) {
+        // 32 destination bytes from 64 bytes of each row, then 16.
+        constexpr std::uint32_t kWide = 32 / C, kNarrow = 16 / C;
+        for (; k + kWide <= tw; k += kWide) {
+          const std::uint32_t e = 2 * C * k;
+          const auto a = means(hn::LoadU(d8, r0 + e), hn::LoadU(d8, r1 + e));
+          const auto b = means(hn::LoadU(d8, r0 + e + 32), hn::LoadU(d8, r1 + e + 32));
+          const auto v = hn::BitCast(d8, hn::TableLookupLanes(hn::BitCast(d64, packBlocks(a, b)),
+                                                              hn::SetTableIndices(d64, kBlockOrder)));
+          hn::StoreU(v, d8, d + C * k);
+        }
+        for (; k + kNarrow <= tw; k += kNarrow)
+          hn::StoreU(hn::DemoteTo(h8, means(hn::LoadU(d8, r0 + 2 * C * k), hn::LoadU(d8, r1 + 2 * C * k))), h8,
+                     d + C * k);
+      } else {
+        // Eight destination pixels from four 12-byte groups of each row (each
+        // read as 16 bytes, so a block needs 4 bytes beyond it), groups 0 and
+        // 2 in one vector, 1 and 3 in the other; the 6 means of each 8-lane
+        // half are then closed up to 24 bytes.
+        alignas(16) static constexpr std::uint8_t kClose[16] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 0, 0, 0, 0};
+        alignas(32) static constexpr std::int32_t kJoin[8] = {0, 1, 2, 4, 5, 6, 3, 7};
+        const hn::Full256<std::uint32_t> du;
+        const auto close = hn::LoadDup128(d8, kClose);
+        const auto join = hn::SetTableIndices(du, kJoin);
+        const hn::Full64<std::uint8_t> q8;
+        auto groups = [&](const std::uint8_t* r, std::uint32_t e) {
+          return hn::Combine(d8, hn::LoadU(h8, r + e + 24), hn::LoadU(h8, r + e));
+        };
+        for (; k + 9 <= tw; k += 8) {
+          const std::uint32_t e = 6 * k;
+          const auto lo = means(groups(r0, e), groups(r1, e)), hi = means(groups(r0, e + 12), groups(r1, e + 12));
+          const auto v = hn::BitCast(d8, hn::TableLookupLanes(hn::BitCast(du, hn::TableLookupBytes(packBlocks(lo, hi), close)), join));
+          hn::StoreU(hn::LowerHalf(h8, v), h8, d + 3 * k);
+          hn::StoreU(hn::LowerHalf(q8, hn::UpperHalf(h8, v)), q8, d + 3 * k + 16);
+        }
       }
+      for (; k < tw; ++k)
+        for (int c = 0; c < C; ++c) {
+          const std::size_t e = static_cast<std::size_t>(2 * k) * C + c;
+          d[static_cast<std::size_t>(k) * C + c] = mean(static_cast<std::int32_t>(r0[e]) + r0[e + C] + r1[e] + r1[e + C]);
+        }
     }
-    for (; k < tw; ++k)
-      for (int c = 0; c < C; ++c) {
-        const std::size_t e = static_cast<std::size_t>(2 * k) * C + c;
-        d[static_cast<std::size_t>(k) * C + c] = mean(static_cast<std::int32_t>(r0[e]) + r0[e + C] + r1[e] + r1[e + C]);
-      }
-  }
+  };
+  if (mode == 0) rows(std::true_type{});
+  else rows(std::false_type{});
 }
 }  // namespace ovk::image::resize::super
 

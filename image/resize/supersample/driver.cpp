@@ -269,6 +269,13 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
   if (C == 1 && ax.dstReduced == 1) {
     const float scale = gy / (fy * fx);
     const T* p = origin + x0;
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      if (ax.srcReduced == 4 && ay.dstReduced == 1 && ay.srcReduced <= 64) {
+        boxBytes1x4(rowPtr(p, srcStep, static_cast<std::int64_t>(dy) * ay.srcReduced), srcStep, dw, pDst, dstStep, dh,
+                    ay.srcReduced, scale);
+        return StatusOk;
+      }
+    }
     switch (ax.srcReduced) {
       case 2: wholeRatio<2>(p, srcStep, w, pDst, dstStep, dy, scale, dh, rows); return StatusOk;
       case 3: wholeRatio<3>(p, srcStep, w, pDst, dstStep, dy, scale, dh, rows); return StatusOk;

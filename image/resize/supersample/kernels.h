@@ -860,6 +860,16 @@ void keepWidth(const T* pSrc, std::int64_t srcStep, std::uint32_t width, T* pDst
   });
 }
 
+// s / 4 rounded half to even in 16-bit lanes, 0 <= s < 2^15 - 2: the
+// rounding high multiply by 2^13 gives (s + 2) >> 2, ties rounded up, and
+// the ties that went up to an odd quotient (s = 2 mod 8, the only bits left
+// of s << 13 being 010) step back by one through the all-ones compare mask.
+inline __m256i quarterEven(__m256i s) {
+  const __m256i up = _mm256_mulhrs_epi16(s, _mm256_set1_epi16(1 << 13));
+  const __m256i tie = _mm256_cmpeq_epi16(_mm256_slli_epi16(s, 13), _mm256_set1_epi16(0x4000));
+  return _mm256_add_epi16(up, tie);
+}
+
 // Exact 2x2 mean of integer pixels: the sum over four rounded half to even,
 // independent of the rounding mode. srcWidth is even.
 template <class T>
@@ -880,14 +890,12 @@ void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDs
       // Thirty-two blocks per step: byte pair sums by one multiply-add
       // (pmaddubsw against ones, exact below 2^15), the two halves narrowed
       // together and their 64-bit lanes put back in row order.
-      const auto ones = _mm256_set1_epi8(1), oneS = _mm256_set1_epi16(1);
+      const auto ones = _mm256_set1_epi8(1);
       for (; x + 32 <= srcWidth / 2; x += 32) {
         auto sums = [&](std::uint32_t o) {
           const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + 2 * x + o));
           const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + 2 * x + o));
-          const __m256i t = _mm256_add_epi16(_mm256_maddubs_epi16(a, ones), _mm256_maddubs_epi16(b, ones));
-          const __m256i tie = _mm256_and_si256(_mm256_srli_epi16(t, 2), oneS);
-          return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, oneS), tie), 2);
+          return quarterEven(_mm256_add_epi16(_mm256_maddubs_epi16(a, ones), _mm256_maddubs_epi16(b, ones)));
         };
         const __m256i q = _mm256_permute4x64_epi64(_mm256_packus_epi16(sums(0), sums(32)), 0xD8);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), q);
@@ -992,6 +1000,61 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
   });
 }
 
+// One-channel bytes at 4:1 across and a whole-number ratio down, at most
+// 64 rows (every weight 1): the block sums are exact integers either way,
+// so each row's byte pairs are summed by a multiply-add against ones, the
+// rows added in 16-bit lanes (at most 510 times 64, inside the signed
+// range), the pairs of pair sums by a second multiply-add into 32-bit
+// lanes, and only the total is converted, scaled and rounded as the float
+// path does. pSrc addresses the tile's first source pixel.
+inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
+                        std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sy, float scale) {
+  const D8 df;
+  const auto vs = hn::Set(df, scale);
+  const __m256i ones8 = _mm256_set1_epi8(1), ones16 = _mm256_set1_epi16(1);
+  for (std::uint32_t y = 0; y < dstHeight; ++y) {
+    const std::uint8_t* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(y) * sy);
+    std::uint8_t* dst = rowPtr(pDst, dstStep, y);
+    std::uint32_t x = 0;
+    // 32 pixels a step: four vectors of sums, narrowed together and their
+    // 32-bit lanes put back in row order.
+    for (; x + 32 <= dstWidth; x += 32) {
+      __m256i acc[4] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
+                        _mm256_setzero_si256()};
+      for (std::uint32_t k = 0; k < sy; ++k) {
+        const std::uint8_t* r = rowPtr(first, srcStep, k) + 4 * x;
+        for (int q = 0; q < 4; ++q)
+          acc[q] = _mm256_add_epi16(
+              acc[q], _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + 32 * q)), ones8));
+      }
+      __m256i n[4];
+      for (int q = 0; q < 4; ++q)
+        n[q] = _mm256_cvtps_epi32(_mm256_mul_ps(vs.raw, _mm256_cvtepi32_ps(_mm256_madd_epi16(acc[q], ones16))));
+      const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(n[0], n[1]), _mm256_packs_epi32(n[2], n[3]));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x),
+                          _mm256_permutevar8x32_epi32(b, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+    }
+    for (; x + 8 <= dstWidth; x += 8) {
+      __m256i acc = _mm256_setzero_si256();
+      for (std::uint32_t k = 0; k < sy; ++k) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rowPtr(first, srcStep, k) + 4 * x));
+        acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(v, ones8));
+      }
+      hn::Vec256<std::int32_t> t;
+      t.raw = _mm256_madd_epi16(acc, ones16);
+      storePixels8(hn::Mul(vs, hn::ConvertTo(df, t)), dst + x);
+    }
+    for (; x < dstWidth; ++x) {
+      std::uint32_t t = 0;
+      for (std::uint32_t k = 0; k < sy; ++k) {
+        const std::uint8_t* r = rowPtr(first, srcStep, k) + 4 * x;
+        t += static_cast<std::uint32_t>(r[0]) + r[1] + r[2] + r[3];
+      }
+      dst[x] = toPixel<std::uint8_t>(scale * static_cast<float>(t));
+    }
+  }
+}
+
 // Four-channel bytes at a whole-number ratio on both axes (every weight 1)
 // with at most 257 source pixels per destination pixel: the block sums are
 // exact integers below 2^16 either way, so they are formed in 16-bit lanes,
@@ -1028,25 +1091,46 @@ void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dst
   for (std::uint32_t y = 0; y < dstHeight; ++y) {
     const std::uint8_t* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(y) * sy);
     std::uint8_t* dst = rowPtr(pDst, dstStep, y);
-    if constexpr (SX == 2) {
-      // Four destination pixels per step straight from the rows: the even
-      // and odd words of the column sums.
+    if constexpr (SX >= 2 && SX <= 4) {
+      // Four destination pixels per step straight from the rows: the column
+      // sums of 4 SX source pixels in 16-bit lanes, one 64-bit word a pixel,
+      // regrouped so that each output lane adds the SX words of one
+      // destination pixel. 2: the even and odd words; 3: each word of three
+      // vectors blended into the lane of its destination pixel, the lanes
+      // then put in order; 4: the pair sums of two vectors' words, then of
+      // their 128-bit halves.
       std::uint32_t x = 0;
       for (; x + 4 <= dstWidth; x += 4) {
-        auto lo = hn::Zero(d16), hi = hn::Zero(d16);
+        hn::Vec256<std::uint16_t> v[SX];
+        for (std::uint32_t q = 0; q < SX; ++q) v[q] = hn::Zero(d16);
         for (std::uint32_t k = 0; k < sy; ++k) {
-          const auto v = hn::LoadU(d8, rowPtr(first, srcStep, k) + 8 * x);
-          lo = hn::Add(lo, hn::PromoteTo(d16, hn::LowerHalf(h8, v)));
-          hi = hn::Add(hi, hn::PromoteTo(d16, hn::UpperHalf(h8, v)));
+          const std::uint8_t* r = rowPtr(first, srcStep, k) + 4 * SX * x;
+          for (std::uint32_t q = 0; q < SX; ++q) v[q] = hn::Add(v[q], hn::PromoteTo(d16, hn::LoadU(h8, r + 16 * q)));
         }
-        const auto a = hn::BitCast(d64, lo), b = hn::BitCast(d64, hi);
-        convert16(hn::BitCast(d16, hn::Add(hn::ConcatEven(d64, b, a), hn::ConcatOdd(d64, b, a))), dst + 4 * x);
+        hn::Vec256<std::uint16_t> t;
+        if constexpr (SX == 2) {
+          const auto a = hn::BitCast(d64, v[0]), b = hn::BitCast(d64, v[1]);
+          t = hn::BitCast(d16, hn::Add(hn::ConcatEven(d64, b, a), hn::ConcatOdd(d64, b, a)));
+        } else if constexpr (SX == 3) {
+          const __m256i a = v[0].raw, b = v[1].raw, c = v[2].raw;
+          // Word lanes: X holds pixels 0, 3, 2, 1; Y 1, 0, 3, 2; Z 2, 1, 0, 3.
+          const __m256i X = _mm256_blend_epi32(_mm256_blend_epi32(a, b, 0x30), c, 0x0C);
+          const __m256i Y = _mm256_blend_epi32(_mm256_blend_epi32(b, a, 0x0C), c, 0x30);
+          const __m256i Z = _mm256_blend_epi32(_mm256_blend_epi32(c, b, 0x0C), a, 0x30);
+          t.raw = _mm256_add_epi16(_mm256_add_epi16(_mm256_permute4x64_epi64(X, 0x6C), _mm256_permute4x64_epi64(Y, 0xB1)),
+                                   _mm256_permute4x64_epi64(Z, 0xC6));
+        } else {
+          const __m256i p = _mm256_add_epi16(_mm256_unpacklo_epi64(v[0].raw, v[1].raw), _mm256_unpackhi_epi64(v[0].raw, v[1].raw));
+          const __m256i q = _mm256_add_epi16(_mm256_unpacklo_epi64(v[2].raw, v[3].raw), _mm256_unpackhi_epi64(v[2].raw, v[3].raw));
+          t.raw = _mm256_add_epi16(_mm256_permute2x128_si256(p, q, 0x20), _mm256_permute2x128_si256(p, q, 0x31));
+        }
+        convert16(t, dst + 4 * x);
       }
       for (std::uint32_t j = 4 * x; j < 4 * dstWidth; ++j) {
         std::uint32_t t = 0;
         for (std::uint32_t k = 0; k < sy; ++k) {
-          const std::uint8_t* r = rowPtr(first, srcStep, k) + 2 * (j & ~3u) + (j & 3u);
-          t += r[0] + r[4];
+          const std::uint8_t* r = rowPtr(first, srcStep, k) + SX * (j & ~3u) + (j & 3u);
+          for (std::uint32_t q = 0; q < SX; ++q) t += r[4 * q];
         }
         dst[j] = toPixel<std::uint8_t>(scale * static_cast<float>(t));
       }
