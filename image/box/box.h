@@ -211,6 +211,8 @@ struct Runner {
   // Widest mask (in elements) the doubling sums take: their scratch rows hold
   // a tile plus the mask.
   static constexpr int kSpan = 512;
+  // Widest mask the fused 8u one-channel means take (wider ones slide).
+  static constexpr int kFusedMax = 15;
 
   // s[i] = sum of a[i + k * CH] over k < mw for i < m (m at most 480), exact
   // integer column sums only. Sums of 2^p consecutive columns are built by
@@ -338,15 +340,55 @@ struct Runner {
     return done;
   }
 
+  // 8u means of one row straight from exact integer column sums: per block
+  // of 32 pixels four vectors of window sums stay in registers over the mask
+  // (one load and one add per vector and column, no intermediate row stored),
+  // then float(S) * r is rounded in the thread's rounding mode (the
+  // conversion instruction reads it, as nearbyint does) and saturated to 8
+  // bits. Returns the number of pixels written; the rest are left to the
+  // caller.
+  static int fusedMeans8u(const std::int32_t* a, std::uint8_t* out, int w, int mw, float r) {
+    namespace hn = hwy::HWY_NAMESPACE;
+    const hn::ScalableTag<std::int32_t> di;
+    const hn::Rebind<float, decltype(di)> df;
+    const hn::Rebind<std::uint8_t, decltype(di)> du8;
+    const int L = static_cast<int>(hn::Lanes(di));
+    const int B = 4 * L;
+    const auto vr = hn::Set(df, r);
+    int i = 0;
+    for (; i + B <= w; i += B) {
+      const std::int32_t* p = a + i;
+      auto v0 = hn::LoadU(di, p), v1 = hn::LoadU(di, p + L), v2 = hn::LoadU(di, p + 2 * L),
+           v3 = hn::LoadU(di, p + 3 * L);
+      for (int k = 1; k < mw; ++k) {
+        const std::int32_t* q = p + k;
+        v0 = hn::Add(v0, hn::LoadU(di, q));
+        v1 = hn::Add(v1, hn::LoadU(di, q + L));
+        v2 = hn::Add(v2, hn::LoadU(di, q + 2 * L));
+        v3 = hn::Add(v3, hn::LoadU(di, q + 3 * L));
+      }
+      auto put = [&](decltype(v0) v, int j) {
+        hn::StoreU(hn::DemoteTo(du8, hn::NearestInt(hn::Mul(hn::ConvertTo(df, v), vr))), du8, out + i + j * L);
+      };
+      put(v0, 0), put(v1, 1), put(v2, 2), put(v3, 3);
+    }
+    return i;
+  }
+
   // Window sums of one output row from the column sums, converted into out
   // (W pixels of CH elements, NC written).
   void rowPass(const F* acc, D* out, float r, bool exact) const {
     const int w = g.w, mw = g.mw;
     if (exact) {
+      int from = 0;  // pixels already written
+      if constexpr (std::is_same_v<F, std::int32_t> && std::is_same_v<D, std::uint8_t> && CH == 1 && NC == 1 &&
+                    kConv == kNearest) {
+        if (mw >= 2 && mw <= kFusedMax) from = fusedMeans8u(acc, out, w, mw, r);
+      }
       constexpr int kTile = 480;  // a multiple of 3 and 4
       F s[kTile];
       const int n = w * CH;
-      for (int i0 = 0; i0 < n; i0 += kTile) {
+      for (int i0 = from * CH; i0 < n; i0 += kTile) {
         const int m = n - i0 < kTile ? n - i0 : kTile;
         const F* a = acc + i0;
         int done = 0;  // elements already converted into out

@@ -1,0 +1,53 @@
+// Fused 8u one-channel box means against the window sum and the scalar
+// conversion they replace, on the same column sums: every mask width the
+// fused path takes, widths around its 32-pixel blocks, odd output addresses,
+// sums from zero to the largest a mask height allows, in every rounding mode.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cstdint>
+#include <vector>
+
+#include "common/random.h"
+#include "image/box/box.h"
+
+namespace {
+
+namespace box = ovk::image::box;
+using R = box::Runner<std::uint8_t, std::uint8_t, 1, 1, box::kNearest, std::int32_t>;
+
+TEST(BoxInternal, FusedMeansMatchScalarConversion) {
+  const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+  const int old = std::fegetround();
+  std::uint64_t seed = 1;
+  for (int mode : modes) {
+    std::fesetround(mode);
+    for (int mw = 2; mw <= R::kFusedMax; ++mw)
+      for (int mh : {1, 3, mw, 31})
+        for (int w : {1, 31, 32, 33, 95, 200}) {
+          const int top = 255 * mh;
+          const float r = 1.0f / static_cast<float>(mw * mh);
+          // Random sums, then runs of the extremes so whole windows sit at 0
+          // and at the largest sum.
+          std::vector<std::int32_t> a = ovktest::uniform<std::int32_t>(w + mw, 0, top, seed++);
+          for (int j = 0; j < w + mw; ++j)
+            if ((j / 40) % 3 == 1) a[j] = top;
+            else if ((j / 40) % 3 == 2 && j % 80 < 60) a[j] = 0;
+          for (int off : {0, 1, 3}) {
+            std::vector<std::uint8_t> out(w + 8, 0xA5);
+            const int done = R::fusedMeans8u(a.data(), out.data() + off, w, mw, r);
+            ASSERT_TRUE(done <= w && (w < 64 || done > 0));
+            for (int x = 0; x < done; ++x) {
+              std::int32_t s = 0;
+              for (int k = 0; k < mw; ++k) s += a[x + k];
+              ASSERT_EQ(out[off + x], (box::convert<std::uint8_t, std::uint8_t, box::kNearest, std::int32_t>(s, r)))
+                  << "mode " << mode << " mw " << mw << " mh " << mh << " w " << w << " x " << x;
+            }
+            for (int x = done; x < w; ++x) ASSERT_EQ(out[off + x], 0xA5);
+          }
+        }
+  }
+  std::fesetround(old);
+}
+
+}  // namespace
