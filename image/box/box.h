@@ -375,6 +375,55 @@ struct Runner {
     return i;
   }
 
+  // As fusedMeans8u for wider masks, from running totals of the column sums:
+  // per tile P[j] = a[0] + ... + a[j - 1] (in vectors: a prefix inside each
+  // 128-bit block, the lower block's total carried into the upper one, the
+  // previous vector's total added), then S(x) = P[x + mw] - P[x], two loads
+  // per eight pixels whatever the mask width. The totals wrap modulo 2^32,
+  // the differences are still the exact window sums (each below 2^24).
+  // Eight-lane vectors only; returns 0 otherwise.
+  static int prefixMeans8u(const std::int32_t* a, std::uint8_t* out, int w, int mw, float r) {
+    namespace hn = hwy::HWY_NAMESPACE;
+    const hn::ScalableTag<std::int32_t> di;
+    const hn::Rebind<float, decltype(di)> df;
+    const hn::Rebind<std::uint8_t, decltype(di)> du8;
+    constexpr int kT = 480;
+    if (hn::Lanes(di) != 8 || mw > kSpan) return 0;
+    alignas(32) std::int32_t P[kT + kSpan + 16];
+    const auto vr = hn::Set(df, r);
+    const auto zero = hn::Zero(di);
+    int x0 = 0;
+    for (; x0 + 8 <= w; x0 += kT) {
+      const int m = (w - x0 < kT ? w - x0 : kT) & ~7;
+      const int n = m + mw;  // P[0 .. n] needed
+      P[0] = 0;
+      auto tot = zero;
+      for (int j = 0; j < n; j += 8) {
+        hn::Vec<decltype(di)> v;
+        if (j + 8 <= n) {
+          v = hn::LoadU(di, a + x0 + j);
+        } else {  // the last columns only: the sums end there
+          alignas(32) std::int32_t t[8] = {};
+          std::memcpy(t, a + x0 + j, sizeof(std::int32_t) * static_cast<std::size_t>(n - j));
+          v = hn::Load(di, t);
+        }
+        v = hn::Add(v, hn::ShiftLeftLanes<1>(di, v));
+        v = hn::Add(v, hn::ShiftLeftLanes<2>(di, v));
+        v = hn::Add(v, hn::ConcatLowerLower(di, hn::Broadcast<3>(v), zero));
+        v = hn::Add(v, tot);
+        hn::StoreU(v, di, P + 1 + j);
+        const auto b = hn::Broadcast<3>(v);
+        tot = hn::ConcatUpperUpper(di, b, b);
+      }
+      for (int i = 0; i < m; i += 8) {
+        const auto sv = hn::Sub(hn::LoadU(di, P + i + mw), hn::LoadU(di, P + i));
+        hn::StoreU(hn::DemoteTo(du8, hn::NearestInt(hn::Mul(hn::ConvertTo(df, sv), vr))), du8, out + x0 + i);
+      }
+      if (m < kT) return x0 + m;
+    }
+    return x0 < w ? x0 : w;
+  }
+
   // Window sums of one output row from the column sums, converted into out
   // (W pixels of CH elements, NC written).
   void rowPass(const F* acc, D* out, float r, bool exact) const {
@@ -384,6 +433,7 @@ struct Runner {
       if constexpr (std::is_same_v<F, std::int32_t> && std::is_same_v<D, std::uint8_t> && CH == 1 && NC == 1 &&
                     kConv == kNearest) {
         if (mw >= 2 && mw <= kFusedMax) from = fusedMeans8u(acc, out, w, mw, r);
+        else if (mw > kFusedMax) from = prefixMeans8u(acc, out, w, mw, r);
       }
       constexpr int kTile = 480;  // a multiple of 3 and 4
       F s[kTile];

@@ -1,6 +1,8 @@
-// Fused 8u one-channel box means against the window sum and the scalar
-// conversion they replace, on the same column sums: every mask width the
-// fused path takes, widths around its 32-pixel blocks, odd output addresses,
+// Fused 8u one-channel box means (direct window sums for narrow masks, running
+// totals for wide ones) against the window sum and the scalar conversion they
+// replace, on the same column sums: every mask width the direct path takes and
+// wide ones up to the totals' limit, widths around the 32-pixel blocks and the
+// 480-pixel tiles, odd output addresses,
 // sums from zero to the largest a mask height allows, in every rounding mode.
 #include <gtest/gtest.h>
 
@@ -22,9 +24,9 @@ TEST(BoxInternal, FusedMeansMatchScalarConversion) {
   std::uint64_t seed = 1;
   for (int mode : modes) {
     std::fesetround(mode);
-    for (int mw = 2; mw <= R::kFusedMax; ++mw)
-      for (int mh : {1, 3, mw, 31})
-        for (int w : {1, 31, 32, 33, 95, 200}) {
+    for (int mw : {2, 3, 4, 5, 7, 8, 9, 11, 13, 15, 16, 17, 31, 32, 100, 512})
+      for (int mh : {1, 3, 31})
+        for (int w : {1, 7, 8, 31, 32, 33, 95, 200, 479, 480, 481, 1000}) {
           const int top = 255 * mh;
           const float r = 1.0f / static_cast<float>(mw * mh);
           // Random sums, then runs of the extremes so whole windows sit at 0
@@ -35,7 +37,8 @@ TEST(BoxInternal, FusedMeansMatchScalarConversion) {
             else if ((j / 40) % 3 == 2 && j % 80 < 60) a[j] = 0;
           for (int off : {0, 1, 3}) {
             std::vector<std::uint8_t> out(w + 8, 0xA5);
-            const int done = R::fusedMeans8u(a.data(), out.data() + off, w, mw, r);
+            const int done = mw <= R::kFusedMax ? R::fusedMeans8u(a.data(), out.data() + off, w, mw, r)
+                                                : R::prefixMeans8u(a.data(), out.data() + off, w, mw, r);
             ASSERT_TRUE(done <= w && (w < 64 || done > 0));
             for (int x = 0; x < done; ++x) {
               std::int32_t s = 0;
