@@ -213,6 +213,8 @@ struct Runner {
   static constexpr int kSpan = 512;
   // Widest mask the fused 8u one-channel means take (wider ones slide).
   static constexpr int kFusedMax = 15;
+  // Narrowest mask the four-element running totals take.
+  static constexpr int kPrefixMin4 = 2;
 
   // s[i] = sum of a[i + k * CH] over k < mw for i < m (m at most 480), exact
   // integer column sums only. Sums of 2^p consecutive columns are built by
@@ -375,28 +377,31 @@ struct Runner {
     return i;
   }
 
-  // As fusedMeans8u for wider masks, from running totals of the column sums:
-  // per tile P[j] = a[0] + ... + a[j - 1] (in vectors: a prefix inside each
-  // 128-bit block, the lower block's total carried into the upper one, the
-  // previous vector's total added), then S(x) = P[x + mw] - P[x], two loads
-  // per eight pixels whatever the mask width. The totals wrap modulo 2^32,
-  // the differences are still the exact window sums (each below 2^24).
-  // Eight-lane vectors only; returns 0 otherwise.
+  // As fusedMeans8u for wider masks and for four-element pixels, from running
+  // totals of the column sums: per tile P[j + CH] = P[j] + a[j] (in vectors:
+  // for one element a prefix inside each 128-bit block, then the lower
+  // block's total carried into the upper one, and the previous vector's total
+  // added), then S(i) = P[i + mw CH] - P[i], two loads per eight elements
+  // whatever the mask width. The totals wrap modulo 2^32, the differences are
+  // still the exact window sums (each below 2^24). Eight-lane vectors only;
+  // returns the number of elements written (0 otherwise).
   static int prefixMeans8u(const std::int32_t* a, std::uint8_t* out, int w, int mw, float r) {
+    static_assert(CH == 1 || CH == 4, "one- or four-element pixels");
     namespace hn = hwy::HWY_NAMESPACE;
     const hn::ScalableTag<std::int32_t> di;
     const hn::Rebind<float, decltype(di)> df;
     const hn::Rebind<std::uint8_t, decltype(di)> du8;
     constexpr int kT = 480;
-    if (hn::Lanes(di) != 8 || mw > kSpan) return 0;
+    const int span = mw * CH, ne = w * CH;
+    if (hn::Lanes(di) != 8 || span > kSpan) return 0;
     alignas(32) std::int32_t P[kT + kSpan + 16];
     const auto vr = hn::Set(df, r);
     const auto zero = hn::Zero(di);
     int x0 = 0;
-    for (; x0 + 8 <= w; x0 += kT) {
-      const int m = (w - x0 < kT ? w - x0 : kT) & ~7;
-      const int n = m + mw;  // P[0 .. n] needed
-      P[0] = 0;
+    for (; x0 + 8 <= ne; x0 += kT) {
+      const int m = (ne - x0 < kT ? ne - x0 : kT) & ~7;
+      const int n = m + span;  // P[0 .. n] needed
+      for (int c = 0; c < CH; ++c) P[c] = 0;
       auto tot = zero;
       for (int j = 0; j < n; j += 8) {
         hn::Vec<decltype(di)> v;
@@ -407,21 +412,29 @@ struct Runner {
           std::memcpy(t, a + x0 + j, sizeof(std::int32_t) * static_cast<std::size_t>(n - j));
           v = hn::Load(di, t);
         }
-        v = hn::Add(v, hn::ShiftLeftLanes<1>(di, v));
-        v = hn::Add(v, hn::ShiftLeftLanes<2>(di, v));
-        v = hn::Add(v, hn::ConcatLowerLower(di, hn::Broadcast<3>(v), zero));
-        v = hn::Add(v, tot);
-        hn::StoreU(v, di, P + 1 + j);
-        const auto b = hn::Broadcast<3>(v);
-        tot = hn::ConcatUpperUpper(di, b, b);
+        // The vector's own prefix first, off the carried chain: the chain is
+        // one add per vector.
+        hn::Vec<decltype(di)> last;
+        if constexpr (CH == 1) {
+          v = hn::Add(v, hn::ShiftLeftLanes<1>(di, v));
+          v = hn::Add(v, hn::ShiftLeftLanes<2>(di, v));
+          v = hn::Add(v, hn::ConcatLowerLower(di, hn::Broadcast<3>(v), zero));
+          const auto b = hn::Broadcast<3>(v);
+          last = hn::ConcatUpperUpper(di, b, b);
+        } else {
+          v = hn::Add(v, hn::ConcatLowerLower(di, v, zero));
+          last = hn::ConcatUpperUpper(di, v, v);
+        }
+        hn::StoreU(hn::Add(v, tot), di, P + CH + j);
+        tot = hn::Add(tot, last);
       }
       for (int i = 0; i < m; i += 8) {
-        const auto sv = hn::Sub(hn::LoadU(di, P + i + mw), hn::LoadU(di, P + i));
+        const auto sv = hn::Sub(hn::LoadU(di, P + i + span), hn::LoadU(di, P + i));
         hn::StoreU(hn::DemoteTo(du8, hn::NearestInt(hn::Mul(hn::ConvertTo(df, sv), vr))), du8, out + x0 + i);
       }
       if (m < kT) return x0 + m;
     }
-    return x0 < w ? x0 : w;
+    return x0 < ne ? x0 : ne;
   }
 
   // Window sums of one output row from the column sums, converted into out
@@ -434,6 +447,9 @@ struct Runner {
                     kConv == kNearest) {
         if (mw >= 2 && mw <= kFusedMax) from = fusedMeans8u(acc, out, w, mw, r);
         else if (mw > kFusedMax) from = prefixMeans8u(acc, out, w, mw, r);
+      } else if constexpr (std::is_same_v<F, std::int32_t> && std::is_same_v<D, std::uint8_t> && CH == 4 &&
+                           NC == 4 && kConv == kNearest) {
+        if (mw >= kPrefixMin4) from = prefixMeans8u(acc, out, w, mw, r) / CH;
       }
       constexpr int kTile = 480;  // a multiple of 3 and 4
       F s[kTile];

@@ -53,4 +53,34 @@ TEST(BoxInternal, FusedMeansMatchScalarConversion) {
   std::fesetround(old);
 }
 
+// The four-element running totals against the per-channel window sums.
+TEST(BoxInternal, FourElementMeansMatchScalarConversion) {
+  using R4 = box::Runner<std::uint8_t, std::uint8_t, 4, 4, box::kNearest, std::int32_t>;
+  const int old = std::fegetround();
+  std::uint64_t seed = 100;
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD}) {
+    std::fesetround(mode);
+    for (int mw : {2, 3, 4, 11, 31, 128})
+      for (int mh : {1, 11})
+        for (int w : {1, 2, 3, 119, 120, 121, 250}) {
+          const int top = 255 * mh, n = 4 * (w + mw);
+          const float r = 1.0f / static_cast<float>(mw * mh);
+          std::vector<std::int32_t> a = ovktest::uniform<std::int32_t>(n, 0, top, seed++);
+          for (int j = 0; j < n; ++j)
+            if ((j / 64) % 3 == 1) a[j] = top;
+          std::vector<std::uint8_t> out(4 * w + 8, 0xA5);
+          const int done = R4::prefixMeans8u(a.data(), out.data() + 1, w, mw, r);
+          ASSERT_TRUE(done <= 4 * w && done % 4 == 0 && (w < 2 || done > 0));
+          for (int i = 0; i < done; ++i) {
+            std::int32_t s = 0;
+            for (int k = 0; k < mw; ++k) s += a[i + 4 * k];
+            ASSERT_EQ(out[1 + i], (box::convert<std::uint8_t, std::uint8_t, box::kNearest, std::int32_t>(s, r)))
+                << "mode " << mode << " mw " << mw << " w " << w << " i " << i;
+          }
+          for (int i = done; i < 4 * w; ++i) ASSERT_EQ(out[1 + i], 0xA5);
+        }
+  }
+  std::fesetround(old);
+}
+
 }  // namespace
