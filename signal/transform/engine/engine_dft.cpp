@@ -193,6 +193,7 @@ StatusCode complexMethod(EngineDftSpec* spec, int m, const Cplx<T>* root, int ba
       spec->plan.lastStage = probe.lastStage;
       for (int j = 0; j < kPfMaxRecords; ++j) spec->plan.stages[j].radix = probe.stages[j].radix;
       pfInit<T>(spec, m, root, base, cursor);
+      spec->straight = pfStraight<T>(spec->plan, m) ? 1 : 0;
     }
     return StatusOk;
   }
@@ -486,7 +487,8 @@ StatusCode dftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spe
   }
   uint8_t* w = spec->workBytes > 0 ? align64<uint8_t>(work) : nullptr;
   if (spec->pow2) return fftComplex<T, kInv>(src, dst, spec->fft, w);
-  st = runMethod<T, kInv>(spec, n, src, dst, w);
+  if (spec->straight) ownscDftPrimeFactStraight<T, kInv>(spec, src, dst, w);
+  else st = runMethod<T, kInv>(spec, n, src, dst, w);
   if (st == StatusOk && scaled) scaleInPlace(reinterpret_cast<T*>(dst), size_t(2) * n, scaleOf<T>(spec));
   return st;
 }
