@@ -419,6 +419,9 @@ void ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cp
                                           static_cast<const Cplx<T>*>(st[j].twiddleTable));
   Runner<T, kInv>::kStages[st[0].radix](B, dst, st[0].columnCount, st[0].blockCount,
                                         static_cast<const Cplx<T>*>(st[0].twiddleTable));
+  // Keeps the last stage a plain call: as an indirect tail jump the single
+  // forward length 60 ran 20 to 30 percent slower (a branch-target layout effect).
+  asm volatile("" ::: "memory");
 }
 
 template <class T, bool kInv>
