@@ -193,6 +193,7 @@ StatusCode complexMethod(EngineDftSpec* spec, int m, const Cplx<T>* root, int ba
       spec->plan.lastStage = probe.lastStage;
       for (int j = 0; j < kPfMaxRecords; ++j) spec->plan.stages[j].radix = probe.stages[j].radix;
       pfInit<T>(spec, m, root, base, cursor);
+      spec->straight = m == spec->n && pfStraight<T>(spec->plan, m) ? 1 : 0;
     }
     return StatusOk;
   }
@@ -471,12 +472,20 @@ StatusCode dftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spe
                       uint8_t* work) {
   StatusCode st = checkSpec(spec, idOf<T>(false, false));
   if (st != StatusOk) return st;
+  const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
+  if (spec->straight) {
+    // n > 16 and not a power of two: the plan needs its work buffer
+    if (spec->workBytes <= 0) return StatusMemoryFault;
+    if (!src || !dst || !work) return StatusNullPointer;
+    ownscDftPrimeFactStraight<T, kInv>(spec, src, dst, align64<uint8_t>(work));
+    if (scaled) scaleInPlace(reinterpret_cast<T*>(dst), size_t(2) * spec->n, scaleOf<T>(spec));
+    return StatusOk;
+  }
   const bool buffered = needsWork(spec, false);
   if (buffered && spec->workBytes <= 0) return StatusMemoryFault;
   if (!src || !dst) return StatusNullPointer;
   if (spec->workBytes > 0 && !work) return StatusNullPointer;
   const int n = spec->n;
-  const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
   if (n <= 16) {
     if (scaled)
       (kInv ? SmallDftTables<T>::tbl_cDFTinv_small_scale

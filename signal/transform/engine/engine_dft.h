@@ -57,6 +57,7 @@ struct EngineDftSpec {
   EngineDftSpec* inner;  // inner complex DFT of length L
   const void* realPlan;  // real odd n: the real prime-factor plan
   int32_t primeFact;     // prime-factor plan: 1 interleaved, 2 split single, 3 split double
+  int32_t straight;      // interleaved plan run as one first-stage call and its passes
   ovk::engine::PrimeFactorPlan plan;
 };
 

@@ -394,6 +394,36 @@ struct Runner {
 
 }  // namespace
 
+template <class T>
+bool pfStraight(const PrimeFactorPlan& plan, int n) {
+  const int c = plan.lastStage;
+  if (c < 0 || c + 1 >= kPfMaxRecords || !(n <= kPfSplitLen || c == 0)) return false;
+  const int P = plan.stages[c + 1].radix;
+  if (!primeFirstKernel<T, false>(P) || !primeFirstKernel<T, true>(P)) return false;
+  for (int j = 0; j <= c; ++j)
+    if (plan.stages[j].radix < 2 || plan.stages[j].radix > 16) return false;
+  return true;
+}
+
+template <class T, bool kInv>
+void ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
+                               uint8_t* work) {
+  const PrimeFactorPlan& p = spec->plan;
+  const int c = p.lastStage;
+  const PrimeFactorStage* st = p.stages;
+  Cplx<T>* B = src != dst ? dst : reinterpret_cast<Cplx<T>*>(work);
+  primeFirstKernel<T, kInv>(st[c + 1].radix)(src, uint32_t(st[c].stride), B, uint32_t(st[c].radix),
+                                              uint32_t(st[c].blockCount), p.blockIndex);
+  for (int j = c; j > 0; --j)
+    Runner<T, kInv>::kStages[st[j].radix](B, B, st[j].columnCount, st[j].blockCount,
+                                          static_cast<const Cplx<T>*>(st[j].twiddleTable));
+  Runner<T, kInv>::kStages[st[0].radix](B, dst, st[0].columnCount, st[0].blockCount,
+                                        static_cast<const Cplx<T>*>(st[0].twiddleTable));
+  // Keeps the last stage a plain call: as an indirect tail jump the single
+  // forward length 60 ran 20 to 30 percent slower (a branch-target layout effect).
+  asm volatile("" ::: "memory");
+}
+
 template <class T, bool kInv>
 void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
                        uint8_t* work) {
@@ -429,6 +459,11 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
 }
 
 #define OVK_PF(T)                                                                           \
+  template bool pfStraight<T>(const PrimeFactorPlan&, int);                                 \
+  template void ownscDftPrimeFactStraight<T, false>(const EngineDftSpec*, const Cplx<T>*,    \
+                                                    Cplx<T>*, uint8_t*);                    \
+  template void ownscDftPrimeFactStraight<T, true>(const EngineDftSpec*, const Cplx<T>*,     \
+                                                   Cplx<T>*, uint8_t*);                     \
   template bool ownsTestDftPrimeFact<T>(PrimeFactorPlan*, int);                             \
   template int64_t pfGetSize<T>(EngineDftSpec*, int);                                       \
   template uint8_t* pfInit<T>(EngineDftSpec*, int, const Cplx<T>*, int, uint8_t*);          \

@@ -24,6 +24,16 @@ int64_t pfGetSize(EngineDftSpec* spec, int n);
 template <class T>
 uint8_t* pfInit(EngineDftSpec* spec, int n, const Cplx<T>* root, int baseLength, uint8_t* cursor);
 
+// True when the built plan runs breadth-first with a dedicated first-stage
+// kernel and dedicated twiddled stages: ownscDftPrimeFactStraight serves it.
+template <class T>
+bool pfStraight(const PrimeFactorPlan& plan, int n);
+// The breadth-first schedule of ownscDftPrimeFact without the plan walk:
+// the same kernels on the same arguments (the plan must pass pfStraight).
+template <class T, bool kInv>
+void ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
+                               uint8_t* work);
+
 template <class T, bool kInv>
 void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
                        uint8_t* work);
