@@ -134,14 +134,9 @@ void squarePasses(RowOf&& rowOf, float* dst, std::int64_t dstStep, int H, std::p
   };
   int y = 0;
   for (; y + kSquareRows <= H; y += kSquareRows) pass(std::integral_constant<int, kSquareRows>{}, y);
-  switch (H - y) {
-    case 5: pass(std::integral_constant<int, 5>{}, y); break;
-    case 4: pass(std::integral_constant<int, 4>{}, y); break;
-    case 3: pass(std::integral_constant<int, 3>{}, y); break;
-    case 2: pass(std::integral_constant<int, 2>{}, y); break;
-    case 1: pass(std::integral_constant<int, 1>{}, y); break;
-    default: break;
-  }
+  // The last rows one at a time: each output's taps keep their order
+  // whatever the pass height, and fewer pass heights keep the code small.
+  for (; y < H; ++y) pass(std::integral_constant<int, 1>{}, y);
 }
 
 // A region to filter with a square kernel (K = kw = kh).
