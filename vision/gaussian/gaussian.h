@@ -89,6 +89,15 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
   hn::Vec<decltype(df)> wk[kHoist];
   for (int j = 0; j < kHoist; ++j) wk[j] = hn::Set(df, j <= r ? w[j] : 0.0f);
   auto wv = [&](int j) { return j < kHoist ? wk[j] : hn::Set(df, w[j]); };
+  // The next source row (n elements of T at next, or none) is prefetched
+  // as the outputs at ... at + m - 1 are stored, so that the horizontal
+  // pass that follows finds it in cache rather than waiting on each line
+  // in turn.
+  auto prefetch = [&](std::int64_t at, std::int64_t m) {
+    if (next != nullptr)
+      for (std::int64_t o = 0; o < m * static_cast<std::int64_t>(sizeof(T)); o += 64)
+        hwy::Prefetch(next + static_cast<std::int64_t>(sizeof(T)) * at + o);
+  };
   std::int64_t e = 0;
 #if HWY_TARGET == HWY_AVX2
   if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -102,6 +111,7 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
       return hn::Sub(hn::BitCast(di, hn::Add(c, hn::Set(df, 12582912.0f))), hn::Set(di, 0x4B400000));
     };
     for (; e + 4 * N <= n; e += 4 * N) {
+      prefetch(e, 4 * N);
       const auto a = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv));
       const auto b = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv));
       const auto c = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + 2 * N); }, wv));
@@ -110,13 +120,6 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
     }
   }
 #endif
-  // Float outputs: the next source row (4 n bytes at next, or none) is
-  // prefetched a line per 16 outputs, so that the horizontal pass that
-  // follows finds it in cache rather than waiting on each line in turn.
-  auto prefetch = [&](std::int64_t at) {
-    if (next != nullptr)
-      for (std::int64_t o = 0; o < 2 * N; o += 16) hwy::Prefetch(next + 4 * (at + o));
-  };
   if constexpr (flt) {
     // Streaming stores for outputs too large to stay in cache: they skip
     // the read of each destination line before its write. A first vector
@@ -129,7 +132,7 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
       const auto a0 = static_cast<std::int64_t>(((vb - (at & (vb - 1))) & (vb - 1)) / sizeof(float));
       if (a0 != 0) store(0, value([&](int j) { return hn::LoadU(df, rowPtr(j)); }, wv));
       for (e = a0; e + 2 * N <= n; e += 2 * N) {
-        prefetch(e);
+        prefetch(e, 2 * N);
         const auto a = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv);
         const auto b = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv);
         hn::Stream(a, df, dst + e);
@@ -139,7 +142,7 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
     }
   }
   for (; e + 2 * N <= n; e += 2 * N) {
-    if constexpr (flt) prefetch(e);
+    prefetch(e, 2 * N);
     const auto a = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv);
     const auto b = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv);
     store(e, a);
@@ -304,11 +307,9 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
     const int first = (centre - r + K) % K;
     for (int j = 0; j < K; ++j) win[j] = slot(first + j < K ? first + j : first + j - K);
     T* d = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep);
-    // Float rows: the source row that the next horizontal pass reads, to
-    // prefetch while this row's column pass runs.
-    const std::uint8_t* next = nullptr;
-    if constexpr (std::is_same_v<T, float>)
-      if (y + r + 1 < Ht) next = rows.src + (y + r + 1) * srcStep;
+    // The source row that the next horizontal pass reads, to prefetch
+    // while this row's column pass runs.
+    const std::uint8_t* next = y + r + 1 < Ht ? rows.src + (y + r + 1) * srcStep : nullptr;
     if (K == 3)
       column<T, 3>(win, d, n, w, K, large, stream, next);
     else if (K == 5)
