@@ -611,6 +611,51 @@ TEST(Gaussian, LargeImageFlag) {
   ovkCoreOverrideCacheSize(0, 0, StatusOk);
 }
 
+// Float outputs of large images (65536 pixels and more at the least) store
+// streaming from the first
+// vector-aligned element: every kernel size and channel count equals the
+// reference at destinations on and off the vector boundary, at an odd byte
+// address, and with no byte written past the rows.
+template <int C>
+void largeFloatStreams() {
+  for (int K : {3, 5, 7, 11, 13})
+    for (int W : {37, 203})
+      for (int off : {0, 4, 12, 1}) {
+        const int H = 65536 / W + 1;  // large against a cache of 4096 bytes
+        Plane<float> src(W, H, C, 0, 31 * W + K + off, -50, 50);
+        SpecL sp(K, 0.4f + 0.3f * K, Type32f, C);
+        int64_t bl = 0;
+        ASSERT_EQ(ovkiFilterGaussianGetBufferSize_L({W, H}, K, Type32f, BorderReplicate, C, &bl), StatusOk);
+        std::vector<uint8_t> buf(bl);
+        const int64_t row = 4 * C * W, step = row + 8;
+        std::vector<uint8_t> out(off + step * H + 64, 0xC5);
+        ovkCoreOverrideCacheSize(1, 4096, StatusOk);
+        StatusCode got;
+        if constexpr (C == 1)
+          got = ovkiFilterGaussian_32f_C1R_L(src.roi(), 4 * W, reinterpret_cast<float*>(out.data() + off), step,
+                                             {W, H}, BorderReplicate, nullptr, sp.spec(), buf.data());
+        else
+          got = ovkiFilterGaussian_32f_C3R_L(src.roi(), 4 * C * W, reinterpret_cast<float*>(out.data() + off), step,
+                                             {W, H}, BorderReplicate, nullptr, sp.spec(), buf.data());
+        ovkCoreOverrideCacheSize(0, 0, StatusOk);
+        ASSERT_EQ(got, StatusOk);
+        std::vector<float> ref(static_cast<size_t>(C) * W * H);
+        const Ref<float, C> R{src.roi(), C * W, W, H, BorderReplicate, K, K >> 1, nullptr, sp.taps()};
+        R.run(ref.data(), C * W, true);
+        for (int y = 0; y < H; ++y) {
+          ASSERT_EQ(std::memcmp(out.data() + off + y * step, ref.data() + static_cast<size_t>(y) * C * W, row), 0)
+              << K << " " << W << " " << off << " " << y;
+          const uint8_t* gap = out.data() + off + y * step + row;
+          for (int64_t i = 0; i < (y + 1 < H ? 8 : 64); ++i) ASSERT_EQ(gap[i], 0xC5) << K << " " << W << " " << off;
+        }
+      }
+}
+
+TEST(Gaussian, LargeFloatImagesStoreStreaming) {
+  largeFloatStreams<1>();
+  largeFloatStreams<3>();
+}
+
 TEST(Gaussian, ErrorsInOrderWriteNothing) {
   const int W = 6, H = 4;
   SpecL sp(5, 1.0f, Type16u, 1);

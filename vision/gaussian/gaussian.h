@@ -40,7 +40,8 @@ inline int specKernelSize(const void* spec) {
 // outer pair first, inner pairs fused inward, centre fused last; three
 // float rows with the large-image flag take the centre product first.
 template <class T, int KF = 0>
-void column(const float* const* rows, T* dst, std::int64_t n, const float* w, int Kr, bool large) {
+void column(const float* const* rows, T* dst, std::int64_t n, const float* w, int Kr, bool large,
+            bool stream = false, const std::uint8_t* next = nullptr) {
   // KF: the kernel size when fixed at compile time (3, 5, 7, 9, 11), else
   // 0. A fixed size unrolls the chain and keeps the window's row pointers
   // in registers (byte stores would otherwise reload them per vector); the
@@ -88,6 +89,15 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
   hn::Vec<decltype(df)> wk[kHoist];
   for (int j = 0; j < kHoist; ++j) wk[j] = hn::Set(df, j <= r ? w[j] : 0.0f);
   auto wv = [&](int j) { return j < kHoist ? wk[j] : hn::Set(df, w[j]); };
+  // The next source row (n elements of T at next, or none) is prefetched
+  // as the outputs at ... at + m - 1 are stored, so that the horizontal
+  // pass that follows finds it in cache rather than waiting on each line
+  // in turn.
+  auto prefetch = [&](std::int64_t at, std::int64_t m) {
+    if (next != nullptr)
+      for (std::int64_t o = 0; o < m * static_cast<std::int64_t>(sizeof(T)); o += 64)
+        hwy::Prefetch(next + static_cast<std::int64_t>(sizeof(T)) * at + o);
+  };
   std::int64_t e = 0;
 #if HWY_TARGET == HWY_AVX2
   if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -101,6 +111,7 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
       return hn::Sub(hn::BitCast(di, hn::Add(c, hn::Set(df, 12582912.0f))), hn::Set(di, 0x4B400000));
     };
     for (; e + 4 * N <= n; e += 4 * N) {
+      prefetch(e, 4 * N);
       const auto a = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv));
       const auto b = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv));
       const auto c = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + 2 * N); }, wv));
@@ -109,7 +120,29 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
     }
   }
 #endif
+  if constexpr (flt) {
+    // Streaming stores for outputs too large to stay in cache: they skip
+    // the read of each destination line before its write. A first vector
+    // stored plainly covers the elements before the first vector-aligned
+    // one (recomputed there, with the same value); a destination not on a
+    // float boundary stores plainly.
+    const auto at = reinterpret_cast<std::uintptr_t>(dst);
+    const std::uintptr_t vb = static_cast<std::uintptr_t>(N) * sizeof(float);
+    if (stream && (at & 3) == 0 && n >= 4 * N) {
+      const auto a0 = static_cast<std::int64_t>(((vb - (at & (vb - 1))) & (vb - 1)) / sizeof(float));
+      if (a0 != 0) store(0, value([&](int j) { return hn::LoadU(df, rowPtr(j)); }, wv));
+      for (e = a0; e + 2 * N <= n; e += 2 * N) {
+        prefetch(e, 2 * N);
+        const auto a = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv);
+        const auto b = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv);
+        hn::Stream(a, df, dst + e);
+        hn::Stream(b, df, dst + e + N);
+      }
+      hwy::FlushStream();
+    }
+  }
   for (; e + 2 * N <= n; e += 2 * N) {
+    prefetch(e, 2 * N);
     const auto a = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv);
     const auto b = value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv);
     store(e, a);
@@ -263,6 +296,8 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
     (void)ovkGetMaxCacheSizeB(&cache);
     large = measure >= static_cast<std::uint64_t>(static_cast<std::int64_t>(cache));
   }
+  // Float outputs of large images store streaming.
+  const bool stream = std::is_same_v<T, float> && large;
   int fill = K - 1, centre = r;
   // The window's row pointers live in the scratch row, free while the
   // column pass runs (8 K bytes of its S + 12 K).
@@ -272,18 +307,21 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
     const int first = (centre - r + K) % K;
     for (int j = 0; j < K; ++j) win[j] = slot(first + j < K ? first + j : first + j - K);
     T* d = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep);
+    // The source row that the next horizontal pass reads, to prefetch
+    // while this row's column pass runs.
+    const std::uint8_t* next = y + r + 1 < Ht ? rows.src + (y + r + 1) * srcStep : nullptr;
     if (K == 3)
-      column<T, 3>(win, d, n, w, K, large);
+      column<T, 3>(win, d, n, w, K, large, stream, next);
     else if (K == 5)
-      column<T, 5>(win, d, n, w, K, large);
+      column<T, 5>(win, d, n, w, K, large, stream, next);
     else if (K == 7)
-      column<T, 7>(win, d, n, w, K, large);
+      column<T, 7>(win, d, n, w, K, large, stream, next);
     else if (K == 9)
-      column<T, 9>(win, d, n, w, K, large);
+      column<T, 9>(win, d, n, w, K, large, stream, next);
     else if (K == 11)
-      column<T, 11>(win, d, n, w, K, large);
+      column<T, 11>(win, d, n, w, K, large, stream, next);
     else
-      column<T>(win, d, n, w, K, large);
+      column<T>(win, d, n, w, K, large, stream, next);
     fill = (fill + 1) % K;
     centre = (centre + 1) % K;
   };
