@@ -1775,6 +1775,23 @@ std::array<T*, N> planes(Env& e, bool out) {
   return p;
 }
 
+// Bilateral filtering of three planes, the record at an odd address.
+template <class T, class F>
+StatusCode bilateralP3(Env& e, F f) {
+  int specSize = 0, bufSize = 0;
+  EXPECT_EQ(ovkiFilterBilateralGetBufferSize(BilateralGauss, kRoi, 5, typeOf<T>(), 3, NormL1, &specSize, &bufSize),
+            StatusOk);
+  auto* spec = reinterpret_cast<FilterBilateralSpec*>(e.scratch(specSize));
+  EXPECT_EQ(ovkiFilterBilateralInit(BilateralGauss, kRoi, 5, typeOf<T>(), 3, NormL1, 4000.0, 4.0, spec), StatusOk);
+  auto s = planes<T, 3>(e, false);
+  const int ss = e.step();
+  auto d = planes<T, 3>(e, true);
+  const int ds = e.step();
+  const T* const src[3] = {s[0], s[1], s[2]};
+  const int sst[3] = {ss, ss, ss}, dst[3] = {ds, ds, ds};
+  return f(src, sst, d.data(), dst, kRoi, BorderReplicate, nullptr, spec, e.scratch(bufSize));
+}
+
 std::vector<Entry> planarEntries() {
   using u8 = std::uint8_t;
   using u16 = std::uint16_t;
@@ -1861,37 +1878,9 @@ std::vector<Entry> planarEntries() {
          return ovkiMedian_8u_P3C1R(src, ss, d, e.step(), kRoi);
        }},
       {"ovkiFilterBilateral_32f_P3R", StatusOk,
-       [](Env& e) {
-         int specSize = 0, bufSize = 0;
-         EXPECT_EQ(ovkiFilterBilateralGetBufferSize(BilateralGauss, kRoi, 5, Type32f, 3, NormL1, &specSize, &bufSize),
-                   StatusOk);
-         auto* spec = reinterpret_cast<FilterBilateralSpec*>(e.scratch(specSize));
-         EXPECT_EQ(ovkiFilterBilateralInit(BilateralGauss, kRoi, 5, Type32f, 3, NormL1, 4000.0, 4.0, spec), StatusOk);
-         auto s = planes<float, 3>(e, false);
-         const int ss = e.step();
-         auto d = planes<float, 3>(e, true);
-         const int ds = e.step();
-         const float* const src[3] = {s[0], s[1], s[2]};
-         const int sst[3] = {ss, ss, ss}, dst[3] = {ds, ds, ds};
-         return ovkiFilterBilateral_32f_P3R(src, sst, d.data(), dst, kRoi, BorderReplicate, nullptr, spec,
-                                            e.scratch(bufSize));
-       }},
+       [](Env& e) { return bilateralP3<float>(e, ovkiFilterBilateral_32f_P3R); }},
       {"ovkiFilterBilateral_64f_P3R", StatusOk,
-       [](Env& e) {
-         int specSize = 0, bufSize = 0;
-         EXPECT_EQ(ovkiFilterBilateralGetBufferSize(BilateralGauss, kRoi, 5, Type64f, 3, NormL1, &specSize, &bufSize),
-                   StatusOk);
-         auto* spec = reinterpret_cast<FilterBilateralSpec*>(e.scratch(specSize));
-         EXPECT_EQ(ovkiFilterBilateralInit(BilateralGauss, kRoi, 5, Type64f, 3, NormL1, 4000.0, 4.0, spec), StatusOk);
-         auto s = planes<double, 3>(e, false);
-         const int ss = e.step();
-         auto d = planes<double, 3>(e, true);
-         const int ds = e.step();
-         const double* const src[3] = {s[0], s[1], s[2]};
-         const int sst[3] = {ss, ss, ss}, dst[3] = {ds, ds, ds};
-         return ovkiFilterBilateral_64f_P3R(src, sst, d.data(), dst, kRoi, BorderReplicate, nullptr, spec,
-                                            e.scratch(bufSize));
-       }},
+       [](Env& e) { return bilateralP3<double>(e, ovkiFilterBilateral_64f_P3R); }},
       // Column dot products group their sums by the destination's alignment
       // to its element (an element-misaligned one takes each column alone):
       // rows and coefficients at odd addresses, the destination aligned.
