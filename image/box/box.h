@@ -385,6 +385,11 @@ struct Runner {
   // whatever the mask width. The totals wrap modulo 2^32, the differences are
   // still the exact window sums (each below 2^24). Eight-lane vectors only;
   // returns the number of elements written (0 otherwise).
+  // Whether prefixMeans8u runs at this build's vector width.
+  static bool totalsRun() {
+    namespace hn = hwy::HWY_NAMESPACE;
+    return hn::Lanes(hn::ScalableTag<std::int32_t>()) == 8;
+  }
   static int prefixMeans8u(const std::int32_t* a, std::uint8_t* out, int w, int mw, float r) {
     static_assert(CH == 1 || CH == 4, "one- or four-element pixels");
     namespace hn = hwy::HWY_NAMESPACE;
@@ -393,7 +398,7 @@ struct Runner {
     const hn::Rebind<std::uint8_t, decltype(di)> du8;
     constexpr int kT = 480;
     const int span = mw * CH, ne = w * CH;
-    if (hn::Lanes(di) != 8 || span > kSpan) return 0;
+    if (!totalsRun() || span > kSpan) return 0;
     alignas(32) std::int32_t P[kT + kSpan + 16];
     const auto vr = hn::Set(df, r);
     const auto zero = hn::Zero(di);

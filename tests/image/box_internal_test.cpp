@@ -18,13 +18,6 @@ namespace {
 namespace box = ovk::image::box;
 using R = box::Runner<std::uint8_t, std::uint8_t, 1, 1, box::kNearest, std::int32_t>;
 
-// The running totals run with eight-lane vectors only; wider builds leave
-// those rows to the caller's path.
-bool totalsRun() {
-  namespace hn = hwy::HWY_NAMESPACE;
-  return hn::Lanes(hn::ScalableTag<std::int32_t>()) == 8;
-}
-
 TEST(BoxInternal, FusedMeansMatchScalarConversion) {
   const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
   const int old = std::fegetround();
@@ -46,7 +39,7 @@ TEST(BoxInternal, FusedMeansMatchScalarConversion) {
             std::vector<std::uint8_t> out(w + 8, 0xA5);
             const int done = mw <= R::kFusedMax ? R::fusedMeans8u(a.data(), out.data() + off, w, mw, r)
                                                 : R::prefixMeans8u(a.data(), out.data() + off, w, mw, r);
-            ASSERT_TRUE(done <= w && (w < 64 || done > 0 || (mw > R::kFusedMax && !totalsRun())));
+            ASSERT_TRUE(done <= w && (w < 64 || done > 0 || (mw > R::kFusedMax && !R::totalsRun())));
             for (int x = 0; x < done; ++x) {
               std::int32_t s = 0;
               for (int k = 0; k < mw; ++k) s += a[x + k];
@@ -77,7 +70,7 @@ TEST(BoxInternal, FourElementMeansMatchScalarConversion) {
             if ((j / 64) % 3 == 1) a[j] = top;
           std::vector<std::uint8_t> out(4 * w + 8, 0xA5);
           const int done = R4::prefixMeans8u(a.data(), out.data() + 1, w, mw, r);
-          ASSERT_TRUE(done <= 4 * w && done % 4 == 0 && (w < 2 || done > 0 || !totalsRun()));
+          ASSERT_TRUE(done <= 4 * w && done % 4 == 0 && (w < 2 || done > 0 || !R4::totalsRun()));
           for (int i = 0; i < done; ++i) {
             std::int32_t s = 0;
             for (int k = 0; k < mw; ++k) s += a[i + 4 * k];
