@@ -30,7 +30,9 @@
 #include <hwy/highway.h>
 
 #include "image/filter/engine.h"
+#include "ovks.h"
 #include "ovktypes.h"
+#include "ovkvm.h"
 
 namespace ovk::image::gradient {
 
@@ -215,13 +217,15 @@ template <class G>
 inline int magnitudeRun(const G* gx, const G* gy, G* mag, int w, NormKind norm) {
   int x = 0;
   if constexpr (std::is_same_v<G, float>) {
+    if (norm != NormL1) {
+      // The signal library's magnitude: sqrt(fma(gx, gx, gy * gy)).
+      ovksMagnitude_32f(gx, gy, mag, w);
+      return w;
+    }
     const hn::ScalableTag<float> d;
     const int n = static_cast<int>(hn::Lanes(d));
-    for (; x + n <= w; x += n) {
-      const auto a = hn::LoadU(d, gx + x), b = hn::LoadU(d, gy + x);
-      hn::StoreU(norm == NormL1 ? hn::Add(hn::Abs(a), hn::Abs(b)) : hn::Sqrt(hn::Add(hn::Mul(a, a), hn::Mul(b, b))),
-                 d, mag + x);
-    }
+    for (; x + n <= w; x += n)
+      hn::StoreU(hn::Add(hn::Abs(hn::LoadU(d, gx + x)), hn::Abs(hn::LoadU(d, gy + x))), d, mag + x);
   } else if (norm == NormL1) {
     const hn::ScalableTag<std::int16_t> d;
     const int n = static_cast<int>(hn::Lanes(d));
@@ -266,10 +270,7 @@ inline void magnitudeRow(const G* gx, const G* gy, G* mag, int w, NormKind norm)
             mag, x,
             static_cast<G>(static_cast<std::uint16_t>(std::abs(region::ld(gx, x)) + std::abs(region::ld(gy, x)))));
     }
-  } else if constexpr (std::is_same_v<G, float>) {
-    for (int x = x0; x < w; ++x)
-      region::st(mag, x, std::sqrt(region::ld(gx, x) * region::ld(gx, x) + region::ld(gy, x) * region::ld(gy, x)));
-  } else {
+  } else if constexpr (!std::is_same_v<G, float>) {
     // The root of an integer is never an exact half: rounding half up is
     // rounding to nearest.
     for (int x = x0; x < w; ++x) {
@@ -281,70 +282,24 @@ inline void magnitudeRow(const G* gx, const G* gy, G* mag, int w, NormKind norm)
   }
 }
 
-// atan2(y, x) in radians, (-pi, pi], branch-free so that the row loop
-// vectorises: the ratio of the smaller to the larger magnitude, reduced once
-// more above tan(pi/8), a degree-9 odd polynomial, then the octant. Within
-// about 2 ulp of the correctly rounded value; atan2(+0, x < 0) is pi.
-inline float atan2Fast(float y, float x) {
-  const float ax = std::fabs(x), ay = std::fabs(y);
-  const float hi = ax > ay ? ax : ay, lo = ax > ay ? ay : ax;
-  const float t = lo / (hi > 0 ? hi : 1.0f);
-  const bool big = t > 0.41421356f;
-  const float q = (t - 1.0f) / (t + 1.0f);
-  const float u = big ? q : t;
-  const float z = u * u;
-  float a = ((((8.05374449538e-2f * z - 1.38776856032e-1f) * z + 1.99777106478e-1f) * z - 3.33329491539e-1f) * z) *
-                u + u;
-  a = big ? a + 0.78539816f : a;
-  a = ay > ax ? 1.57079633f - a : a;
-  a = x < 0 ? 3.14159265f - a : a;
-  return y < 0 ? -a : a;
-}
-
-// The same function on whole vectors, operation for operation.
-template <class D>
-inline hn::Vec<D> atan2V(D d, hn::Vec<D> vy, hn::Vec<D> vx) {
-  const auto zero = hn::Zero(d), one = hn::Set(d, 1.0f);
-  const auto ax = hn::Abs(vx), ay = hn::Abs(vy);
-  const auto hi = hn::Max(ax, ay), lo = hn::Min(ax, ay);
-  const auto t = hn::Div(lo, hn::IfThenElse(hn::Gt(hi, zero), hi, one));
-  const auto big = hn::Gt(t, hn::Set(d, 0.41421356f));
-  const auto u = hn::IfThenElse(big, hn::Div(hn::Sub(t, one), hn::Add(t, one)), t);
-  const auto z = hn::Mul(u, u);
-  auto p = hn::Sub(hn::Mul(hn::Set(d, 8.05374449538e-2f), z), hn::Set(d, 1.38776856032e-1f));
-  p = hn::Add(hn::Mul(p, z), hn::Set(d, 1.99777106478e-1f));
-  p = hn::Sub(hn::Mul(p, z), hn::Set(d, 3.33329491539e-1f));
-  auto a = hn::Add(hn::Mul(hn::Mul(p, z), u), u);
-  a = hn::IfThenElse(big, hn::Add(a, hn::Set(d, 0.78539816f)), a);
-  a = hn::IfThenElse(hn::Gt(ay, ax), hn::Sub(hn::Set(d, 1.57079633f), a), a);
-  a = hn::IfThenElse(hn::Lt(vx, zero), hn::Sub(hn::Set(d, 3.14159265f), a), a);
-  return hn::IfThenElse(hn::Lt(vy, zero), hn::Neg(a), a);
-}
-
-inline void atan2Run(const float* y, const float* x, float* out, int n) {
-  const hn::ScalableTag<float> d;
-  const int lanes = static_cast<int>(hn::Lanes(d));
-  int i = 0;
-  for (; i + lanes <= n; i += lanes) hn::StoreU(atan2V(d, hn::LoadU(d, y + i), hn::LoadU(d, x + i)), d, out + i);
-  for (; i < n; ++i) region::st(out, i, atan2Fast(region::ld(y, i), region::ld(x, i)));
-}
-
+// atan2(Gy, Gx) in radians through the vector-math arctangent at its lower
+// single-precision accuracy; 16-bit derivatives (exact in float) are
+// converted in blocks of 64.
 template <class G>
 inline void angleRow(const G* gx, const G* gy, float* angle, int w) {
   if constexpr (std::is_same_v<G, float>) {
-    atan2Run(gy, gx, angle, w);
+    ovksAtan2_32f_A21(gy, gx, angle, w);
   } else {
-    // 16-bit derivatives are exact in float.
-    const hn::ScalableTag<float> d;
-    const hn::Rebind<std::int32_t, decltype(d)> d32;
-    const hn::Rebind<std::int16_t, decltype(d)> d16;
-    const int n = static_cast<int>(hn::Lanes(d));
-    auto ld = [&](const G* p) { return hn::ConvertTo(d, hn::PromoteTo(d32, hn::LoadU(d16, p))); };
-    int x = 0;
-    for (; x + n <= w; x += n) hn::StoreU(atan2V(d, ld(gy + x), ld(gx + x)), d, angle + x);
-    for (; x < w; ++x)
-      region::st(angle, x,
-                 atan2Fast(static_cast<float>(region::ld(gy, x)), static_cast<float>(region::ld(gx, x))));
+    constexpr int kBlock = 64;
+    alignas(64) float fy[kBlock], fx[kBlock];
+    for (int x = 0; x < w; x += kBlock) {
+      const int n = std::min(kBlock, w - x);
+      for (int i = 0; i < n; ++i) {
+        fy[i] = static_cast<float>(region::ld(gy, x + i));
+        fx[i] = static_cast<float>(region::ld(gx, x + i));
+      }
+      ovksAtan2_32f_A21(fy, fx, angle + x, n);
+    }
   }
 }
 

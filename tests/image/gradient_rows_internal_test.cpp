@@ -132,13 +132,14 @@ void checkMagnitudeAngle(const std::vector<G>& gx, const std::vector<G>& gy) {
     }
     std::vector<float> an(w);
     gr::angleRow(gx.data(), gy.data(), an.data(), w);
-    // The float angles' vector and scalar forms part for a NaN or infinite
-    // operand; this form of the row is unchanged there.
-    for (int x = 0; x < w; ++x)
-      if (std::isfinite(static_cast<float>(gx[x])) && std::isfinite(static_cast<float>(gy[x]))) {
-        ASSERT_TRUE(same(an[x], gr::atan2Fast(static_cast<float>(gy[x]), static_cast<float>(gx[x]))))
-            << x << " " << gx[x] << " " << gy[x] << " " << an[x];
-      }
+    // Each angle is the vector-math arctangent of that one pixel, wherever
+    // the pixel sits in the row.
+    for (int x = 0; x < w; ++x) {
+      const float y1 = static_cast<float>(gy[x]), x1 = static_cast<float>(gx[x]);
+      float ref;
+      ovksAtan2_32f_A21(&y1, &x1, &ref, 1);
+      ASSERT_TRUE(same(an[x], ref)) << x << " " << gx[x] << " " << gy[x] << " " << an[x];
+    }
   }
 }
 

@@ -1,12 +1,14 @@
 // Gradient vectors: Gx and Gy of every type, layout and mask against a plain
 // reference of the masks over the bordered source (and OpenCV's Sobel and
-// Scharr with their signs), magnitude and angle against OpenCV and atan2,
+// Scharr with their signs), magnitude and angle against OpenCV and atan2
+// (and bit for bit against the vector-math arctangent and signal magnitude),
 // three-channel channel choice, optional outputs, buffer sizes, and errors in
 // the entries' order that write nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <type_traits>
@@ -15,6 +17,8 @@
 #include "common/guarded.h"
 #include "image/window_util.h"
 #include "ovki.h"
+#include "ovks.h"
+#include "ovkvm.h"
 
 namespace {
 
@@ -109,6 +113,23 @@ void checkGradient(const GCase& k, int norm, unsigned outputs) {
                               outputs & 8 ? an.data() : nullptr, k.w * 4, {k.w, k.h}, mask, norm, k.word, value,
                               buf.data())),
             StatusOk);
+  if ((outputs & 11) == 11) {
+    // The angle row is the vector-math arctangent of the row's Gy over its
+    // Gx, and the float L2 magnitude the signal library's magnitude.
+    std::vector<float> fx(n), fy(n), ref(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      fx[i] = static_cast<float>(gx[i]);
+      fy[i] = static_cast<float>(gy[i]);
+    }
+    ovksAtan2_32f_A21(fy.data(), fx.data(), ref.data(), static_cast<int>(n));
+    ASSERT_EQ(std::memcmp(ref.data(), an.data(), n * sizeof(float)), 0);
+    if constexpr (std::is_floating_point_v<G<T>>) {
+      if ((outputs & 4) && norm == NormL2) {
+        ovksMagnitude_32f(fx.data(), fy.data(), ref.data(), static_cast<int>(n));
+        ASSERT_EQ(std::memcmp(ref.data(), mg.data(), n * sizeof(float)), 0);
+      }
+    }
+  }
   std::vector<int> wx, wy;
   weights(kOp, K, wx, wy);
   for (int y = 0; y < k.h; ++y)
