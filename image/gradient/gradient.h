@@ -284,13 +284,13 @@ inline void magnitudeRow(const G* gx, const G* gy, G* mag, int w, NormKind norm)
 
 // atan2(Gy, Gx) in radians through the vector-math arctangent at its lower
 // single-precision accuracy; 16-bit derivatives (exact in float) are
-// converted in blocks of 64.
+// converted in blocks of 512 (each angle depends on its pixel alone).
 template <class G>
 inline void angleRow(const G* gx, const G* gy, float* angle, int w) {
   if constexpr (std::is_same_v<G, float>) {
     ovksAtan2_32f_A21(gy, gx, angle, w);
   } else {
-    constexpr int kBlock = 64;
+    constexpr int kBlock = 512;
     alignas(64) float fy[kBlock], fx[kBlock];
     for (int x = 0; x < w; x += kBlock) {
       const int n = std::min(kBlock, w - x);
