@@ -30,6 +30,7 @@
 
 #include <hwy/highway.h>
 
+#include "image/box/box32f.h"
 #include "image/filter/engine.h"
 #include "ovktypes.h"
 
@@ -597,30 +598,13 @@ inline Areas areas(ImageSize roi, ImageSize mask, DataTypeCode type, int ch) {
   return a;
 }
 
-// The float driver's layout; -1 when a strip would pass 2^31 - 1 pixels.
-inline std::int64_t floatLayout(ImageSize roi, ImageSize mask, int ch) {
-  const std::int64_t w = roi.width, h = roi.height, mw = mask.width, mh = mask.height;
-  std::int64_t n;
-  if (mw >= w || mh >= h) {
-    n = (w + mw - 1) * (h + mh - 1);
-  } else {
-    const std::int64_t b = mh == 2 ? 2 : mh - 1 - ((mh - 1) >> 1);
-    const std::int64_t r = mw == 2 ? 2 : mw - 1 - ((mw - 1) >> 1);
-    const std::int64_t p = (mh - 1 + b) * (w + mw - 1), q = (mw - 1 + r) * (h + mh - 1);
-    n = p > q ? p : q;
-  }
-  if (n > INT32_MAX) return -1;
-  const std::int64_t s = roundUp(4 * ch * n, 64) + 64;
-  return 5 * s + mh * roundUp(4 * ch * w, 64) + roundUp(4 * ch * mw, 64) + 64;
-}
-
 inline StatusCode bufferSize(ImageSize roi, ImageSize mask, DataTypeCode type, int ch, int* size) {
   if (!size) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
   if (mask.width < 1 || mask.height < 1) return StatusBadMaskSize;
   if (type != Type8u && type != Type16u && type != Type16s && type != Type32f) return StatusBadDataType;
   if (ch != 1 && ch != 3 && ch != 4) return StatusBadChannelNumber;
-  const std::int64_t f = floatLayout(roi, mask, ch);
+  const std::int64_t f = flt::layoutBytes(roi, mask, ch);
   if (f < 0) return StatusSizeBeyondIntRange;
   const Areas a = areas(roi, mask, type, ch);
   const std::int64_t sum = a.a0 + a.a1 + a.a2 + a.a3;
@@ -664,18 +648,8 @@ constexpr DataTypeCode typeCode() {
                                             : Type32f;
 }
 
-// The word the kernels see. The float one-, three- and four-channel entries
-// do not check the word: kinds other than replicate and mirror build a
-// constant border there (zero when no value is given).
-template <Order kOrder>
-inline int kernelWord(int word) {
-  if constexpr (kOrder == kNoWordCheck) {
-    const int kind = word & 0xF;
-    if ((word & BorderInMemAll) != BorderInMemAll && kind != BorderReplicate && kind != BorderMirror)
-      return (word & BorderInMemAll) | BorderConstant;
-  }
-  return word & 0xFF;
-}
+// The word the kernels see.
+inline int kernelWord(int word) { return word & 0xFF; }
 
 // The box filter (kSum false: T in and out) and the window sums (kSum true:
 // D is int32 for 8u, float otherwise); CH elements per pixel, NC filtered.
@@ -687,16 +661,18 @@ StatusCode boxEntry(const T* src, int sstep, D* dst, int dstep, ImageSize roi, I
   const Areas a = areas(roi, mask, typeCode<T>(), CH);
   const std::int64_t ring = a.a0 + a.a1;
   const std::int64_t area = static_cast<std::int64_t>(mask.width) * mask.height;
-  const int kw = kernelWord<kOrder>(word);
+  const int kw = kernelWord(word);
   const T* v = ((kw & 0xF) == BorderConstant) ? value : nullptr;
-  if constexpr (std::is_same_v<T, float>) {
-    // The one-, three- and four-channel float means use the double quotient
-    // rounded; AC4 the single-precision reciprocal. Double column sums sit at
-    // the buffer's start, the in-place ring behind them; the float layout of
-    // the size query holds both.
-    const float r = kSumOnly ? 1.0f
-                    : NC == CH ? static_cast<float>(1.0 / static_cast<double>(area))
-                               : 1.0f / static_cast<float>(static_cast<std::int32_t>(area));
+  if constexpr (std::is_same_v<T, float> && NC == CH) {
+    // The one-, three- and four-channel float forms: the separable
+    // single-precision path and its own border driver.
+    static_assert(kOrder == kNoWordCheck, "the float forms take any word");
+    return flt::filter<CH, !kSumOnly>(src, sstep, dst, dstep, roi, mask, word, value, work);
+  } else if constexpr (std::is_same_v<T, float>) {
+    // AC4: the single-precision reciprocal. Double column sums sit at the
+    // buffer's start, the in-place ring behind them; the float layout of the
+    // size query holds both.
+    const float r = kSumOnly ? 1.0f : 1.0f / static_cast<float>(static_cast<std::int32_t>(area));
     constexpr Conv conv = kSumOnly ? kSum : kMean32f;
     if (mask.height == 1) {
       run<T, D, CH, NC, conv, float>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
