@@ -31,6 +31,7 @@
 #include <hwy/highway.h>
 
 #include "image/box/box32f.h"
+#include "image/box/box32f_ac4.h"
 #include "image/filter/engine.h"
 #include "ovktypes.h"
 
@@ -668,12 +669,41 @@ StatusCode boxEntry(const T* src, int sstep, D* dst, int dstep, ImageSize roi, I
     // single-precision path and its own border driver.
     static_assert(kOrder == kNoWordCheck, "the float forms take any word");
     return flt::filter<CH, !kSumOnly>(src, sstep, dst, dstep, roi, mask, word, value, work);
+  } else if constexpr (std::is_same_v<T, float> && !kSumOnly) {
+    // AC4 means: straight from the image (or in place) when the region is
+    // larger than the mask or everything around it is readable, else from a
+    // bordered copy of the whole region behind the column sums.
+    float val[4] = {0, 0, 0, 0};
+    if ((word & 0xF) == BorderConstant) std::memcpy(val, value, 3 * sizeof(float));
+    // A one-pixel mask is the identity: the running sums along a row would
+    // carry the rounding of every step into values they merely reproduce.
+    if (mask.width == 1 && mask.height == 1) {
+      if (src != dst) ovkiCopy_32f_AC4R(src, sstep, dst, dstep, roi);
+      return StatusOk;
+    }
+    using flt::Byte;
+    const Byte* s = reinterpret_cast<const Byte*>(src);
+    Byte* d = reinterpret_cast<Byte*>(dst);
+    if ((roi.width > mask.width && roi.height > mask.height) || (word & BorderInMemAll) == BorderInMemAll) {
+      if (s == d) return ac4::filterInPlace(d, dstep, roi, mask, word, val, work, a.a0, a.a1);
+      return ac4::filter(s, sstep, d, dstep, roi, mask, word, val, work, a.a0);
+    }
+    const Geometry g = geometry(roi, mask, word);
+    const int wb = roi.width + mask.width - 1, hb = roi.height + mask.height - 1;
+    const int l = (word & BorderInMemLeft) ? g.ax : 0, t = (word & BorderInMemTop) ? g.ay : 0;
+    const ImageSize from{roi.width + l + ((word & BorderInMemRight) ? mask.width - 1 - g.ax : 0),
+                         roi.height + t + ((word & BorderInMemBottom) ? mask.height - 1 - g.ay : 0)};
+    Byte* copy = work + a.a0 + a.a1;
+    const std::int64_t cstep = std::int64_t{16} * wb;
+    ac4::borderCopy(word & 0xF, s - t * std::int64_t{sstep} - 16 * l, sstep, from, copy, cstep, {wb, hb},
+                    t ? 0 : g.ay, l ? 0 : g.ax, val);
+    return ac4::filter(copy + g.ay * cstep + 16 * g.ax, cstep, d, dstep, roi, mask, BorderInMemAll, val, work, a.a0);
   } else if constexpr (std::is_same_v<T, float>) {
-    // AC4: the single-precision reciprocal. Double column sums sit at the
-    // buffer's start, the in-place ring behind them; the float layout of the
-    // size query holds both.
-    const float r = kSumOnly ? 1.0f : 1.0f / static_cast<float>(static_cast<std::int32_t>(area));
-    constexpr Conv conv = kSumOnly ? kSum : kMean32f;
+    // AC4 window sums. Double column sums sit at the buffer's start, the
+    // in-place ring behind them; the float layout of the size query holds
+    // both.
+    const float r = 1.0f;
+    constexpr Conv conv = kSum;
     if (mask.height == 1) {
       run<T, D, CH, NC, conv, float>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
     } else {

@@ -7,9 +7,13 @@
 // from bordered copies, each a call of its own. Cases: masks taller than 35
 // rows (the ring turns within a cycle), narrow regions, masks as large as or
 // larger than the region, the mirrored border with masks 2 wide or high, side
-// words, and every case in place.
+// words, and every case in place. The AC4 means likewise against a model of
+// their own rule: column sums built once per call and moved down, a running
+// sum along each row, the single-precision reciprocal, a direct 3 x 3 sum,
+// and the centre and side pieces each a call of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -188,6 +192,127 @@ TEST(FloatBox, MatchesTheModelBitForBit) {
                   << " in place " << inPlace;
             }
         }
+}
+
+// The AC4 kernel: s at the window origin of output (0, 0); channels 0 to 2.
+void modelAc4Kernel(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t ds, int w, int h, int mw, int mh) {
+  if (w <= 0 || h <= 0) return;
+  const int n = w + mw - 1;
+  const float scale = 1.0f / static_cast<float>(mw * mh);
+  auto px = [&](int y, int j, int c) { return s[y * ss + j * 4 + c]; };
+  if (mw == 3 && mh == 3) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int c = 0; c < 3; ++c) {
+          auto v = [&](int j) { return (px(y, j, c) + px(y + 1, j, c)) + px(y + 2, j, c); };
+          d[y * ds + x * 4 + c] = scale * ((v(x) + v(x + 2)) + v(x + 1));
+        }
+    return;
+  }
+  std::vector<float> col(static_cast<std::size_t>(n + 1) * 3, 0.0f);
+  for (int j = 0; j < n; ++j)
+    for (int c = 0; c < 3; ++c) {
+      float v = 0.0f;
+      for (int r = 0; r < mh; ++r) v += px(r, j, c);
+      col[j * 3 + c] = v;
+    }
+  for (int y = 0; y < h; ++y) {
+    for (int c = 0; c < 3; ++c) {
+      float S = 0.0f;
+      for (int k = 0; k < mw; ++k) S += col[k * 3 + c];
+      for (int x = 0; x < w; ++x) {
+        d[y * ds + x * 4 + c] = scale * S;
+        S = S + (col[(x + mw) * 3 + c] - col[x * 3 + c]);
+      }
+    }
+    if (y + 1 < h)
+      for (int j = 0; j < n; ++j)
+        for (int c = 0; c < 3; ++c) col[j * 3 + c] = (px(y + mh, j, c) - px(y, j, c)) + col[j * 3 + c];
+  }
+}
+
+// The AC4 entry: s and d at the region's first pixel.
+void modelAc4(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t ds, int w, int h, int mw, int mh, int word,
+              const float* value) {
+  const int ax = (mw - 1) / 2, ay = (mh - 1) / 2, R = mw - 1 - ax, B = mh - 1 - ay, kind = word & 0xF;
+  const int Wb = w + mw - 1, Hb = h + mh - 1;
+  const bool top = word & 0x10, bottom = word & 0x20, left = word & 0x40, right = word & 0x80;
+  if (mw == 1 && mh == 1) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int c = 0; c < 3; ++c) d[y * ds + x * 4 + c] = s[y * ss + x * 4 + c];
+    return;
+  }
+  auto from = [&](const std::vector<float>& c, int cw, float* o, int ow, int oh) {
+    modelAc4Kernel(c.data(), cw * 4, o, ds, ow, oh, mw, mh);
+  };
+  if ((word & 0xF0) == 0xF0) return modelAc4Kernel(s - ay * ss - ax * 4, ss, d, ds, w, h, mw, mh);
+  if (!(w > mw && h > mh)) {
+    const int l = left ? ax : 0, t = top ? ay : 0;
+    return from(modelCopy(kind, s - t * ss - l * 4, ss, w + l + (right ? R : 0), h + t + (bottom ? B : 0), Wb, Hb,
+                          top ? 0 : ay, left ? 0 : ax, 4, value),
+                Wb, d, w, h);
+  }
+  const bool mirror = kind == 3;
+  const int Bo = mirror && mh == 2 ? B + 1 : B, Ro = mirror && mw == 2 ? R + 1 : R;
+  const int wc = w - (mw - 1) - (mirror && mw == 2 && !right), hc = h - (mh - 1) - (mirror && mh == 2 && !bottom);
+  const int t0 = top ? 0 : ay, hs = h - t0 - (!bottom && B > 0 ? Bo : 0);
+  const int c0 = left ? -ax : 0, sw = w + (left ? ax : 0) + (right ? R : 0), lb = left ? 0 : ax;
+  const int sr = mirror && ay == 0 ? mh : mh - 1, rw = mirror ? R + std::max(ax, 1) : mw - 1;
+  auto at = [&](int y, int x) { return s + y * ss + x * 4; };
+  auto out = [&](int y, int x) { return d + y * ds + x * 4; };
+  modelAc4Kernel(s, ss, out(ay, ax), ds, wc, hc, mw, mh);
+  if (ay > 0) {
+    if (top) modelAc4Kernel(at(-ay, 0), ss, out(0, ax), ds, w - mw + 1, ay, mw, mh);
+    else from(modelCopy(kind, at(0, c0), ss, sw, mh - 1, Wb, ay + mh - 1, ay, lb, 4, value), Wb, out(0, 0), w, ay);
+  }
+  if (B > 0) {
+    if (bottom) modelAc4Kernel(at(h - mh + 1, 0), ss, out(h - B, ax), ds, w - mw + 1, B, mw, mh);
+    else from(modelCopy(kind, at(h - sr, c0), ss, sw, sr, Wb, sr + B, 0, lb, 4, value), Wb, out(h - Bo, 0), w, Bo);
+  }
+  if (ax > 0) {
+    if (left) modelAc4Kernel(at(t0 - ay, -ax), ss, out(t0, 0), ds, ax, hs, mw, mh);
+    else
+      from(modelCopy(kind, at(t0 - ay, 0), ss, mw - 1, hs + mh - 1, ax + mw - 1, hs + mh - 1, 0, ax, 4, value),
+           ax + mw - 1, out(t0, 0), ax, hs);
+  }
+  if (R > 0) {
+    if (right) modelAc4Kernel(at(t0 - ay, w - mw + 1), ss, out(t0, w - R), ds, R, hs, mw, mh);
+    else
+      from(modelCopy(kind, at(t0 - ay, w - rw), ss, rw, hs + mh - 1, R + rw, hs + mh - 1, 0, 0, 4, value), R + rw,
+           out(t0, w - Ro), Ro, hs);
+  }
+}
+
+TEST(FloatBox, Ac4MatchesTheModelBitForBit) {
+  const Case cases[] = {
+      {40, 30, 5, 5, BorderReplicate}, {40, 30, 3, 3, BorderMirror},  // the direct 3 x 3 sums
+      {37, 23, 4, 6, 0x16},            {37, 23, 7, 1, 0x33},  {37, 23, 1, 6, 0xC6},
+      {33, 21, 2, 2, BorderMirror},    {33, 21, 2, 2, 0xA3},  {33, 21, 6, 3, 0x51},
+      {13, 9, 7, 5, BorderReplicate},  // centre no larger than the mask: in place from a copy
+      {6, 5, 9, 7, BorderMirror},      {5, 6, 5, 3, 0x91},  // no larger than the mask: a bordered copy
+      {20, 15, 11, 9, 0xF0},           {30, 20, 1, 1, BorderConstant},
+  };
+  const float value[4] = {3.5f, -2.25f, 7.0f, 0.125f};
+  const int margin = 16;
+  for (const Case& k : cases)
+    for (bool inPlace : {false, true}) {
+      Plane<float> src(k.w, k.h, 4, margin, 3 + k.w * 5 + k.mw, -50, 100);
+      Plane<float> dst(k.w, k.h, 4, margin, 9, -50, 100);
+      if (inPlace) dst.data = src.data;
+      Plane<float> want = dst;
+      modelAc4(src.roi(), src.stride, want.roi(), want.stride, k.w, k.h, k.mw, k.mh, k.word, value);
+      int size = 0;
+      ASSERT_EQ(ovkiFilterBoxBorderGetBufferSize({k.w, k.h}, {k.mw, k.mh}, Type32f, 4, &size), StatusOk);
+      ovktest::Guarded<std::uint8_t> buf(size);
+      ASSERT_EQ(ovkiFilterBoxBorder_32f_AC4R(inPlace ? dst.roi() : src.roi(), src.step(), dst.roi(), dst.step(),
+                                             {k.w, k.h}, {k.mw, k.mh}, k.word, value, buf.data()),
+                StatusOk);
+      for (std::size_t i = 0; i < dst.data.size(); ++i)
+        ASSERT_EQ(std::memcmp(&dst.data[i], &want.data[i], sizeof(float)), 0)
+            << dst.data[i] << " vs " << want.data[i] << " at " << i << ", " << k.w << "x" << k.h << " mask " << k.mw
+            << "x" << k.mh << " word " << k.word << " in place " << inPlace;
+    }
 }
 
 }  // namespace
