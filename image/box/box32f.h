@@ -123,11 +123,12 @@ void rowPass(const Byte* e, float* slot, const Byte* prev, Byte* d, int count, i
       storeF(nv, sl, i);
     }
   };
+  // Eight vectors of outputs at a time: eight independent chains of adds.
   int i = 0;
-  for (; i + 4 * L <= count; i += 4 * L) {
-    VF v[4];
-    hsums<4>(e, i, mw, n, v);
-    for (int j = 0; j < 4; ++j) put(v[j], i + j * L);
+  for (; i + 8 * L <= count; i += 8 * L) {
+    VF v[8];
+    hsums<8>(e, i, mw, n, v);
+    for (int j = 0; j < 8; ++j) put(v[j], i + j * L);
   }
   for (; i + L <= count; i += L) {
     VF v[1];
