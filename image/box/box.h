@@ -19,6 +19,10 @@
 //
 // In place (source and destination the same pointer): output rows wait in a
 // ring of ay + 1 rows until no later window reads the source row they replace.
+//
+// The float means and the one-, three- and four-channel float window sums
+// keep their own single-precision orders and border drivers (box32f.h,
+// box32f_ac4.h).
 #ifndef OVK_IMAGE_BOX_BOX_H
 #define OVK_IMAGE_BOX_BOX_H
 
