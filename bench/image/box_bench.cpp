@@ -1,6 +1,7 @@
 // Box filter, window sums, gradient vectors and HOG against OpenCV with one
-// thread: box 8u C1, 8u C4 and 32f C1 with 3x3, 11x11 and 31x31 masks against
-// cv::blur; 8u window sums against an unnormalised cv::boxFilter; Sobel 3x3
+// thread: box 8u C1, 8u C4 and 32f C1 with 3x3, 11x11 and 31x31 masks, 32f
+// C3, C4 and AC4 with 3x3 and 11x11, against cv::blur (four channels for
+// AC4); 8u window sums against an unnormalised cv::boxFilter; Sobel 3x3
 // gradient vectors (all four outputs) of 8u and 32f sources against two
 // cv::Sobel calls and cv::cartToPolar; HOG of 64x128 windows over 640x480 against
 // cv::HOGDescriptor::compute. Replicated borders.
@@ -23,26 +24,30 @@ cv::Mat image(int type) {
   return m;
 }
 
-// range: 0 8u C1, 1 8u C4, 2 32f C1; mask side.
+// range: 0 8u C1, 1 8u C4, 2 32f C1, 3 32f C3, 4 32f C4, 5 32f AC4; mask side.
+constexpr int kBoxTypes[] = {CV_8UC1, CV_8UC4, CV_32FC1, CV_32FC3, CV_32FC4, CV_32FC4};
 void BM_BoxOvk(benchmark::State& st) {
   const int kind = int(st.range(0)), k = int(st.range(1));
-  const int type = kind == 0 ? CV_8UC1 : kind == 1 ? CV_8UC4 : CV_32FC1;
+  const int type = kBoxTypes[kind];
   cv::Mat src = image(type), dst = src.clone();
   int size = 0;
-  ovkiFilterBoxBorderGetBufferSize({kW, kH}, {k, k}, kind == 2 ? Type32f : Type8u, kind == 1 ? 4 : 1, &size);
+  ovkiFilterBoxBorderGetBufferSize({kW, kH}, {k, k}, kind >= 2 ? Type32f : Type8u, CV_MAT_CN(type), &size);
   std::vector<uint8_t> buf(size);
   const int step = int(src.step);
   for (auto _ : st) {
     if (kind == 0) ovkiFilterBoxBorder_8u_C1R(src.data, step, dst.data, step, {kW, kH}, {k, k}, BorderReplicate, nullptr, buf.data());
     else if (kind == 1) ovkiFilterBoxBorder_8u_C4R(src.data, step, dst.data, step, {kW, kH}, {k, k}, BorderReplicate, nullptr, buf.data());
-    else ovkiFilterBoxBorder_32f_C1R(src.ptr<float>(), step, dst.ptr<float>(), step, {kW, kH}, {k, k}, BorderReplicate, nullptr, buf.data());
+    else if (kind == 2) ovkiFilterBoxBorder_32f_C1R(src.ptr<float>(), step, dst.ptr<float>(), step, {kW, kH}, {k, k}, BorderReplicate, nullptr, buf.data());
+    else if (kind == 3) ovkiFilterBoxBorder_32f_C3R(src.ptr<float>(), step, dst.ptr<float>(), step, {kW, kH}, {k, k}, BorderReplicate, nullptr, buf.data());
+    else if (kind == 4) ovkiFilterBoxBorder_32f_C4R(src.ptr<float>(), step, dst.ptr<float>(), step, {kW, kH}, {k, k}, BorderReplicate, nullptr, buf.data());
+    else ovkiFilterBoxBorder_32f_AC4R(src.ptr<float>(), step, dst.ptr<float>(), step, {kW, kH}, {k, k}, BorderReplicate, nullptr, buf.data());
     benchmark::ClobberMemory();
   }
 }
 void BM_BoxCv(benchmark::State& st) {
   cv::setNumThreads(1);
   const int kind = int(st.range(0)), k = int(st.range(1));
-  const int type = kind == 0 ? CV_8UC1 : kind == 1 ? CV_8UC4 : CV_32FC1;
+  const int type = kBoxTypes[kind];
   cv::Mat src = image(type), dst = src.clone();
   for (auto _ : st) {
     cv::blur(src, dst, cv::Size(k, k), cv::Point((k - 1) / 2, (k - 1) / 2), cv::BORDER_REPLICATE);
@@ -52,6 +57,8 @@ void BM_BoxCv(benchmark::State& st) {
 void boxArgs(benchmark::internal::Benchmark* b) {
   for (int kind : {0, 1, 2})
     for (int k : {3, 11, 31}) b->Args({kind, k});
+  for (int kind : {3, 4, 5})
+    for (int k : {3, 11}) b->Args({kind, k});
 }
 BENCHMARK(BM_BoxOvk)->Apply(boxArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoxCv)->Apply(boxArgs)->Unit(benchmark::kMicrosecond);

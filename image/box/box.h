@@ -19,6 +19,10 @@
 //
 // In place (source and destination the same pointer): output rows wait in a
 // ring of ay + 1 rows until no later window reads the source row they replace.
+//
+// The float means and the one-, three- and four-channel float window sums
+// keep their own single-precision orders and border drivers (box32f.h,
+// box32f_ac4.h).
 #ifndef OVK_IMAGE_BOX_BOX_H
 #define OVK_IMAGE_BOX_BOX_H
 
@@ -30,6 +34,8 @@
 
 #include <hwy/highway.h>
 
+#include "image/box/box32f.h"
+#include "image/box/box32f_ac4.h"
 #include "image/filter/engine.h"
 #include "ovktypes.h"
 
@@ -597,30 +603,13 @@ inline Areas areas(ImageSize roi, ImageSize mask, DataTypeCode type, int ch) {
   return a;
 }
 
-// The float driver's layout; -1 when a strip would pass 2^31 - 1 pixels.
-inline std::int64_t floatLayout(ImageSize roi, ImageSize mask, int ch) {
-  const std::int64_t w = roi.width, h = roi.height, mw = mask.width, mh = mask.height;
-  std::int64_t n;
-  if (mw >= w || mh >= h) {
-    n = (w + mw - 1) * (h + mh - 1);
-  } else {
-    const std::int64_t b = mh == 2 ? 2 : mh - 1 - ((mh - 1) >> 1);
-    const std::int64_t r = mw == 2 ? 2 : mw - 1 - ((mw - 1) >> 1);
-    const std::int64_t p = (mh - 1 + b) * (w + mw - 1), q = (mw - 1 + r) * (h + mh - 1);
-    n = p > q ? p : q;
-  }
-  if (n > INT32_MAX) return -1;
-  const std::int64_t s = roundUp(4 * ch * n, 64) + 64;
-  return 5 * s + mh * roundUp(4 * ch * w, 64) + roundUp(4 * ch * mw, 64) + 64;
-}
-
 inline StatusCode bufferSize(ImageSize roi, ImageSize mask, DataTypeCode type, int ch, int* size) {
   if (!size) return StatusNullPointer;
   if (roi.width < 1 || roi.height < 1) return StatusBadSize;
   if (mask.width < 1 || mask.height < 1) return StatusBadMaskSize;
   if (type != Type8u && type != Type16u && type != Type16s && type != Type32f) return StatusBadDataType;
   if (ch != 1 && ch != 3 && ch != 4) return StatusBadChannelNumber;
-  const std::int64_t f = floatLayout(roi, mask, ch);
+  const std::int64_t f = flt::layoutBytes(roi, mask, ch);
   if (f < 0) return StatusSizeBeyondIntRange;
   const Areas a = areas(roi, mask, type, ch);
   const std::int64_t sum = a.a0 + a.a1 + a.a2 + a.a3;
@@ -664,18 +653,8 @@ constexpr DataTypeCode typeCode() {
                                             : Type32f;
 }
 
-// The word the kernels see. The float one-, three- and four-channel entries
-// do not check the word: kinds other than replicate and mirror build a
-// constant border there (zero when no value is given).
-template <Order kOrder>
-inline int kernelWord(int word) {
-  if constexpr (kOrder == kNoWordCheck) {
-    const int kind = word & 0xF;
-    if ((word & BorderInMemAll) != BorderInMemAll && kind != BorderReplicate && kind != BorderMirror)
-      return (word & BorderInMemAll) | BorderConstant;
-  }
-  return word & 0xFF;
-}
+// The word the kernels see.
+inline int kernelWord(int word) { return word & 0xFF; }
 
 // The box filter (kSum false: T in and out) and the window sums (kSum true:
 // D is int32 for 8u, float otherwise); CH elements per pixel, NC filtered.
@@ -687,17 +666,48 @@ StatusCode boxEntry(const T* src, int sstep, D* dst, int dstep, ImageSize roi, I
   const Areas a = areas(roi, mask, typeCode<T>(), CH);
   const std::int64_t ring = a.a0 + a.a1;
   const std::int64_t area = static_cast<std::int64_t>(mask.width) * mask.height;
-  const int kw = kernelWord<kOrder>(word);
+  const int kw = kernelWord(word);
   const T* v = ((kw & 0xF) == BorderConstant) ? value : nullptr;
-  if constexpr (std::is_same_v<T, float>) {
-    // The one-, three- and four-channel float means use the double quotient
-    // rounded; AC4 the single-precision reciprocal. Double column sums sit at
-    // the buffer's start, the in-place ring behind them; the float layout of
-    // the size query holds both.
-    const float r = kSumOnly ? 1.0f
-                    : NC == CH ? static_cast<float>(1.0 / static_cast<double>(area))
-                               : 1.0f / static_cast<float>(static_cast<std::int32_t>(area));
-    constexpr Conv conv = kSumOnly ? kSum : kMean32f;
+  if constexpr (std::is_same_v<T, float> && NC == CH) {
+    // The one-, three- and four-channel float forms: the separable
+    // single-precision path and its own border driver.
+    static_assert(kOrder == kNoWordCheck, "the float forms take any word");
+    return flt::filter<CH, !kSumOnly>(src, sstep, dst, dstep, roi, mask, word, value, work);
+  } else if constexpr (std::is_same_v<T, float> && !kSumOnly) {
+    // AC4 means: straight from the image (or in place) when the region is
+    // larger than the mask or everything around it is readable, else from a
+    // bordered copy of the whole region behind the column sums.
+    float val[4] = {0, 0, 0, 0};
+    if ((word & 0xF) == BorderConstant) std::memcpy(val, value, 3 * sizeof(float));
+    // A one-pixel mask is the identity: the running sums along a row would
+    // carry the rounding of every step into values they merely reproduce.
+    if (mask.width == 1 && mask.height == 1) {
+      if (src != dst) ovkiCopy_32f_AC4R(src, sstep, dst, dstep, roi);
+      return StatusOk;
+    }
+    using flt::Byte;
+    const Byte* s = reinterpret_cast<const Byte*>(src);
+    Byte* d = reinterpret_cast<Byte*>(dst);
+    if ((roi.width > mask.width && roi.height > mask.height) || (word & BorderInMemAll) == BorderInMemAll) {
+      if (s == d) return ac4::filterInPlace(d, dstep, roi, mask, word, val, work, a.a0, a.a1);
+      return ac4::filter(s, sstep, d, dstep, roi, mask, word, val, work, a.a0);
+    }
+    const Geometry g = geometry(roi, mask, word);
+    const int wb = roi.width + mask.width - 1, hb = roi.height + mask.height - 1;
+    const int l = (word & BorderInMemLeft) ? g.ax : 0, t = (word & BorderInMemTop) ? g.ay : 0;
+    const ImageSize from{roi.width + l + ((word & BorderInMemRight) ? mask.width - 1 - g.ax : 0),
+                         roi.height + t + ((word & BorderInMemBottom) ? mask.height - 1 - g.ay : 0)};
+    Byte* copy = work + a.a0 + a.a1;
+    const std::int64_t cstep = std::int64_t{16} * wb;
+    ac4::borderCopy(word & 0xF, s - t * std::int64_t{sstep} - 16 * l, sstep, from, copy, cstep, {wb, hb},
+                    t ? 0 : g.ay, l ? 0 : g.ax, val);
+    return ac4::filter(copy + g.ay * cstep + 16 * g.ax, cstep, d, dstep, roi, mask, BorderInMemAll, val, work, a.a0);
+  } else if constexpr (std::is_same_v<T, float>) {
+    // AC4 window sums. Double column sums sit at the buffer's start, the
+    // in-place ring behind them; the float layout of the size query holds
+    // both.
+    const float r = 1.0f;
+    constexpr Conv conv = kSum;
     if (mask.height == 1) {
       run<T, D, CH, NC, conv, float>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
     } else {

@@ -298,6 +298,11 @@ TEST(FilterBoxBorder, BufferSize) {
   EXPECT_EQ(n, 960);
   ASSERT_EQ(ovkiSumWindowGetBufferSize({2, 2}, {3, 3}, Type16s, 1, &n), StatusOk);
   EXPECT_EQ(n, 960);
+  // The float layout (ring, reserve, five patch areas) is the larger here.
+  ASSERT_EQ(ovkiSumWindowGetBufferSize({100, 50}, {5, 5}, Type8u, 1, &n), StatusOk);
+  EXPECT_EQ(n, 15168);
+  ASSERT_EQ(ovkiSumWindowGetBufferSize({100, 50}, {3, 3}, Type16s, 1, &n), StatusOk);
+  EXPECT_EQ(n, 8192);
   struct Bad {
     ImageSize roi, mask;
     DataTypeCode type;

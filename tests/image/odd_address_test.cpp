@@ -1213,6 +1213,8 @@ std::vector<Entry> entries() {
       OVK_TYPES(box, ovkiFilterBoxBorder, boxQ),
       OVK_C134(sumWindow, u16, ovkiSumWindow_16u32f, sumQ),
       OVK_C134(sumWindow, s16, ovkiSumWindow_16s32f, sumQ),
+      OVK_C134(sumWindow, float, ovkiSumWindow_32f, sumQ),
+      box<float>(OVK_NAME(ovkiFilterBoxBorder_32f_AC4R), 4, boxQ),
       masked<u16>(OVK_NAME(ovkiFilterMedianBorder_16u_C1R), 1, m53, medQ, StatusStepNotElementMultiple),
       masked<s16>(OVK_NAME(ovkiFilterMedianBorder_16s_C1R), 1, m53, medQ, StatusStepNotElementMultiple),
       masked<float>(OVK_NAME(ovkiFilterMedianBorder_32f_C1R), 1, m53, medQ, StatusStepNotElementMultiple),
