@@ -780,6 +780,17 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   return StatusOk;
 }
 
+// The float entries are instantiated in units of their own (border32f.cpp,
+// border64f.cpp), so they compile in parallel with the integer ones.
+extern template StatusCode filterBorder<float, 1>(const float*, int, float*, int, ImageSize, int, const float*,
+                                                  const FilterBorderSpec*, std::uint8_t*);
+extern template StatusCode filterBorder<float, 3>(const float*, int, float*, int, ImageSize, int, const float*,
+                                                  const FilterBorderSpec*, std::uint8_t*);
+extern template StatusCode filterBorder<float, 4>(const float*, int, float*, int, ImageSize, int, const float*,
+                                                  const FilterBorderSpec*, std::uint8_t*);
+extern template StatusCode filterBorder<double, 1>(const double*, int, double*, int, ImageSize, int, const double*,
+                                                   const FilterBorderSpec*, std::uint8_t*);
+
 }  // namespace ovk::image::filter
 
 #endif  // OVK_IMAGE_FILTER_FILTER_H

@@ -230,6 +230,13 @@ bool squareFilterK(const SquareFrame& f, void* work, std::size_t workBytes) {
   return true;
 }
 
+// Instantiated one side a unit (square3.cpp ...), so the kernels compile in
+// parallel.
+extern template bool squareFilterK<3>(const SquareFrame&, void*, std::size_t);
+extern template bool squareFilterK<5>(const SquareFrame&, void*, std::size_t);
+extern template bool squareFilterK<7>(const SquareFrame&, void*, std::size_t);
+extern template bool squareFilterK<9>(const SquareFrame&, void*, std::size_t);
+
 inline bool squareFilter(const SquareFrame& f, void* work, std::size_t workBytes) {
   switch (f.K) {
     case 3: return squareFilterK<3>(f, work, workBytes);
