@@ -758,9 +758,9 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   // tap once, and the ring stays in the source type's width.
   const std::int64_t probe = W < 256 ? W : 256;
   if constexpr (std::is_same_v<T, float> && C == 1) {
-    // Square kernels of 3 to 9 taps a side: six output rows a pass, the
+    // Square kernels of 3 to 11 taps a side: six output rows a pass, the
     // columns whose footprints lie in memory from the caller's rows.
-    if (kw == kh && (kw == 3 || kw == 5 || kw == 7 || kw == 9)) {
+    if (kw == kh && (kw == 3 || kw == 5 || kw == 7 || kw == 9 || kw == 11)) {
       const SquareFrame sf{pSrc, srcStep, pDst, dstStep, W, H, kw, f.kind, f.inMem,
                            f.kind == window::kConst ? region::ld(pValue, 0) : 0.0f, static_cast<const float*>(k.taps)};
       if (squareFilter(sf, pBuffer, engineBytes)) return StatusOk;
