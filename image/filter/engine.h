@@ -96,7 +96,9 @@ inline std::size_t tileBytes(const Frame& f, std::int64_t t) {
 // place. inPlaceMiddle lets an exact integer kReduce stage reduce the pixels
 // whose footprints stay in memory straight from the caller's row, with only
 // the edge pixels from a bordered copy; a stage that runs faster from the
-// copy of the whole row leaves it off.
+// copy of the whole row leaves it off. A kConvert stage converts element by
+// element: it converts the columns in memory in place and only the edge
+// columns from a bordered copy.
 template <class Src, class Buf, StageKind kStage, class Stage, class RowFn>
 void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* value, void* work,
            std::size_t workBytes, Stage&& stage, RowFn&& rowFn, std::int64_t maxTile = 0, std::int64_t xBegin = 0,
@@ -193,6 +195,25 @@ void slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
           if (nR > 0) {
             fillCols(scratch, s, px1 - nR - f.kw + 1, px1);
             stage(scratch, dst + (n - nR) * C, static_cast<int>(nR));
+          }
+          ptrs[slot] = ptrs[slot + f.kh] = dst;
+          return;
+        }
+      }
+      if constexpr (kStage == kConvert) {
+        // An element-wise conversion converts the columns in memory straight
+        // from the caller's row; only the edge columns take a bordered copy.
+        const std::int64_t lo = edgeL ? 0 : px0, hi = edgeR ? W : px1;
+        if (!constRow && (edgeL || edgeR) && hi > lo) {
+          const Src* s = rowPtr(src, srcStep, row);
+          if (lo > px0) {
+            fillCols(scratch, s, px0, lo);
+            stage(scratch, dst, static_cast<int>(lo - px0));
+          }
+          stage(s + lo * C, dst + (lo - px0) * C, static_cast<int>(hi - lo));
+          if (px1 > hi) {
+            fillCols(scratch, s, hi, px1);
+            stage(scratch, dst + (hi - px0) * C, static_cast<int>(px1 - hi));
           }
           ptrs[slot] = ptrs[slot + f.kh] = dst;
           return;

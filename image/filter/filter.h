@@ -23,6 +23,7 @@
 
 #include <hwy/highway.h>
 
+#include "image/arith/pack.h"
 #include "image/filter/engine.h"
 #include "image/filter/spec.h"
 #include "image/filter/square.h"
@@ -86,6 +87,25 @@ HWY_INLINE void storeNear(D d, hn::Vec<D> v, T* dst) {
     // or 0 first for 16u.
     if constexpr (std::is_same_v<T, std::uint16_t>) v = hn::Max(v, hn::Zero(d));
     hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(hn::Min(v, hn::Set(d, hi)))), dt, dst);
+  }
+}
+
+// Stores U vectors of sums as storeNear does, four at a time through one
+// ordered pack where the target has it (8u outputs): the bounded sums convert
+// without the out-of-range fix-up, and saturating packs give the same bytes.
+template <class T, int U, class D>
+HWY_INLINE void storeNearBlock(D d, const hn::Vec<D>* v, T* dst) {
+  const std::size_t N = hn::Lanes(d);
+  if constexpr (std::is_same_v<T, std::uint8_t> && std::is_same_v<hn::TFromD<D>, float> && pack::kPack4 &&
+                U % 4 == 0) {
+    const hn::RebindToSigned<D> di;
+    const auto hi = hn::Set(d, 255.0f);
+    for (int u = 0; u < U; u += 4)
+      pack::store4<false>(pack::nearestInRange(di, hn::Min(v[u], hi)), pack::nearestInRange(di, hn::Min(v[u + 1], hi)),
+                          pack::nearestInRange(di, hn::Min(v[u + 2], hi)),
+                          pack::nearestInRange(di, hn::Min(v[u + 3], hi)), dst + u * N);
+  } else {
+    for (int u = 0; u < U; ++u) storeNear(d, v[u], dst + u * N);
   }
 }
 
@@ -279,10 +299,9 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
     } else {
       for (int r = 1; r < kh; ++r) add(r, 0, kw);
     }
-    for (int u = 0; u < U; ++u) {
-      if constexpr (!std::is_floating_point_v<T>) acc[u] = hn::Add(acc[u], hn::Set(d, static_cast<A>(offset)));
-      storeNear(d, acc[u], dst + e + u * N);
-    }
+    if constexpr (!std::is_floating_point_v<T>)
+      for (int u = 0; u < U; ++u) acc[u] = hn::Add(acc[u], hn::Set(d, static_cast<A>(offset)));
+    storeNearBlock<T, U>(d, acc, dst + e);
   };
   for (; e + 4 * N <= e1; e += 4 * N) block(std::integral_constant<int, 4>{});
   for (; e + N <= e1; e += N) block(std::integral_constant<int, 1>{});
@@ -454,6 +473,30 @@ void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, floa
             tv[j] = hn::Set(d, ta[j]);
           }
           int i = 0;
+          // A kernel of one group: the sums go straight to the outputs.
+          if (decltype(firstC)::value && kh <= 8) {
+            const auto off = hn::Set(d, static_cast<A>(offset));
+            for (; i + 4 * N <= m; i += 4 * N) {
+              hn::Vec<D> x[nn], a[4];
+              for (int u = 0; u < 4; ++u) {
+                for (int j = 0; j < nn; ++j) x[j] = loadAs(d, rp[j] + i + u * N);
+                a[u] = hn::Add(op(nc, firstC, formC, x, tv, hn::Zero(d), vfma, vmul, vadd), off);
+              }
+              storeNearBlock<T, 4>(d, a, dst + c0 + i);
+            }
+            for (; i + N <= m; i += N) {
+              hn::Vec<D> x[nn];
+              for (int j = 0; j < nn; ++j) x[j] = loadAs(d, rp[j] + i);
+              storeNear(d, hn::Add(op(nc, firstC, formC, x, tv, hn::Zero(d), vfma, vmul, vadd), off), dst + c0 + i);
+            }
+            for (; i < m; ++i) {
+              A x[nn];
+              for (int j = 0; j < nn; ++j) x[j] = A(region::ld(rp[j], i));
+              const A v = op(nc, firstC, formC, x, ta, A(0), sfma, smul, sadd);
+              region::st(dst, c0 + i, convertNear<T>(static_cast<float>(v) + offset));
+            }
+            return;
+          }
           for (; i + N <= m; i += N) {
             hn::Vec<D> x[nn];
             for (int j = 0; j < nn; ++j) x[j] = loadAs(d, rp[j] + i);
@@ -491,6 +534,7 @@ void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, floa
           default: byFirst(std::integral_constant<int, 8>{}); break;
         }
       }
+      if (kh <= 8) continue;
       const auto off = hn::Set(d, static_cast<A>(offset));
       int i = 0;
       for (; i + N <= m; i += N) storeNear(d, hn::Add(hn::LoadU(d, wrow + i), off), dst + c0 + i);
@@ -758,9 +802,9 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   // tap once, and the ring stays in the source type's width.
   const std::int64_t probe = W < 256 ? W : 256;
   if constexpr (std::is_same_v<T, float> && C == 1) {
-    // Square kernels of 3 to 9 taps a side: six output rows a pass, the
+    // Square kernels of 3 to 11 taps a side: six output rows a pass, the
     // columns whose footprints lie in memory from the caller's rows.
-    if (kw == kh && (kw == 3 || kw == 5 || kw == 7 || kw == 9)) {
+    if (kw == kh && (kw == 3 || kw == 5 || kw == 7 || kw == 9 || kw == 11)) {
       const SquareFrame sf{pSrc, srcStep, pDst, dstStep, W, H, kw, f.kind, f.inMem,
                            f.kind == window::kConst ? region::ld(pValue, 0) : 0.0f, static_cast<const float*>(k.taps)};
       if (squareFilter(sf, pBuffer, engineBytes)) return StatusOk;
@@ -779,6 +823,17 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   }
   return StatusOk;
 }
+
+// The float entries are instantiated in units of their own (border32f.cpp,
+// border64f.cpp), so they compile in parallel with the integer ones.
+extern template StatusCode filterBorder<float, 1>(const float*, int, float*, int, ImageSize, int, const float*,
+                                                  const FilterBorderSpec*, std::uint8_t*);
+extern template StatusCode filterBorder<float, 3>(const float*, int, float*, int, ImageSize, int, const float*,
+                                                  const FilterBorderSpec*, std::uint8_t*);
+extern template StatusCode filterBorder<float, 4>(const float*, int, float*, int, ImageSize, int, const float*,
+                                                  const FilterBorderSpec*, std::uint8_t*);
+extern template StatusCode filterBorder<double, 1>(const double*, int, double*, int, ImageSize, int, const double*,
+                                                   const FilterBorderSpec*, std::uint8_t*);
 
 }  // namespace ovk::image::filter
 

@@ -691,6 +691,36 @@ StatusCode filterBorderInt(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
   return filterBorder<T, C>(pSrc, srcStep, pDst, dstStep, roi, border, pValue, pSpec, pBuffer);
 }
 
+// Instantiated one element type a unit (border8u.cpp, border16u.cpp,
+// border16s.cpp), so the types compile in parallel.
+extern template StatusCode filterBorderInt<std::uint8_t, 1>(const std::uint8_t*, int, std::uint8_t*, int, ImageSize,
+                                                            int, const std::uint8_t*, const FilterBorderSpec*,
+                                                            std::uint8_t*);
+extern template StatusCode filterBorderInt<std::uint8_t, 3>(const std::uint8_t*, int, std::uint8_t*, int, ImageSize,
+                                                            int, const std::uint8_t*, const FilterBorderSpec*,
+                                                            std::uint8_t*);
+extern template StatusCode filterBorderInt<std::uint8_t, 4>(const std::uint8_t*, int, std::uint8_t*, int, ImageSize,
+                                                            int, const std::uint8_t*, const FilterBorderSpec*,
+                                                            std::uint8_t*);
+extern template StatusCode filterBorderInt<std::uint16_t, 1>(const std::uint16_t*, int, std::uint16_t*, int, ImageSize,
+                                                             int, const std::uint16_t*, const FilterBorderSpec*,
+                                                             std::uint8_t*);
+extern template StatusCode filterBorderInt<std::uint16_t, 3>(const std::uint16_t*, int, std::uint16_t*, int, ImageSize,
+                                                             int, const std::uint16_t*, const FilterBorderSpec*,
+                                                             std::uint8_t*);
+extern template StatusCode filterBorderInt<std::uint16_t, 4>(const std::uint16_t*, int, std::uint16_t*, int, ImageSize,
+                                                             int, const std::uint16_t*, const FilterBorderSpec*,
+                                                             std::uint8_t*);
+extern template StatusCode filterBorderInt<std::int16_t, 1>(const std::int16_t*, int, std::int16_t*, int, ImageSize,
+                                                            int, const std::int16_t*, const FilterBorderSpec*,
+                                                            std::uint8_t*);
+extern template StatusCode filterBorderInt<std::int16_t, 3>(const std::int16_t*, int, std::int16_t*, int, ImageSize,
+                                                            int, const std::int16_t*, const FilterBorderSpec*,
+                                                            std::uint8_t*);
+extern template StatusCode filterBorderInt<std::int16_t, 4>(const std::int16_t*, int, std::int16_t*, int, ImageSize,
+                                                            int, const std::int16_t*, const FilterBorderSpec*,
+                                                            std::uint8_t*);
+
 }  // namespace ovk::image::filter
 
 #endif  // OVK_IMAGE_FILTER_INT_FILTER_H

@@ -1,9 +1,9 @@
-// Square one-channel float kernels of 3, 5, 7 and 9 taps a side.
+// Square one-channel float kernels of 3, 5, 7, 9 and 11 taps a side.
 //
 // Each output keeps the one-channel order of the general filter: one fused
 // multiply-add per tap, kernel rows top to bottom and each row left to
 // right; the 3 x 3 and 5 x 5 sums start with the plain product of tap 0, the
-// 7 x 7 and 9 x 9 sums with a fused multiply-add onto +0. Only the schedule
+// larger sums with a fused multiply-add onto +0. Only the schedule
 // differs from the row kernel: six output rows per pass share every source
 // vector they load (a source row meets the kernel rows of up to six outputs
 // in one visit), two vectors of outputs per row give twelve independent
@@ -110,7 +110,7 @@ constexpr int kSquareRows = 6;
 inline int squareLanes() { return static_cast<int>(hn::Lanes(hn::ScalableTag<float>())); }
 
 // Capacity of a slot table: K * K slots of the widest vector.
-constexpr int kSquareSlots = 9 * 9 * 16;
+constexpr int kSquareSlots = 11 * 11 * 16;
 
 // The slot table of the taps read backwards from last (the caller's order).
 inline void squareSlots(int K, const float* last, float* slots) {
@@ -230,12 +230,21 @@ bool squareFilterK(const SquareFrame& f, void* work, std::size_t workBytes) {
   return true;
 }
 
+// Instantiated one side a unit (square3.cpp ...), so the kernels compile in
+// parallel.
+extern template bool squareFilterK<3>(const SquareFrame&, void*, std::size_t);
+extern template bool squareFilterK<5>(const SquareFrame&, void*, std::size_t);
+extern template bool squareFilterK<7>(const SquareFrame&, void*, std::size_t);
+extern template bool squareFilterK<9>(const SquareFrame&, void*, std::size_t);
+extern template bool squareFilterK<11>(const SquareFrame&, void*, std::size_t);
+
 inline bool squareFilter(const SquareFrame& f, void* work, std::size_t workBytes) {
   switch (f.K) {
     case 3: return squareFilterK<3>(f, work, workBytes);
     case 5: return squareFilterK<5>(f, work, workBytes);
     case 7: return squareFilterK<7>(f, work, workBytes);
     case 9: return squareFilterK<9>(f, work, workBytes);
+    case 11: return squareFilterK<11>(f, work, workBytes);
     default: return false;
   }
 }
