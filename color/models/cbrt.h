@@ -9,6 +9,7 @@
 
 #include <hwy/highway.h>
 
+#include "color/frame/lanes.h"
 #include "color/models/frame.h"
 
 namespace ovk::color::models {
@@ -57,12 +58,22 @@ inline float cbrtSeed(float y, CbrtSeed s, const float* a) {
 // (its last four seeds slightly larger), else the 129-entry one.
 template <int kDeg, bool kShort, class DF>
 inline hn::Vec<DF> cbrtSeedVec(DF df, hn::Vec<DF> y, hn::Vec<DF> scale, const float* a) {
-  const hn::RebindToSigned<DF> di;
-  const int last = kShort ? 127 : 128;
-  const auto j = hn::Min(hn::Max(hn::ConvertTo(di, hn::Mul(y, scale)), hn::Zero(di)), hn::Set(di, last));
-  const float* base = kShort ? &POW_LUV_128[0].c : &POW_LUV[0].c;
-  const auto j2 = hn::Add(j, j);
-  const auto vc = hn::GatherIndex(df, base, j2), vk = hn::GatherIndex(df, base + 1, j2);
+  // The index clamped to the table before it is truncated: the same entry
+  // as clamping the truncated value for every number, with no conversion
+  // overflow left to fix (a NaN lane reads entry 0 and is discarded).
+  const float last = kShort ? 127.0f : 128.0f;
+  const auto j = convertLanes<true>(hn::Min(hn::Max(hn::Mul(y, scale), hn::Zero(df)), hn::Set(df, last)));
+  // Each seed is one 64-bit gather of its (c, k) pair: the even lanes' seeds
+  // in one vector, the odd lanes' in another, then c and k regrouped by
+  // lane parity (half the element loads of gathering c and k apart).
+  const hn::Repartition<std::uint64_t, DF> dq;
+  const hn::RebindToSigned<decltype(dq)> dqi;
+  const auto* base = reinterpret_cast<const std::uint64_t*>(kShort ? POW_LUV_128 : POW_LUV);
+  const auto jq = hn::BitCast(dq, j);
+  const auto even = hn::GatherIndex(dq, base, hn::BitCast(dqi, hn::And(jq, hn::Set(dq, 0xFFFFFFFFu))));
+  const auto odd = hn::GatherIndex(dq, base, hn::BitCast(dqi, hn::ShiftRight<32>(jq)));
+  const auto vc = hn::OddEven(hn::BitCast(df, hn::ShiftLeft<32>(odd)), hn::BitCast(df, even));
+  const auto vk = hn::OddEven(hn::BitCast(df, odd), hn::BitCast(df, hn::ShiftRight<32>(even)));
   const auto t = hn::Mul(vk, hn::NegMulAdd(vc, hn::Mul(vc, vc), y));
   auto p = hn::MulAdd(t, hn::Set(df, a[0]), hn::Set(df, 1.0f));
   auto tn = t;

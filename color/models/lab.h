@@ -69,7 +69,7 @@ inline VF8 labFVec(VF8 t, const float* series) {
 }
 
 // A block of eight 8-bit pixels to 8-bit Lab (sums from the G product).
-inline void bgrToLabBlock8u(const std::uint8_t* s, std::uint8_t* d, int order) {
+HWY_INLINE void bgrToLabBlock8u(const std::uint8_t* s, std::uint8_t* d, int order) {
   const DF8 df;
   VF8 c0, c1, c2;
   loadGroup<3>(s, 8, c0, c1, c2);
@@ -82,7 +82,8 @@ inline void bgrToLabBlock8u(const std::uint8_t* s, std::uint8_t* d, int order) {
   const VF8 fx = labFVec<4>(x, kCbrtSeries), fy = labFVec<4>(y, kCbrtSeries), fz = labFVec<4>(z, kCbrtSeries);
   const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
                                hn::Mul(y, hn::Set(df, 903.3f)));
-  auto near = [&](VF8 v) { return hn::NearestInt(hn::Min(hn::Max(v, hn::Zero(df)), hn::Set(df, 255.0f))); };
+  // Clamped first, so the plain conversion cannot overflow.
+  auto near = [&](VF8 v) { return convertLanes<false>(hn::Min(hn::Max(v, hn::Zero(df)), hn::Set(df, 255.0f))); };
   storeGroup<3>(d, 8, near(hn::Mul(l, hn::Set(df, 2.55f))),
                 near(hn::MulAdd(hn::Sub(fx, fy), hn::Set(df, 500.0f), hn::Set(df, 128.0f))),
                 near(hn::MulAdd(hn::Sub(fy, fz), hn::Set(df, 200.0f), hn::Set(df, 128.0f))));
