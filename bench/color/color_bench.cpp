@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <libyuv.h>
 
+#include <cstring>
 #include <functional>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -207,5 +208,37 @@ BENCHMARK(BM_RGBToGray_32f_ovk);
 BENCHMARK(BM_RGBToGray_32f_opencv);
 BENCHMARK(BM_RGBToGray_32f_AC4_ovk);
 BENCHMARK(BM_RGBToGray_32f_AC4_opencv);
+
+// Memory floors: the bytes a conversion reads and writes moved by a plain
+// copy (memcpy where the two sizes agree; a loop keeping one channel of each
+// pixel where the source is larger; a fill of the destination, a lower
+// bound, where the destination is larger).
+void BM_XYZToRGB_32f_memcpy(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_32FC3), d(kH, kW, CV_32FC3);
+  run(st, [&] { std::memcpy(d.data, s.data, s.total() * s.elemSize()); });
+}
+template <int kCh>
+void keepOne(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_32FC(kCh)), d(kH, kW, CV_32FC1);
+  run(st, [&] {
+    const float* p = s.ptr<float>();
+    float* q = d.ptr<float>();
+    for (size_t i = 0; i < size_t(kW) * kH; ++i) q[i] = p[kCh * i];
+  });
+}
+void BM_RGBToGray_32f_loop(benchmark::State& st) { keepOne<3>(st); }
+void BM_RGBToGray_32f_AC4_loop(benchmark::State& st) { keepOne<4>(st); }
+template <int kCh>
+void fillDst(benchmark::State& st) {
+  cv::Mat d(kH, kW, CV_8UC(kCh));
+  run(st, [&] { std::memset(d.data, 0x5a, d.total() * d.elemSize()); });
+}
+void BM_GrayToRGB_8u_C3_memset(benchmark::State& st) { fillDst<3>(st); }
+void BM_GrayToRGB_8u_C4_memset(benchmark::State& st) { fillDst<4>(st); }
+BENCHMARK(BM_XYZToRGB_32f_memcpy)->Name("BM_XYZToRGB_32f_memcpy[floor]");
+BENCHMARK(BM_RGBToGray_32f_loop)->Name("BM_RGBToGray_32f_loop[floor]");
+BENCHMARK(BM_RGBToGray_32f_AC4_loop)->Name("BM_RGBToGray_32f_AC4_loop[floor]");
+BENCHMARK(BM_GrayToRGB_8u_C3_memset)->Name("BM_GrayToRGB_8u_C3_memset[floor]");
+BENCHMARK(BM_GrayToRGB_8u_C4_memset)->Name("BM_GrayToRGB_8u_C4_memset[floor]");
 
 }  // namespace

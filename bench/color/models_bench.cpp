@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ovkcc.h"
+#include "ovkvm.h"
 
 namespace {
 
@@ -134,6 +135,14 @@ void BM_Gamma_32f_opencv(benchmark::State& st) {
   cv::Mat s = randomMat(CV_32FC3, 1), d;
   run(st, [&] { cv::pow(s, 0.45, d); });
 }
+// The power alone over the same values (the vector power function the 32f
+// gamma raises its blocks with, from the vector-math library): the share of
+// the gamma's time that its fixed operations take.
+void BM_Gamma_32f_ovkPow(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_32FC3, 1), d(kH, kW, CV_32FC3);
+  run(st, [&] { ovksPowx_32f_A21(s.ptr<float>(), 0.45f, d.ptr<float>(), 3 * kW * kH); });
+}
+BENCHMARK(BM_Gamma_32f_ovkPow)->Name("BM_Gamma_32f_ovk[pow]");
 BENCHMARK(BM_Gamma_8u_ovk);
 BENCHMARK(BM_Gamma_8u_opencv);
 BENCHMARK(BM_Gamma_32f_ovk);

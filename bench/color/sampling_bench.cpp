@@ -179,6 +179,29 @@ void BM_Yuy2To411_memcpy(benchmark::State& st) {
     copyPlanes(d.v, s.v);
   });
 }
+// The bytes the conversion itself moves: the 4:2:2 source read in full (the
+// planes copied from its front, the rest summed) and the planes written.
+void BM_Yuy2To411_memcpySame(benchmark::State& st) {
+  const std::vector<uint8_t> src = bytes(size_t(kW) * kH * 2);
+  Planar d(kW / 4, kH);
+  std::vector<uint64_t> sink(1);
+  run(st, [&] {
+    const uint8_t* p = src.data();
+    std::memcpy(d.y.data(), p, d.y.size());
+    std::memcpy(d.u.data(), p + d.y.size(), d.u.size());
+    std::memcpy(d.v.data(), p + d.y.size() + d.u.size(), d.v.size());
+    const size_t done = d.y.size() + d.u.size() + d.v.size();
+    uint64_t acc = 0;
+    for (size_t i = done; i + 8 <= src.size(); i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      acc += w;
+    }
+    sink[0] = acc;
+    benchmark::DoNotOptimize(sink.data());
+  });
+}
+BENCHMARK(BM_Yuy2To411_memcpySame)->Name("BM_Yuy2To411_memcpy[sameBytes]");
 void BM_I411ToYuy2_ovk(benchmark::State& st) {
   const Planar s(kW / 4, kH);
   std::vector<uint8_t> dst(size_t(kW) * kH * 2);

@@ -9,6 +9,7 @@
 
 #include <hwy/highway.h>
 
+#include "color/frame/lanes.h"
 #include "color/models/frame.h"
 
 namespace ovk::color::models {
@@ -54,23 +55,47 @@ inline float cbrtSeed(float y, CbrtSeed s, const float* a) {
 
 // The same in vectors for the lanes above the threshold (the others read a
 // clamped entry and are discarded by the caller). kShort: the 128-entry table
-// (its last four seeds slightly larger), else the 129-entry one.
+// (its last four seeds slightly larger), else the 129-entry one. N roots are
+// taken step by step side by side, so that the long chains of the series
+// overlap (each lane's operations are those of one root alone).
+template <int kDeg, bool kShort, int N, class DF>
+inline void cbrtSeedVecN(DF df, const hn::Vec<DF>* y, hn::Vec<DF> scale, const float* a, hn::Vec<DF>* out) {
+  using V = hn::Vec<DF>;
+  // The index clamped to the table before it is truncated: the same entry
+  // as clamping the truncated value for every number, with no conversion
+  // overflow left to fix (a NaN lane reads entry 0 and is discarded).
+  const float last = kShort ? 127.0f : 128.0f;
+  // Each seed is one 64-bit gather of its (c, k) pair: the even lanes' seeds
+  // in one vector, the odd lanes' in another, then c and k regrouped by
+  // lane parity (half the element loads of gathering c and k apart).
+  const hn::Repartition<std::uint64_t, DF> dq;
+  const hn::RebindToSigned<decltype(dq)> dqi;
+  const auto* base = reinterpret_cast<const std::uint64_t*>(kShort ? POW_LUV_128 : POW_LUV);
+  V c[N], t[N], p[N], tn[N];
+  for (int k = 0; k < N; ++k) {
+    const auto j = convertLanes<true>(hn::Min(hn::Max(hn::Mul(y[k], scale), hn::Zero(df)), hn::Set(df, last)));
+    const auto jq = hn::BitCast(dq, j);
+    const auto even = hn::GatherIndex(dq, base, hn::BitCast(dqi, hn::And(jq, hn::Set(dq, 0xFFFFFFFFu))));
+    const auto odd = hn::GatherIndex(dq, base, hn::BitCast(dqi, hn::ShiftRight<32>(jq)));
+    c[k] = hn::OddEven(hn::BitCast(df, hn::ShiftLeft<32>(odd)), hn::BitCast(df, even));
+    const V vk = hn::OddEven(hn::BitCast(df, odd), hn::BitCast(df, hn::ShiftRight<32>(even)));
+    t[k] = hn::Mul(vk, hn::NegMulAdd(c[k], hn::Mul(c[k], c[k]), y[k]));
+  }
+  for (int k = 0; k < N; ++k) p[k] = hn::MulAdd(t[k], hn::Set(df, a[0]), hn::Set(df, 1.0f)), tn[k] = t[k];
+  for (int n = 1; n < kDeg; ++n) {
+    for (int k = 0; k < N; ++k) {
+      tn[k] = hn::Mul(tn[k], t[k]);
+      p[k] = hn::MulAdd(tn[k], hn::Set(df, a[n]), p[k]);
+    }
+  }
+  for (int k = 0; k < N; ++k) out[k] = hn::Mul(c[k], p[k]);
+}
+
 template <int kDeg, bool kShort, class DF>
 inline hn::Vec<DF> cbrtSeedVec(DF df, hn::Vec<DF> y, hn::Vec<DF> scale, const float* a) {
-  const hn::RebindToSigned<DF> di;
-  const int last = kShort ? 127 : 128;
-  const auto j = hn::Min(hn::Max(hn::ConvertTo(di, hn::Mul(y, scale)), hn::Zero(di)), hn::Set(di, last));
-  const float* base = kShort ? &POW_LUV_128[0].c : &POW_LUV[0].c;
-  const auto j2 = hn::Add(j, j);
-  const auto vc = hn::GatherIndex(df, base, j2), vk = hn::GatherIndex(df, base + 1, j2);
-  const auto t = hn::Mul(vk, hn::NegMulAdd(vc, hn::Mul(vc, vc), y));
-  auto p = hn::MulAdd(t, hn::Set(df, a[0]), hn::Set(df, 1.0f));
-  auto tn = t;
-  for (int n = 1; n < kDeg; ++n) {
-    tn = hn::Mul(tn, t);
-    p = hn::MulAdd(tn, hn::Set(df, a[n]), p);
-  }
-  return hn::Mul(vc, p);
+  hn::Vec<DF> r;
+  cbrtSeedVecN<kDeg, kShort, 1>(df, &y, scale, a, &r);
+  return r;
 }
 
 }  // namespace ovk::color::models

@@ -169,54 +169,68 @@ struct Range {
 
 inline bool badRange(float lo, float hi) { return (hi - lo) <= 0.0f; }
 
+// t = x - L of a source value, with a zero L leaving x as it is (bits and
+// all, as a copy would).
+inline float shifted(float x, float lo) { return lo != 0.0f ? x - lo : x; }
+
 // One block of the single-precision row forms in vectors: the power
-// arguments, then (after the power) the selected pieces, lane by lane the
-// scalar operations.
+// arguments, then (after the power) the selected pieces with L added, lane
+// by lane the scalar operations. t = x - L is formed in both passes from
+// the source, which the second pass overwrites only where it has read it.
 template <bool kFwd>
-void powArgsV(const Range<kFwd, false>& rg, const float* t, float* buf, int n, int& done) {
+void powArgsV(const Range<kFwd, false>& rg, const float* s, float* buf, int n, int& done) {
   const hn::CappedTag<float, 8> df;
   const int nl = static_cast<int>(hn::Lanes(df));
+  const bool sub = rg.lo != 0.0f;
+  const auto lo = hn::Set(df, rg.lo);
   int j = 0;
   for (; j + nl <= n; j += nl) {
-    const auto v = hn::LoadU(df, t + j);
+    auto v = hn::LoadU(df, s + j);
+    if (sub) v = hn::Sub(v, lo);
     hn::Store(kFwd ? hn::Mul(v, hn::Set(df, rg.r)) : hn::MulAdd(v, hn::Set(df, rg.a), hn::Set(df, rg.b)), df, buf + j);
   }
   done = j;
 }
 template <bool kFwd>
-void piecesV(const Range<kFwd, false>& rg, float* t, const float* buf, int n, int& done) {
+void piecesV(const Range<kFwd, false>& rg, const float* s, const float* buf, float* d, int n, int& done) {
   const hn::CappedTag<float, 8> df;
   const int nl = static_cast<int>(hn::Lanes(df));
+  const bool sub = rg.lo != 0.0f;
   const auto r = hn::Set(df, rg.r), w = hn::Set(df, rg.w), thr = hn::Set(df, kFwd ? 0.018f : 0.0812f),
-             slope = hn::Set(df, Range<kFwd, false>::kSlope);
+             slope = hn::Set(df, Range<kFwd, false>::kSlope), lo = hn::Set(df, rg.lo);
   int j = 0;
   for (; j + nl <= n; j += nl) {
-    const auto v = hn::LoadU(df, t + j), p = hn::Load(df, buf + j);
+    auto v = hn::LoadU(df, s + j);
+    if (sub) v = hn::Sub(v, lo);
+    const auto p = hn::Load(df, buf + j);
     const auto pw = kFwd ? hn::Mul(w, hn::MulAdd(hn::Set(df, 1.099f), p, hn::Set(df, -0.099f))) : hn::Mul(w, p);
-    hn::StoreU(hn::IfThenElse(hn::Lt(hn::Mul(v, r), thr), hn::Mul(v, slope), pw), df, t + j);
+    auto o = hn::IfThenElse(hn::Lt(hn::Mul(v, r), thr), hn::Mul(v, slope), pw);
+    if (sub) o = hn::Add(o, lo);
+    hn::StoreU(o, df, d + j);
   }
   done = j;
 }
 
-// One contiguous row: subtract L, raise the blocks, select, add L (adding a
-// zero L would copy the row onto itself, and is left out).
+// One contiguous row in blocks: t = x - L, the power arguments, the power,
+// the selected pieces, + L (a zero L neither subtracted nor added).
 template <class Rg>
 void gammaRow(const float* s, float* d, int len, const Rg& rg, float* buf) {
   constexpr bool kVec = std::is_same_v<Rg, Range<true, false>> || std::is_same_v<Rg, Range<false, false>>;
-  ovksSubC_32f(s, rg.lo, d, len);
+  const float lo = rg.lo;
   for (int i0 = 0; i0 < len; i0 += kBlock) {
     const int n = len - i0 < kBlock ? len - i0 : kBlock;
     int j = 0;
-    if constexpr (kVec) powArgsV(rg, d + i0, buf, n, j);
-    for (; j < n; ++j) buf[j] = rg.powArg(ovk::load<float>(d + i0 + j));
+    if constexpr (kVec) powArgsV(rg, s + i0, buf, n, j);
+    for (; j < n; ++j) buf[j] = rg.powArg(shifted(ovk::load<float>(s + i0 + j), lo));
     ovksPowx_32f_A21(buf, Rg::kExp, buf, n);
     j = 0;
-    if constexpr (kVec) piecesV(rg, d + i0, buf, n, j);
-    for (; j < n; ++j) ovk::store<float>(d + i0 + j, rg.piece(ovk::load<float>(d + i0 + j), buf[j]));
+    if constexpr (kVec) piecesV(rg, s + i0, buf, d + i0, n, j);
+    for (; j < n; ++j) {
+      const float v = rg.piece(shifted(ovk::load<float>(s + i0 + j), lo), buf[j]);
+      ovk::store<float>(d + i0 + j, lo != 0.0f ? v + lo : v);
+    }
   }
-  if (rg.lo != 0.0f) ovksAddC_32f(d, rg.lo, d, len);
 }
-
 inline const float* fRow(const float* p, std::int64_t step, std::int64_t y) {
   return reinterpret_cast<const float*>(reinterpret_cast<const std::uint8_t*>(p) + y * step);
 }

@@ -58,40 +58,55 @@ inline Lab fromBytes(const std::uint8_t* p, int order, bool blk) {
   return kTo16 ? labOf<8>(x, y, z, kCbrtSeriesLab16) : labOf<4>(x, y, z, kCbrtSeries);
 }
 
-// f(t) of eight lanes: the seeded cube root above the threshold, the linear
-// segment below.
-template <int kDeg>
-inline VF8 labFVec(VF8 t, const float* series) {
+// f(t) of eight lanes for N vectors together: the seeded cube root above
+// the threshold, the linear segment below.
+template <int kDeg, int N>
+inline void labFVecN(const VF8* t, const float* series, VF8* f) {
   const DF8 df;
-  const VF8 root = cbrtSeedVec<kDeg, true>(df, t, hn::Set(df, 127.998046875f), series);
-  return hn::IfThenElse(hn::Gt(t, hn::Set(df, 0.008856f)), root,
-                        hn::MulAdd(hn::Set(df, 7.787f), t, hn::Set(df, 0.13793103f)));
+  VF8 root[N];
+  cbrtSeedVecN<kDeg, true, N>(df, t, hn::Set(df, 127.998046875f), series, root);
+  for (int k = 0; k < N; ++k)
+    f[k] = hn::IfThenElse(hn::Gt(t[k], hn::Set(df, 0.008856f)), root[k],
+                          hn::MulAdd(hn::Set(df, 7.787f), t[k], hn::Set(df, 0.13793103f)));
 }
 
-// A block of eight 8-bit pixels to 8-bit Lab (sums from the G product).
-inline void bgrToLabBlock8u(const std::uint8_t* s, std::uint8_t* d, int order) {
+// G blocks of eight 8-bit pixels to 8-bit Lab (sums from the G product),
+// their 3 G cube roots side by side.
+template <int G>
+HWY_INLINE void bgrToLabBlock8u(const std::uint8_t* s, std::uint8_t* d, int order) {
   const DF8 df;
-  VF8 c0, c1, c2;
-  loadGroup<3>(s, 8, c0, c1, c2);
-  const VF8 r = order ? c2 : c0, g = c1, b = order ? c0 : c2;
-  auto sum = [&](const float* k, float m) {
-    return hn::Mul(hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1])))),
-                   hn::Set(df, m));
-  };
-  const VF8 x = sum(kF[0], 0.0041259914f), y = sum(kF[1], 0.003921569f), z = sum(kF[2], 0.0036018905f);
-  const VF8 fx = labFVec<4>(x, kCbrtSeries), fy = labFVec<4>(y, kCbrtSeries), fz = labFVec<4>(z, kCbrtSeries);
-  const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
-                               hn::Mul(y, hn::Set(df, 903.3f)));
-  auto near = [&](VF8 v) { return hn::NearestInt(hn::Min(hn::Max(v, hn::Zero(df)), hn::Set(df, 255.0f))); };
-  storeGroup<3>(d, 8, near(hn::Mul(l, hn::Set(df, 2.55f))),
-                near(hn::MulAdd(hn::Sub(fx, fy), hn::Set(df, 500.0f), hn::Set(df, 128.0f))),
-                near(hn::MulAdd(hn::Sub(fy, fz), hn::Set(df, 200.0f), hn::Set(df, 128.0f))));
+  VF8 t[3 * G], f[3 * G];
+  for (int q = 0; q < G; ++q) {
+    VF8 c0, c1, c2;
+    loadGroup<3>(s + 24 * q, 8, c0, c1, c2);
+    const VF8 r = order ? c2 : c0, g = c1, b = order ? c0 : c2;
+    auto sum = [&](const float* k, float m) {
+      return hn::Mul(hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1])))),
+                     hn::Set(df, m));
+    };
+    t[3 * q] = sum(kF[0], 0.0041259914f), t[3 * q + 1] = sum(kF[1], 0.003921569f),
+    t[3 * q + 2] = sum(kF[2], 0.0036018905f);
+  }
+  labFVecN<4, 3 * G>(t, kCbrtSeries, f);
+  // Clamped first, so the plain conversion cannot overflow.
+  auto near = [&](VF8 v) { return convertLanes<false>(hn::Min(hn::Max(v, hn::Zero(df)), hn::Set(df, 255.0f))); };
+  for (int q = 0; q < G; ++q) {
+    const VF8 y = t[3 * q + 1], fx = f[3 * q], fy = f[3 * q + 1], fz = f[3 * q + 2];
+    const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)),
+                                 hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)), hn::Mul(y, hn::Set(df, 903.3f)));
+    storeGroup<3>(d + 24 * q, 8, near(hn::Mul(l, hn::Set(df, 2.55f))),
+                  near(hn::MulAdd(hn::Sub(fx, fy), hn::Set(df, 500.0f), hn::Set(df, 128.0f))),
+                  near(hn::MulAdd(hn::Sub(fy, fz), hn::Set(df, 200.0f), hn::Set(df, 128.0f))));
+  }
 }
 
-// order 0: R, G, B; otherwise B, G, R.
+// order 0: R, G, B; otherwise B, G, R. Sixteen pixels per step while they
+// last, then eight.
 inline void bgrToLab8u(const std::uint8_t* s, std::uint8_t* d, int w, int order) {
   const int n = w & ~7;
-  for (int i = 0; i < n; i += 8) bgrToLabBlock8u(s + 3 * i, d + 3 * i, order);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) bgrToLabBlock8u<2>(s + 3 * i, d + 3 * i, order);
+  for (; i < n; i += 8) bgrToLabBlock8u<1>(s + 3 * i, d + 3 * i, order);
   for (int i = n; i < w; ++i) {
     const Lab v = fromBytes<false>(s + 3 * i, order, i < n);
     std::uint8_t* q = d + 3 * i;
@@ -114,28 +129,48 @@ inline void bgrToLab8u16u(const std::uint8_t* s, std::uint16_t* d, int w) {
   }
 }
 
-// 32f forward of eight lanes: X, Y, Z capped at 1 (no lower bound) before
-// the cube roots.
-inline void labOf32f(VF8 r, VF8 g, VF8 b, VF8& l, VF8& la, VF8& lb) {
+// 32f forward of G groups of eight lanes: X, Y, Z capped at 1 (no lower
+// bound) before the cube roots, all 3 G roots taken side by side.
+template <int G>
+inline void labOf32f(const VF8* r, const VF8* g, const VF8* b, VF8* l, VF8* la, VF8* lb) {
   const DF8 df;
-  auto sum = [&](const float* k) {
-    return hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1]))));
+  auto sum = [&](const float* k, int q) {
+    return hn::MulAdd(b[q], hn::Set(df, k[2]), hn::MulAdd(r[q], hn::Set(df, k[0]), hn::Mul(g[q], hn::Set(df, k[1]))));
   };
   const VF8 one = hn::Set(df, 1.0f);
-  const VF8 x = hn::Min(hn::Mul(sum(kF[0]), hn::Set(df, 1.0521265f)), one), y = hn::Min(sum(kF[1]), one),
-            z = hn::Min(hn::Mul(sum(kF[2]), hn::Set(df, 0.9184812f)), one);
-  const VF8 fx = labFVec<8>(x, kCbrtSeries), fy = labFVec<8>(y, kCbrtSeries), fz = labFVec<8>(z, kCbrtSeries);
-  l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
-                     hn::Mul(y, hn::Set(df, 903.3f)));
-  la = hn::Mul(hn::Sub(fx, fy), hn::Set(df, 500.0f));
-  lb = hn::Mul(hn::Sub(fy, fz), hn::Set(df, 200.0f));
+  VF8 t[3 * G], f[3 * G];
+  for (int q = 0; q < G; ++q) {
+    t[3 * q] = hn::Min(hn::Mul(sum(kF[0], q), hn::Set(df, 1.0521265f)), one);
+    t[3 * q + 1] = hn::Min(sum(kF[1], q), one);
+    t[3 * q + 2] = hn::Min(hn::Mul(sum(kF[2], q), hn::Set(df, 0.9184812f)), one);
+  }
+  labFVecN<8, 3 * G>(t, kCbrtSeries, f);
+  for (int q = 0; q < G; ++q) {
+    const VF8 y = t[3 * q + 1], fx = f[3 * q], fy = f[3 * q + 1], fz = f[3 * q + 2];
+    l[q] = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)),
+                          hn::Mul(y, hn::Set(df, 903.3f)));
+    la[q] = hn::Mul(hn::Sub(fx, fy), hn::Set(df, 500.0f));
+    lb[q] = hn::Mul(hn::Sub(fy, fz), hn::Set(df, 200.0f));
+  }
 }
+inline void labOf32f(VF8 r, VF8 g, VF8 b, VF8& l, VF8& la, VF8& lb) { labOf32f<1>(&r, &g, &b, &l, &la, &lb); }
 
-// Eight pixels per step, the last ones in a shorter group with the same
-// arithmetic.
+// Sixteen pixels per step while they last, then eight, the last ones in a
+// shorter group with the same arithmetic.
 template <bool kBgr>
 void rgbToLab32f(const float* s, float* d, int w) {
-  for (int i = 0; i < w; i += 8) {
+  int i = 0;
+  if (fullGroup(8)) {
+    for (; i + 16 <= w; i += 16) {
+      VF8 c[3][2], l[2], a[2], b[2];
+      loadGroupF<3>(s + 3 * i, 8, c[0][0], c[1][0], c[2][0]);
+      loadGroupF<3>(s + 3 * i + 24, 8, c[0][1], c[1][1], c[2][1]);
+      labOf32f<2>(c[kBgr ? 2 : 0], c[1], c[kBgr ? 0 : 2], l, a, b);
+      storeGroupF<3>(d + 3 * i, 8, l[0], a[0], b[0]);
+      storeGroupF<3>(d + 3 * i + 24, 8, l[1], a[1], b[1]);
+    }
+  }
+  for (; i < w; i += 8) {
     const int count = w - i < 8 ? w - i : 8;
     VF8 c0, c1, c2, l, a, b;
     loadGroupF<3>(s + 3 * i, count, c0, c1, c2);

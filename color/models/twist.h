@@ -15,6 +15,7 @@
 #include <hwy/highway.h>
 
 #include "color/models/frame.h"
+#include "color/models/group8.h"
 #include "signal/frame/fpctl.h"
 #include "signal/frame/unaligned.h"
 
@@ -123,8 +124,53 @@ inline hn::Vec<DRun<T>> joinGroups(const hn::Vec<DT<T>>* q) {
   }
 }
 
+// 8u groups of eight pixels, each pixel's bytes the fields of a 32-bit
+// lane: the channels cut out of the lanes, the same lane arithmetic as the
+// runs below, and the rounded results put back into the fields (the clamps
+// as minimum and maximum: x86 returns the second operand when the first is
+// NaN, so NaN still gives the top). Returns the pixels done.
+template <int kCh>
+inline int twistGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, const MatrixV& kv) {
+  const DF df;
+  const DI8 di;
+  if (hn::Lanes(df) != kG) return 0;
+  const VF hi = hn::Set(df, 255.0f), lo = hn::Zero(df), magic = hn::Set(df, 12582912.0f);
+  const VI8 m8 = hn::Set(di, 255);
+  // Clamped to [0, 255], then 1.5 2^23 added: the sum's low byte is the
+  // result rounded in the call's mode, and its bits 8 to 21 are zero.
+  auto rounded = [&](VF v) {
+#if HWY_TARGET <= HWY_AVX3
+    if constexpr (sizeof(v.raw) == 64)
+      v = VF{_mm512_max_ps(_mm512_min_ps(v.raw, hi.raw), lo.raw)};
+    else
+#endif
+      v = VF{_mm256_max_ps(_mm256_min_ps(v.raw, hi.raw), lo.raw)};
+    return hn::BitCast(di, hn::Add(v, magic));
+  };
+  int i = 0;
+  for (; i + kG <= w; i += kG) {
+    const VI8 p = loadFields<kCh>(s + kCh * i);
+    const VF s0 = hn::ConvertTo(df, hn::And(p, m8)), s1 = hn::ConvertTo(df, hn::And(hn::ShiftRight<8>(p), m8)),
+             s2 = hn::ConvertTo(df, hn::And(hn::ShiftRight<16>(p), m8));
+    const VI8 r = rounded(out3(kv, 0, s0, s1, s2)), g = rounded(out3(kv, 1, s0, s1, s2)),
+              b = rounded(out3(kv, 2, s0, s1, s2));
+    // The sums' upper bits land above byte 2 once G and B are shifted into
+    // place, except R's, which is cut to its byte; the fourth byte is
+    // cleared for four-byte pixels, whose alpha comes from the destination.
+    VI8 o = hn::Or(hn::Or(hn::And(r, m8), hn::ShiftLeft<8>(g)), hn::ShiftLeft<16>(b));
+    if constexpr (kCh == 4) o = hn::And(o, hn::Set(di, 0x00FFFFFF));
+    storeFields<kCh, false>(d + kCh * i, o);
+  }
+  return i;
+}
+
 template <class T, int kCh>
 void twistRow(const T* s, T* d, int w, const Matrix& k) {
+  if constexpr (sizeof(T) == 1) {
+    const MatrixV kv(k);
+    const int i = twistGroups8u<kCh>(s, d, w, kv);
+    s += kCh * i, d += kCh * i, w -= i;
+  }
   // Runs of up to 32 pixels move interleaved in the widest vectors of T and
   // convert in groups of eight through small buffers.
   using DW = DRun<T>;

@@ -160,24 +160,40 @@ void xyzToRgb16(const T* s, T* d, int w) {
   }
 }
 
+// v clamped to [0, 1] with NaN and -0 kept, by the x86 max and min, which
+// return their second operand when either is NaN or both are equal:
+// max(0, v) keeps a NaN, -0 and anything above 0, min(1, .) then keeps all
+// but what is above 1.
+template <class V>
+inline V clamp01KeepNaN(V v) {
+  const hn::DFromV<V> df;
+  const V lo = hn::Zero(df), hi = hn::Set(df, 1.0f);
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(v.raw) == 64) return V{_mm512_min_ps(hi.raw, _mm512_max_ps(lo.raw, v.raw))};
+  else
+#endif
+      if constexpr (sizeof(v.raw) == 32)
+    return V{_mm256_min_ps(hi.raw, _mm256_max_ps(lo.raw, v.raw))};
+  else
+    return V{_mm_min_ps(hi.raw, _mm_max_ps(lo.raw, v.raw))};
+}
+
 // 32f inverse: each channel clamped to [0, 1] with NaN kept.
 template <int kCh>
 void xyzToRgb32f(const float* s, float* d, int w) {
   const DF8 df;
-  const VF8 zero = hn::Zero(df), one = hn::Set(df, 1.0f);
-  auto clamp01 = [&](VF8 v) {
-    return hn::IfThenElse(hn::Lt(v, zero), zero, hn::IfThenElse(hn::Gt(v, one), one, v));
-  };
   auto k = [&](float c) { return hn::Set(df, c); };
-  for (int i = 0; i < w; i += 8) {
-    const int count = w - i < 8 ? w - i : 8;
+  auto group = [&](int i, int count) {
     VF8 x, y, z;
     loadGroupF<kCh>(s + kCh * i, count, x, y, z);
     const VF8 r = hn::MulSub(z, k(kI[0][2]), hn::MulAdd(x, k(-kI[0][0]), hn::Mul(y, k(-kI[0][1]))));
     const VF8 g = hn::MulSub(z, k(kI[1][2]), hn::MulAdd(y, k(-kI[1][1]), hn::Mul(x, k(-kI[1][0]))));
     const VF8 b = hn::MulAdd(z, k(kI[2][2]), hn::MulAdd(x, k(kI[2][0]), hn::Mul(y, k(kI[2][1]))));
-    storeGroupF<kCh>(d + kCh * i, count, clamp01(r), clamp01(g), clamp01(b));
-  }
+    storeGroupF<kCh>(d + kCh * i, count, clamp01KeepNaN(r), clamp01KeepNaN(g), clamp01KeepNaN(b));
+  };
+  int i = 0;
+  for (; i + 8 <= w; i += 8) group(i, 8);
+  if (i < w) group(i, w - i);
 }
 
 }  // namespace ovk::color::models::xyz
