@@ -1006,9 +1006,12 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
 // rows added in 16-bit lanes (at most 510 times 64, inside the signed
 // range), the pairs of pair sums by a second multiply-add into 32-bit
 // lanes, and only the total is converted, scaled and rounded as the float
-// path does. pSrc addresses the tile's first source pixel.
-inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
-                        std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sy, float scale) {
+// path does. pSrc addresses the tile's first source pixel. SY is the
+// vertical ratio when fixed (the row loop then unrolls), else 0.
+template <std::uint32_t SY>
+void boxBytes1x4Rows(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
+                     std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sy, float scale) {
+  if constexpr (SY != 0) sy = SY;
   const D8 df;
   const auto vs = hn::Set(df, scale);
   const __m256i ones8 = _mm256_set1_epi8(1), ones16 = _mm256_set1_epi16(1);
@@ -1055,18 +1058,30 @@ inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uin
   }
 }
 
+inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
+                        std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sy, float scale) {
+  switch (sy) {
+    case 2: boxBytes1x4Rows<2>(pSrc, srcStep, dstWidth, pDst, dstStep, dstHeight, sy, scale); break;
+    case 3: boxBytes1x4Rows<3>(pSrc, srcStep, dstWidth, pDst, dstStep, dstHeight, sy, scale); break;
+    case 4: boxBytes1x4Rows<4>(pSrc, srcStep, dstWidth, pDst, dstStep, dstHeight, sy, scale); break;
+    default: boxBytes1x4Rows<0>(pSrc, srcStep, dstWidth, pDst, dstStep, dstHeight, sy, scale); break;
+  }
+}
+
 // Four-channel bytes at a whole-number ratio on both axes (every weight 1)
 // with at most 257 source pixels per destination pixel: the block sums are
 // exact integers below 2^16 either way, so they are formed in 16-bit lanes,
 // a pixel's four lanes added as one 64-bit word (the lanes never carry),
 // and only the total is converted, scaled and rounded as the float path
 // does. pSrc addresses the tile's first source pixel; sums holds 4 sx
-// dstWidth words. SX is the horizontal ratio when fixed, else 0.
-template <std::uint32_t SX>
+// dstWidth words. SX and SY are the ratios when fixed (the loops over
+// them then unroll), else 0.
+template <std::uint32_t SX, std::uint32_t SY = 0>
 void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
                std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sx, std::uint32_t sy, float scale,
                std::uint16_t* sums) {
   if constexpr (SX != 0) sx = SX;
+  if constexpr (SY != 0) sy = SY;
   const std::uint32_t elems = 4 * sx * dstWidth;
   const hn::Full256<std::uint8_t> d8;
   const hn::Full256<std::uint16_t> d16;
