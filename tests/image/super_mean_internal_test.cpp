@@ -1,5 +1,6 @@
 // The exact 2x2 byte means: the 16-bit quarter rounding against its scalar
-// rule over every sum it can meet, and the one- and four-channel 2:1 tiles
+// rule over every sum it can meet (and the sixteenth rounding of the 4:1
+// boxes likewise, with their tiles in every rounding mode), and the one- and four-channel 2:1 tiles
 // against the exact block sums for every destination width up to 70 (vector
 // blocks and scalar ends), odd source and destination addresses and steps,
 // sums from 0 to 1020 with every residue, and the four rounding modes of
@@ -17,6 +18,7 @@
 namespace {
 
 using ovk::image::resize::super::quarterEven;
+using ovk::image::resize::super::sixteenthEven;
 
 int quarterRule(int s, std::uint32_t mode) {
   if (mode == 0) return (s + 1 + ((s >> 2) & 1)) >> 2;
@@ -45,6 +47,72 @@ TEST(ResizeSuperMean, QuarterEvenEverySum) {
                        quarterEven(_mm256_load_si256(reinterpret_cast<const __m256i*>(in))));
     for (int k = 0; k < 16; ++k) ASSERT_EQ(out[k], quarterRule(in[k], 0)) << in[k];
   }
+}
+
+// Every sum the 4:1 byte boxes meet (up to 16 times 255) and beyond: the
+// integer rule, and the float path it stands in for (an exact sum times 1/16
+// converted in the nearest-even mode).
+TEST(ResizeSuperMean, SixteenthEvenEverySum) {
+  alignas(32) std::int16_t in[16], out[16];
+  for (int base = 0; base < 32752; base += 16) {
+    for (int k = 0; k < 16; ++k) in[k] = static_cast<std::int16_t>(base + k);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out),
+                       sixteenthEven(_mm256_load_si256(reinterpret_cast<const __m256i*>(in))));
+    for (int k = 0; k < 16; ++k) {
+      const int s = in[k];
+      ASSERT_EQ(out[k], (s + 7 + ((s >> 4) & 1)) >> 4) << s;
+      ASSERT_EQ(out[k], _mm_cvtss_si32(_mm_set_ss(0.0625f * static_cast<float>(s)))) << s;
+    }
+  }
+}
+
+// 4:1 on both axes, one and four channels, in the four rounding modes: the
+// nearest-even mode rounds the 16-bit sums in integers, the others keep the
+// float conversion; both give the block sum over 16 rounded in the mode.
+// Widths up to 70 reach the 32- and 8-pixel steps and their scalar ends.
+TEST(ResizeSuperMean, Bytes4to1RoundingModes) {
+  auto rule = [](int s, std::uint32_t mode) {
+    if (mode == 0) return (s + 7 + ((s >> 4) & 1)) >> 4;
+    return mode == 0x4000u ? (s + 15) >> 4 : s >> 4;
+  };
+  std::uint32_t seed = 12345;
+  for (int c : {1, 4})
+    for (std::uint32_t mode : {0x0000u, 0x2000u, 0x4000u, 0x6000u})
+      for (int dw = 1; dw <= 70; dw += (dw < 40 ? 1 : 5)) {
+        const int dh = 3, sw = 4 * dw, sh = 4 * dh;
+        const int off = dw % 4 + 1, srcStep = sw * c + 3, dstStep = dw * c + 5;
+        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep)), dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
+        for (auto& v : src) v = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+        // Saturated blocks, and in the second block row blocks whose sums are
+        // the ties 8, 24, 40 and 56 (one sample each).
+        for (int x = 0; x < sw * c && x < 32; ++x)
+          for (int k = 0; k < 4; ++k) src[static_cast<size_t>(off + k * srcStep + x)] = 255;
+        for (int x = 0; x < sw * c && x < 256; ++x) {
+          const int px = x / c;
+          for (int k = 0; k < 4; ++k)
+            src[static_cast<size_t>(off + (4 + k) * srcStep + x)] =
+                static_cast<std::uint8_t>(k == 0 && px % 4 == 0 ? 8 + 16 * (px / 4 % 4) : 0);
+        }
+        StatusCode st;
+        {
+          ovktest::FpEnvGuard guard;
+          ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
+          st = resize8u(c, src.data() + off, srcStep, {sw, sh}, dst.data() + off, dstStep, {dw, dh});
+        }
+        ASSERT_EQ(st, StatusOk);
+        for (int y = 0; y < dh; ++y)
+          for (int e = 0; e < dw * c; ++e) {
+            const int x = e / c, ch = e % c;
+            int s = 0;
+            for (int k = 0; k < 4; ++k)
+              for (int q = 0; q < 4; ++q) s += src[static_cast<size_t>(off + (4 * y + k) * srcStep + (4 * x + q) * c + ch)];
+            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], rule(s, mode))
+                << c << " " << mode << " " << dw << " " << y << " " << e;
+          }
+        for (int y = 0; y < dh; ++y)
+          for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)
+            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], 0xA5);
+      }
 }
 
 TEST(ResizeSuperMean, Bytes2to1EveryWidth) {
