@@ -39,6 +39,39 @@ StatusCode resize8u(int c, const std::uint8_t* src, int srcStep, ImageSize s, st
                                                                      buf.data());
 }
 
+// Resizes the whole sx:1 by sy:1 image of dw x dh destination pixels
+// (source at off, srcStep) in the rounding mode and checks each pixel
+// against rule(block sum, mode) and the bytes behind each row untouched.
+template <class Rule>
+::testing::AssertionResult boxesMatch(int c, int sx, int sy, std::uint32_t mode, const std::vector<std::uint8_t>& src,
+                                      int off, int srcStep, int dw, int dh, Rule rule) {
+  const int dstStep = dw * c + 5;
+  std::vector<std::uint8_t> dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
+  StatusCode st;
+  {
+    ovktest::FpEnvGuard guard;
+    ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
+    st = resize8u(c, src.data() + off, srcStep, {sx * dw, sy * dh}, dst.data() + off, dstStep, {dw, dh});
+  }
+  if (st != StatusOk) return ::testing::AssertionFailure() << "status " << st;
+  for (int y = 0; y < dh; ++y)
+    for (int e = 0; e < dw * c; ++e) {
+      const int x = e / c, ch = e % c;
+      int s = 0;
+      for (int k = 0; k < sy; ++k)
+        for (int q = 0; q < sx; ++q) s += src[static_cast<size_t>(off + (sy * y + k) * srcStep + (sx * x + q) * c + ch)];
+      const int got = dst[static_cast<size_t>(off + y * dstStep + e)];
+      if (got != rule(s, mode))
+        return ::testing::AssertionFailure() << "C" << c << " " << sx << ":" << sy << " mode " << mode << " width " << dw
+                                             << " row " << y << " element " << e << ": " << got << " for sum " << s;
+    }
+  for (int y = 0; y < dh; ++y)
+    for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)
+      if (dst[static_cast<size_t>(off + y * dstStep + e)] != 0xA5)
+        return ::testing::AssertionFailure() << "written behind row " << y << " of width " << dw;
+  return ::testing::AssertionSuccess();
+}
+
 TEST(ResizeSuperMean, QuarterEvenEverySum) {
   alignas(32) std::int16_t in[16], out[16];
   for (int base = 0; base < 32766; base += 16) {
@@ -80,8 +113,8 @@ TEST(ResizeSuperMean, Bytes4to1RoundingModes) {
     for (std::uint32_t mode : {0x0000u, 0x2000u, 0x4000u, 0x6000u})
       for (int dw = 1; dw <= 70; dw += (dw < 40 ? 1 : 5)) {
         const int dh = 3, sw = 4 * dw, sh = 4 * dh;
-        const int off = dw % 4 + 1, srcStep = sw * c + 3, dstStep = dw * c + 5;
-        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep)), dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
+        const int off = dw % 4 + 1, srcStep = sw * c + 3;
+        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep));
         for (auto& v : src) v = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
         // Saturated blocks, and in the second block row blocks whose sums are
         // the ties 8, 24, 40 and 56 (one sample each).
@@ -93,25 +126,7 @@ TEST(ResizeSuperMean, Bytes4to1RoundingModes) {
             src[static_cast<size_t>(off + (4 + k) * srcStep + x)] =
                 static_cast<std::uint8_t>(k == 0 && px % 4 == 0 ? 8 + 16 * (px / 4 % 4) : 0);
         }
-        StatusCode st;
-        {
-          ovktest::FpEnvGuard guard;
-          ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
-          st = resize8u(c, src.data() + off, srcStep, {sw, sh}, dst.data() + off, dstStep, {dw, dh});
-        }
-        ASSERT_EQ(st, StatusOk);
-        for (int y = 0; y < dh; ++y)
-          for (int e = 0; e < dw * c; ++e) {
-            const int x = e / c, ch = e % c;
-            int s = 0;
-            for (int k = 0; k < 4; ++k)
-              for (int q = 0; q < 4; ++q) s += src[static_cast<size_t>(off + (4 * y + k) * srcStep + (4 * x + q) * c + ch)];
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], rule(s, mode))
-                << c << " " << mode << " " << dw << " " << y << " " << e;
-          }
-        for (int y = 0; y < dh; ++y)
-          for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], 0xA5);
+        ASSERT_TRUE(boxesMatch(c, 4, 4, mode, src, off, srcStep, dw, dh, rule));
       }
 }
 
@@ -121,31 +136,13 @@ TEST(ResizeSuperMean, Bytes2to1EveryWidth) {
       if (c == 1 && mode != 0) continue;  // one channel rounds half to even in every mode
       for (int dw = 1; dw <= 70; ++dw) {
         const int sw = 2 * dw, sh = 6, dh = 3;
-        const int off = dw % 4 + 1, srcStep = sw * c + 3, dstStep = dw * c + 5;
-        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep)), dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
+        const int off = dw % 4 + 1, srcStep = sw * c + 3;
+        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep));
         for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint8_t>((i * 37 + dw) % 256);
         // A run of saturated and empty blocks.
         for (int x = 0; x < sw * c && x < 16; ++x) src[off + x] = src[off + srcStep + x] = 255;
         for (int x = 0; x < sw * c && x < 16; ++x) src[off + 2 * srcStep + x] = src[off + 3 * srcStep + x] = 0;
-        StatusCode st;
-        {
-          ovktest::FpEnvGuard guard;
-          ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
-          st = resize8u(c, src.data() + off, srcStep, {sw, sh}, dst.data() + off, dstStep, {dw, dh});
-        }
-        ASSERT_EQ(st, StatusOk);
-        for (int y = 0; y < dh; ++y)
-          for (int e = 0; e < dw * c; ++e) {
-            const int x = e / c, ch = e % c;
-            int s = 0;
-            for (int q = 0; q < 4; ++q)
-              s += src[static_cast<size_t>(off + (2 * y + q / 2) * srcStep + (2 * x + q % 2) * c + ch)];
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], quarterRule(s, mode))
-                << c << " " << mode << " " << dw << " " << y << " " << e;
-          }
-        for (int y = 0; y < dh; ++y)
-          for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], 0xA5);
+        ASSERT_TRUE(boxesMatch(c, 2, 2, mode, src, off, srcStep, dw, dh, quarterRule));
       }
     }
   }
@@ -162,26 +159,14 @@ TEST(ResizeSuperMean, BytesWholeRatios) {
       const float scale = 1.0f / (static_cast<float>(sy) * static_cast<float>(sx));
       for (int dw = 1; dw <= 70; dw += (dw < 20 ? 1 : 7)) {
         const int dh = 2, sw = sx * dw, sh = sy * dh;
-        const int off = dw % 4 + 1, srcStep = sw * c + 3, dstStep = dw * c + 5;
-        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep)), dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
+        const int off = dw % 4 + 1, srcStep = sw * c + 3;
+        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep));
         for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint8_t>((i * 37 + dw + sx) % 256);
         for (int x = 0; x < sw * c && x < 24; ++x)
           for (int k = 0; k < sy; ++k) src[static_cast<size_t>(off + k * srcStep + x)] = 255;
-        ASSERT_EQ(resize8u(c, src.data() + off, srcStep, {sw, sh}, dst.data() + off, dstStep, {dw, dh}), StatusOk);
-        for (int y = 0; y < dh; ++y)
-          for (int e = 0; e < dw * c; ++e) {
-            const int x = e / c, ch = e % c;
-            int s = 0;
-            for (int k = 0; k < sy; ++k)
-              for (int q = 0; q < sx; ++q)
-                s += src[static_cast<size_t>(off + (sy * y + k) * srcStep + (sx * x + q) * c + ch)];
-            const int want = static_cast<int>(std::nearbyint(scale * static_cast<float>(s)));
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], want)
-                << c << " " << sx << " " << sy << " " << dw << " " << y << " " << e;
-          }
-        for (int y = 0; y < dh; ++y)
-          for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], 0xA5);
+        ASSERT_TRUE(boxesMatch(c, sx, sy, 0, src, off, srcStep, dw, dh, [&](int s, std::uint32_t) {
+          return static_cast<int>(std::nearbyint(scale * static_cast<float>(s)));
+        }));
       }
     }
 }
