@@ -1,5 +1,6 @@
 // The exact 2x2 byte means: the 16-bit quarter rounding against its scalar
-// rule over every sum it can meet, and the one- and four-channel 2:1 tiles
+// rule over every sum it can meet (and the sixteenth rounding of the 4:1
+// boxes likewise, with their tiles in every rounding mode), and the one- and four-channel 2:1 tiles
 // against the exact block sums for every destination width up to 70 (vector
 // blocks and scalar ends), odd source and destination addresses and steps,
 // sums from 0 to 1020 with every residue, and the four rounding modes of
@@ -17,6 +18,7 @@
 namespace {
 
 using ovk::image::resize::super::quarterEven;
+using ovk::image::resize::super::sixteenthEven;
 
 int quarterRule(int s, std::uint32_t mode) {
   if (mode == 0) return (s + 1 + ((s >> 2) & 1)) >> 2;
@@ -37,6 +39,39 @@ StatusCode resize8u(int c, const std::uint8_t* src, int srcStep, ImageSize s, st
                                                                      buf.data());
 }
 
+// Resizes the whole sx:1 by sy:1 image of dw x dh destination pixels
+// (source at off, srcStep) in the rounding mode and checks each pixel
+// against rule(block sum, mode) and the bytes behind each row untouched.
+template <class Rule>
+::testing::AssertionResult boxesMatch(int c, int sx, int sy, std::uint32_t mode, const std::vector<std::uint8_t>& src,
+                                      int off, int srcStep, int dw, int dh, Rule rule) {
+  const int dstStep = dw * c + 5;
+  std::vector<std::uint8_t> dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
+  StatusCode st;
+  {
+    ovktest::FpEnvGuard guard;
+    ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
+    st = resize8u(c, src.data() + off, srcStep, {sx * dw, sy * dh}, dst.data() + off, dstStep, {dw, dh});
+  }
+  if (st != StatusOk) return ::testing::AssertionFailure() << "status " << st;
+  for (int y = 0; y < dh; ++y)
+    for (int e = 0; e < dw * c; ++e) {
+      const int x = e / c, ch = e % c;
+      int s = 0;
+      for (int k = 0; k < sy; ++k)
+        for (int q = 0; q < sx; ++q) s += src[static_cast<size_t>(off + (sy * y + k) * srcStep + (sx * x + q) * c + ch)];
+      const int got = dst[static_cast<size_t>(off + y * dstStep + e)];
+      if (got != rule(s, mode))
+        return ::testing::AssertionFailure() << "C" << c << " " << sx << ":" << sy << " mode " << mode << " width " << dw
+                                             << " row " << y << " element " << e << ": " << got << " for sum " << s;
+    }
+  for (int y = 0; y < dh; ++y)
+    for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)
+      if (dst[static_cast<size_t>(off + y * dstStep + e)] != 0xA5)
+        return ::testing::AssertionFailure() << "written behind row " << y << " of width " << dw;
+  return ::testing::AssertionSuccess();
+}
+
 TEST(ResizeSuperMean, QuarterEvenEverySum) {
   alignas(32) std::int16_t in[16], out[16];
   for (int base = 0; base < 32766; base += 16) {
@@ -47,37 +82,67 @@ TEST(ResizeSuperMean, QuarterEvenEverySum) {
   }
 }
 
+// Every sum the 4:1 byte boxes meet (up to 16 times 255) and beyond: the
+// integer rule, and the float path it stands in for (an exact sum times 1/16
+// converted in the nearest-even mode).
+TEST(ResizeSuperMean, SixteenthEvenEverySum) {
+  alignas(32) std::int16_t in[16], out[16];
+  for (int base = 0; base < 32752; base += 16) {
+    for (int k = 0; k < 16; ++k) in[k] = static_cast<std::int16_t>(base + k);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out),
+                       sixteenthEven(_mm256_load_si256(reinterpret_cast<const __m256i*>(in))));
+    for (int k = 0; k < 16; ++k) {
+      const int s = in[k];
+      ASSERT_EQ(out[k], (s + 7 + ((s >> 4) & 1)) >> 4) << s;
+      ASSERT_EQ(out[k], _mm_cvtss_si32(_mm_set_ss(0.0625f * static_cast<float>(s)))) << s;
+    }
+  }
+}
+
+// 4:1 on both axes, one and four channels, in the four rounding modes: the
+// nearest-even mode rounds the 16-bit sums in integers, the others keep the
+// float conversion; both give the block sum over 16 rounded in the mode.
+// Widths up to 70 reach the 32- and 8-pixel steps and their scalar ends.
+TEST(ResizeSuperMean, Bytes4to1RoundingModes) {
+  auto rule = [](int s, std::uint32_t mode) {
+    if (mode == 0) return (s + 7 + ((s >> 4) & 1)) >> 4;
+    return mode == 0x4000u ? (s + 15) >> 4 : s >> 4;
+  };
+  std::uint32_t seed = 12345;
+  for (int c : {1, 4})
+    for (std::uint32_t mode : {0x0000u, 0x2000u, 0x4000u, 0x6000u})
+      for (int dw = 1; dw <= 70; dw += (dw < 40 ? 1 : 5)) {
+        const int dh = 3, sw = 4 * dw, sh = 4 * dh;
+        const int off = dw % 4 + 1, srcStep = sw * c + 3;
+        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep));
+        for (auto& v : src) v = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+        // Saturated blocks, and in the second block row blocks whose sums are
+        // the ties 8, 24, 40 and 56 (one sample each).
+        for (int x = 0; x < sw * c && x < 32; ++x)
+          for (int k = 0; k < 4; ++k) src[static_cast<size_t>(off + k * srcStep + x)] = 255;
+        for (int x = 0; x < sw * c && x < 256; ++x) {
+          const int px = x / c;
+          for (int k = 0; k < 4; ++k)
+            src[static_cast<size_t>(off + (4 + k) * srcStep + x)] =
+                static_cast<std::uint8_t>(k == 0 && px % 4 == 0 ? 8 + 16 * (px / 4 % 4) : 0);
+        }
+        ASSERT_TRUE(boxesMatch(c, 4, 4, mode, src, off, srcStep, dw, dh, rule));
+      }
+}
+
 TEST(ResizeSuperMean, Bytes2to1EveryWidth) {
   for (int c : {1, 4}) {
     for (std::uint32_t mode : {0x0000u, 0x2000u, 0x4000u, 0x6000u}) {
       if (c == 1 && mode != 0) continue;  // one channel rounds half to even in every mode
       for (int dw = 1; dw <= 70; ++dw) {
         const int sw = 2 * dw, sh = 6, dh = 3;
-        const int off = dw % 4 + 1, srcStep = sw * c + 3, dstStep = dw * c + 5;
-        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep)), dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
+        const int off = dw % 4 + 1, srcStep = sw * c + 3;
+        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep));
         for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint8_t>((i * 37 + dw) % 256);
         // A run of saturated and empty blocks.
         for (int x = 0; x < sw * c && x < 16; ++x) src[off + x] = src[off + srcStep + x] = 255;
         for (int x = 0; x < sw * c && x < 16; ++x) src[off + 2 * srcStep + x] = src[off + 3 * srcStep + x] = 0;
-        StatusCode st;
-        {
-          ovktest::FpEnvGuard guard;
-          ovktest::setMxcsr((ovktest::getMxcsr() & ~0x6000u) | mode);
-          st = resize8u(c, src.data() + off, srcStep, {sw, sh}, dst.data() + off, dstStep, {dw, dh});
-        }
-        ASSERT_EQ(st, StatusOk);
-        for (int y = 0; y < dh; ++y)
-          for (int e = 0; e < dw * c; ++e) {
-            const int x = e / c, ch = e % c;
-            int s = 0;
-            for (int q = 0; q < 4; ++q)
-              s += src[static_cast<size_t>(off + (2 * y + q / 2) * srcStep + (2 * x + q % 2) * c + ch)];
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], quarterRule(s, mode))
-                << c << " " << mode << " " << dw << " " << y << " " << e;
-          }
-        for (int y = 0; y < dh; ++y)
-          for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], 0xA5);
+        ASSERT_TRUE(boxesMatch(c, 2, 2, mode, src, off, srcStep, dw, dh, quarterRule));
       }
     }
   }
@@ -94,26 +159,14 @@ TEST(ResizeSuperMean, BytesWholeRatios) {
       const float scale = 1.0f / (static_cast<float>(sy) * static_cast<float>(sx));
       for (int dw = 1; dw <= 70; dw += (dw < 20 ? 1 : 7)) {
         const int dh = 2, sw = sx * dw, sh = sy * dh;
-        const int off = dw % 4 + 1, srcStep = sw * c + 3, dstStep = dw * c + 5;
-        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep)), dst(static_cast<size_t>(off + dh * dstStep), 0xA5);
+        const int off = dw % 4 + 1, srcStep = sw * c + 3;
+        std::vector<std::uint8_t> src(static_cast<size_t>(off + sh * srcStep));
         for (size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint8_t>((i * 37 + dw + sx) % 256);
         for (int x = 0; x < sw * c && x < 24; ++x)
           for (int k = 0; k < sy; ++k) src[static_cast<size_t>(off + k * srcStep + x)] = 255;
-        ASSERT_EQ(resize8u(c, src.data() + off, srcStep, {sw, sh}, dst.data() + off, dstStep, {dw, dh}), StatusOk);
-        for (int y = 0; y < dh; ++y)
-          for (int e = 0; e < dw * c; ++e) {
-            const int x = e / c, ch = e % c;
-            int s = 0;
-            for (int k = 0; k < sy; ++k)
-              for (int q = 0; q < sx; ++q)
-                s += src[static_cast<size_t>(off + (sy * y + k) * srcStep + (sx * x + q) * c + ch)];
-            const int want = static_cast<int>(std::nearbyint(scale * static_cast<float>(s)));
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], want)
-                << c << " " << sx << " " << sy << " " << dw << " " << y << " " << e;
-          }
-        for (int y = 0; y < dh; ++y)
-          for (int e = dw * c; e < dstStep && off + y * dstStep + e < static_cast<int>(dst.size()); ++e)
-            ASSERT_EQ(dst[static_cast<size_t>(off + y * dstStep + e)], 0xA5);
+        ASSERT_TRUE(boxesMatch(c, sx, sy, 0, src, off, srcStep, dw, dh, [&](int s, std::uint32_t) {
+          return static_cast<int>(std::nearbyint(scale * static_cast<float>(s)));
+        }));
       }
     }
 }

@@ -296,10 +296,17 @@ StatusCode drive(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstS
       auto* sums = reinterpret_cast<std::uint16_t*>(accum);
       const float sc = 1.0f / (fy * fx);
       const std::uint32_t sxr = ax.srcReduced, syr = ay.srcReduced;
-      switch (sxr) {
-        case 2: boxBytes4<2>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
-        case 3: boxBytes4<3>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
-        case 4: boxBytes4<4>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
+      switch (sxr * 16 + (sxr == syr ? syr : 0)) {
+        case 3 * 16 + 3: boxBytes4<3, 3>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
+        case 4 * 16 + 4:
+          if (sixteenthsExact(sc))
+            boxBytes4<4, 4, true>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums);
+          else
+            boxBytes4<4, 4>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums);
+          break;
+        case 2 * 16: boxBytes4<2>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
+        case 3 * 16: boxBytes4<3>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
+        case 4 * 16: boxBytes4<4>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
         default: boxBytes4<0>(pSrc, srcStep, dw, pDst, dstStep, dh, sxr, syr, sc, sums); break;
       }
       return StatusOk;

@@ -22,6 +22,7 @@
 #include <immintrin.h>
 
 #include "image/arith/region.h"
+#include "signal/frame/fpctl.h"
 
 namespace ovk::image::resize::super {
 
@@ -870,6 +871,23 @@ inline __m256i quarterEven(__m256i s) {
   return _mm256_add_epi16(up, tie);
 }
 
+// s / 16 rounded half to even in 16-bit lanes, 0 <= s < 2^15 - 8: as
+// quarterEven, the rounding high multiply by 2^11 gives (s + 8) >> 4 and
+// the ties that went up to an odd quotient (s = 8 mod 32) step back. It is
+// what converting the float s / 16 gives in the nearest-even mode.
+inline __m256i sixteenthEven(__m256i s) {
+  const __m256i up = _mm256_mulhrs_epi16(s, _mm256_set1_epi16(1 << 11));
+  const __m256i tie = _mm256_cmpeq_epi16(_mm256_slli_epi16(s, 11), _mm256_set1_epi16(0x4000));
+  return _mm256_add_epi16(up, tie);
+}
+
+// Whether the float path's conversion of an exact block sum times scale is
+// the integer s / 16 rounded half to even: a scale of exactly 1/16 (the
+// product is then exact) under the nearest-even mode.
+inline bool sixteenthsExact(float scale) {
+  return scale == 0.0625f && (ps_get_ssx() & kMxcsrRounding) == 0;
+}
+
 // Exact 2x2 mean of integer pixels: the sum over four rounded half to even,
 // independent of the rounding mode. srcWidth is even.
 template <class T>
@@ -1006,9 +1024,14 @@ void wholeRatio(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* 
 // rows added in 16-bit lanes (at most 510 times 64, inside the signed
 // range), the pairs of pair sums by a second multiply-add into 32-bit
 // lanes, and only the total is converted, scaled and rounded as the float
-// path does. pSrc addresses the tile's first source pixel.
-inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
-                        std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sy, float scale) {
+// path does. pSrc addresses the tile's first source pixel. SY is the
+// vertical ratio when fixed (the row loop then unrolls), else 0. kEven:
+// sixteenthsExact holds, and the 32-pixel steps round the 16-bit sums in
+// integers instead (the same bits).
+template <std::uint32_t SY, bool kEven = false>
+void boxBytes1x4Rows(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
+                     std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sy, float scale) {
+  if constexpr (SY != 0) sy = SY;
   const D8 df;
   const auto vs = hn::Set(df, scale);
   const __m256i ones8 = _mm256_set1_epi8(1), ones16 = _mm256_set1_epi16(1);
@@ -1028,9 +1051,13 @@ inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uin
               acc[q], _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + 32 * q)), ones8));
       }
       __m256i n[4];
-      for (int q = 0; q < 4; ++q)
-        n[q] = _mm256_cvtps_epi32(_mm256_mul_ps(vs.raw, _mm256_cvtepi32_ps(_mm256_madd_epi16(acc[q], ones16))));
-      const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(n[0], n[1]), _mm256_packs_epi32(n[2], n[3]));
+      for (int q = 0; q < 4; ++q) {
+        n[q] = _mm256_madd_epi16(acc[q], ones16);
+        if constexpr (!kEven) n[q] = _mm256_cvtps_epi32(_mm256_mul_ps(vs.raw, _mm256_cvtepi32_ps(n[q])));
+      }
+      __m256i lo = _mm256_packs_epi32(n[0], n[1]), hi = _mm256_packs_epi32(n[2], n[3]);
+      if constexpr (kEven) lo = sixteenthEven(lo), hi = sixteenthEven(hi);
+      const __m256i b = _mm256_packus_epi16(lo, hi);
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x),
                           _mm256_permutevar8x32_epi32(b, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
     }
@@ -1055,18 +1082,37 @@ inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uin
   }
 }
 
+inline void boxBytes1x4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
+                        std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sy, float scale) {
+  switch (sy) {
+    case 2: boxBytes1x4Rows<2>(pSrc, srcStep, dstWidth, pDst, dstStep, dstHeight, sy, scale); break;
+    case 3: boxBytes1x4Rows<3>(pSrc, srcStep, dstWidth, pDst, dstStep, dstHeight, sy, scale); break;
+    case 4:
+      if (sixteenthsExact(scale))
+        boxBytes1x4Rows<4, true>(pSrc, srcStep, dstWidth, pDst, dstStep, dstHeight, sy, scale);
+      else
+        boxBytes1x4Rows<4>(pSrc, srcStep, dstWidth, pDst, dstStep, dstHeight, sy, scale);
+      break;
+    default: boxBytes1x4Rows<0>(pSrc, srcStep, dstWidth, pDst, dstStep, dstHeight, sy, scale); break;
+  }
+}
+
 // Four-channel bytes at a whole-number ratio on both axes (every weight 1)
 // with at most 257 source pixels per destination pixel: the block sums are
 // exact integers below 2^16 either way, so they are formed in 16-bit lanes,
 // a pixel's four lanes added as one 64-bit word (the lanes never carry),
 // and only the total is converted, scaled and rounded as the float path
 // does. pSrc addresses the tile's first source pixel; sums holds 4 sx
-// dstWidth words. SX is the horizontal ratio when fixed, else 0.
-template <std::uint32_t SX>
+// dstWidth words. SX and SY are the ratios when fixed (the loops over
+// them then unroll), else 0. kEven (4:1 on both axes): sixteenthsExact
+// holds, and eight pixels a step round their 16-bit sums in integers
+// instead (the same bits).
+template <std::uint32_t SX, std::uint32_t SY = 0, bool kEven = false>
 void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dstWidth, std::uint8_t* pDst,
                std::int64_t dstStep, std::uint32_t dstHeight, std::uint32_t sx, std::uint32_t sy, float scale,
                std::uint16_t* sums) {
   if constexpr (SX != 0) sx = SX;
+  if constexpr (SY != 0) sy = SY;
   const std::uint32_t elems = 4 * sx * dstWidth;
   const hn::Full256<std::uint8_t> d8;
   const hn::Full256<std::uint16_t> d16;
@@ -1099,8 +1145,7 @@ void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dst
       // vectors blended into the lane of its destination pixel, the lanes
       // then put in order; 4: the pair sums of two vectors' words, then of
       // their 128-bit halves.
-      std::uint32_t x = 0;
-      for (; x + 4 <= dstWidth; x += 4) {
+      auto sums4 = [&](std::uint32_t x) {
         hn::Vec256<std::uint16_t> v[SX];
         for (std::uint32_t q = 0; q < SX; ++q) v[q] = hn::Zero(d16);
         for (std::uint32_t k = 0; k < sy; ++k) {
@@ -1124,8 +1169,19 @@ void boxBytes4(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32_t dst
           const __m256i q = _mm256_add_epi16(_mm256_unpacklo_epi64(v[2].raw, v[3].raw), _mm256_unpackhi_epi64(v[2].raw, v[3].raw));
           t.raw = _mm256_add_epi16(_mm256_permute2x128_si256(p, q, 0x20), _mm256_permute2x128_si256(p, q, 0x31));
         }
-        convert16(t, dst + 4 * x);
+        return t;
+      };
+      std::uint32_t x = 0;
+      if constexpr (kEven) {
+        // Two steps' sums narrowed together, their 64-bit lanes put back in
+        // row order.
+        for (; x + 8 <= dstWidth; x += 8) {
+          const __m256i a = sixteenthEven(sums4(x).raw), b = sixteenthEven(sums4(x + 4).raw);
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * x),
+                              _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
+        }
       }
+      for (; x + 4 <= dstWidth; x += 4) convert16(sums4(x), dst + 4 * x);
       for (std::uint32_t j = 4 * x; j < 4 * dstWidth; ++j) {
         std::uint32_t t = 0;
         for (std::uint32_t k = 0; k < sy; ++k) {
