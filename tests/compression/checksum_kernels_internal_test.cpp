@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "compression/checksum/checksum.h"
+#include "compression/checksum/crc32c_short.h"
 #include "ovkcore.h"
 
 namespace {
@@ -96,6 +97,25 @@ TEST(ChecksumKernels, Crc32cFoldingEqualsThreeStreams) {
     const std::uint32_t seed = g();
     ASSERT_EQ(ovk::crc32cFoldWide(d.data() + off, len, seed), ovk::ownscrc_plc_asm(d.data() + off, len, seed))
         << "len " << len;
+  }
+}
+
+// The entry runs the short path on inputs below kPlcShort whatever the
+// feature query says; the other kernels still serve those lengths when
+// called on their own (the long kernels' own edges).
+TEST(ChecksumKernels, Crc32cKernelsAgreeOnShortInputs) {
+  const auto& d = data();
+  for (int off = 0; off < 16; ++off) {
+    for (std::uint64_t len = 1; len <= 300; ++len) {
+      const auto seed = static_cast<std::uint32_t>(len * 2246822519u + off);
+      const std::uint8_t* p = d.data() + off;
+      const std::uint32_t want = ovk::crc32cTableKernel(p, len, seed);
+      ASSERT_EQ(ovk::ownscrc_216_asm(p, len, seed), want) << "216, len " << len << " offset " << off;
+      ASSERT_EQ(ovk::ownscrc_plc_asm(p, len, seed), want) << "plc, len " << len << " offset " << off;
+      if (len < ovk::c32c::kPlcShort) {
+        ASSERT_EQ(ovk::c32c::plcShort(p, len, seed), want) << "short, len " << len << " offset " << off;
+      }
+    }
   }
 }
 
