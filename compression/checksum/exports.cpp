@@ -65,6 +65,16 @@ StatusCode crc32Bz2(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* p
   return StatusOk;
 }
 
+// Byte dot products where the processor has them in EVEX form. The VNNI bit
+// with the AVX-512 one means AVX-512 VNNI; without it the bit may stand for
+// the VEX form alone (AVX-VNNI), which the feature query does not tell apart
+// from none, so those processors keep the multiply-add kernel.
+using AdlerKernel = void (*)(const std::uint8_t*, std::int32_t, std::uint32_t*);
+constexpr dc::FeatureKernel<AdlerKernel> kAdlerKernels[] = {
+    {OVK_FEATURE_VNNI | OVK_FEATURE_AVX512, adler32Dot},
+    {0, ownsAdler32_8u},
+};
+
 StatusCode adler32(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pAdler) {
   if (pAdler == nullptr) return StatusNullPointer;
   if (pSrc == nullptr) {
@@ -72,7 +82,10 @@ StatusCode adler32(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pA
     return StatusOk;
   }
   std::uint32_t a = load<std::uint32_t>(pAdler);
-  ownsAdler32_8u(pSrc, len, &a);
+  if (len >= kAdlerDotMin)
+    dc::chooseKernel(kAdlerKernels)(pSrc, len, &a);
+  else
+    ownsAdler32_8u(pSrc, len, &a);
   store<std::uint32_t>(pAdler, a);
   return StatusOk;
 }
