@@ -92,25 +92,28 @@ inline __m256i dotBytes(__m256i acc, __m256i u, __m256i s) {
 
 // adlerGroups with byte dot products (same contract). Byte i of a group
 // weighs 128 - i: 64 - j for byte j of its first and third vectors, 32 - j
-// of the second and fourth (one dot product each, into four accumulators
-// so that none waits on the last), 64 for every byte of the first half (its
-// byte sums, p01) and 128 for every byte of the groups before (the running
-// byte sum s1 summed before each group). A lane of a dot accumulator gains
-// at most 4 * 255 * 64 per group: 256 groups stay below 2^31.
+// of the second and fourth (one dot product each, into four accumulators so
+// that none waits on the last), and 64 for every byte of the half-groups
+// before its own (s1, the running byte sum, summed into s1sum before each
+// half). A lane of a dot accumulator gains at most 4 * 255 * 64 per group:
+// 256 groups stay below 2^31. Eight accumulators, three constants and the
+// four vectors fit the sixteen registers.
 inline void adlerGroupsDot(const std::uint8_t* p, std::int32_t ng, std::uint32_t& a, std::uint32_t& b) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i wHi = _mm256_setr_epi8(64, 63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46,
                                        45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33);
   const __m256i wLo = _mm256_setr_epi8(32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14,
                                        13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1);
-  __m256i s1 = zero, s1sum = zero, p01 = zero, d0 = zero, d1 = zero, d2 = zero, d3 = zero;
+  __m256i s1 = zero, s1sum = zero, d0 = zero, d1 = zero, d2 = zero, d3 = zero;
   for (std::int32_t k = 0; k < ng; ++k, p += 128) {
-    const __m256i v0 = loadVector(p), v1 = loadVector(p + 32), v2 = loadVector(p + 64), v3 = loadVector(p + 96);
+    __m256i v0 = loadVector(p), v1 = loadVector(p + 32), v2 = loadVector(p + 64), v3 = loadVector(p + 96);
+    // Each vector is loaded once: left to itself the compiler loads it again
+    // for the dot product, twice the loads of the group.
+    __asm__("" : "+v"(v0), "+v"(v1), "+v"(v2), "+v"(v3));
     s1sum = _mm256_add_epi64(s1sum, s1);
-    const __m256i a01 = _mm256_add_epi32(_mm256_sad_epu8(v0, zero), _mm256_sad_epu8(v1, zero));
-    const __m256i a23 = _mm256_add_epi32(_mm256_sad_epu8(v2, zero), _mm256_sad_epu8(v3, zero));
-    p01 = _mm256_add_epi32(p01, a01);
-    s1 = _mm256_add_epi32(s1, _mm256_add_epi32(a01, a23));
+    s1 = _mm256_add_epi32(s1, _mm256_add_epi32(_mm256_sad_epu8(v0, zero), _mm256_sad_epu8(v1, zero)));
+    s1sum = _mm256_add_epi64(s1sum, s1);
+    s1 = _mm256_add_epi32(s1, _mm256_add_epi32(_mm256_sad_epu8(v2, zero), _mm256_sad_epu8(v3, zero)));
     d0 = dotBytes(d0, v0, wHi);
     d1 = dotBytes(d1, v1, wLo);
     d2 = dotBytes(d2, v2, wHi);
@@ -118,7 +121,7 @@ inline void adlerGroupsDot(const std::uint8_t* p, std::int32_t ng, std::uint32_t
   }
   const __m256i d = _mm256_add_epi32(_mm256_add_epi32(d0, d1), _mm256_add_epi32(d2, d3));
   const std::uint64_t n = static_cast<std::uint64_t>(ng) * 128;
-  const std::uint64_t bSum = b + n * a + 128 * hsum64(s1sum) + 64 * hsum64(p01) + hsum32(d);
+  const std::uint64_t bSum = b + n * a + 64 * hsum64(s1sum) + hsum32(d);
   a = mod65521(a + static_cast<std::uint32_t>(hsum64(s1)));
   b = static_cast<std::uint32_t>(bSum % kAdlerMod);
 }
