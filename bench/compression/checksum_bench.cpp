@@ -66,6 +66,22 @@ void LibdeflateAdler32(benchmark::State& st) {
   run(st, [](const std::uint8_t* p, int n, std::uint32_t v) { return libdeflate_adler32(v, p, static_cast<size_t>(n)); });
 }
 
+// The memory floor of the long inputs: one pass that only reads the bytes
+// (their sum by SAD, 32 bytes a step in four independent sums).
+void LoopAdler32Read(benchmark::State& st) {
+  run(st, [](const std::uint8_t* p, int n, std::uint32_t v) {
+    __m256i s[4] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    int i = 0;
+    for (; i + 128 <= n; i += 128)
+      for (int k = 0; k < 4; ++k)
+        s[k] = _mm256_add_epi64(s[k], _mm256_sad_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32 * k)),
+                                                      _mm256_setzero_si256()));
+    const __m256i t = _mm256_add_epi64(_mm256_add_epi64(s[0], s[1]), _mm256_add_epi64(s[2], s[3]));
+    return v + static_cast<std::uint32_t>(_mm256_extract_epi64(t, 0) + _mm256_extract_epi64(t, 1) +
+                                          _mm256_extract_epi64(t, 2) + _mm256_extract_epi64(t, 3));
+  });
+}
+
 void OvkCrc32c(benchmark::State& st) {
   run(st, [](const std::uint8_t* p, int n, std::uint32_t v) {
     ovksCRC32C_8u(p, static_cast<std::uint32_t>(n), &v);
@@ -100,6 +116,7 @@ BENCHMARK(LibdeflateCrc32) SIZES;
 BENCHMARK(OvkAdler32) SIZES;
 BENCHMARK(ZlibAdler32) SIZES;
 BENCHMARK(LibdeflateAdler32) SIZES;
+BENCHMARK(LoopAdler32Read)->Name("LoopAdler32[read]")->Arg(16 << 20);
 BENCHMARK(OvkCrc32c) SIZES;
 BENCHMARK(LoopCrc32c) SIZES;
 BENCHMARK(OvkCrc32Bz2) SIZES;

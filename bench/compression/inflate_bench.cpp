@@ -4,6 +4,7 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <vector>
 
 #include "../../tests/compression/corpus.h"
@@ -82,6 +83,18 @@ void LibdeflateInflate(benchmark::State& st) {
   finish(st, d);
 }
 
+// The floor of random data, which every level stores: one copy of the raw
+// bytes (the stored blocks' payload) into the same destination.
+void MemcpyInflate(benchmark::State& st) {
+  const Data& d = data(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+  std::vector<std::uint8_t> out(d.raw.size() + 1);
+  for (auto _ : st) {
+    std::memcpy(out.data(), d.raw.data(), d.raw.size());
+    benchmark::DoNotOptimize(out.data());
+  }
+  finish(st, d);
+}
+
 void args(benchmark::internal::Benchmark* b) {
   for (int kind = 0; kind < 4; ++kind) {
     for (int level : {1, 6, 9}) b->Args({kind, level});
@@ -90,5 +103,6 @@ void args(benchmark::internal::Benchmark* b) {
 BENCHMARK(OvkInflate)->Apply(args)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZlibInflate)->Apply(args)->Unit(benchmark::kMillisecond);
 BENCHMARK(LibdeflateInflate)->Apply(args)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemcpyInflate)->Args({3, 1})->Args({3, 6})->Args({3, 9})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -199,6 +199,52 @@ std::size_t totalSize(const std::vector<Bytes>& blocks) {
   return z;
 }
 
+// The floor of every decoder: the walk from each token to the next (the
+// literal and match lengths read, nothing copied), the one serial chain of
+// the format, on the same blocks.
+[[gnu::noinline]] std::uint64_t walkTokens(const std::uint8_t* ip, const std::uint8_t* iend) {
+  std::uint64_t sum = 0;
+  while (ip < iend) {
+    const std::uint32_t token = *ip++;
+    std::uint64_t ll = token >> 4;
+    if (ll == 15) {
+      std::uint8_t b;
+      do ll += b = *ip++;
+      while (b == 255 && ip < iend);
+    }
+    ip += ll;
+    if (ip >= iend) break;
+    ip += 2;
+    if ((token & 15) == 15) {
+      while (ip < iend && *ip++ == 255) {
+      }
+    }
+    sum += token;
+  }
+  return sum;
+}
+
+void LoopDecodeTokens(benchmark::State& st) {
+  const Bytes& z = block(static_cast<int>(st.range(0)));
+  for (auto _ : st) benchmark::DoNotOptimize(walkTokens(z.data(), z.data() + z.size()));
+  finish(st, z.size());
+}
+
+void LoopDecodeTokensChained(benchmark::State& st, int first) {
+  const auto& blocks = chainedBlocks(static_cast<int>(st.range(0)));
+  std::size_t z = 0;
+  for (auto _ : st) {
+    z = 0;
+    for (std::size_t b = static_cast<std::size_t>(first); b < blocks.size(); ++b) {
+      benchmark::DoNotOptimize(walkTokens(blocks[b].data(), blocks[b].data() + blocks[b].size()));
+      z += blocks[b].size();
+    }
+  }
+  finish(st, z);
+}
+void LoopDecodePrefixTokens(benchmark::State& st) { LoopDecodeTokensChained(st, 0); }
+void LoopDecodeSeparateTokens(benchmark::State& st) { LoopDecodeTokensChained(st, 1); }
+
 // Decoding the chained blocks one after another into one buffer, the
 // history being the output before each block (the prefix form).
 void OvkDecodePrefix(benchmark::State& st) {
@@ -311,6 +357,9 @@ BENCHMARK(OvkDecodePrefix)->DenseRange(0, 1);
 BENCHMARK(Lz4DecodePrefix)->DenseRange(0, 1);
 BENCHMARK(OvkDecodeSeparate)->DenseRange(0, 1);
 BENCHMARK(Lz4DecodeSeparate)->DenseRange(0, 1);
+BENCHMARK(LoopDecodeTokens)->Name("LoopDecode[tokens]")->DenseRange(0, 1);
+BENCHMARK(LoopDecodePrefixTokens)->Name("LoopDecodePrefix[tokens]")->DenseRange(0, 1);
+BENCHMARK(LoopDecodeSeparateTokens)->Name("LoopDecodeSeparate[tokens]")->DenseRange(0, 1);
 
 }  // namespace
 

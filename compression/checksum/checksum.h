@@ -51,6 +51,11 @@ std::uint32_t owns_bzip2_reduction_crc_proc(const std::uint8_t* pSrc, std::int32
 // Adler-32 kernel: updates *pAdler over len bytes (none when len < 1); the
 // result has both halves reduced modulo 65521.
 void ownsAdler32_8u(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pAdler);
+// The same sums with the byte dot products of AVX-512 VNNI on 256-bit
+// registers. Same contract.
+void adler32Dot(const std::uint8_t* pSrc, std::int32_t len, std::uint32_t* pAdler);
+// Shortest input the Adler-32 entry asks the feature query for it.
+constexpr std::int32_t kAdlerDotMin = 256;
 
 }  // namespace ovk
 

@@ -141,10 +141,16 @@ template <bool kDict>
   const std::uint8_t* const ipLast = iend - kFastIn;
   const std::uint8_t* const opLast = oend - kFastOut;
   do {
-    const std::uint8_t token = ip[0];
-    const std::uint64_t ll = token >> 4, mc = token & 15;
+    const std::uint32_t token = ip[0];
+    const std::uint32_t ll = token >> 4, mc = token & 15;
     if (ll == 15 || mc == 15) break;
     const std::uint8_t* const lit = ip + 1;
+    // The next token's address is ip + 3 + ll; ip + 3 is formed beside the
+    // token load, so that the chain from one token to the next is the load,
+    // the shift and one two-operand add (a three-operand address costs a
+    // cycle more).
+    const std::uint8_t* next = ip + 3;
+    __asm__("" : "+r"(next));
     const std::uint32_t offset = load16(lit + ll);
     std::uint8_t* const mop = op + ll;
     const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(mop) - offset;
@@ -156,7 +162,7 @@ template <bool kDict>
         std::memcpy(op, lit, 16);
         std::memcpy(mop, dict + (from - base), 16);
         op = mop + mc + 4;
-        ip = lit + ll + 2;
+        ip = next + ll;
         continue;
       }
     }
@@ -168,7 +174,7 @@ template <bool kDict>
     // (its first two bytes lie before what the pattern store got wrong).
     if (__builtin_expect(mc > 12 && offset > 16, 0)) dc::store128(mop + 16, dc::load128(match + 16));
     op = mop + mc + 4;
-    ip = lit + ll + 2;
+    ip = next + ll;
   } while (ip <= ipLast && op <= opLast);
   return {ip, op};
 }

@@ -1,5 +1,7 @@
 // Every CRC-32 and Adler-32 kernel against zlib and against each other on the
-// same inputs (the CRC-32C folding kernel against the three-stream one), called directly (whatever the feature query would choose):
+// same inputs (the CRC-32C folding kernel against the three-stream one),
+// called directly (whatever the feature query would choose; those beyond the
+// processor are skipped):
 // every length to 4200 at 32 alignments, longer lengths to 70000 at random
 // alignments, and chained calls over uneven pieces.
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "compression/checksum/checksum.h"
+#include "compression/checksum/crc32c_short.h"
 #include "ovkcore.h"
 
 namespace {
@@ -99,13 +102,40 @@ TEST(ChecksumKernels, Crc32cFoldingEqualsThreeStreams) {
   }
 }
 
+// The entry runs the short path on inputs below kPlcShort whatever the
+// feature query says; the other kernels still serve those lengths when
+// called on their own (the long kernels' own edges).
+TEST(ChecksumKernels, Crc32cKernelsAgreeOnShortInputs) {
+  const auto& d = data();
+  for (int off = 0; off < 16; ++off) {
+    for (std::uint64_t len = 1; len <= 300; ++len) {
+      const auto seed = static_cast<std::uint32_t>(len * 2246822519u + off);
+      const std::uint8_t* p = d.data() + off;
+      const std::uint32_t want = ovk::crc32cTableKernel(p, len, seed);
+      ASSERT_EQ(ovk::ownscrc_216_asm(p, len, seed), want) << "216, len " << len << " offset " << off;
+      ASSERT_EQ(ovk::ownscrc_plc_asm(p, len, seed), want) << "plc, len " << len << " offset " << off;
+      if (len < ovk::c32c::kPlcShort) {
+        ASSERT_EQ(ovk::c32c::plcShort(p, len, seed), want) << "short, len " << len << " offset " << off;
+      }
+    }
+  }
+}
+
+bool haveDot() { return ownGetFeature(OVK_FEATURE_VNNI | OVK_FEATURE_AVX512) != 0; }
+
 TEST(ChecksumKernels, Adler32EveryLengthAndAlignment) {
   const auto& d = data();
   auto check = [&](const std::uint8_t* p, int n, std::uint32_t seed) {
+    const std::uint32_t reduced = ((seed >> 16) % 65521u) << 16 | ((seed & 0xFFFFu) % 65521u);
+    const auto ref = static_cast<std::uint32_t>(adler32(reduced, p, static_cast<uInt>(n)));
     std::uint32_t v = seed;
     ovk::ownsAdler32_8u(p, n, &v);
-    const std::uint32_t reduced = ((seed >> 16) % 65521u) << 16 | ((seed & 0xFFFFu) % 65521u);
-    ASSERT_EQ(v, adler32(reduced, p, static_cast<uInt>(n))) << "len " << n;
+    ASSERT_EQ(v, ref) << "len " << n;
+    if (haveDot()) {
+      v = seed;
+      ovk::adler32Dot(p, n, &v);
+      ASSERT_EQ(v, ref) << "dot products, len " << n;
+    }
   };
   for (int off = 0; off < 32; ++off) {
     for (int len = 0; len <= 4200; ++len) {
@@ -128,13 +158,17 @@ TEST(ChecksumKernels, Adler32ChainedPieces) {
   for (int round = 0; round < 200; ++round) {
     const int total = static_cast<int>(g() % 70000);
     const auto ref = static_cast<std::uint32_t>(adler32(1, d.data(), static_cast<uInt>(total)));
-    std::uint32_t v = 1;
+    std::uint32_t v = 1, w = 1;
     for (int pos = 0; pos < total;) {
       const int piece = std::min(total - pos, static_cast<int>(g() % (round % 2 ? 600 : 40000)));
       ovk::ownsAdler32_8u(d.data() + pos, piece, &v);
+      if (haveDot()) ovk::adler32Dot(d.data() + pos, piece, &w);
       pos += piece;
     }
     ASSERT_EQ(v, ref) << total;
+    if (haveDot()) {
+      ASSERT_EQ(w, ref) << "dot products, " << total;
+    }
   }
 }
 

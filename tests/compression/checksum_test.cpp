@@ -116,38 +116,47 @@ TEST(Adler32, CheckValueAndArguments) {
   EXPECT_EQ(v, 0x000E000Eu);
 }
 
+// The dot-product kernel where the processor has it, and the multiply-add one.
+constexpr FeatureMask kAdlerMasks[] = {{"all features", 0}, {"no dot products", OVK_FEATURE_VNNI}};
+
 TEST(Adler32, EqualsZlibEveryLengthAndAlignment) {
   const auto& d = data();
-  for (int off = 0; off < 16; ++off) {
-    for (int len = 1; len <= 1024; ++len) {
-      const std::uint32_t seed = (len * 40503u) % 65521u | ((len * 7u) % 65521u) << 16;
-      std::uint32_t ours = seed;
-      ovksAdler32_8u(d.data() + off, len, &ours);
-      ASSERT_EQ(ours, adler32(seed, d.data() + off, static_cast<uInt>(len))) << off << " " << len;
+  for (const auto& m : kAdlerMasks) {
+    ScopedMask mask(m.hidden);
+    for (int off = 0; off < 16; ++off) {
+      for (int len = 1; len <= 1024; ++len) {
+        const std::uint32_t seed = (len * 40503u) % 65521u | ((len * 7u) % 65521u) << 16;
+        std::uint32_t ours = seed;
+        ovksAdler32_8u(d.data() + off, len, &ours);
+        ASSERT_EQ(ours, adler32(seed, d.data() + off, static_cast<uInt>(len))) << m.name << " " << off << " " << len;
+      }
     }
-  }
-  std::mt19937 g(9);
-  for (int i = 0; i < 100; ++i) {
-    const int off = static_cast<int>(g() % 4096);
-    const int len = 1 + static_cast<int>(g() % (d.size() - 4096));
-    std::uint32_t ours = 1;
-    ovksAdler32_8u(d.data() + off, len, &ours);
-    ASSERT_EQ(ours, adler32(1, d.data() + off, static_cast<uInt>(len))) << len;
+    std::mt19937 g(9);
+    for (int i = 0; i < 100; ++i) {
+      const int off = static_cast<int>(g() % 4096);
+      const int len = 1 + static_cast<int>(g() % (d.size() - 4096));
+      std::uint32_t ours = 1;
+      ovksAdler32_8u(d.data() + off, len, &ours);
+      ASSERT_EQ(ours, adler32(1, d.data() + off, static_cast<uInt>(len))) << m.name << " " << len;
+    }
   }
 }
 
 TEST(Adler32, WorstCaseSumsInAnyPieces) {
   // 0xFF bytes from unreduced halves are the largest sums the chunking meets.
   const std::vector<std::uint8_t> ff(100000, 0xFF);
-  for (std::uint32_t start : {1u, 0xFFF0FFF0u, 0xFFFFFFFFu}) {
-    std::uint32_t ref = start;
-    ovksAdler32_8u(ff.data(), 100000, &ref);
-    const std::uint32_t reduced = ((start >> 16) % 65521u) << 16 | ((start & 0xFFFFu) % 65521u);
-    ASSERT_EQ(ref, adler32(reduced, ff.data(), 100000));
-    for (int piece : {1, 31, 5536, 5552, 33333}) {
-      std::uint32_t v = start;
-      for (int p = 0; p < 100000; p += piece) ovksAdler32_8u(ff.data() + p, std::min(piece, 100000 - p), &v);
-      ASSERT_EQ(v, ref) << piece;
+  for (const auto& m : kAdlerMasks) {
+    ScopedMask mask(m.hidden);
+    for (std::uint32_t start : {1u, 0xFFF0FFF0u, 0xFFFFFFFFu}) {
+      std::uint32_t ref = start;
+      ovksAdler32_8u(ff.data(), 100000, &ref);
+      const std::uint32_t reduced = ((start >> 16) % 65521u) << 16 | ((start & 0xFFFFu) % 65521u);
+      ASSERT_EQ(ref, adler32(reduced, ff.data(), 100000));
+      for (int piece : {1, 31, 5536, 5552, 33333}) {
+        std::uint32_t v = start;
+        for (int p = 0; p < 100000; p += piece) ovksAdler32_8u(ff.data() + p, std::min(piece, 100000 - p), &v);
+        ASSERT_EQ(v, ref) << m.name << " " << piece;
+      }
     }
   }
 }
