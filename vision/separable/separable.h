@@ -687,64 +687,68 @@ inline D convertSum(float v) {
 
 // dst[i] = convert(sum_k c_k * rows[(start + k) mod n][i]), i < count, with
 // c_k = taps[k] (times r for 16-bit taps).
-template <class D, class Tap>
-void columnStage(const float* ring, std::int64_t ringRow, int n, int start, const Tap* taps, float r, D* dst,
-                 std::int64_t count) {
+// dst[i] = convert(chain over step k of c(k) x row(k)[i]), i < count: a
+// product, then fused steps in order; eight vectors at once, then four,
+// one, single values. Everything arrives by value, so that the byte stores
+// cannot make the compiler reload it.
+template <class D, class Row, class Coef>
+void columnChains(const Row row, const Coef c, const int n, D* const dst, const std::int64_t count) {
   const hn::ScalableTag<float> df;
   using Vec = hn::Vec<decltype(df)>;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  const Vec lo = hn::Set(df, std::is_floating_point_v<D> ? 0.0f : static_cast<float>(std::numeric_limits<D>::min()));
+  const Vec hi = hn::Set(df, std::is_floating_point_v<D> ? 0.0f : static_cast<float>(std::numeric_limits<D>::max()));
+  auto store = [&](Vec acc, std::int64_t at) {
+    if constexpr (std::is_floating_point_v<D>) {
+      hn::StoreU(acc, df, dst + at);
+    } else {
+      const hn::Rebind<D, decltype(df)> dt;
+      hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(hn::Min(hn::Max(acc, lo), hi))), dt, dst + at);
+    }
+  };
+  auto block = [&](auto V, std::int64_t i) {
+    constexpr int kV = decltype(V)::value;
+    Vec a[kV];
+    chains<kV>(
+        n, [&](int k, int v) { return hn::LoadU(df, row(k) + i + v * N); }, [&](int k) { return hn::Set(df, c(k)); },
+        a);
+    if constexpr (std::is_floating_point_v<D> || kV % 4 != 0) {
+      for (int v = 0; v < kV; ++v) store(a[v], i + v * N);
+    } else {
+      for (int v = 0; v < kV; ++v) a[v] = hn::Min(hn::Max(a[v], lo), hi);
+      for (int v = 0; v < kV; v += 4) storeRounded4(a[v], a[v + 1], a[v + 2], a[v + 3], dst + i + v * N);
+    }
+  };
+  std::int64_t i = 0;
+  for (; i + 8 * N <= count; i += 8 * N) block(std::integral_constant<int, 8>{}, i);
+  for (; i + 4 * N <= count; i += 4 * N) block(std::integral_constant<int, 4>{}, i);
+  for (; i + N <= count; i += N) block(std::integral_constant<int, 1>{}, i);
+  for (; i < count; ++i) {
+    float acc = c(0) * row(0)[i];
+    for (int k = 1; k < n; ++k) acc = std::fma(c(k), row(k)[i], acc);
+    ovk::store<D>(dst + i, convertSum<D>(acc));
+  }
+}
+
+// dst[i] = convert(sum_k c_k * rows[(start + k) mod n][i]), i < count, with
+// c_k = taps[k] (times r for 16-bit taps), 0 <= start < n.
+template <class D, class Tap>
+void columnStage(const float* ring, std::int64_t ringRow, int n, int start, const Tap* taps, float r, D* dst,
+                 std::int64_t count) {
   // Step k of the chain reads tap order(k): the float destination's fixed
   // lengths start from tap 1.
   const bool tapOneFirst = std::is_floating_point_v<D> && (n == 3 || n == 5);
-  auto order = [&](int k) { return tapOneFirst && k < 2 ? 1 - k : k; };
-  auto coef = [&](int k) {
+  auto order = [tapOneFirst](int k) { return tapOneFirst && k < 2 ? 1 - k : k; };
+  auto coef = [=](int k) {
     if constexpr (std::is_same_v<Tap, float>)
       return taps[order(k)];
     else
       return static_cast<float>(taps[order(k)]) * r;
   };
-  auto slot = [&](int k) {
+  auto slot = [=](int k) {
     int j = start + order(k);
     j = j >= n ? j - n : j;
     return ring + j * ringRow;
-  };
-  auto store = [&](Vec acc, std::int64_t at) {
-    if constexpr (std::is_floating_point_v<D>) {
-      hn::StoreU(acc, df, dst + at);
-    } else {
-      acc = hn::Min(hn::Max(acc, hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()))),
-                    hn::Set(df, static_cast<float>(std::numeric_limits<D>::max())));
-      const hn::Rebind<D, decltype(df)> dt;
-      hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(acc)), dt, dst + at);
-    }
-  };
-  // The chain over rows row(k) and coefficients c(k) in step order: eight
-  // vectors at once, then four, one, single values.
-  auto run = [&](const auto& row, const auto& c) {
-    std::int64_t i = 0;
-    auto block = [&](auto V) {
-      constexpr int kV = decltype(V)::value;
-      Vec a[kV];
-      chains<kV>(
-          n, [&](int k, int v) { return hn::LoadU(df, row(k) + i + v * N); }, [&](int k) { return hn::Set(df, c(k)); },
-          a);
-      if constexpr (std::is_floating_point_v<D> || kV % 4 != 0) {
-        for (int v = 0; v < kV; ++v) store(a[v], i + v * N);
-      } else {
-        const auto lo = hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()));
-        const auto hi = hn::Set(df, static_cast<float>(std::numeric_limits<D>::max()));
-        for (int v = 0; v < kV; ++v) a[v] = hn::Min(hn::Max(a[v], lo), hi);
-        for (int v = 0; v < kV; v += 4) storeRounded4(a[v], a[v + 1], a[v + 2], a[v + 3], dst + i + v * N);
-      }
-    };
-    for (; i + 8 * N <= count; i += 8 * N) block(std::integral_constant<int, 8>{});
-    for (; i + 4 * N <= count; i += 4 * N) block(std::integral_constant<int, 4>{});
-    for (; i + N <= count; i += N) block(std::integral_constant<int, 1>{});
-    for (; i < count; ++i) {
-      float acc = c(0) * row(0)[i];
-      for (int k = 1; k < n; ++k) acc = std::fma(c(k), row(k)[i], acc);
-      ovk::store<D>(dst + i, convertSum<D>(acc));
-    }
   };
   constexpr int kMax = 64;
   if (n <= kMax) {
@@ -754,9 +758,9 @@ void columnStage(const float* ring, std::int64_t ringRow, int n, int start, cons
       cs[k] = coef(k);
       rp[k] = slot(k);
     }
-    run([&](int k) { return rp[k]; }, [&](int k) { return cs[k]; });
+    columnChains<D>([&rp](int k) { return rp[k]; }, [&cs](int k) { return cs[k]; }, n, dst, count);
   } else {
-    run(slot, coef);
+    columnChains<D>(slot, coef, n, dst, count);
   }
 }
 
@@ -1136,7 +1140,10 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
   for (std::int64_t s = 0; s < nStrips; ++s) {
     s0 = s * strip;
     s1 = s0 + strip < W ? s0 + strip : W;
+    // Strip rows start on 64-byte boundaries where the room allows, so that
+    // the column stage's loads do not straddle cache lines.
     ringStride = C * (s1 - s0 + kw - 1);
+    if ((ringStride + 15) / 16 * 16 <= ringRow) ringStride = (ringStride + 15) / 16 * 16;
     for (std::int64_t rr = -A; rr < kh - A; ++rr) enter(rr, rr + A);
     // first: y mod kh, the ring slot of the window's first row.
     for (std::int64_t y = 0, first = 0; y < H; ++y, first = first + 1 == kh ? 0 : first + 1) {
