@@ -8,7 +8,9 @@
 // ring rows of C * (W + kw - 1) floats, then the work area. The row stage writes the bordered
 // row (samples as floats, or as int32 for 16-bit taps) into its ring row and
 // filters it in place: output element i reads only elements i and later,
-// and a vector block loads all it needs before it stores.
+// and a vector block loads all it needs before it stores. Wide rows go in
+// vertical strips whose ring rows (strip width + kw - 1 pixels each) take
+// the start of that room.
 //
 // Summation orders. Row stage, float taps: s = t0 x0, then fused t_k x_k + s
 // in tap order; from 8 taps on, the blocked tap sum (eight partial sums by
@@ -126,6 +128,19 @@ inline StatusCode getBufferSize(ImageSizeL roi, ImageSize kernel, int dataType, 
   return StatusOk;
 }
 
+// V independent chains of n steps: acc[v] = tap(0) x(0, v), then tap(k)
+// x(k, v) + acc[v] fused, k in order. Eight chains cover the latency of the
+// fused steps and share each tap broadcast.
+template <int V, class Vec, class X, class Tap>
+HWY_INLINE void chains(int n, const X& x, const Tap& tap, Vec* acc) {
+  const Vec t0 = tap(0);
+  for (int v = 0; v < V; ++v) acc[v] = hn::Mul(t0, x(0, v));
+  for (int k = 1; k < n; ++k) {
+    const Vec tk = tap(k);
+    for (int v = 0; v < V; ++v) acc[v] = hn::MulAdd(tk, x(k, v), acc[v]);
+  }
+}
+
 // ---------------------------------------------------------------- row stage
 
 // Where bordered position x (-a <= x < W + b) of a row reads: a position
@@ -181,20 +196,28 @@ void buildRange(const S* row, std::int64_t W, int kw, int border, const S* value
   }
 }
 
+// The bordered samples that output pixels [x0, x1) of a row read, positions
+// [x0 - a, x1 + b), into ext from its start.
 template <class S, class L, int C>
-void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, L* ext) {
+void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, L* ext, std::int64_t x0,
+              std::int64_t x1) {
   const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
   const RowBorder rb{W, border & 0xF, (border & BorderInMemLeft) != 0, (border & BorderInMemRight) != 0};
+  const std::int64_t p0 = x0 - a, p1 = x1 + b;
   auto put = [&](std::int64_t x) {
     const std::int64_t src = rb.at(x, a, b);
-    L* o = ext + (x + a) * C;
+    L* o = ext + (x - p0) * C;
     for (int c = 0; c < C; ++c) o[c] = static_cast<L>(src == kConstant ? value[c] : ovk::load<S>(row + src * C + c));
   };
-  for (std::int64_t x = -a; x < 0; ++x) put(x);
-  L* mid = ext + a * C;
-  const std::int64_t n = W * C;
-  for (std::int64_t i = 0; i < n; ++i) mid[i] = static_cast<L>(ovk::load<S>(row + i));
-  for (std::int64_t x = W; x < W + b; ++x) put(x);
+  const std::int64_t m0 = p0 > 0 ? p0 : 0, m1 = p1 < W ? p1 : W;
+  for (std::int64_t x = p0; x < m0 && x < p1; ++x) put(x);
+  if (m1 > m0) {
+    L* mid = ext + (m0 - p0) * C;
+    const S* in = row + m0 * C;
+    const std::int64_t n = (m1 - m0) * C;
+    for (std::int64_t i = 0; i < n; ++i) mid[i] = static_cast<L>(ovk::load<S>(in + i));
+  }
+  for (std::int64_t x = m1 > m0 ? m1 : m0; x < p1; ++x) put(x);
 }
 
 // out[i] = sum_k taps[k] * in[i + k C], i < n; in may be out (in place:
@@ -367,6 +390,38 @@ void filterRow(const void* inRow, float* out, std::int64_t n, const T* taps, int
   }
 }
 
+// 8u samples under 16-bit taps whose magnitudes sum to at most 2^24 / 255:
+// every partial sum of the products, in any order, is an integer the float
+// holds exactly, so the result equals that of every summation form (up to
+// the sign of a zero sum, which the integer destinations drop) and this
+// kernel takes the cheapest: one chain per output, eight output vectors
+// sharing each tap, then times r. In place as filterRow.
+template <int C>
+void filterExact(const float* in, float* out, std::int64_t n, const float* taps, int kw, float r) {
+  const hn::ScalableTag<float> df;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto vr = hn::Set(df, r);
+  std::int64_t i = 0;
+  for (; i + 8 * N <= n; i += 8 * N) {
+    hn::Vec<decltype(df)> a[8];
+    chains<8>(
+        kw, [&](int k, int v) { return hn::LoadU(df, in + i + std::int64_t{k} * C + v * N); },
+        [&](int k) { return hn::Set(df, taps[k]); }, a);
+    for (int v = 0; v < 8; ++v) hn::StoreU(hn::Mul(a[v], vr), df, out + i + v * N);
+  }
+  for (; i + N <= n; i += N) {
+    auto a = hn::Mul(hn::Set(df, taps[0]), hn::LoadU(df, in + i));
+    for (int k = 1; k < kw; ++k) a = hn::MulAdd(hn::Set(df, taps[k]), hn::LoadU(df, in + i + std::int64_t{k} * C), a);
+    hn::StoreU(hn::Mul(a, vr), df, out + i);
+  }
+  for (; i < n; ++i) {
+    float a = taps[0] * ovk::load<float>(in + i);
+    for (int k = 1; k < kw; ++k) a = std::fma(taps[k], ovk::load<float>(in + i + std::int64_t{k} * C), a);
+    a *= r;
+    std::memcpy(out + i, &a, sizeof a);
+  }
+}
+
 // out[i] = chain of samples in[i + k C] (converted to float) times the
 // scaled taps f[k]: acc = x0 f0, then fused in tap order.
 template <class L, int C>
@@ -382,23 +437,16 @@ void filterScaled(const void* inRow, float* out, std::int64_t n, const float* f,
       return hn::LoadU(df, in + j);
   };
   std::int64_t i = 0;
-  for (; i + 4 * N <= n; i += 4 * N) {
-    const auto f0 = hn::Set(df, f[0]);
-    auto a0 = hn::Mul(sample(i), f0), a1 = hn::Mul(sample(i + N), f0);
-    auto a2 = hn::Mul(sample(i + 2 * N), f0), a3 = hn::Mul(sample(i + 3 * N), f0);
-    for (int k = 1; k < kw; ++k) {
-      const auto fk = hn::Set(df, f[k]);
-      const std::int64_t o = i + std::int64_t{k} * C;
-      a0 = hn::MulAdd(sample(o), fk, a0);
-      a1 = hn::MulAdd(sample(o + N), fk, a1);
-      a2 = hn::MulAdd(sample(o + 2 * N), fk, a2);
-      a3 = hn::MulAdd(sample(o + 3 * N), fk, a3);
-    }
-    hn::StoreU(a0, df, out + i);
-    hn::StoreU(a1, df, out + i + N);
-    hn::StoreU(a2, df, out + i + 2 * N);
-    hn::StoreU(a3, df, out + i + 3 * N);
-  }
+  using Vec = hn::Vec<decltype(df)>;
+  auto tap = [&](int k) { return hn::Set(df, f[k]); };
+  auto block = [&](auto V) {
+    constexpr int kV = decltype(V)::value;
+    Vec a[kV];
+    chains<kV>(kw, [&](int k, int v) { return sample(i + std::int64_t{k} * C + v * N); }, tap, a);
+    for (int v = 0; v < kV; ++v) hn::StoreU(a[v], df, out + i + v * N);
+  };
+  for (; i + 8 * N <= n; i += 8 * N) block(std::integral_constant<int, 8>{});
+  for (; i + 4 * N <= n; i += 4 * N) block(std::integral_constant<int, 4>{});
   for (; i + N <= n; i += N) {
     auto acc = hn::Mul(sample(i), hn::Set(df, f[0]));
     for (int k = 1; k < kw; ++k) acc = hn::MulAdd(sample(i + std::int64_t{k} * C), hn::Set(df, f[k]), acc);
@@ -487,8 +535,11 @@ inline void filterPairs(const void* inRow, float* out, std::int64_t n, const std
 
 // The fixed-length orders of float rows (kSumSecondFirst, kSumSplitPair,
 // kSumFourPlusOne; the mixed forms choose by channel, element by element).
+// lead: the pixels between the segment's start and in's first output, so a
+// segment filtered in pieces keeps its pairs.
 template <int C>
-void filterFixed(const float* in, float* out, std::int64_t n, const float* t, int kw, int form) {
+void filterFixed(const float* in, float* out, std::int64_t n, const float* t, int kw, int form,
+                 std::int64_t lead = 0) {
   const hn::ScalableTag<float> df;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
   auto one = [&](auto x, auto mul, auto fma, auto add, int f) {
@@ -544,7 +595,7 @@ void filterFixed(const float* in, float* out, std::int64_t n, const float* t, in
     if (form == kSumMixed0 || form == kSumMixed1)
       f = static_cast<int>(i % C) == (form == kSumMixed0 ? 0 : 1) ? kSumSecondFirst : kSumChain;
     else if (form == kSumPairLead0)
-      f = i % C == 0 && (i / C) % 2 == 0 ? kSumSecondFirst : kSumChain;
+      f = i % C == 0 && (i / C + lead) % 2 == 0 ? kSumSecondFirst : kSumChain;
     ovk::store<float>(out + i, one(x, mul, fma, add, f));
   }
 }
@@ -636,100 +687,101 @@ inline D convertSum(float v) {
 
 // dst[i] = convert(sum_k c_k * rows[(start + k) mod n][i]), i < count, with
 // c_k = taps[k] (times r for 16-bit taps).
-template <class D, class Tap>
-void columnStage(const float* ring, std::int64_t ringRow, int n, int start, const Tap* taps, float r, D* dst,
-                 std::int64_t count) {
+// dst[i] = convert(chain over step k of c(k) x row(k)[i]), i < count: a
+// product, then fused steps in order; eight vectors at once, then four,
+// one, single values. Everything arrives by value, so that the byte stores
+// cannot make the compiler reload it.
+template <class D, class Row, class Coef>
+void columnChains(const Row row, const Coef c, const int n, D* const dst, const std::int64_t count) {
   const hn::ScalableTag<float> df;
-  auto cAt = [&](int k) {
-    if constexpr (std::is_same_v<Tap, float>)
-      return taps[k];
-    else
-      return static_cast<float>(taps[k]) * r;
-  };
-  constexpr int kMaxTaps = 64;
-  float cs[kMaxTaps];
-  for (int k = 0; k < n && k < kMaxTaps; ++k) cs[k] = cAt(k);
-  auto cv = [&](int k) { return k < kMaxTaps ? cs[k] : cAt(k); };
+  using Vec = hn::Vec<decltype(df)>;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
-  constexpr int kMaxRows = 64;
-  const float* rp[kMaxRows];
-  const bool fits = n <= kMaxRows;
-  auto slot = [&](int k) { return ring + ((start + k) % n) * ringRow; };
-  if (fits)
-    for (int k = 0; k < n; ++k) rp[k] = slot(k);
-  auto rowAt = [&](int k) -> const float* { return fits ? rp[k] : slot(k); };
-  // The float destination's fixed lengths start from tap 1.
-  const bool tapOneFirst = std::is_floating_point_v<D> && (n == 3 || n == 5);
-  auto store = [&](hn::Vec<decltype(df)> acc, std::int64_t at) {
+  const Vec lo = hn::Set(df, std::is_floating_point_v<D> ? 0.0f : static_cast<float>(std::numeric_limits<D>::min()));
+  const Vec hi = hn::Set(df, std::is_floating_point_v<D> ? 0.0f : static_cast<float>(std::numeric_limits<D>::max()));
+  auto store = [&](Vec acc, std::int64_t at) {
     if constexpr (std::is_floating_point_v<D>) {
       hn::StoreU(acc, df, dst + at);
     } else {
-      acc = hn::Min(hn::Max(acc, hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()))),
-                    hn::Set(df, static_cast<float>(std::numeric_limits<D>::max())));
       const hn::Rebind<D, decltype(df)> dt;
-      hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(acc)), dt, dst + at);
+      hn::StoreU(hn::DemoteTo(dt, hn::NearestInt(hn::Min(hn::Max(acc, lo), hi))), dt, dst + at);
+    }
+  };
+  auto block = [&](auto V, std::int64_t i) {
+    constexpr int kV = decltype(V)::value;
+    Vec a[kV];
+    chains<kV>(
+        n, [&](int k, int v) { return hn::LoadU(df, row(k) + i + v * N); }, [&](int k) { return hn::Set(df, c(k)); },
+        a);
+    if constexpr (std::is_floating_point_v<D> || kV % 4 != 0) {
+      for (int v = 0; v < kV; ++v) store(a[v], i + v * N);
+    } else {
+      for (int v = 0; v < kV; ++v) a[v] = hn::Min(hn::Max(a[v], lo), hi);
+      for (int v = 0; v < kV; v += 4) storeRounded4(a[v], a[v + 1], a[v + 2], a[v + 3], dst + i + v * N);
     }
   };
   std::int64_t i = 0;
-  // Four vectors at once: independent chains.
-  const int k0 = tapOneFirst ? 1 : 0, k1 = tapOneFirst ? 0 : 1;
-  for (; i + 4 * N <= count; i += 4 * N) {
-    const auto c0 = hn::Set(df, cv(k0));
-    const float* r0 = rowAt(k0) + i;
-    auto a0 = hn::Mul(c0, hn::LoadU(df, r0)), a1 = hn::Mul(c0, hn::LoadU(df, r0 + N));
-    auto a2 = hn::Mul(c0, hn::LoadU(df, r0 + 2 * N)), a3 = hn::Mul(c0, hn::LoadU(df, r0 + 3 * N));
-    for (int k = 1; k < n; ++k) {
-      const int kk = k == 1 ? k1 : k;
-      const auto ck = hn::Set(df, cv(kk));
-      const float* rk = rowAt(kk) + i;
-      a0 = hn::MulAdd(ck, hn::LoadU(df, rk), a0);
-      a1 = hn::MulAdd(ck, hn::LoadU(df, rk + N), a1);
-      a2 = hn::MulAdd(ck, hn::LoadU(df, rk + 2 * N), a2);
-      a3 = hn::MulAdd(ck, hn::LoadU(df, rk + 3 * N), a3);
-    }
-    if constexpr (std::is_floating_point_v<D>) {
-      store(a0, i);
-      store(a1, i + N);
-      store(a2, i + 2 * N);
-      store(a3, i + 3 * N);
-    } else {
-      const auto lo = hn::Set(df, static_cast<float>(std::numeric_limits<D>::min()));
-      const auto hi = hn::Set(df, static_cast<float>(std::numeric_limits<D>::max()));
-      storeRounded4(hn::Min(hn::Max(a0, lo), hi), hn::Min(hn::Max(a1, lo), hi), hn::Min(hn::Max(a2, lo), hi),
-                    hn::Min(hn::Max(a3, lo), hi), dst + i);
-    }
-  }
-  for (; i + N <= count; i += N) {
-    hn::Vec<decltype(df)> acc;
-    if (tapOneFirst) {
-      acc = hn::Mul(hn::Set(df, cv(1)), hn::LoadU(df, rowAt(1) + i));
-      acc = hn::MulAdd(hn::Set(df, cv(0)), hn::LoadU(df, rowAt(0) + i), acc);
-      for (int k = 2; k < n; ++k) acc = hn::MulAdd(hn::Set(df, cv(k)), hn::LoadU(df, rowAt(k) + i), acc);
-    } else {
-      acc = hn::Mul(hn::Set(df, cv(0)), hn::LoadU(df, rowAt(0) + i));
-      for (int k = 1; k < n; ++k) acc = hn::MulAdd(hn::Set(df, cv(k)), hn::LoadU(df, rowAt(k) + i), acc);
-    }
-    store(acc, i);
-  }
+  for (; i + 8 * N <= count; i += 8 * N) block(std::integral_constant<int, 8>{}, i);
+  for (; i + 4 * N <= count; i += 4 * N) block(std::integral_constant<int, 4>{}, i);
+  for (; i + N <= count; i += N) block(std::integral_constant<int, 1>{}, i);
   for (; i < count; ++i) {
-    float acc;
-    if (tapOneFirst) {
-      acc = cv(1) * rowAt(1)[i];
-      acc = std::fma(cv(0), rowAt(0)[i], acc);
-      for (int k = 2; k < n; ++k) acc = std::fma(cv(k), rowAt(k)[i], acc);
-    } else {
-      acc = cv(0) * rowAt(0)[i];
-      for (int k = 1; k < n; ++k) acc = std::fma(cv(k), rowAt(k)[i], acc);
-    }
+    float acc = c(0) * row(0)[i];
+    for (int k = 1; k < n; ++k) acc = std::fma(c(k), row(k)[i], acc);
     ovk::store<D>(dst + i, convertSum<D>(acc));
+  }
+}
+
+// dst[i] = convert(sum_k c_k * rows[(start + k) mod n][i]), i < count, with
+// c_k = taps[k] (times r for 16-bit taps), 0 <= start < n.
+template <class D, class Tap>
+void columnStage(const float* ring, std::int64_t ringRow, int n, int start, const Tap* taps, float r, D* dst,
+                 std::int64_t count) {
+  // Step k of the chain reads tap order(k): the float destination's fixed
+  // lengths start from tap 1.
+  const bool tapOneFirst = std::is_floating_point_v<D> && (n == 3 || n == 5);
+  auto order = [tapOneFirst](int k) { return tapOneFirst && k < 2 ? 1 - k : k; };
+  auto coef = [=](int k) {
+    if constexpr (std::is_same_v<Tap, float>)
+      return taps[order(k)];
+    else
+      return static_cast<float>(taps[order(k)]) * r;
+  };
+  auto slot = [=](int k) {
+    int j = start + order(k);
+    j = j >= n ? j - n : j;
+    return ring + j * ringRow;
+  };
+  constexpr int kMax = 64;
+  if (n <= kMax) {
+    float cs[kMax];
+    const float* rp[kMax];
+    for (int k = 0; k < n; ++k) {
+      cs[k] = coef(k);
+      rp[k] = slot(k);
+    }
+    columnChains<D>([&rp](int k) { return rp[k]; }, [&cs](int k) { return cs[k]; }, n, dst, count);
+  } else {
+    columnChains<D>(slot, coef, n, dst, count);
   }
 }
 
 // ------------------------------------------------------------------- driver
 
+// Strip width in pixels: the widest multiple of 64 (whole blocks of eight
+// vectors for the kernels) whose ring of kh rows, with the kw - 1 bordered
+// samples each, fits in kRingBytes, at least 64, then evened out over the
+// strips a row needs; the whole row when it fits.
+inline std::int64_t stripPixels(std::int64_t W, int kw, int kh, int C) {
+  constexpr std::int64_t kRingBytes = 32 * 1024;
+  std::int64_t ws = kRingBytes / (4 * std::int64_t{C} * kh) - (kw - 1);
+  ws = ws < 64 ? 64 : ws / 64 * 64;
+  if (ws >= W) return W;
+  const std::int64_t n = (W + ws - 1) / ws;
+  return ((W + n - 1) / n + 63) / 64 * 64;
+}
+
 template <class S, class D, bool kIntTaps, int C>
 void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, ImageSizeL roi, int border,
-           const S* value, const SepSpec& spec, std::uint8_t* pBuffer) {
+           const S* value, const SepSpec& spec, std::uint8_t* pBuffer, std::int64_t stripWidth = 0) {
   using Tap = std::conditional_t<kIntTaps, std::int16_t, float>;
   const int kw = spec.kernelWidth, kh = spec.kernelHeight;
   const std::int64_t W = roi.width, H = roi.height, A = (kh - 1) / 2;
@@ -944,6 +996,15 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     add(W, kSumUsual);
   }
 
+  // 8u samples under 16-bit taps: whether every partial sum of a row
+  // output's products is exact (see filterExact).
+  bool exact = false;
+  if constexpr (std::is_same_v<S, std::uint8_t> && kIntTaps) {
+    std::int64_t gain = 0;
+    for (int k = 0; k < kw; ++k) gain += rowTaps[k] < 0 ? -std::int64_t{rowTaps[k]} : rowTaps[k];
+    exact = gain * 255 <= (std::int64_t{1} << 24);
+  }
+
   // Constant row values: the row taps' sum times the value.
   float K[4] = {};
   if ((border & 0xF) == BorderConstant) {
@@ -962,12 +1023,19 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
 
   const bool top = (border & BorderInMemTop) != 0, bottom = (border & BorderInMemBottom) != 0;
   const int kind = border & 0xF;
-  auto enter = [&](std::int64_t rr) {
-    float* out = ring + ((rr + A) % kh + kh) % kh * ringRow;
+  // The image is filtered in vertical strips of pixels [s0, s1), each down
+  // its full height, so that the ring of the strip's rows stays in the
+  // first-level cache while the column stage reads it kh times. The row
+  // plan's forms go by absolute position, so the outputs do not depend on
+  // the strips.
+  std::int64_t s0 = 0, s1 = W, ringStride = ringRow;
+  // Source row rr (any row the window reaches) into ring slot (rr + A) mod kh.
+  auto enter = [&](std::int64_t rr, std::int64_t slotIndex) {
+    float* out = ring + slotIndex * ringStride;
     std::int64_t src = rr;
     if ((rr < 0 && !top) || (rr >= H && !bottom)) {
       if (kind == BorderConstant) {
-        for (std::int64_t x = 0; x < W + kw - 1; ++x)
+        for (std::int64_t x = 0; x < s1 - s0; ++x)
           for (int c = 0; c < C; ++c) out[x * C + c] = K[c];
         return;
       }
@@ -982,15 +1050,19 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     }
     const S* row = reinterpret_cast<const S*>(reinterpret_cast<const std::uint8_t*>(pSrc) + src * srcStep);
     const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
-    // Filters output pixels [x0, x1) from bordered samples at in (pixel x0's
-    // window start), by the forms of the row plan.
+    // Filters output pixels [x0, x1) of the strip from bordered samples at
+    // in (pixel x0's window start), by the forms of the row plan; the
+    // filter learns each piece's pixel offset from its segment's start.
     auto span = [&](auto filterFn, const void* in, std::int64_t x0, std::int64_t x1) {
+      const std::int64_t inSkip = x0;
+      x0 = x0 > s0 ? x0 : s0;
+      x1 = x1 < s1 ? x1 : s1;
       std::int64_t start = 0;
       for (int g = 0; g < nPlan; ++g) {
         const std::int64_t lo = start > x0 ? start : x0, hi = plan[g].end < x1 ? plan[g].end : x1;
         if (hi > lo)
-          filterFn(static_cast<const std::uint8_t*>(in) + (lo - x0) * C * 4, out + lo * C, (hi - lo) * C, plan[g].form,
-                   lo);
+          filterFn(static_cast<const std::uint8_t*>(in) + (lo - inSkip) * C * 4, out + (lo - s0) * C, (hi - lo) * C,
+                   plan[g].form, lo, lo - start);
         start = plan[g].end;
       }
     };
@@ -998,7 +1070,7 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
       if (W >= kw && kw >= 2) {
         // Float rows: the interior straight from the source, the two ends
         // from bordered copies in the work area.
-        auto fl = [&](const void* in, float* o, std::int64_t n, int form, std::int64_t) {
+        auto fl = [&](const void* in, float* o, std::int64_t n, int form, std::int64_t, std::int64_t lead) {
           if constexpr (C == 1) {
             if (form == kSumBlocks32) {
               filterBlocks32(static_cast<const float*>(in), o, n, rowTaps, kw);
@@ -1006,21 +1078,29 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
             }
           }
           if (form >= kSumSecondFirst)
-            filterFixed<C>(static_cast<const float*>(in), o, n, rowTaps, kw, form);
+            filterFixed<C>(static_cast<const float*>(in), o, n, rowTaps, kw, form, lead);
           else
             filterRow<float, float, false, C>(in, o, n, rowTaps, kw, r, form);
         };
-        buildRange<S, float, C>(row, W, kw, border, value, -a, kw - 1, work);
-        span(fl, work, 0, a);
-        span(fl, row, a, W - b);
-        buildRange<S, float, C>(row, W, kw, border, value, W - kw + 1, W + b, work);
-        span(fl, work, W - b, W);
+        // Each piece's in is the window start of its first pixel.
+        if (s0 < a) {
+          buildRange<S, float, C>(row, W, kw, border, value, s0 - a, kw - 1, work);
+          span(fl, work, s0, a);
+        }
+        const std::int64_t m0 = a > s0 ? a : s0;
+        if (m0 < W - b && m0 < s1) span(fl, row + (m0 - a) * C, m0, W - b);
+        if (s1 > W - b) {
+          const std::int64_t e0 = W - b > s0 ? W - b : s0;
+          buildRange<S, float, C>(row, W, kw, border, value, e0 - a, W + b, work);
+          span(fl, work, e0, W);
+        }
         return;
       }
     }
     using L = Lane<S, kIntTaps>;
-    buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out));
-    auto fl = [&](const void* in, float* o, std::int64_t n, int form, [[maybe_unused]] std::int64_t x0) {
+    buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out), s0, s1);
+    auto fl = [&](const void* in, float* o, std::int64_t n, int form, [[maybe_unused]] std::int64_t x0,
+                  [[maybe_unused]] std::int64_t lead) {
       if (form == kSumScaled) {
         filterScaled<L, C>(in, o, n, scaledTaps, kw);
         return;
@@ -1031,7 +1111,7 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
           return;
         }
         if (form >= kSumSecondFirst) {
-          filterFixed<C>(static_cast<const float*>(in), o, n, floatTaps, kw, form);
+          filterFixed<C>(static_cast<const float*>(in), o, n, floatTaps, kw, form, lead);
           return;
         }
       }
@@ -1041,31 +1121,49 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
           return;
         }
       }
+      if constexpr (std::is_same_v<S, std::uint8_t> && kIntTaps) {
+        if (exact) {
+          filterExact<C>(static_cast<const float*>(in), o, n, floatTaps, kw, r);
+          return;
+        }
+      }
       if constexpr (std::is_same_v<L, std::int32_t>)
         filterRow<L, Tap, true, C>(in, o, n, rowTaps, kw, r, form);
       else
         filterRow<L, float, kIntTaps, C>(in, o, n, floatTaps, kw, r, form);
     };
-    span(fl, out, 0, W);
+    span(fl, out, s0, s1);
   };
 
-  for (std::int64_t rr = -A; rr < kh - A; ++rr) enter(rr);
-  for (std::int64_t y = 0; y < H; ++y) {
-    if (y > 0) enter(y - 1 + kh - A);
-    // The source row that enters next is requested from memory while the
-    // column stage runs.
-    if (y + kh - A < H) {
-      const auto* next = reinterpret_cast<const std::uint8_t*>(pSrc) + (y + kh - A) * srcStep;
-      const std::int64_t bytes = W * C * static_cast<std::int64_t>(sizeof(S));
-      for (std::int64_t o = 0; o < bytes; o += 64) hwy::Prefetch(next + o);
+  const std::int64_t strip = stripWidth > 0 ? stripWidth : stripPixels(W, kw, kh, C);
+  const std::int64_t nStrips = (W + strip - 1) / strip;
+  for (std::int64_t s = 0; s < nStrips; ++s) {
+    s0 = s * strip;
+    s1 = s0 + strip < W ? s0 + strip : W;
+    // Strip rows start on 64-byte boundaries where the room allows, so that
+    // the column stage's loads do not straddle cache lines.
+    ringStride = C * (s1 - s0 + kw - 1);
+    if ((ringStride + 15) / 16 * 16 <= ringRow) ringStride = (ringStride + 15) / 16 * 16;
+    for (std::int64_t rr = -A; rr < kh - A; ++rr) enter(rr, rr + A);
+    // first: y mod kh, the ring slot of the window's first row.
+    for (std::int64_t y = 0, first = 0; y < H; ++y, first = first + 1 == kh ? 0 : first + 1) {
+      if (y > 0) enter(y - 1 + kh - A, first == 0 ? kh - 1 : first - 1);
+      // The part of the source row that enters next is requested from
+      // memory while the column stage runs.
+      if (y + kh - A < H) {
+        const std::int64_t e = static_cast<std::int64_t>(sizeof(S)) * C;
+        const std::int64_t p0 = s0 > kw ? s0 - kw : 0, p1 = s1 + kw < W ? s1 + kw : W;
+        const auto* next = reinterpret_cast<const std::uint8_t*>(pSrc) + (y + kh - A) * srcStep + p0 * e;
+        for (std::int64_t o = 0; o < (p1 - p0) * e; o += 64) hwy::Prefetch(next + o);
+      }
+      if (y + 1 < H) {
+        const std::int64_t e = static_cast<std::int64_t>(sizeof(D)) * C;
+        auto* nd = reinterpret_cast<std::uint8_t*>(pDst) + (y + 1) * dstStep + s0 * e;
+        for (std::int64_t o = 0; o < (s1 - s0) * e; o += 64) __builtin_prefetch(nd + o, 1);
+      }
+      D* d = reinterpret_cast<D*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep) + s0 * C;
+      columnStage<D>(ring, ringStride, kh, static_cast<int>(first), colTaps, r, d, (s1 - s0) * C);
     }
-    if (y + 1 < H) {
-      auto* nd = reinterpret_cast<std::uint8_t*>(pDst) + (y + 1) * dstStep;
-      const std::int64_t bytes = W * C * static_cast<std::int64_t>(sizeof(D));
-      for (std::int64_t o = 0; o < bytes; o += 64) __builtin_prefetch(nd + o, 1);
-    }
-    D* d = reinterpret_cast<D*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep);
-    columnStage<D>(ring, ringRow, kh, static_cast<int>(y % kh), colTaps, r, d, W * C);
   }
 }
 
