@@ -192,6 +192,22 @@ HWY_INLINE X plusI(X u, X v) { return kInv ? subI<T>(u, v) : addI<T>(u, v); }
 template <class T>
 HWY_INLINE V<T> K(double dbl, float sgl) { return hn::Set(D<T>(), sizeof(T) == 8 ? T(dbl) : T(sgl)); }
 
+// The butterfly on t, row r of its result handed to put(r, v). A butterfly
+// that streams its rows has a runTo form handing each row over as soon as it
+// is formed (a store then ends its live range early); the others hand all
+// rows over after the whole network.
+template <int R>
+constexpr bool kStreamsRows = R == 15;
+template <int R, class T, bool kInv, class X, class Put>
+HWY_INLINE void runPut(X* t, Put put) {
+  if constexpr (kStreamsRows<R>) {
+    Butterfly<R, T, kInv>::runTo(t, put);
+  } else {
+    Butterfly<R, T, kInv>::run(t);
+    for (int r = 0; r < R; ++r) put(r, t[r]);
+  }
+}
+
 }  // namespace radix
 
 template <int R, class T, bool kInv>
@@ -229,8 +245,7 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
         const SV<T> tw = loadSplit(wg + 2 * int64_t(r - 1) * G);
         t[r] = twiddleSplit<T, kInv>(t[r], tw.re, tw.im);
       }
-      radix::Butterfly<R, T, kInv>::run(t);
-      for (int r = 0; r < R; ++r) storeSplit(t[r], o + 2 * (k + int64_t(r) * m));
+      runPut<R, T, kInv>(t, [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (k + int64_t(r) * m)); });
     }
   } else {
     for (int k = 0; k < splitEnd; k += G) {
@@ -242,8 +257,7 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
         SV<T> t[R];
         for (int r = 0; r < R; ++r) t[r] = loadSplit(s + 2 * (base + int64_t(r) * m));
         for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw[r - 1].re, tw[r - 1].im);
-        radix::Butterfly<R, T, kInv>::run(t);
-        for (int r = 0; r < R; ++r) storeSplit(t[r], o + 2 * (base + int64_t(r) * m));
+        runPut<R, T, kInv>(t, [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (base + int64_t(r) * m)); });
       }
     }
   }
@@ -280,8 +294,7 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
       const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
       t[r] = twiddleSplit<T, kInv>(t[r], hn::DupEven(v), hn::DupOdd(v));
     }
-    radix::Butterfly<R, T, kInv>::run(t);
-    for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + 2 * (k + int64_t(r) * m));
+    runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (k + int64_t(r) * m)); });
   };
   for (int k = splitEnd; k < m; k += kCols) {
     const int lanes = m - k < kCols ? m - k : kCols;
@@ -329,8 +342,8 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
         const int64_t base = b * block + k;
         V<T> t[R];
         for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (base + int64_t(r) * m));
-        column(t);
-        for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
+        for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw.r[r - 1], tw.i[r - 1]);
+        runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (base + int64_t(r) * m)); });
       }
       continue;
     }

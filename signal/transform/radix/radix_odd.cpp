@@ -243,8 +243,10 @@ HWY_INLINE Five<X> fiveSteps(const X* Y) {
 
 template <class T, bool kInv>
 struct Butterfly<15, T, kInv> {
-  template <class X>
-  static HWY_INLINE void run(X* t) {
+  // The rows of the 5-point step on the sums go out before the other two
+  // steps are formed.
+  template <class X, class Put>
+  static HWY_INLINE void runTo(const X* t, Put put) {
     const V<T> half = hn::Set(D<T>(), T(0.5));
     const V<T> S1 = K<T>(0.95105651629515353, 0.951056540f), S3 = K<T>(0.86602540378443860, 0.866025388f);
     const V<T> J = K<T>(0.82363910354633196, 0.823639095f), L = K<T>(0.91059299731002930, 0.910592973f);
@@ -256,25 +258,32 @@ struct Butterfly<15, T, kInv> {
       A[g] = add(a, sg);
       B[g] = negMulAdd(half, sg, a);
     }
-    const Five<X> fa = fiveSteps<T>(A), fb = fiveSteps<T>(B), fd = fiveSteps<T>(Dg);
+    // pair (e, c*f): e - i*h to row rm, e + i*h to row rp
+    auto out = [&](X e, V<T> c, X f, int rm, int rp) HWY_ATTR {
+      const X h = mul(c, f);
+      put(rm, subI<T>(e, h));
+      put(rp, addI<T>(e, h));
+    };
+    const Five<X> fa = fiveSteps<T>(A);
+    put(0, fa.Z);
+    out(fa.N, S1, fa.Ep, kInv ? 12 : 3, kInv ? 3 : 12);
+    out(fa.P, S1, fa.E, kInv ? 9 : 6, kInv ? 6 : 9);
+    const Five<X> fb = fiveSteps<T>(B), fd = fiveSteps<T>(Dg);
     const X e1 = mulAdd(J, fd.E, fb.P), f1 = negMulAdd(L, fd.P, fb.E);
     const X e2 = negMulAdd(J, fd.E, fb.P), f2 = mulAdd(L, fd.P, fb.E);
     const X e3 = mulAdd(J, fd.Ep, fb.N), f3 = negMulAdd(L, fd.N, fb.Ep);
     const X e4 = negMulAdd(J, fd.Ep, fb.N), f4 = mulAdd(L, fd.N, fb.Ep);
-    // pair (e, c*f): e - i*h to row rm, e + i*h to row rp
-    auto out = [&](X e, V<T> c, X f, int rm, int rp) {
-      const X h = mul(c, f);
-      t[rm] = subI<T>(e, h);
-      t[rp] = addI<T>(e, h);
-    };
-    t[0] = fa.Z;
     out(e1, S1, f1, kInv ? 4 : 1, kInv ? 11 : 14);
     out(e2, S1, f2, kInv ? 14 : 11, kInv ? 1 : 4);
     out(e3, S1, f3, kInv ? 7 : 13, kInv ? 8 : 2);
     out(e4, S1, f4, kInv ? 2 : 8, kInv ? 13 : 7);
-    out(fa.N, S1, fa.Ep, kInv ? 12 : 3, kInv ? 3 : 12);
-    out(fa.P, S1, fa.E, kInv ? 9 : 6, kInv ? 6 : 9);
     out(fb.Z, S3, fd.Z, 5, 10);
+  }
+  template <class X>
+  static HWY_INLINE void run(X* t) {
+    X y[15];
+    runTo(t, [&](int r, X v) HWY_ATTR { y[r] = v; });
+    for (int r = 0; r < 15; ++r) t[r] = y[r];
   }
 };
 
