@@ -351,11 +351,16 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     // as zero). When it is the only group (m below the vector width), row r
     // may be stored whole as long as its surplus lanes stay inside the block:
     // they fall on later rows of the same group, loaded already and stored
-    // after it. The other rows are stored under the mask.
+    // after it. Before a next block its surplus may also fall on that block,
+    // loaded already and stored after this one: then only the last block
+    // stores any row under the mask (masked stores are slow, and one a block
+    // dominated stages of a few columns).
     const auto mask = hn::FirstN(d, static_cast<size_t>(2 * lanes));
-    int whole = 0;
-    if (k == 0)
+    int whole = 0, wholeBeforeNext = 0;
+    if (k == 0) {
       while (whole < R - 1 && int64_t(whole) * m + kCols <= block) ++whole;
+      while (wholeBeforeNext < R && int64_t(wholeBeforeNext) * m + kCols <= 2 * block) ++wholeBeforeNext;
+    }
     // Below the vector width the masked store of a block's last row spans
     // the next block's first values: that block is loaded before the store,
     // so no load waits on a masked store it cannot take its data from.
@@ -371,8 +376,9 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
       for (int r = 0; r < R; ++r) t[r] = next[r];
       if (b + 1 < count) loadBlock(b + 1, next);
       column(t);
-      for (int r = 0; r < whole; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
-      for (int r = whole; r < R; ++r) hn::BlendedStore(t[r], mask, d, o + 2 * (base + int64_t(r) * m));
+      const int w0 = b + 1 < count ? wholeBeforeNext : whole;
+      for (int r = 0; r < w0; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
+      for (int r = w0; r < R; ++r) hn::BlendedStore(t[r], mask, d, o + 2 * (base + int64_t(r) * m));
     }
   }
 }
