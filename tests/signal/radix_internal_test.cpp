@@ -188,6 +188,50 @@ void runIdentities() {
 TEST(RadixStage, IdentitiesSingle) { runIdentities<float>(); }
 TEST(RadixStage, IdentitiesDouble) { runIdentities<double>(); }
 
+// Every column of a stage gets the bits it gets alone (m = 1, its own
+// twiddles): whole column groups and the columns after them run in different
+// vector layouts, but each column's operations are the same.
+template <class T>
+void runColumnsAlone(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
+  const int m = 2 * kGroup<T> + 3;
+  for (int count : {1, 3}) {
+    const int blocks = R == 2 ? 1 : count;
+    const size_t n = size_t(R) * m * blocks;
+    const auto tw = stageTwiddles<T>(R, m);
+    auto rv = ovktest::uniform<double>(2 * n, -1.0, 1.0, 31 * R + count);
+    std::vector<Cplx<T>> x(n), y(n);
+    for (size_t i = 0; i < n; ++i) x[i] = {T(rv[2 * i]), T(rv[2 * i + 1])};
+    for (bool isInv : {false, true}) {
+      (isInv ? inv : fwd)(x.data(), y.data(), m, blocks, tw.data());
+      for (int c = 0; c < m; ++c) {
+        std::vector<Cplx<T>> xc(size_t(R) * blocks), yc(xc.size()), twc(size_t(R - 1) * kGroup<T>, {T(0), T(0)});
+        for (int s = 1; s < R; ++s)
+          twc[size_t(s - 1) * kGroup<T>] = tw[(size_t(c / kGroup<T>) * (R - 1) + s - 1) * kGroup<T> + c % kGroup<T>];
+        for (int b = 0; b < blocks; ++b)
+          for (int s = 0; s < R; ++s) xc[size_t(b) * R + s] = x[size_t(b) * R * m + size_t(s) * m + c];
+        (isInv ? inv : fwd)(xc.data(), yc.data(), 1, blocks, twc.data());
+        for (int b = 0; b < blocks; ++b)
+          for (int r = 0; r < R; ++r) {
+            const auto& f = y[size_t(b) * R * m + size_t(r) * m + c];
+            const auto& g = yc[size_t(b) * R + r];
+            EXPECT_TRUE(std::memcmp(&f, &g, sizeof f) == 0)
+                << "R " << R << " count " << count << " inv " << isInv << " col " << c << " row " << r;
+          }
+      }
+    }
+  }
+}
+template <class T>
+void runAllColumnsAlone() {
+  runColumnsAlone<T>(2, ovk::ownscDftFwd_Fact2<T>, ovk::ownscDftInv_Fact2<T>);
+  runColumnsAlone<T>(3, ovk::ownscDftFwd_Fact3<T>, ovk::ownscDftInv_Fact3<T>);
+  runColumnsAlone<T>(4, ovk::ownscDftFwd_Fact4<T>, ovk::ownscDftInv_Fact4<T>);
+  runColumnsAlone<T>(5, ovk::ownscDftFwd_Fact5<T>, ovk::ownscDftInv_Fact5<T>);
+  for (const auto& k : kHigher<T>) runColumnsAlone<T>(k.R, k.fwd, k.inv);
+}
+TEST(RadixStage, ColumnsAloneSingle) { runAllColumnsAlone<float>(); }
+TEST(RadixStage, ColumnsAloneDouble) { runAllColumnsAlone<double>(); }
+
 // A column with only x_0 set gives x_0 in every row, exactly.
 TEST(RadixStage, ImpulseColumnIsExact) {
   const int m = 1;

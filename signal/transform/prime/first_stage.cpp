@@ -903,7 +903,7 @@ struct Butterfly<double, 16, kInv> {
 }  // namespace
 
 // The P outputs of eight single-precision transforms (split vectors y[r],
-// lane l = transform l) written as the runs out(l)[0..P-1]: each complex
+// lane l written as the run out(l)[0..P-1]): each complex
 // value moved as one 64-bit lane, four rows at a time through a 4 x 4
 // transpose, so every lane stores its run in up to four-value pieces
 // instead of one store a value.
@@ -991,20 +991,40 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
   using V = hn::Vec<D>;
   const D d;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
+  // At the widths with run stores the parts are split within 128-bit blocks
+  // (two shuffles a row, not four): lane j then holds transform lane(j),
+  // a permutation that is its own inverse.
+  constexpr bool kBlockSplit = (sizeof(T) == 4 && kL == 8) || (sizeof(T) == 8 && kL == 4);
+  auto lane = [](int j) {
+    if constexpr (!kBlockSplit) return j;
+    else if constexpr (sizeof(T) == 4) return (j & 1) | ((j & 2) << 1) | ((j & 4) >> 1);  // 0 1 4 5 2 3 6 7
+    else return ((j & 1) << 1) | ((j & 2) >> 1);                                          // 0 2 1 3
+  };
   C<T, V> x[P], y[P];
   for (int q = 0; q < P; ++q) {
     const T* at = contiguous ? reinterpret_cast<const T*>(contiguous + q * rowStep) : reinterpret_cast<const T*>(in[q]);
-    hn::LoadInterleaved2(d, at, x[q].re, x[q].im);
+    if constexpr (kBlockSplit) {
+      const V a = hn::LoadU(d, at), b = hn::LoadU(d, at + kL);
+      if constexpr (sizeof(T) == 4) {
+        x[q].re = V{_mm256_shuffle_ps(a.raw, b.raw, 0x88)};
+        x[q].im = V{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)};
+      } else {
+        x[q].re = hn::InterleaveLower(d, a, b);
+        x[q].im = hn::InterleaveUpper(d, a, b);
+      }
+    } else {
+      hn::LoadInterleaved2(d, at, x[q].re, x[q].im);
+    }
   }
   Butterfly<T, P, kInv>::run(x, y);
   if constexpr (sizeof(T) == 4 && kL == 8) {
     if (live == kL) {
-      storeRuns8<P>(y, out);
+      storeRuns8<P>(y, [&](int j) { return out(lane(j)); });
       return;
     }
   } else if constexpr (sizeof(T) == 8 && kL == 4) {
     if (live == kL) {
-      storeRuns4<P>(y, out);
+      storeRuns4<P>(y, [&](int j) { return out(lane(j)); });
       return;
     }
   }
@@ -1012,7 +1032,7 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
   for (int r = 0; r < P; ++r) hn::StoreInterleaved2(y[r].re, y[r].im, d, &res[r][0].re);
   for (int l = 0; l < live; ++l) {
     Cplx<T>* o = out(l);
-    for (int r = 0; r < P; ++r) store<Cplx<T>>(o + r, res[r][l]);
+    for (int r = 0; r < P; ++r) store<Cplx<T>>(o + r, res[r][lane(l)]);
   }
 }
 

@@ -1,13 +1,19 @@
 // Loop frame of the radix stage kernels (one per radix, instantiated by the
 // unit that holds its butterfly): column vectors outside, blocks inside, the
-// R-1 twiddle vectors of a group loaded once for all blocks, the last partial
-// group under lane masks. Columns sit in the vector lanes as interleaved
-// {re, im} pairs, so a butterfly never moves data between columns; every
-// path runs the same butterfly, so results do not depend on the path.
+// R-1 twiddle vectors of a group loaded once for all blocks. Whole groups of
+// columns run on split vectors at most radices (real parts in one vector,
+// imaginary parts in another, de-interleaved once after the loads and
+// re-interleaved once before the stores); the other columns run on interleaved
+// {re, im} pairs, the last partial vector under lane masks. A butterfly is
+// written once over the complex vector type and does per column the same
+// operations in the same order in both layouts, so results do not depend on
+// the path.
 #ifndef OVK_SIGNAL_TRANSFORM_RADIX_FRAME_H
 #define OVK_SIGNAL_TRANSFORM_RADIX_FRAME_H
 
 #include <hwy/highway.h>
+
+#include <type_traits>
 
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/radix/radix.h"
@@ -22,23 +28,91 @@ using D = fft::VecTag<T>;
 template <class T>
 using V = hn::Vec<D<T>>;
 
+// Columns as split vectors: lane j of re and im holds one column's parts.
+template <class T>
+struct SV {
+  V<T> re, im;
+};
+template <class X>
+struct IsSplit : std::false_type {};
+template <class T>
+struct IsSplit<SV<T>> : std::true_type {};
+
+// Component arithmetic on an interleaved vector X = V<T> or a split pair X =
+// SV<T> (the same operation on each part); c is a broadcast constant.
+template <class X>
+HWY_INLINE X add(X a, X b) {
+  if constexpr (IsSplit<X>::value) return {hn::Add(a.re, b.re), hn::Add(a.im, b.im)};
+  else return hn::Add(a, b);
+}
+template <class X>
+HWY_INLINE X sub(X a, X b) {
+  if constexpr (IsSplit<X>::value) return {hn::Sub(a.re, b.re), hn::Sub(a.im, b.im)};
+  else return hn::Sub(a, b);
+}
+template <class C, class X>
+HWY_INLINE X mul(C c, X a) {
+  if constexpr (IsSplit<X>::value) return {hn::Mul(c, a.re), hn::Mul(c, a.im)};
+  else return hn::Mul(c, a);
+}
+// c*a + b, b - c*a and c*a - b, one rounding each.
+template <class C, class X>
+HWY_INLINE X mulAdd(C c, X a, X b) {
+  if constexpr (IsSplit<X>::value) return {hn::MulAdd(c, a.re, b.re), hn::MulAdd(c, a.im, b.im)};
+  else return hn::MulAdd(c, a, b);
+}
+template <class C, class X>
+HWY_INLINE X negMulAdd(C c, X a, X b) {
+  if constexpr (IsSplit<X>::value) return {hn::NegMulAdd(c, a.re, b.re), hn::NegMulAdd(c, a.im, b.im)};
+  else return hn::NegMulAdd(c, a, b);
+}
+template <class C, class X>
+HWY_INLINE X mulSub(C c, X a, X b) {
+  if constexpr (IsSplit<X>::value) return {hn::MulSub(c, a.re, b.re), hn::MulSub(c, a.im, b.im)};
+  else return hn::MulSub(c, a, b);
+}
+template <class X>
+HWY_INLINE X neg(X a) {
+  if constexpr (IsSplit<X>::value) return {hn::Neg(a.re), hn::Neg(a.im)};
+  else return hn::Neg(a);
+}
+
 // Table group width: the columns of one 64-byte run.
 template <class T>
 constexpr int kGroup = 64 / static_cast<int>(sizeof(Cplx<T>));
 
 // i*v exactly: (0 - v.im, v.re).
-template <class T>
-HWY_INLINE V<T> timesI(V<T> v) {
+template <class T, class X>
+HWY_INLINE X timesI(X v) {
   const D<T> d;
-  const V<T> s = hn::Reverse2(d, v);
-  return hn::OddEven(s, hn::Sub(hn::Zero(d), s));
+  if constexpr (IsSplit<X>::value) {
+    return {hn::Sub(hn::Zero(d), v.im), v.re};
+  } else {
+    const V<T> s = hn::Reverse2(d, v);
+    return hn::OddEven(s, hn::Sub(hn::Zero(d), s));
+  }
 }
 // -i*v exactly: (v.im, 0 - v.re).
-template <class T>
-HWY_INLINE V<T> timesMinusI(V<T> v) {
+template <class T, class X>
+HWY_INLINE X timesMinusI(X v) {
   const D<T> d;
-  const V<T> s = hn::Reverse2(d, v);
-  return hn::OddEven(hn::Sub(hn::Zero(d), s), s);
+  if constexpr (IsSplit<X>::value) {
+    return {v.im, hn::Sub(hn::Zero(d), v.re)};
+  } else {
+    const V<T> s = hn::Reverse2(d, v);
+    return hn::OddEven(hn::Sub(hn::Zero(d), s), s);
+  }
+}
+// i*v with the sign bit of the new real part flipped: (-v.im, v.re).
+template <class T, class X>
+HWY_INLINE X timesIFlip(X v) {
+  const D<T> d;
+  if constexpr (IsSplit<X>::value) {
+    return {hn::Xor(v.im, hn::Set(d, T(-0.0))), v.re};
+  } else {
+    const V<T> sign = hn::OddEven(hn::Zero(d), hn::Set(d, T(-0.0)));
+    return hn::Xor(hn::Reverse2(d, v), sign);
+  }
 }
 
 // x*w (forward) or x*conj(w) (inverse), the twiddle split into duplicated
@@ -50,28 +124,89 @@ HWY_INLINE V<T> twiddleSplit(V<T> x, V<T> wr, V<T> wi) {
   return kInv ? fft::mulSubAdd(x, wr, t) : fft::mulAddSub(x, wr, t);
 }
 
+// The split form of the same: re = x.re*w.re -+ (x.im*w.im),
+// im = x.im*w.re +- (x.re*w.im).
+template <class T, bool kInv>
+HWY_INLINE SV<T> twiddleSplit(SV<T> x, V<T> wr, V<T> wi) {
+  const V<T> tr = hn::Mul(x.im, wi), ti = hn::Mul(x.re, wi);
+  if constexpr (kInv) return {hn::MulAdd(x.re, wr, tr), hn::MulSub(x.im, wr, ti)};
+  else return {hn::MulSub(x.re, wr, tr), hn::MulAdd(x.im, wr, ti)};
+}
+
+// Radices whose whole groups run split. The butterflies of 12, 13 and 15
+// keep more values live than the sixteen vector registers hold twice over
+// (two vectors a row on split pairs), and their spills cost more than the
+// shuffles of the interleaved layout save: they run interleaved throughout.
+template <int R>
+constexpr bool kSplitRadix = R != 12 && R != 13 && R != 15;
+
+// Two interleaved vectors of consecutive columns as one split pair, and
+// back. The lanes of the pair hold the columns in a permuted order (the
+// in-block shuffles do not cross 128-bit halves); merge undoes exactly the
+// permutation of split, and twiddles split the same way line up with their
+// columns.
+template <class T>
+HWY_INLINE SV<T> split(V<T> a, V<T> b) {
+  if constexpr (sizeof(T) == 4) {
+    return {V<T>{_mm256_shuffle_ps(a.raw, b.raw, 0x88)}, V<T>{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)}};
+  } else {
+    const D<T> d;
+    return {hn::InterleaveLower(d, a, b), hn::InterleaveUpper(d, a, b)};
+  }
+}
+template <class T>
+HWY_INLINE void merge(SV<T> x, V<T>* a, V<T>* b) {
+  const D<T> d;
+  *a = hn::InterleaveLower(d, x.re, x.im);
+  *b = hn::InterleaveUpper(d, x.re, x.im);
+}
+
 template <int R, class T, bool kInv>
 struct Butterfly;
 
 // u + i*v and u - i*v, one rounding per part.
-template <class T>
-HWY_INLINE V<T> addI(V<T> u, V<T> v) {
-  const V<T> s = hn::Reverse2(D<T>(), v);
-  return hn::OddEven(hn::Add(u, s), hn::Sub(u, s));
+template <class T, class X>
+HWY_INLINE X addI(X u, X v) {
+  if constexpr (IsSplit<X>::value) {
+    return {hn::Sub(u.re, v.im), hn::Add(u.im, v.re)};
+  } else {
+    const V<T> s = hn::Reverse2(D<T>(), v);
+    return hn::OddEven(hn::Add(u, s), hn::Sub(u, s));
+  }
 }
-template <class T>
-HWY_INLINE V<T> subI(V<T> u, V<T> v) {
-  const V<T> s = hn::Reverse2(D<T>(), v);
-  return hn::OddEven(hn::Sub(u, s), hn::Add(u, s));
+template <class T, class X>
+HWY_INLINE X subI(X u, X v) {
+  if constexpr (IsSplit<X>::value) {
+    return {hn::Add(u.re, v.im), hn::Sub(u.im, v.re)};
+  } else {
+    const V<T> s = hn::Reverse2(D<T>(), v);
+    return hn::OddEven(hn::Sub(u, s), hn::Add(u, s));
+  }
 }
 // The same with the direction's sign: u - i*v forward, u + i*v inverse.
-template <class T, bool kInv>
-HWY_INLINE V<T> minusI(V<T> u, V<T> v) { return kInv ? addI<T>(u, v) : subI<T>(u, v); }
-template <class T, bool kInv>
-HWY_INLINE V<T> plusI(V<T> u, V<T> v) { return kInv ? subI<T>(u, v) : addI<T>(u, v); }
+template <class T, bool kInv, class X>
+HWY_INLINE X minusI(X u, X v) { return kInv ? addI<T>(u, v) : subI<T>(u, v); }
+template <class T, bool kInv, class X>
+HWY_INLINE X plusI(X u, X v) { return kInv ? subI<T>(u, v) : addI<T>(u, v); }
 // A broadcast constant of the precision.
 template <class T>
 HWY_INLINE V<T> K(double dbl, float sgl) { return hn::Set(D<T>(), sizeof(T) == 8 ? T(dbl) : T(sgl)); }
+
+// The butterfly on t, row r of its result handed to put(r, v). A butterfly
+// that streams its rows has a runTo form handing each row over as soon as it
+// is formed (a store then ends its live range early); the others hand all
+// rows over after the whole network.
+template <int R>
+constexpr bool kStreamsRows = R == 15;
+template <int R, class T, bool kInv, class X, class Put>
+HWY_INLINE void runPut(X* t, Put put) {
+  if constexpr (kStreamsRows<R>) {
+    Butterfly<R, T, kInv>::runTo(t, put);
+  } else {
+    Butterfly<R, T, kInv>::run(t);
+    for (int r = 0; r < R; ++r) put(r, t[r]);
+  }
+}
 
 }  // namespace radix
 
@@ -81,12 +216,53 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
   const D<T> d;
   constexpr int kCols = static_cast<int>(hn::MaxLanes(D<T>())) / 2;  // columns per vector
   constexpr int G = kGroup<T>;
+  static_assert(G == 2 * kCols, "a split pair spans one twiddle group");
   if (R == 2) count = 1;  // the outermost stage: one block
   if (m <= 0 || count <= 0) return;
   const T* s = reinterpret_cast<const T*>(src);
   T* o = reinterpret_cast<T*>(dst);
   const T* w = reinterpret_cast<const T*>(twiddles);
   const int64_t block = int64_t(R) * m;  // complex elements per block
+  // Whole groups of G columns on split pairs: the twiddle runs of a group
+  // are its G columns, so they split like the data. One block takes each
+  // twiddle as its row is taken; more blocks hold the group's splits.
+  const int splitEnd = kSplitRadix<R> ? m / G * G : 0;
+  auto loadSplit = [&](const T* at) HWY_ATTR __attribute__((always_inline)) {
+    return split<T>(hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols));
+  };
+  auto storeSplit = [&](SV<T> x, T* at) HWY_ATTR __attribute__((always_inline)) {
+    V<T> a, b;
+    merge<T>(x, &a, &b);
+    hn::StoreU(a, d, at);
+    hn::StoreU(b, d, at + 2 * kCols);
+  };
+  if (count == 1) {
+    for (int k = 0; k < splitEnd; k += G) {
+      const T* wg = w + 2 * (int64_t(k / G) * (R - 1)) * G;
+      SV<T> t[R];
+      for (int r = 0; r < R; ++r) t[r] = loadSplit(s + 2 * (k + int64_t(r) * m));
+      for (int r = 1; r < R; ++r) {
+        const SV<T> tw = loadSplit(wg + 2 * int64_t(r - 1) * G);
+        t[r] = twiddleSplit<T, kInv>(t[r], tw.re, tw.im);
+      }
+      runPut<R, T, kInv>(t, [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (k + int64_t(r) * m)); });
+    }
+  } else {
+    for (int k = 0; k < splitEnd; k += G) {
+      const T* wg = w + 2 * (int64_t(k / G) * (R - 1)) * G;
+      SV<T> tw[R > 1 ? R - 1 : 1];
+      for (int r = 1; r < R; ++r) tw[r - 1] = loadSplit(wg + 2 * int64_t(r - 1) * G);
+      for (int b = 0; b < count; ++b) {
+        const int64_t base = b * block + k;
+        SV<T> t[R];
+        for (int r = 0; r < R; ++r) t[r] = loadSplit(s + 2 * (base + int64_t(r) * m));
+        for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw[r - 1].re, tw[r - 1].im);
+        runPut<R, T, kInv>(t, [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (base + int64_t(r) * m)); });
+      }
+    }
+  }
+  if (splitEnd == m) return;
+  // The columns after the last whole group on interleaved vectors.
   // Twiddles of the column vector at k, read whole and split once into their
   // duplicated real and imaginary parts for every block.
   struct Tw {
@@ -118,10 +294,9 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
       const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
       t[r] = twiddleSplit<T, kInv>(t[r], hn::DupEven(v), hn::DupOdd(v));
     }
-    radix::Butterfly<R, T, kInv>::run(t);
-    for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + 2 * (k + int64_t(r) * m));
+    runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (k + int64_t(r) * m)); });
   };
-  for (int k = 0; k < m; k += kCols) {
+  for (int k = splitEnd; k < m; k += kCols) {
     const int lanes = m - k < kCols ? m - k : kCols;
     if (lanes == kCols && count == 1) {
       V<T> t[R];
@@ -167,8 +342,8 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
         const int64_t base = b * block + k;
         V<T> t[R];
         for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (base + int64_t(r) * m));
-        column(t);
-        for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
+        for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw.r[r - 1], tw.i[r - 1]);
+        runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (base + int64_t(r) * m)); });
       }
       continue;
     }
@@ -176,11 +351,16 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     // as zero). When it is the only group (m below the vector width), row r
     // may be stored whole as long as its surplus lanes stay inside the block:
     // they fall on later rows of the same group, loaded already and stored
-    // after it. The other rows are stored under the mask.
+    // after it. Before a next block its surplus may also fall on that block,
+    // loaded already and stored after this one: then only the last block
+    // stores any row under the mask (masked stores are slow, and one a block
+    // dominated stages of a few columns).
     const auto mask = hn::FirstN(d, static_cast<size_t>(2 * lanes));
-    int whole = 0;
-    if (k == 0)
+    int whole = 0, wholeBeforeNext = 0;
+    if (k == 0) {
       while (whole < R - 1 && int64_t(whole) * m + kCols <= block) ++whole;
+      while (wholeBeforeNext < R && int64_t(wholeBeforeNext) * m + kCols <= 2 * block) ++wholeBeforeNext;
+    }
     // Below the vector width the masked store of a block's last row spans
     // the next block's first values: that block is loaded before the store,
     // so no load waits on a masked store it cannot take its data from.
@@ -196,8 +376,9 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
       for (int r = 0; r < R; ++r) t[r] = next[r];
       if (b + 1 < count) loadBlock(b + 1, next);
       column(t);
-      for (int r = 0; r < whole; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
-      for (int r = whole; r < R; ++r) hn::BlendedStore(t[r], mask, d, o + 2 * (base + int64_t(r) * m));
+      const int w0 = b + 1 < count ? wholeBeforeNext : whole;
+      for (int r = 0; r < w0; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
+      for (int r = w0; r < R; ++r) hn::BlendedStore(t[r], mask, d, o + 2 * (base + int64_t(r) * m));
     }
   }
 }
