@@ -49,7 +49,6 @@ enum Conv {
   kNearest,  // S * r to nearest (thread rounding mode), saturated
   kHalfUp,   // fma(r, S, 0.5) truncated, saturated: the mean rounded half up
   kBiased,   // 16s sums carrying 32768 per pixel: fma(r, S, 0.5) - 32768
-  kMean32f,  // S * r
   kSum,      // S itself (32f, or converted to int32)
 };
 
@@ -122,8 +121,6 @@ inline D convert(F sf, float r) {
     if constexpr (std::is_same_v<D, float>) return static_cast<float>(sf);
     else if constexpr (std::is_integral_v<F>) return sf;
     else return sf >= 2147483648.0f ? INT32_MIN : static_cast<std::int32_t>(std::nearbyint(sf));
-  } else if constexpr (kConv == kMean32f) {
-    return static_cast<D>(sf * static_cast<F>(r));
   } else {
     const float s = static_cast<float>(sf);
     constexpr float lo = static_cast<float>(std::numeric_limits<D>::min());
@@ -291,10 +288,7 @@ struct Runner {
   // for i < m: the order the float sums fix. Eight vectors of outputs stay in
   // registers over the whole window (one load and one add per vector and
   // column, eight independent chains to cover the add latency).
-  // With out set (float means of double sums, every element written), the
-  // whole blocks go straight out as float(sum * r) instead of into s; returns
-  // the number of elements so written (the rest are in s).
-  static int directSums(const F* a, F* s, int m, int mw, float* out = nullptr, float r = 0) {
+  static void directSums(const F* a, F* s, int m, int mw) {
     namespace hn = hwy::HWY_NAMESPACE;
     const hn::ScalableTag<F> df;
     constexpr int kV = 8;
@@ -316,15 +310,6 @@ struct Runner {
         v6 = hn::Add(v6, hn::LoadU(df, q + 6 * L));
         v7 = hn::Add(v7, hn::LoadU(df, q + 7 * L));
       }
-      if constexpr (std::is_same_v<F, double>) {
-        if (out) {
-          const hn::Rebind<float, decltype(df)> dh;
-          const auto vr = hn::Set(df, static_cast<double>(r));
-          auto put = [&](decltype(v0) v, int j) { hn::StoreU(hn::DemoteTo(dh, hn::Mul(v, vr)), dh, out + i + j * L); };
-          put(v0, 0), put(v1, 1), put(v2, 2), put(v3, 3), put(v4, 4), put(v5, 5), put(v6, 6), put(v7, 7);
-          continue;
-        }
-      }
       hn::StoreU(v0, df, s + i);
       hn::StoreU(v1, df, s + i + L);
       hn::StoreU(v2, df, s + i + 2 * L);
@@ -334,7 +319,6 @@ struct Runner {
       hn::StoreU(v6, df, s + i + 6 * L);
       hn::StoreU(v7, df, s + i + 7 * L);
     }
-    const int done = out ? i : 0;
     for (; i + L <= m; i += L) {
       auto v = hn::LoadU(df, a + i);
       for (int k = 1; k < mw; ++k) v = hn::Add(v, hn::LoadU(df, a + i + k * CH));
@@ -345,7 +329,6 @@ struct Runner {
       for (int k = 1; k < mw; ++k) v += a[i + k * CH];
       s[i] = v;
     }
-    return done;
   }
 
   // 8u means of one row straight from exact integer column sums: per block
@@ -468,8 +451,6 @@ struct Runner {
       for (int i0 = from * CH; i0 < n; i0 += kTile) {
         const int m = n - i0 < kTile ? n - i0 : kTile;
         const F* a = acc + i0;
-        int done = 0;  // elements already converted into out
-        (void)done;
         if (std::is_integral_v<F> && CH == 4 && mw >= 4) {
           pairSums(a, s, m, mw);
         } else if (std::is_integral_v<F> && mw >= 16 && mw * CH <= kSpan && m > 16 * CH) {
@@ -484,15 +465,13 @@ struct Runner {
             s[i] = v;
           }
           for (int i = CH; i < m; ++i) s[i] = s[i - CH] + a[i + (mw - 1) * CH] - a[i - CH];
-        } else if constexpr (NC == CH && kConv == kMean32f && std::is_same_v<F, double> && std::is_same_v<D, float>) {
-          done = directSums(a, s, m, mw, out + i0, r);
         } else {
           directSums(a, s, m, mw);
         }
         if constexpr (NC == CH && kConv == kSum && std::is_same_v<D, F>) {
           copyRow(s, out + i0, m);
         } else if constexpr (NC == CH) {
-          for (int i = done; i < m; ++i) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));
+          for (int i = 0; i < m; ++i) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));
         } else {
           for (int i = 0; i < m; ++i)
             if (((i0 + i) & 3) != 3) region::st(out, i0 + i, convert<T, D, kConv, F>(s[i], r));
@@ -521,9 +500,8 @@ inline bool exactSums(int mw, int mh) {
 
 // Filters the ROI; work holds (w + mw) * CH floats and, in place, a ring of
 // ay + 1 rows of w * CH elements.
-// F is the type of the column sums: float for integer data, double for float
-// data whose masks are taller than one row (running float sums would carry
-// the rounding of every update down the image).
+// F is the type of the column sums: int32 while the sums are exact, float
+// beyond.
 template <class T, class D, int CH, int NC, Conv kConv, class F>
 void run(const T* src, int sstep, D* dst, int dstep, ImageSize roi, ImageSize mask, int word, const T* value,
          float r, std::uint8_t* work, std::int64_t ringOffset) {
@@ -673,24 +651,27 @@ StatusCode boxEntry(const T* src, int sstep, D* dst, int dstep, ImageSize roi, I
     // single-precision path and its own border driver.
     static_assert(kOrder == kNoWordCheck, "the float forms take any word");
     return flt::filter<CH, !kSumOnly>(src, sstep, dst, dstep, roi, mask, word, value, work);
-  } else if constexpr (std::is_same_v<T, float> && !kSumOnly) {
-    // AC4 means: straight from the image (or in place) when the region is
-    // larger than the mask or everything around it is readable, else from a
-    // bordered copy of the whole region behind the column sums.
+  } else if constexpr (std::is_same_v<T, float>) {
+    // AC4 means and window sums: straight from the image (or in place) when
+    // the region is larger than the mask or everything around it is
+    // readable, else from a bordered copy of the whole region behind the
+    // column sums. In place the window sums take the means' in-place form
+    // with their own row order: running in place over aliased rows would
+    // read sums where it needs pixels.
     float val[4] = {0, 0, 0, 0};
     if ((word & 0xF) == BorderConstant) std::memcpy(val, value, 3 * sizeof(float));
     // A one-pixel mask is the identity: the running sums along a row would
     // carry the rounding of every step into values they merely reproduce.
     if (mask.width == 1 && mask.height == 1) {
-      if (src != dst) ovkiCopy_32f_AC4R(src, sstep, dst, dstep, roi);
+      if (static_cast<const void*>(src) != static_cast<const void*>(dst)) ovkiCopy_32f_AC4R(src, sstep, dst, dstep, roi);
       return StatusOk;
     }
     using flt::Byte;
     const Byte* s = reinterpret_cast<const Byte*>(src);
     Byte* d = reinterpret_cast<Byte*>(dst);
     if ((roi.width > mask.width && roi.height > mask.height) || (word & BorderInMemAll) == BorderInMemAll) {
-      if (s == d) return ac4::filterInPlace(d, dstep, roi, mask, word, val, work, a.a0, a.a1);
-      return ac4::filter(s, sstep, d, dstep, roi, mask, word, val, work, a.a0);
+      if (s == d) return ac4::filterInPlace<kSumOnly>(d, dstep, roi, mask, word, val, work, a.a0, a.a1);
+      return ac4::filter<kSumOnly>(s, sstep, d, dstep, roi, mask, word, val, work, a.a0);
     }
     const Geometry g = geometry(roi, mask, word);
     const int wb = roi.width + mask.width - 1, hb = roi.height + mask.height - 1;
@@ -701,19 +682,8 @@ StatusCode boxEntry(const T* src, int sstep, D* dst, int dstep, ImageSize roi, I
     const std::int64_t cstep = std::int64_t{16} * wb;
     ac4::borderCopy(word & 0xF, s - t * std::int64_t{sstep} - 16 * l, sstep, from, copy, cstep, {wb, hb},
                     t ? 0 : g.ay, l ? 0 : g.ax, val);
-    return ac4::filter(copy + g.ay * cstep + 16 * g.ax, cstep, d, dstep, roi, mask, BorderInMemAll, val, work, a.a0);
-  } else if constexpr (std::is_same_v<T, float>) {
-    // AC4 window sums. Double column sums sit at the buffer's start, the
-    // in-place ring behind them; the float layout of the size query holds
-    // both.
-    const float r = 1.0f;
-    constexpr Conv conv = kSum;
-    if (mask.height == 1) {
-      run<T, D, CH, NC, conv, float>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, ring);
-    } else {
-      const std::int64_t sums = roundUp(8 * CH * (static_cast<std::int64_t>(roi.width) + mask.width), 64) + 64;
-      run<T, D, CH, NC, conv, double>(src, sstep, dst, dstep, roi, mask, kw, v, r, work, sums);
-    }
+    return ac4::filter<kSumOnly>(copy + g.ay * cstep + 16 * g.ax, cstep, d, dstep, roi, mask, BorderInMemAll, val,
+                                 work, a.a0);
   } else {
     // Integer data: while every partial sum is an integer below 2^24 the
     // float sums are exact, and int32 column sums give the same values.

@@ -68,7 +68,12 @@ HWY_INLINE void put4(V4 v, Byte* d, std::int64_t x) {
 // window origin of output pixel (0, 0); d its destination (in place, the
 // delay ring is in the work buffer and rows reach the image lagged). col:
 // work buffer for the column sums (any alignment), then the delay ring.
-template <bool kInPlace>
+// kSum: the window sums' own row order instead of the means'. Each row
+// starts from four partial sums, entry j into P(j mod 4) for j below the
+// largest multiple of four not above mw, S = (P0 + P2) + (P1 + P3) and the
+// rest added one by one; then S = (S + col[x + mw]) - col[x]. No scale and
+// no direct 3 x 3 sum.
+template <bool kInPlace, bool kSum = false>
 void kernel(const Byte* src, std::int64_t sstep, Byte* dst, std::int64_t dstep, int w, int h, int mw, int mh,
             Byte* col) {
   if (w <= 0 || h <= 0) return;
@@ -85,7 +90,7 @@ void kernel(const Byte* src, std::int64_t sstep, Byte* dst, std::int64_t dstep, 
     if constexpr (kInPlace) return v;
     else return hn::IfThenElseZero(keep, v);
   };
-  const bool direct3 = mw == 3 && mh == 3;
+  const bool direct3 = !kSum && mw == 3 && mh == 3;
   const int slots = ay + 1;
   const std::int64_t ringRow = (kPx * w + 31) & ~std::int64_t{31};
   Byte* ring = reinterpret_cast<Byte*>(
@@ -118,7 +123,7 @@ void kernel(const Byte* src, std::int64_t sstep, Byte* dst, std::int64_t dstep, 
     }
     const Byte* r0 = src + y * sstep;
     if (direct3) {
-      // v(j) into the column-sum area, then the means two pixels at a time.
+      // v(j) into the column-sum area, then the means.
       const Byte* r1 = r0 + sstep;
       const Byte* r2 = r1 + sstep;
       int i = 0;
@@ -130,10 +135,22 @@ void kernel(const Byte* src, std::int64_t sstep, Byte* dst, std::int64_t dstep, 
       }
     } else {
       V4 S = hn::Zero(D4());
-      for (int k = 0; k < mw; ++k) S = hn::Add(S, load4(col, k));
-      for (int x = 0; x < w; ++x) {
-        put4<!kInPlace>(hn::Mul(s4, S), out, x);
-        S = hn::Add(S, hn::Sub(load4(col, x + mw), load4(col, x)));
+      if constexpr (kSum) {
+        V4 P[4] = {S, S, S, S};
+        const int q = mw & ~3;
+        for (int k = 0; k < q; ++k) P[k & 3] = hn::Add(P[k & 3], load4(col, k));
+        S = hn::Add(hn::Add(P[0], P[2]), hn::Add(P[1], P[3]));
+        for (int k = q; k < mw; ++k) S = hn::Add(S, load4(col, k));
+        for (int x = 0; x < w; ++x) {
+          put4<!kInPlace>(S, out, x);
+          S = hn::Sub(hn::Add(S, load4(col, x + mw)), load4(col, x));
+        }
+      } else {
+        for (int k = 0; k < mw; ++k) S = hn::Add(S, load4(col, k));
+        for (int x = 0; x < w; ++x) {
+          put4<!kInPlace>(hn::Mul(s4, S), out, x);
+          S = hn::Add(S, hn::Sub(load4(col, x + mw), load4(col, x)));
+        }
       }
       if (y + 1 < h) {
         const Byte* e = r0 + mh * sstep;
@@ -228,12 +245,13 @@ struct Strips {
 
 // Not in place. src, dst: the ROI's first pixels; work: a0 bytes of strip
 // area, then the column sums.
-inline StatusCode filter(const Byte* src, std::int64_t ss, Byte* dst, std::int64_t ds, ImageSize roi, ImageSize mask,
+template <bool kSum>
+StatusCode filter(const Byte* src, std::int64_t ss, Byte* dst, std::int64_t ds, ImageSize roi, ImageSize mask,
                          int word, const float* value, Byte* work, std::int64_t a0) {
   const Pieces p = pieces(roi, mask, word);
   Byte* col = work + a0;
   auto run = [&](const Byte* origin, std::int64_t ost, int dy, int dx, int kw, int kh) {
-    kernel<false>(origin, ost, dst + dy * ds + dx * kPx, ds, kw, kh, p.mw, p.mh, col);
+    kernel<false, kSum>(origin, ost, dst + dy * ds + dx * kPx, ds, kw, kh, p.mw, p.mh, col);
   };
   auto img = [&](int row, int c) { return src + row * ss + c * kPx; };
   if ((word & BorderInMemAll) == BorderInMemAll) {
@@ -282,16 +300,17 @@ inline StatusCode filter(const Byte* src, std::int64_t ss, Byte* dst, std::int64
 
 // In place: the side pieces' inputs gathered first (all four at once in the
 // strip area), then the centre onto itself, then the side pieces.
-inline StatusCode filterInPlace(Byte* img0, std::int64_t ss, ImageSize roi, ImageSize mask, int word,
+template <bool kSum>
+StatusCode filterInPlace(Byte* img0, std::int64_t ss, ImageSize roi, ImageSize mask, int word,
                                 const float* value, Byte* work, std::int64_t a0, std::int64_t a1) {
   const Pieces p = pieces(roi, mask, word);
   Byte* col = work + a0;
   auto img = [&](int row, int c) { return img0 + row * ss + c * kPx; };
   auto run = [&](const Byte* origin, std::int64_t ost, int dy, int dx, int kw, int kh) {
-    kernel<false>(origin, ost, img(dy, dx), ss, kw, kh, p.mw, p.mh, col);
+    kernel<false, kSum>(origin, ost, img(dy, dx), ss, kw, kh, p.mw, p.mh, col);
   };
   if ((word & BorderInMemAll) == BorderInMemAll) {
-    kernel<true>(img(-p.ay, -p.ax), ss, img0, ss, p.w, p.h, p.mw, p.mh, col);
+    kernel<true, kSum>(img(-p.ay, -p.ax), ss, img0, ss, p.w, p.h, p.mw, p.mh, col);
     return StatusOk;
   }
   const Strips strips{p, img0, ss, value};
@@ -320,7 +339,7 @@ inline StatusCode filterInPlace(Byte* img0, std::int64_t ss, ImageSize roi, Imag
   }
   const int wc = p.w - p.mw + 1, hc = p.h - p.mh + 1;
   if (wc > p.mw && hc > p.mh) {
-    kernel<true>(img0, ss, img(p.ay, p.ax), ss, wc, hc, p.mw, p.mh, col);
+    kernel<true, kSum>(img0, ss, img(p.ay, p.ax), ss, wc, hc, p.mw, p.mh, col);
   } else {
     Byte* copy = work + a0 + a1;
     plainCopy(img0, ss, copy, kPx * p.w, {p.w, p.h});

@@ -10,7 +10,8 @@
 // words, and every case in place. The AC4 means likewise against a model of
 // their own rule: column sums built once per call and moved down, a running
 // sum along each row, the single-precision reciprocal, a direct 3 x 3 sum,
-// and the centre and side pieces each a call of its own.
+// and the centre and side pieces each a call of its own; the AC4 window sums
+// with their own row order, also in place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,8 +74,10 @@ std::vector<float> modelCopy(int kind, const float* s, std::ptrdiff_t ss, int sw
         const int y = i - top, x = j - left;
         const bool out = y < 0 || y >= sh || x < 0 || x >= sw;
         float v;
-        if (out && kind != 1 && kind != 3) v = value[c];
-        else v = s[ovktest::mapRef(kind, y, sh) * ss + ovktest::mapRef(kind, x, sw) * n + c];
+        if (out && kind != 1 && kind != 3)
+          v = value[c];
+        else
+          v = s[ovktest::mapRef(kind, y, sh) * ss + ovktest::mapRef(kind, x, sw) * n + c];
         d[(static_cast<std::size_t>(i) * W + j) * n + c] = v;
       }
   return d;
@@ -106,8 +109,7 @@ void model(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t ds, int w
   const int l = left ? ax : 0, sw = Wb - (left ? 0 : ax) - (right ? 0 : R);
   int y0 = 0, rows = h, x0 = 0, cols = w;
   if (!top) {
-    run(modelCopy(kind, s - l * n, ss, sw, mh - 1, Wb, mh - 1 + ay, ay, left ? 0 : ax, n, value), Wb, ay, ax, d, w,
-        ay);
+    run(modelCopy(kind, s - l * n, ss, sw, mh - 1, Wb, mh - 1 + ay, ay, left ? 0 : ax, n, value), Wb, ay, ax, d, w, ay);
     y0 = ay;
     rows -= ay;
   }
@@ -157,12 +159,12 @@ TEST(FloatBox, MatchesTheModelBitForBit) {
       {2, 50, 2, 5, BorderMirror},      // as wide as the mask
       {6, 5, 9, 7, BorderReplicate},    // mask larger than the region
       {1, 1, 3, 3, BorderMirror},
-      {9, 40, 2, 2, BorderMirror},      // two-row and two-column stripes
-      {33, 71, 2, 2, 0x83},             // the right side in memory
-      {20, 15, 5, 3, 0x09},             // bit 3 ignored: replicate
-      {20, 15, 5, 3, 0x0E},             // constant
-      {70, 3, 4, 1, BorderMirror},      // one-row mask
-      {3, 70, 1, 6, 0x56},              // one column wide mask
+      {9, 40, 2, 2, BorderMirror},  // two-row and two-column stripes
+      {33, 71, 2, 2, 0x83},         // the right side in memory
+      {20, 15, 5, 3, 0x09},         // bit 3 ignored: replicate
+      {20, 15, 5, 3, 0x0E},         // constant
+      {70, 3, 4, 1, BorderMirror},  // one-row mask
+      {3, 70, 1, 6, 0x56},          // one column wide mask
       {1, 1, 1, 1, BorderReplicate},
   };
   const float value[4] = {3.5f, -2.25f, 7.0f, 0.125f};
@@ -188,19 +190,22 @@ TEST(FloatBox, MatchesTheModelBitForBit) {
               const float a = dst.at(0, y, e), b = want.at(0, y, e);
               ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0)
                   << a << " vs " << b << " at element " << e << " row " << y << ", " << k.w << "x" << k.h << " mask "
-                  << k.mw << "x" << k.mh << " word " << k.word << " channels " << n << " mean " << mean
-                  << " in place " << inPlace;
+                  << k.mw << "x" << k.mh << " word " << k.word << " channels " << n << " mean " << mean << " in place "
+                  << inPlace;
             }
         }
 }
 
 // The AC4 kernel: s at the window origin of output (0, 0); channels 0 to 2.
-void modelAc4Kernel(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t ds, int w, int h, int mw, int mh) {
+// The window sums start each row from four partial sums and move it by
+// (S + entering) - leaving.
+void modelAc4Kernel(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t ds, int w, int h, int mw, int mh,
+                    bool sum) {
   if (w <= 0 || h <= 0) return;
   const int n = w + mw - 1;
   const float scale = 1.0f / static_cast<float>(mw * mh);
   auto px = [&](int y, int j, int c) { return s[y * ss + j * 4 + c]; };
-  if (mw == 3 && mh == 3) {
+  if (!sum && mw == 3 && mh == 3) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
         for (int c = 0; c < 3; ++c) {
@@ -219,10 +224,19 @@ void modelAc4Kernel(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t 
   for (int y = 0; y < h; ++y) {
     for (int c = 0; c < 3; ++c) {
       float S = 0.0f;
-      for (int k = 0; k < mw; ++k) S += col[k * 3 + c];
+      if (sum) {
+        float p[4] = {0, 0, 0, 0};
+        const int q = mw / 4 * 4;
+        for (int k = 0; k < q; ++k) p[k % 4] += col[k * 3 + c];
+        S = (p[0] + p[2]) + (p[1] + p[3]);
+        for (int k = q; k < mw; ++k) S += col[k * 3 + c];
+      } else {
+        for (int k = 0; k < mw; ++k) S += col[k * 3 + c];
+      }
       for (int x = 0; x < w; ++x) {
-        d[y * ds + x * 4 + c] = scale * S;
-        S = S + (col[(x + mw) * 3 + c] - col[x * 3 + c]);
+        const float e = col[(x + mw) * 3 + c], l = col[x * 3 + c];
+        d[y * ds + x * 4 + c] = sum ? S : scale * S;
+        S = sum ? (S + e) - l : S + (e - l);
       }
     }
     if (y + 1 < h)
@@ -233,7 +247,7 @@ void modelAc4Kernel(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t 
 
 // The AC4 entry: s and d at the region's first pixel.
 void modelAc4(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t ds, int w, int h, int mw, int mh, int word,
-              const float* value) {
+              const float* value, bool sum) {
   const int ax = (mw - 1) / 2, ay = (mh - 1) / 2, R = mw - 1 - ax, B = mh - 1 - ay, kind = word & 0xF;
   const int Wb = w + mw - 1, Hb = h + mh - 1;
   const bool top = word & 0x10, bottom = word & 0x20, left = word & 0x40, right = word & 0x80;
@@ -244,9 +258,9 @@ void modelAc4(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t ds, in
     return;
   }
   auto from = [&](const std::vector<float>& c, int cw, float* o, int ow, int oh) {
-    modelAc4Kernel(c.data(), cw * 4, o, ds, ow, oh, mw, mh);
+    modelAc4Kernel(c.data(), cw * 4, o, ds, ow, oh, mw, mh, sum);
   };
-  if ((word & 0xF0) == 0xF0) return modelAc4Kernel(s - ay * ss - ax * 4, ss, d, ds, w, h, mw, mh);
+  if ((word & 0xF0) == 0xF0) return modelAc4Kernel(s - ay * ss - ax * 4, ss, d, ds, w, h, mw, mh, sum);
   if (!(w > mw && h > mh)) {
     const int l = left ? ax : 0, t = top ? ay : 0;
     return from(modelCopy(kind, s - t * ss - l * 4, ss, w + l + (right ? R : 0), h + t + (bottom ? B : 0), Wb, Hb,
@@ -261,58 +275,76 @@ void modelAc4(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t ds, in
   const int sr = mirror && ay == 0 ? mh : mh - 1, rw = mirror ? R + std::max(ax, 1) : mw - 1;
   auto at = [&](int y, int x) { return s + y * ss + x * 4; };
   auto out = [&](int y, int x) { return d + y * ds + x * 4; };
-  modelAc4Kernel(s, ss, out(ay, ax), ds, wc, hc, mw, mh);
+  modelAc4Kernel(s, ss, out(ay, ax), ds, wc, hc, mw, mh, sum);
   if (ay > 0) {
-    if (top) modelAc4Kernel(at(-ay, 0), ss, out(0, ax), ds, w - mw + 1, ay, mw, mh);
-    else from(modelCopy(kind, at(0, c0), ss, sw, mh - 1, Wb, ay + mh - 1, ay, lb, 4, value), Wb, out(0, 0), w, ay);
+    if (top)
+      modelAc4Kernel(at(-ay, 0), ss, out(0, ax), ds, w - mw + 1, ay, mw, mh, sum);
+    else
+      from(modelCopy(kind, at(0, c0), ss, sw, mh - 1, Wb, ay + mh - 1, ay, lb, 4, value), Wb, out(0, 0), w, ay);
   }
   if (B > 0) {
-    if (bottom) modelAc4Kernel(at(h - mh + 1, 0), ss, out(h - B, ax), ds, w - mw + 1, B, mw, mh);
-    else from(modelCopy(kind, at(h - sr, c0), ss, sw, sr, Wb, sr + B, 0, lb, 4, value), Wb, out(h - Bo, 0), w, Bo);
+    if (bottom)
+      modelAc4Kernel(at(h - mh + 1, 0), ss, out(h - B, ax), ds, w - mw + 1, B, mw, mh, sum);
+    else
+      from(modelCopy(kind, at(h - sr, c0), ss, sw, sr, Wb, sr + B, 0, lb, 4, value), Wb, out(h - Bo, 0), w, Bo);
   }
   if (ax > 0) {
-    if (left) modelAc4Kernel(at(t0 - ay, -ax), ss, out(t0, 0), ds, ax, hs, mw, mh);
+    if (left)
+      modelAc4Kernel(at(t0 - ay, -ax), ss, out(t0, 0), ds, ax, hs, mw, mh, sum);
     else
       from(modelCopy(kind, at(t0 - ay, 0), ss, mw - 1, hs + mh - 1, ax + mw - 1, hs + mh - 1, 0, ax, 4, value),
            ax + mw - 1, out(t0, 0), ax, hs);
   }
   if (R > 0) {
-    if (right) modelAc4Kernel(at(t0 - ay, w - mw + 1), ss, out(t0, w - R), ds, R, hs, mw, mh);
+    if (right)
+      modelAc4Kernel(at(t0 - ay, w - mw + 1), ss, out(t0, w - R), ds, R, hs, mw, mh, sum);
     else
       from(modelCopy(kind, at(t0 - ay, w - rw), ss, rw, hs + mh - 1, R + rw, hs + mh - 1, 0, 0, 4, value), R + rw,
            out(t0, w - Ro), Ro, hs);
   }
 }
 
-TEST(FloatBox, Ac4MatchesTheModelBitForBit) {
+TEST(FloatBox, Ac4MeansAndSumsMatchTheModelBitForBit) {
   const Case cases[] = {
-      {40, 30, 5, 5, BorderReplicate}, {40, 30, 3, 3, BorderMirror},  // the direct 3 x 3 sums
-      {37, 23, 4, 6, 0x16},            {37, 23, 7, 1, 0x33},  {37, 23, 1, 6, 0xC6},
-      {33, 21, 2, 2, BorderMirror},    {33, 21, 2, 2, 0xA3},  {33, 21, 6, 3, 0x51},
+      {40, 30, 5, 5, BorderReplicate},
+      {40, 30, 3, 3, BorderMirror},  // the direct 3 x 3 sums
+      {37, 23, 4, 6, 0x16},
+      {37, 23, 7, 1, 0x33},
+      {37, 23, 1, 6, 0xC6},
+      {33, 21, 2, 2, BorderMirror},
+      {33, 21, 2, 2, 0xA3},
+      {33, 21, 6, 3, 0x51},
       {13, 9, 7, 5, BorderReplicate},  // centre no larger than the mask: in place from a copy
-      {6, 5, 9, 7, BorderMirror},      {5, 6, 5, 3, 0x91},  // no larger than the mask: a bordered copy
-      {20, 15, 11, 9, 0xF0},           {30, 20, 1, 1, BorderConstant},
+      {6, 5, 9, 7, BorderMirror},
+      {5, 6, 5, 3, 0x91},  // no larger than the mask: a bordered copy
+      {20, 15, 11, 9, 0xF0},
+      {30, 20, 1, 1, BorderConstant},
   };
   const float value[4] = {3.5f, -2.25f, 7.0f, 0.125f};
   const int margin = 16;
   for (const Case& k : cases)
-    for (bool inPlace : {false, true}) {
-      Plane<float> src(k.w, k.h, 4, margin, 3 + k.w * 5 + k.mw, -50, 100);
-      Plane<float> dst(k.w, k.h, 4, margin, 9, -50, 100);
-      if (inPlace) dst.data = src.data;
-      Plane<float> want = dst;
-      modelAc4(src.roi(), src.stride, want.roi(), want.stride, k.w, k.h, k.mw, k.mh, k.word, value);
-      int size = 0;
-      ASSERT_EQ(ovkiFilterBoxBorderGetBufferSize({k.w, k.h}, {k.mw, k.mh}, Type32f, 4, &size), StatusOk);
-      ovktest::Guarded<std::uint8_t> buf(size);
-      ASSERT_EQ(ovkiFilterBoxBorder_32f_AC4R(inPlace ? dst.roi() : src.roi(), src.step(), dst.roi(), dst.step(),
-                                             {k.w, k.h}, {k.mw, k.mh}, k.word, value, buf.data()),
-                StatusOk);
-      for (std::size_t i = 0; i < dst.data.size(); ++i)
-        ASSERT_EQ(std::memcmp(&dst.data[i], &want.data[i], sizeof(float)), 0)
-            << dst.data[i] << " vs " << want.data[i] << " at " << i << ", " << k.w << "x" << k.h << " mask " << k.mw
-            << "x" << k.mh << " word " << k.word << " in place " << inPlace;
-    }
+    for (bool sum : {false, true})
+      for (bool inPlace : {false, true}) {
+        Plane<float> src(k.w, k.h, 4, margin, 3 + k.w * 5 + k.mw, -50, 100);
+        Plane<float> dst(k.w, k.h, 4, margin, 9, -50, 100);
+        if (inPlace) dst.data = src.data;
+        Plane<float> want = dst;
+        modelAc4(src.roi(), src.stride, want.roi(), want.stride, k.w, k.h, k.mw, k.mh, k.word, value, sum);
+        int size = 0;
+        ASSERT_EQ(ovkiFilterBoxBorderGetBufferSize({k.w, k.h}, {k.mw, k.mh}, Type32f, 4, &size), StatusOk);
+        ovktest::Guarded<std::uint8_t> buf(size);
+        const float* from = inPlace ? dst.roi() : src.roi();
+        const ImageSize roi{k.w, k.h}, mask{k.mw, k.mh};
+        ASSERT_EQ(
+            sum ? ovkiSumWindow_32f_AC4R(from, src.step(), dst.roi(), dst.step(), roi, mask, k.word, value, buf.data())
+                : ovkiFilterBoxBorder_32f_AC4R(from, src.step(), dst.roi(), dst.step(), roi, mask, k.word, value,
+                                               buf.data()),
+            StatusOk);
+        for (std::size_t i = 0; i < dst.data.size(); ++i)
+          ASSERT_EQ(std::memcmp(&dst.data[i], &want.data[i], sizeof(float)), 0)
+              << dst.data[i] << " vs " << want.data[i] << " at " << i << ", " << k.w << "x" << k.h << " mask " << k.mw
+              << "x" << k.mh << " word " << k.word << " sums " << sum << " in place " << inPlace;
+      }
 }
 
 }  // namespace
