@@ -1,7 +1,8 @@
 // Super-sampling resize of 1920x1080 images to 960x540, 640x360, 480x270,
 // 1280x720 and 1366x768, whole image as one tile: 8u C1 and C4 against cv::resize
-// INTER_AREA (one thread) and libyuv ScalePlane / ARGBScale with kFilterBox,
-// 16u C1 against libyuv ScalePlane_16, 32f C1 against cv::resize INTER_AREA.
+// INTER_AREA (one thread) and libyuv ScalePlane / ARGBScale with kFilterBox
+// (at the sizes where that is an area mean), 16u C1 against libyuv
+// ScalePlane_16 likewise, 32f C1 against cv::resize INTER_AREA.
 // The fixed width ratios (3:2 ... 9:8) from 2520x1080 to a height of 720,
 // 8u C1, 8u C3, 8u C4, 16u C1 and 32f C1 against cv::resize INTER_AREA.
 // The fixed width ratios of three and four channels (3:2, 5:2, 7:2, 3:1,
@@ -86,6 +87,15 @@ void BM_SuperYuv(benchmark::State& st) {
   const int c = kind == 1 ? 4 : 1;
   if (kind == 3) {
     st.SkipWithError("no 32f box scale in libyuv");
+    return;
+  }
+  // libyuv's box filter gives the area mean (to within one or two of its
+  // own rounding) only where it shrinks at least 2:1 on both axes, and for
+  // ARGB only at 2:1 and 4:1; elsewhere it filters bilinearly (on noise its
+  // results then stray from the mean by up to 30 to 195 in 8 bits, 472 to
+  // 1509 in 12), so those rows would time other work.
+  if (2 * dw > kW || 2 * dh > kH || (c == 4 && kW != 2 * dw && kW != 4 * dw)) {
+    st.SkipWithError("libyuv filters bilinearly at this size");
     return;
   }
   if (kind == 2) {

@@ -1042,17 +1042,16 @@ void boxBytes1x4Rows(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32
     // 32 pixels a step: four vectors of sums, narrowed together and their
     // 32-bit lanes put back in row order.
     for (; x + 32 <= dstWidth; x += 32) {
-      __m256i acc[4] = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
-                        _mm256_setzero_si256()};
-      for (std::uint32_t k = 0; k < sy; ++k) {
-        const std::uint8_t* r = rowPtr(first, srcStep, k) + 4 * x;
-        for (int q = 0; q < 4; ++q)
-          acc[q] = _mm256_add_epi16(
-              acc[q], _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r + 32 * q)), ones8));
-      }
+      // One 32-byte column of the rows at a time, summed and widened before
+      // the next: few vectors live, none spilled.
       __m256i n[4];
       for (int q = 0; q < 4; ++q) {
-        n[q] = _mm256_madd_epi16(acc[q], ones16);
+        __m256i acc = _mm256_setzero_si256();
+        for (std::uint32_t k = 0; k < sy; ++k) {
+          const std::uint8_t* r = rowPtr(first, srcStep, k) + 4 * x + 32 * q;
+          acc = _mm256_add_epi16(acc, _mm256_maddubs_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r)), ones8));
+        }
+        n[q] = _mm256_madd_epi16(acc, ones16);
         if constexpr (!kEven) n[q] = _mm256_cvtps_epi32(_mm256_mul_ps(vs.raw, _mm256_cvtepi32_ps(n[q])));
       }
       __m256i lo = _mm256_packs_epi32(n[0], n[1]), hi = _mm256_packs_epi32(n[2], n[3]);
