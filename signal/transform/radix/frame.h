@@ -262,6 +262,33 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     }
   }
   if (splitEnd == m) return;
+  if (kSplitRadix<R> && count == 1 && m > kCols && m < G) {
+    // One block of more columns than a vector holds but fewer than a pair:
+    // the back vector of each row also covers the first columns of the next
+    // row, loaded whole and stored whole before that row is, so only the
+    // last row goes under the mask. (Over many blocks the shuffles of the
+    // split cost more than the interleaved passes below.)
+    const auto mask = hn::FirstN(d, static_cast<size_t>(2 * (m - kCols)));
+    SV<T> tw[R > 1 ? R - 1 : 1];
+    for (int r = 1; r < R; ++r) tw[r - 1] = loadSplit(w + 2 * int64_t(r - 1) * G);
+    SV<T> t[R];
+    for (int r = 0; r < R; ++r) {
+      const T* at = s + 2 * int64_t(r) * m;
+      const V<T> hi = r == R - 1 ? hn::MaskedLoad(mask, d, at + 2 * kCols) : hn::LoadU(d, at + 2 * kCols);
+      t[r] = split<T>(hn::LoadU(d, at), hi);
+    }
+    for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw[r - 1].re, tw[r - 1].im);
+    radix::Butterfly<R, T, kInv>::run(t);
+    for (int r = 0; r < R; ++r) {
+      T* at = o + 2 * int64_t(r) * m;
+      V<T> lo, hi;
+      merge<T>(t[r], &lo, &hi);
+      hn::StoreU(lo, d, at);
+      if (r == R - 1) hn::BlendedStore(hi, mask, d, at + 2 * kCols);
+      else hn::StoreU(hi, d, at + 2 * kCols);
+    }
+    return;
+  }
   // The columns after the last whole group on interleaved vectors.
   // Twiddles of the column vector at k, read whole and split once into their
   // duplicated real and imaginary parts for every block.
