@@ -201,8 +201,22 @@ constexpr bool kStreamsRows = R == 15;
 template <int R, class T, bool kInv, class X, class Put>
 HWY_INLINE void runPut(X* t, Put put) {
   if constexpr (kStreamsRows<R>) {
-    Butterfly<R, T, kInv>::runTo(t, put);
+    Butterfly<R, T, kInv>::runTo([&](int r) HWY_ATTR { return t[r]; }, put);
   } else {
+    Butterfly<R, T, kInv>::run(t);
+    for (int r = 0; r < R; ++r) put(r, t[r]);
+  }
+}
+// The same with row r of the input taken from in(r) (loaded and twiddled):
+// a streaming butterfly takes each row where it first needs it, and since it
+// takes every row before it hands any over, all loads precede the stores.
+template <int R, class T, bool kInv, class X, class In, class Put>
+HWY_INLINE void runInPut(In in, Put put) {
+  if constexpr (kStreamsRows<R>) {
+    Butterfly<R, T, kInv>::runTo(in, put);
+  } else {
+    X t[R];
+    for (int r = 0; r < R; ++r) t[r] = in(r);
     Butterfly<R, T, kInv>::run(t);
     for (int r = 0; r < R; ++r) put(r, t[r]);
   }
@@ -338,8 +352,15 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
         oneBlock(back, u);
         break;
       }
-      for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (k + int64_t(r) * m));
-      oneBlock(k, t);
+      const T* wg = w + 2 * ((int64_t(k / G) * (R - 1)) * G + k % G);
+      runInPut<R, T, kInv, V<T>>(
+          [&](int r) HWY_ATTR {
+            const V<T> x = hn::LoadU(d, s + 2 * (k + int64_t(r) * m));
+            if (r == 0) return x;
+            const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
+            return twiddleSplit<T, kInv>(x, hn::DupEven(v), hn::DupOdd(v));
+          },
+          [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (k + int64_t(r) * m)); });
       continue;
     }
     Tw tw;
@@ -367,10 +388,12 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     if (lanes == kCols) {
       for (int b = 0; b < count; ++b) {
         const int64_t base = b * block + k;
-        V<T> t[R];
-        for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (base + int64_t(r) * m));
-        for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw.r[r - 1], tw.i[r - 1]);
-        runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (base + int64_t(r) * m)); });
+        runInPut<R, T, kInv, V<T>>(
+            [&](int r) HWY_ATTR {
+              const V<T> x = hn::LoadU(d, s + 2 * (base + int64_t(r) * m));
+              return r == 0 ? x : twiddleSplit<T, kInv>(x, tw.r[r - 1], tw.i[r - 1]);
+            },
+            [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (base + int64_t(r) * m)); });
       }
       continue;
     }
