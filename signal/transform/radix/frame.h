@@ -253,13 +253,14 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
   if (count == 1) {
     for (int k = 0; k < splitEnd; k += G) {
       const T* wg = w + 2 * (int64_t(k / G) * (R - 1)) * G;
-      SV<T> t[R];
-      for (int r = 0; r < R; ++r) t[r] = loadSplit(s + 2 * (k + int64_t(r) * m));
-      for (int r = 1; r < R; ++r) {
-        const SV<T> tw = loadSplit(wg + 2 * int64_t(r - 1) * G);
-        t[r] = twiddleSplit<T, kInv>(t[r], tw.re, tw.im);
-      }
-      runPut<R, T, kInv>(t, [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (k + int64_t(r) * m)); });
+      runInPut<R, T, kInv, SV<T>>(
+          [&](int r) HWY_ATTR {
+            const SV<T> x = loadSplit(s + 2 * (k + int64_t(r) * m));
+            if (r == 0) return x;
+            const SV<T> tw = loadSplit(wg + 2 * int64_t(r - 1) * G);
+            return twiddleSplit<T, kInv>(x, tw.re, tw.im);
+          },
+          [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (k + int64_t(r) * m)); });
     }
   } else {
     for (int k = 0; k < splitEnd; k += G) {
@@ -268,10 +269,12 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
       for (int r = 1; r < R; ++r) tw[r - 1] = loadSplit(wg + 2 * int64_t(r - 1) * G);
       for (int b = 0; b < count; ++b) {
         const int64_t base = b * block + k;
-        SV<T> t[R];
-        for (int r = 0; r < R; ++r) t[r] = loadSplit(s + 2 * (base + int64_t(r) * m));
-        for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw[r - 1].re, tw[r - 1].im);
-        runPut<R, T, kInv>(t, [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (base + int64_t(r) * m)); });
+        runInPut<R, T, kInv, SV<T>>(
+            [&](int r) HWY_ATTR {
+              const SV<T> x = loadSplit(s + 2 * (base + int64_t(r) * m));
+              return r == 0 ? x : twiddleSplit<T, kInv>(x, tw[r - 1].re, tw[r - 1].im);
+            },
+            [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (base + int64_t(r) * m)); });
       }
     }
   }
