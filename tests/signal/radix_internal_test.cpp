@@ -65,7 +65,7 @@ std::vector<cl> reference(int R, int m, int count, const std::vector<Cplx<T>>& x
 
 template <class T>
 void runRadix(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
-  for (int m : {0, 1, 3, 4, 8, 13, 40}) {
+  for (int m : {0, 1, 3, 4, 6, 8, 13, 40}) {
     for (int count : {0, 1, 3}) {
       const int blocks = R == 2 ? 1 : count;  // radix 2 ignores count
       const size_t n = static_cast<size_t>(R) * m * std::max(count, 1);
@@ -193,30 +193,31 @@ TEST(RadixStage, IdentitiesDouble) { runIdentities<double>(); }
 // vector layouts, but each column's operations are the same.
 template <class T>
 void runColumnsAlone(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
-  const int m = 2 * kGroup<T> + 3;
-  for (int count : {1, 3}) {
-    const int blocks = R == 2 ? 1 : count;
-    const size_t n = size_t(R) * m * blocks;
-    const auto tw = stageTwiddles<T>(R, m);
-    auto rv = ovktest::uniform<double>(2 * n, -1.0, 1.0, 31 * R + count);
-    std::vector<Cplx<T>> x(n), y(n);
-    for (size_t i = 0; i < n; ++i) x[i] = {T(rv[2 * i]), T(rv[2 * i + 1])};
-    for (bool isInv : {false, true}) {
-      (isInv ? inv : fwd)(x.data(), y.data(), m, blocks, tw.data());
-      for (int c = 0; c < m; ++c) {
-        std::vector<Cplx<T>> xc(size_t(R) * blocks), yc(xc.size()), twc(size_t(R - 1) * kGroup<T>, {T(0), T(0)});
-        for (int s = 1; s < R; ++s)
-          twc[size_t(s - 1) * kGroup<T>] = tw[(size_t(c / kGroup<T>) * (R - 1) + s - 1) * kGroup<T> + c % kGroup<T>];
-        for (int b = 0; b < blocks; ++b)
-          for (int s = 0; s < R; ++s) xc[size_t(b) * R + s] = x[size_t(b) * R * m + size_t(s) * m + c];
-        (isInv ? inv : fwd)(xc.data(), yc.data(), 1, blocks, twc.data());
-        for (int b = 0; b < blocks; ++b)
-          for (int r = 0; r < R; ++r) {
-            const auto& f = y[size_t(b) * R * m + size_t(r) * m + c];
-            const auto& g = yc[size_t(b) * R + r];
-            EXPECT_TRUE(std::memcmp(&f, &g, sizeof f) == 0)
-                << "R " << R << " count " << count << " inv " << isInv << " col " << c << " row " << r;
-          }
+  for (int m : {6, 2 * kGroup<T> + 3}) {
+    for (int count : {1, 3}) {
+      const int blocks = R == 2 ? 1 : count;
+      const size_t n = size_t(R) * m * blocks;
+      const auto tw = stageTwiddles<T>(R, m);
+      auto rv = ovktest::uniform<double>(2 * n, -1.0, 1.0, 31 * R + count);
+      std::vector<Cplx<T>> x(n), y(n);
+      for (size_t i = 0; i < n; ++i) x[i] = {T(rv[2 * i]), T(rv[2 * i + 1])};
+      for (bool isInv : {false, true}) {
+        (isInv ? inv : fwd)(x.data(), y.data(), m, blocks, tw.data());
+        for (int c = 0; c < m; ++c) {
+          std::vector<Cplx<T>> xc(size_t(R) * blocks), yc(xc.size()), twc(size_t(R - 1) * kGroup<T>, {T(0), T(0)});
+          for (int s = 1; s < R; ++s)
+            twc[size_t(s - 1) * kGroup<T>] = tw[(size_t(c / kGroup<T>) * (R - 1) + s - 1) * kGroup<T> + c % kGroup<T>];
+          for (int b = 0; b < blocks; ++b)
+            for (int s = 0; s < R; ++s) xc[size_t(b) * R + s] = x[size_t(b) * R * m + size_t(s) * m + c];
+          (isInv ? inv : fwd)(xc.data(), yc.data(), 1, blocks, twc.data());
+          for (int b = 0; b < blocks; ++b)
+            for (int r = 0; r < R; ++r) {
+              const auto& f = y[size_t(b) * R * m + size_t(r) * m + c];
+              const auto& g = yc[size_t(b) * R + r];
+              EXPECT_TRUE(std::memcmp(&f, &g, sizeof f) == 0)
+                  << "R " << R << " m " << m << " count " << count << " inv " << isInv << " col " << c << " row " << r;
+            }
+        }
       }
     }
   }

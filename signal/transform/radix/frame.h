@@ -201,8 +201,22 @@ constexpr bool kStreamsRows = R == 15;
 template <int R, class T, bool kInv, class X, class Put>
 HWY_INLINE void runPut(X* t, Put put) {
   if constexpr (kStreamsRows<R>) {
-    Butterfly<R, T, kInv>::runTo(t, put);
+    Butterfly<R, T, kInv>::runTo([&](int r) HWY_ATTR { return t[r]; }, put);
   } else {
+    Butterfly<R, T, kInv>::run(t);
+    for (int r = 0; r < R; ++r) put(r, t[r]);
+  }
+}
+// The same with row r of the input taken from in(r) (loaded and twiddled):
+// a streaming butterfly takes each row where it first needs it, and since it
+// takes every row before it hands any over, all loads precede the stores.
+template <int R, class T, bool kInv, class X, class In, class Put>
+HWY_INLINE void runInPut(In in, Put put) {
+  if constexpr (kStreamsRows<R>) {
+    Butterfly<R, T, kInv>::runTo(in, put);
+  } else {
+    X t[R];
+    for (int r = 0; r < R; ++r) t[r] = in(r);
     Butterfly<R, T, kInv>::run(t);
     for (int r = 0; r < R; ++r) put(r, t[r]);
   }
@@ -239,13 +253,14 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
   if (count == 1) {
     for (int k = 0; k < splitEnd; k += G) {
       const T* wg = w + 2 * (int64_t(k / G) * (R - 1)) * G;
-      SV<T> t[R];
-      for (int r = 0; r < R; ++r) t[r] = loadSplit(s + 2 * (k + int64_t(r) * m));
-      for (int r = 1; r < R; ++r) {
-        const SV<T> tw = loadSplit(wg + 2 * int64_t(r - 1) * G);
-        t[r] = twiddleSplit<T, kInv>(t[r], tw.re, tw.im);
-      }
-      runPut<R, T, kInv>(t, [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (k + int64_t(r) * m)); });
+      runInPut<R, T, kInv, SV<T>>(
+          [&](int r) HWY_ATTR {
+            const SV<T> x = loadSplit(s + 2 * (k + int64_t(r) * m));
+            if (r == 0) return x;
+            const SV<T> tw = loadSplit(wg + 2 * int64_t(r - 1) * G);
+            return twiddleSplit<T, kInv>(x, tw.re, tw.im);
+          },
+          [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (k + int64_t(r) * m)); });
     }
   } else {
     for (int k = 0; k < splitEnd; k += G) {
@@ -254,14 +269,43 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
       for (int r = 1; r < R; ++r) tw[r - 1] = loadSplit(wg + 2 * int64_t(r - 1) * G);
       for (int b = 0; b < count; ++b) {
         const int64_t base = b * block + k;
-        SV<T> t[R];
-        for (int r = 0; r < R; ++r) t[r] = loadSplit(s + 2 * (base + int64_t(r) * m));
-        for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw[r - 1].re, tw[r - 1].im);
-        runPut<R, T, kInv>(t, [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (base + int64_t(r) * m)); });
+        runInPut<R, T, kInv, SV<T>>(
+            [&](int r) HWY_ATTR {
+              const SV<T> x = loadSplit(s + 2 * (base + int64_t(r) * m));
+              return r == 0 ? x : twiddleSplit<T, kInv>(x, tw[r - 1].re, tw[r - 1].im);
+            },
+            [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (base + int64_t(r) * m)); });
       }
     }
   }
   if (splitEnd == m) return;
+  if (kSplitRadix<R> && count == 1 && m > kCols && m < G) {
+    // One block of more columns than a vector holds but fewer than a pair:
+    // the back vector of each row also covers the first columns of the next
+    // row, loaded whole and stored whole before that row is, so only the
+    // last row goes under the mask. (Over many blocks the shuffles of the
+    // split cost more than the interleaved passes below.)
+    const auto mask = hn::FirstN(d, static_cast<size_t>(2 * (m - kCols)));
+    SV<T> tw[R > 1 ? R - 1 : 1];
+    for (int r = 1; r < R; ++r) tw[r - 1] = loadSplit(w + 2 * int64_t(r - 1) * G);
+    SV<T> t[R];
+    for (int r = 0; r < R; ++r) {
+      const T* at = s + 2 * int64_t(r) * m;
+      const V<T> hi = r == R - 1 ? hn::MaskedLoad(mask, d, at + 2 * kCols) : hn::LoadU(d, at + 2 * kCols);
+      t[r] = split<T>(hn::LoadU(d, at), hi);
+    }
+    for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw[r - 1].re, tw[r - 1].im);
+    radix::Butterfly<R, T, kInv>::run(t);
+    for (int r = 0; r < R; ++r) {
+      T* at = o + 2 * int64_t(r) * m;
+      V<T> lo, hi;
+      merge<T>(t[r], &lo, &hi);
+      hn::StoreU(lo, d, at);
+      if (r == R - 1) hn::BlendedStore(hi, mask, d, at + 2 * kCols);
+      else hn::StoreU(hi, d, at + 2 * kCols);
+    }
+    return;
+  }
   // The columns after the last whole group on interleaved vectors.
   // Twiddles of the column vector at k, read whole and split once into their
   // duplicated real and imaginary parts for every block.
@@ -311,8 +355,15 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
         oneBlock(back, u);
         break;
       }
-      for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (k + int64_t(r) * m));
-      oneBlock(k, t);
+      const T* wg = w + 2 * ((int64_t(k / G) * (R - 1)) * G + k % G);
+      runInPut<R, T, kInv, V<T>>(
+          [&](int r) HWY_ATTR {
+            const V<T> x = hn::LoadU(d, s + 2 * (k + int64_t(r) * m));
+            if (r == 0) return x;
+            const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
+            return twiddleSplit<T, kInv>(x, hn::DupEven(v), hn::DupOdd(v));
+          },
+          [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (k + int64_t(r) * m)); });
       continue;
     }
     Tw tw;
@@ -340,10 +391,12 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     if (lanes == kCols) {
       for (int b = 0; b < count; ++b) {
         const int64_t base = b * block + k;
-        V<T> t[R];
-        for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (base + int64_t(r) * m));
-        for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw.r[r - 1], tw.i[r - 1]);
-        runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (base + int64_t(r) * m)); });
+        runInPut<R, T, kInv, V<T>>(
+            [&](int r) HWY_ATTR {
+              const V<T> x = hn::LoadU(d, s + 2 * (base + int64_t(r) * m));
+              return r == 0 ? x : twiddleSplit<T, kInv>(x, tw.r[r - 1], tw.i[r - 1]);
+            },
+            [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (base + int64_t(r) * m)); });
       }
       continue;
     }

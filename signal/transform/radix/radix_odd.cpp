@@ -243,16 +243,18 @@ HWY_INLINE Five<X> fiveSteps(const X* Y) {
 
 template <class T, bool kInv>
 struct Butterfly<15, T, kInv> {
-  // The rows of the 5-point step on the sums go out before the other two
-  // steps are formed.
-  template <class X, class Put>
-  static HWY_INLINE void runTo(const X* t, Put put) {
+  // Input row r is taken as t(r), each 3-point group's rows where the group
+  // is formed; the rows of the 5-point step on the sums go out before the
+  // other two steps are formed.
+  template <class In, class Put>
+  static HWY_INLINE void runTo(In t, Put put) {
+    using X = decltype(t(0));
     const V<T> half = hn::Set(D<T>(), T(0.5));
     const V<T> S1 = K<T>(0.95105651629515353, 0.951056540f), S3 = K<T>(0.86602540378443860, 0.866025388f);
     const V<T> J = K<T>(0.82363910354633196, 0.823639095f), L = K<T>(0.91059299731002930, 0.910592973f);
     X A[5], B[5], Dg[5];
     for (int g = 0; g < 5; ++g) {
-      const X a = t[(3 * g) % 15], b = t[(3 * g + 5) % 15], c = t[(3 * g + 10) % 15];
+      const X a = t((3 * g) % 15), b = t((3 * g + 5) % 15), c = t((3 * g + 10) % 15);
       const X sg = add(b, c);
       Dg[g] = kInv ? sub(b, c) : sub(c, b);
       A[g] = add(a, sg);
@@ -282,7 +284,7 @@ struct Butterfly<15, T, kInv> {
   template <class X>
   static HWY_INLINE void run(X* t) {
     X y[15];
-    runTo(t, [&](int r, X v) HWY_ATTR { y[r] = v; });
+    runTo([&](int r) HWY_ATTR { return t[r]; }, [&](int r, X v) HWY_ATTR { y[r] = v; });
     for (int r = 0; r < 15; ++r) t[r] = y[r];
   }
 };
