@@ -5,6 +5,7 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <cstring>
 #include <vector>
 
 #include "ovkcv.h"
@@ -35,6 +36,26 @@ void BM_IntegralCv(benchmark::State& st) {
   for (auto _ : st) {
     cv::integral(s, d, CV_32S);
     benchmark::DoNotOptimize(d.data);
+  }
+}
+
+// Memory floor of the plain table: the same 8.3 MB of 32-bit sums written
+// by memset, and written by memcpy from a buffer of the same size (which also
+// reads what it writes, more than the 2 MB of source the integral reads).
+void BM_IntegralMemset(benchmark::State& st) {
+  std::vector<int32_t> d(static_cast<size_t>(kW + 1) * (kH + 1));
+  int v = 0;
+  for (auto _ : st) {
+    std::memset(d.data(), ++v & 0xFF, d.size() * sizeof(int32_t));
+    benchmark::DoNotOptimize(d.data());
+  }
+}
+
+void BM_IntegralMemcpy(benchmark::State& st) {
+  std::vector<int32_t> d(static_cast<size_t>(kW + 1) * (kH + 1)), s(d.size(), 3);
+  for (auto _ : st) {
+    std::memcpy(d.data(), s.data(), d.size() * sizeof(int32_t));
+    benchmark::DoNotOptimize(d.data());
   }
 }
 
@@ -81,6 +102,8 @@ void BM_TiltedIntegralCv(benchmark::State& st) {
 
 BENCHMARK(BM_IntegralOvk);
 BENCHMARK(BM_IntegralCv);
+BENCHMARK(BM_IntegralMemset);
+BENCHMARK(BM_IntegralMemcpy);
 BENCHMARK(BM_SqrIntegralOvk);
 BENCHMARK(BM_SqrIntegralCv);
 BENCHMARK(BM_TiltedIntegralOvk);
