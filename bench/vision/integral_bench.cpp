@@ -1,6 +1,6 @@
 // Integral images of a 1920x1080 8u image against OpenCV's integral with
-// one thread: the plain 32s sum, the 32s sum with 64f squares, and the
-// tilted 32s table (OpenCV's three-table form).
+// one thread: the plain 32s and 32f sums, the 32s sum with 64f squares, and
+// the tilted 32s table (OpenCV's three-table form).
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -35,6 +35,25 @@ void BM_IntegralCv(benchmark::State& st) {
   cv::Mat d(kH + 1, kW + 1, CV_32S);
   for (auto _ : st) {
     cv::integral(s, d, CV_32S);
+    benchmark::DoNotOptimize(d.data);
+  }
+}
+
+void BM_Integral32fOvk(benchmark::State& st) {
+  const cv::Mat s = source();
+  std::vector<float> d(static_cast<size_t>(kW + 1) * (kH + 1));
+  for (auto _ : st) {
+    ovkiIntegral_8u32f_C1R(s.data, int(s.step), d.data(), 4 * (kW + 1), {kW, kH}, 0.0f);
+    benchmark::DoNotOptimize(d.data());
+  }
+}
+
+void BM_Integral32fCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const cv::Mat s = source();
+  cv::Mat d(kH + 1, kW + 1, CV_32F);
+  for (auto _ : st) {
+    cv::integral(s, d, CV_32F);
     benchmark::DoNotOptimize(d.data);
   }
 }
@@ -104,6 +123,8 @@ BENCHMARK(BM_IntegralOvk);
 BENCHMARK(BM_IntegralCv);
 BENCHMARK(BM_IntegralMemset);
 BENCHMARK(BM_IntegralMemcpy);
+BENCHMARK(BM_Integral32fOvk);
+BENCHMARK(BM_Integral32fCv);
 BENCHMARK(BM_SqrIntegralOvk);
 BENCHMARK(BM_SqrIntegralCv);
 BENCHMARK(BM_TiltedIntegralOvk);

@@ -67,12 +67,12 @@ using RunOf = std::conditional_t<std::is_same_v<S, float> || kWide, float,
 // lanes, eight per 128-bit block (at most 8 * 255 fits): both blocks hold the
 // 16 source bytes, a byte shuffle pairs each pixel with its left neighbour
 // in its block and a multiply-add against ones sums the pairs (the first
-// prefix step without a shift), two shifted adds finish the blocks. In-lane
-// unpacks widen them to 32 bits (pixels 0-3 | 8-11 and 4-7 | 12-15), two
-// block moves put them in order, and the sums of the two groups of eight
-// (one sum of absolute differences against zero) offset the upper vector and
-// the carry. 32-bit sums wrap alike in any order. kWords false keeps the
-// chained form, to check the word one against.
+// prefix step without a shift), two shifted adds finish the blocks. One
+// quarter move and two in-lane unpacks widen them to 32 bits in order, and
+// the sums of the two groups of eight (one sum of absolute differences
+// against zero) offset the upper vector and the carry. 32-bit sums wrap
+// alike in any order. kWords false keeps the chained form, to check the
+// word one against.
 // Pair of each byte with its left neighbour within its 8-pixel group, as
 // 16-bit lanes: word j of block b takes bytes 8b + j - 1 (none for j = 0)
 // and 8b + j.
@@ -93,6 +93,12 @@ inline constexpr PairIndex kPairIndex = [] {
 // weights; with weights of one the sums are exact).
 inline hn::Vec256<std::uint16_t> pairSums(hn::Vec256<std::uint8_t> v, hn::Vec256<std::int8_t> weights) {
   return hn::Vec256<std::uint16_t>{_mm256_maddubs_epi16(v.raw, weights.raw)};
+}
+
+// 64-bit quarters 0, 2, 1, 3: the in-lane unpacks of the result then widen
+// eight consecutive lanes each.
+inline hn::Vec256<std::uint16_t> quartersInterleaved(hn::Vec256<std::uint16_t> v) {
+  return hn::Vec256<std::uint16_t>{_mm256_permute4x64_epi64(v.raw, 0xD8)};
 }
 
 template <class D, class Q, bool kSqr, class RQ, bool kWords = true>
@@ -121,14 +127,12 @@ std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const 
       auto q = pairSums(hn::TableLookupBytes(y, pairIdx), ones);
       q = hn::Add(q, hn::ShiftLeftLanes<2>(dh, q));
       q = hn::Add(q, hn::ShiftLeftLanes<4>(dh, q));
-      const auto lo = hn::BitCast(dw, hn::InterleaveLower(dh, q, zero16));  // pixels 0-3 | 8-11
-      const auto hi = hn::BitCast(dw, hn::InterleaveUpper(dh, q, zero16));  // pixels 4-7 | 12-15
-      const auto sums = hn::BitCast(dw, hn::SumsOf8(y));                   // both blocks: S(0-7), S(8-15)
-      const auto tot0 = hn::Broadcast<0>(sums);
-      const auto tot1 = hn::Broadcast<2>(sums);
-      const auto r0 = hn::Add(hn::ConcatLowerLower(dw, hi, lo), carryW);
-      const auto r1 = hn::Add(hn::ConcatUpperUpper(dw, hi, lo), hn::Add(carryW, tot0));
-      carryW = hn::Add(carryW, hn::Add(tot0, tot1));
+      q = quartersInterleaved(q);  // pixels 0-3, 8-11 | 4-7, 12-15
+      const auto sums = hn::BitCast(dw, hn::SumsOf8(y));  // both blocks: S(0-7), S(8-15)
+      const auto carry1 = hn::Add(carryW, hn::Broadcast<0>(sums));
+      const auto r0 = hn::Add(hn::BitCast(dw, hn::InterleaveLower(dh, q, zero16)), carryW);
+      const auto r1 = hn::Add(hn::BitCast(dw, hn::InterleaveUpper(dh, q, zero16)), carry1);
+      carryW = hn::Add(carry1, hn::Broadcast<2>(sums));
       if constexpr (std::is_same_v<D, std::int32_t>) {
         hn::StoreU(hn::Add(r0, hn::LoadU(dw, above + x)), dw, out + x);
         hn::StoreU(hn::Add(r1, hn::LoadU(dw, above + x + 8)), dw, out + x + 8);
