@@ -20,43 +20,31 @@ cv::Mat source() {
   return m;
 }
 
-void BM_IntegralOvk(benchmark::State& st) {
+// The plain table of D sums, ours and OpenCV's (depth cvDepth).
+template <class D>
+void plainOvk(benchmark::State& st, StatusCode (*fn)(const uint8_t*, int, D*, int, ImageSize, D)) {
   const cv::Mat s = source();
-  std::vector<int32_t> d(static_cast<size_t>(kW + 1) * (kH + 1));
+  std::vector<D> d(static_cast<size_t>(kW + 1) * (kH + 1));
   for (auto _ : st) {
-    ovkiIntegral_8u32s_C1R(s.data, int(s.step), d.data(), 4 * (kW + 1), {kW, kH}, 0);
+    fn(s.data, int(s.step), d.data(), 4 * (kW + 1), {kW, kH}, D(0));
     benchmark::DoNotOptimize(d.data());
   }
 }
 
-void BM_IntegralCv(benchmark::State& st) {
+void plainCv(benchmark::State& st, int cvDepth) {
   cv::setNumThreads(1);
   const cv::Mat s = source();
-  cv::Mat d(kH + 1, kW + 1, CV_32S);
+  cv::Mat d(kH + 1, kW + 1, cvDepth);
   for (auto _ : st) {
-    cv::integral(s, d, CV_32S);
+    cv::integral(s, d, cvDepth);
     benchmark::DoNotOptimize(d.data);
   }
 }
 
-void BM_Integral32fOvk(benchmark::State& st) {
-  const cv::Mat s = source();
-  std::vector<float> d(static_cast<size_t>(kW + 1) * (kH + 1));
-  for (auto _ : st) {
-    ovkiIntegral_8u32f_C1R(s.data, int(s.step), d.data(), 4 * (kW + 1), {kW, kH}, 0.0f);
-    benchmark::DoNotOptimize(d.data());
-  }
-}
-
-void BM_Integral32fCv(benchmark::State& st) {
-  cv::setNumThreads(1);
-  const cv::Mat s = source();
-  cv::Mat d(kH + 1, kW + 1, CV_32F);
-  for (auto _ : st) {
-    cv::integral(s, d, CV_32F);
-    benchmark::DoNotOptimize(d.data);
-  }
-}
+void BM_IntegralOvk(benchmark::State& st) { plainOvk<int32_t>(st, ovkiIntegral_8u32s_C1R); }
+void BM_IntegralCv(benchmark::State& st) { plainCv(st, CV_32S); }
+void BM_Integral32fOvk(benchmark::State& st) { plainOvk<float>(st, ovkiIntegral_8u32f_C1R); }
+void BM_Integral32fCv(benchmark::State& st) { plainCv(st, CV_32F); }
 
 // Memory floor of the plain table: the same 8.3 MB of 32-bit sums written
 // by memset, and written by memcpy from a buffer of the same size (which also
