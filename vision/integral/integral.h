@@ -55,24 +55,6 @@ template <class S, class D, bool kWide>
 using RunOf = std::conditional_t<std::is_same_v<S, float> || kWide, float,
                                  std::conditional_t<std::is_same_v<D, double>, std::uint64_t, std::uint32_t>>;
 
-// Plain rows of 8u sources, with their squared rows when kSqr: 16 pixels
-// per pass, prefix sums formed in 128-bit blocks of four 32-bit lanes and
-// chained by a carried broadcast. Float sums convert the exact integer
-// prefix before adding the element above; double squares add the exact
-// integer carry and block prefix in double, then the element above, so the
-// results equal the scalar loop's. Returns the number of pixels done and
-// leaves the row sums in `run` and `runQ`.
-//
-// Plain rows alone (kWords, not kSqr) form the prefix of 16 pixels in 16-bit
-// lanes, eight per 128-bit block (at most 8 * 255 fits): both blocks hold the
-// 16 source bytes, a byte shuffle pairs each pixel with its left neighbour
-// in its block and a multiply-add against ones sums the pairs (the first
-// prefix step without a shift), two shifted adds finish the blocks. One
-// quarter move and two in-lane unpacks widen them to 32 bits in order, and
-// the sums of the two groups of eight (one sum of absolute differences
-// against zero) offset the upper vector and the carry. 32-bit sums wrap
-// alike in any order. kWords false keeps the chained form, to check the
-// word one against.
 // Pair of each byte with its left neighbour within its 8-pixel group, as
 // 16-bit lanes: word j of block b takes bytes 8b + j - 1 (none for j = 0)
 // and 8b + j.
@@ -101,6 +83,24 @@ inline hn::Vec256<std::uint16_t> quartersInterleaved(hn::Vec256<std::uint16_t> v
   return hn::Vec256<std::uint16_t>{_mm256_permute4x64_epi64(v.raw, 0xD8)};
 }
 
+// Plain rows of 8u sources, with their squared rows when kSqr: 16 pixels
+// per pass, prefix sums formed in 128-bit blocks of four 32-bit lanes and
+// chained by a carried broadcast. Float sums convert the exact integer
+// prefix before adding the element above; double squares add the exact
+// integer carry and block prefix in double, then the element above, so the
+// results equal the scalar loop's. Returns the number of pixels done and
+// leaves the row sums in `run` and `runQ`.
+//
+// Plain rows alone (kWords, not kSqr) form the prefix of 16 pixels in 16-bit
+// lanes, eight per 128-bit block (at most 8 * 255 fits): both blocks hold the
+// 16 source bytes, a byte shuffle pairs each pixel with its left neighbour
+// in its block and a multiply-add against ones sums the pairs (the first
+// prefix step without a shift), two shifted adds finish the blocks. One
+// quarter move and two in-lane unpacks widen them to 32 bits in order, and
+// the sums of the two groups of eight (one sum of absolute differences
+// against zero) offset the upper vector and the carry. 32-bit sums wrap
+// alike in any order. kWords false keeps the chained form, to check the
+// word one against.
 template <class D, class Q, bool kSqr, class RQ, bool kWords = true>
 std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std::int32_t w,
                            std::uint32_t& run, RQ& runQ) {
