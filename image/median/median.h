@@ -793,6 +793,50 @@ void floatFixedByKey(int shape, const F* const* r, F* out, int n, int mw, int mh
   }
 }
 
+// One output column x of the float 3x3 median whose footprint reaches past
+// a side built by the rule (x = 0 or W - 1): its three footprint columns over
+// rows -1 .. H are gathered, bordered like the window engine's rows (rows
+// resolved first, then columns), as the three rows of a strip, and the row
+// network runs down the column: a 3x3 median does not depend on the
+// footprint's orientation, so each output is the one the row form gives.
+// Strips of kEdgeRows outputs stay on the stack.
+inline constexpr int kEdgeRows = 256;
+template <class F, class DstRow>
+void floatSq3EdgeColumn(const F* src, std::int64_t srcStep, int W, int H, int x, int kind, unsigned inMem, F value,
+                        DstRow&& dstRow) {
+  F strip[3][kEdgeRows + 2];
+  F out[kEdgeRows];
+  const bool memTop = inMem & BorderInMemTop, memBottom = inMem & BorderInMemBottom;
+  const bool memLeft = inMem & BorderInMemLeft, memRight = inMem & BorderInMemRight;
+  // Source column of each footprint column, or -1 where the rule gives the
+  // constant.
+  std::int64_t col[3];
+  for (int j = 0; j < 3; ++j) {
+    const std::int64_t c = x - 1 + j;
+    const bool byRule = (c < 0 && !memLeft) || (c >= W && !memRight);
+    col[j] = !byRule ? c : kind == window::kConst ? -1 : window::mapIndex(kind, c, W);
+  }
+  const F* rows[3] = {strip[0], strip[1], strip[2]};
+  for (int y0 = 0; y0 < H; y0 += kEdgeRows) {
+    const int n = std::min(kEdgeRows, H - y0);
+    for (int i = 0; i < n + 2; ++i) {
+      const std::int64_t yy = static_cast<std::int64_t>(y0) - 1 + i;
+      std::int64_t row = yy;
+      bool constRow = false;
+      if ((yy < 0 && !memTop) || (yy >= H && !memBottom)) {
+        if (kind == window::kConst)
+          constRow = true;
+        else
+          row = window::mapIndex(kind, yy, H);
+      }
+      const F* r = window::rowPtr(src, srcStep, row);
+      for (int j = 0; j < 3; ++j) strip[j][i] = constRow || col[j] < 0 ? value : region::ld(r, col[j]);
+    }
+    floatSq3ByKey(rows, out, n);
+    for (int i = 0; i < n; ++i) region::st(dstRow(y0 + i), x, out[i]);
+  }
+}
+
 // Work of the general kernel (elements of T).
 inline std::int64_t generalWork(int shape, int mw, int mh, int esz) {
   if (shape != kGeneral || esz == 1) return 0;
@@ -961,9 +1005,9 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
   const std::int64_t xl = (inMem & BorderInMemLeft) ? 0 : (mw - 1) / 2;
   const std::int64_t xr = W - ((inMem & BorderInMemRight) ? 0 : mw - 1 - (mw - 1) / 2);
   if (kFloat && shape == k3x3 && xl < xr && (xl > 0 || xr < W)) {
-    columns(0, xl);
-    columns(xr, W);
     if constexpr (kFloat) {
+      if (xl > 0) floatSq3EdgeColumn(src, srcStep, W, H, 0, kind, inMem, value, dstRow);
+      if (xr < W) floatSq3EdgeColumn(src, srcStep, W, H, W - 1, kind, inMem, value, dstRow);
       // Rows whose footprints stay in memory too: straight from the caller's
       // rows; the engine makes the others.
       const std::int64_t yl = (inMem & BorderInMemTop) ? 0 : 1, yr = H - ((inMem & BorderInMemBottom) ? 0 : 1);

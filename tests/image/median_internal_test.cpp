@@ -183,4 +183,50 @@ TEST(MedianNetworks, Float3x3KeysOnLoadMatchMappedCopies) {
   }
 }
 
+// The float 3x3 edge columns gathered into strips down the column against
+// the window engine's bordered rows for the same column, bit for bit:
+// replicated and constant borders, top and bottom rows in memory or by the
+// rule, heights across the strip length, special values and NaN payloads,
+// the image at an odd byte offset inside a frame of readable pixels.
+TEST(MedianNetworks, Float3x3EdgeColumnsMatchEngineRows) {
+  using namespace ovk::image;
+  std::mt19937_64 g(29);
+  const float special[] = {NAN, -NAN, INFINITY, -INFINITY, 0.0f, -0.0f, 1e-45f, -3e38f, 1.0f, -1.0f};
+  const float value = -0.0f;
+  for (int W : {3, 4, 9})
+    for (int H : {1, 2, 3, 255, 256, 257, 600})
+      for (int kind : {window::kReplicate, window::kConst})
+        for (unsigned inMem : {0u, unsigned(BorderInMemTop), unsigned(BorderInMemBottom),
+                               unsigned(BorderInMemTop | BorderInMemBottom | BorderInMemLeft)}) {
+          const int fw = W + 2;
+          std::vector<std::uint8_t> raw(4 * static_cast<std::size_t>(fw) * (H + 2) + 8);
+          for (std::size_t i = 0; i < static_cast<std::size_t>(fw) * (H + 2); ++i) {
+            float v = g() % 3 == 0 ? special[g() % 10] : static_cast<float>(static_cast<long long>(g() % 32) - 16);
+            std::uint32_t bits;
+            std::memcpy(&bits, &v, 4);
+            if (std::isnan(v)) bits ^= static_cast<std::uint32_t>(g() & 0x3FFFFF);
+            std::memcpy(raw.data() + 3 + 4 * i, &bits, 4);
+          }
+          const int step = 4 * fw;
+          const float* src = reinterpret_cast<const float*>(raw.data() + 3 + step + 4);
+          std::vector<std::uint8_t> a(4 * static_cast<std::size_t>(W) * H, 0x5A), b(a);
+          auto rowOf = [&](std::vector<std::uint8_t>& o) {
+            return [&o, W](int y) { return reinterpret_cast<float*>(o.data() + 4 * static_cast<std::size_t>(W) * y); };
+          };
+          const window::Frame f{W, H, 1, 3, 3, 1, 1, kind, inMem};
+          std::vector<std::uint8_t> work(1 << 16);
+          for (int x : {0, W - 1}) {
+            if (x == 0 && (inMem & BorderInMemLeft)) continue;
+            median::floatSq3EdgeColumn(src, step, W, H, x, kind, inMem, value, rowOf(a));
+            window::slide<float, float, window::kCopy>(
+                src, step, f, &value, work.data(), work.size(), [](const float*, float*, int) {},
+                [&](std::int64_t y, std::int64_t x0, int n, const float* const* rows) {
+                  floatSq3ByKey(rows, rowOf(b)(static_cast<int>(y)) + x0, n);
+                },
+                0, x, x + 1);
+          }
+          EXPECT_EQ(a, b) << W << "x" << H << " kind " << kind << " inMem " << inMem;
+        }
+}
+
 }  // namespace

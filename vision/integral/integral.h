@@ -55,6 +55,34 @@ template <class S, class D, bool kWide>
 using RunOf = std::conditional_t<std::is_same_v<S, float> || kWide, float,
                                  std::conditional_t<std::is_same_v<D, double>, std::uint64_t, std::uint32_t>>;
 
+// Pair of each byte with its left neighbour within its 8-pixel group, as
+// 16-bit lanes: word j of block b takes bytes 8b + j - 1 (none for j = 0)
+// and 8b + j.
+struct PairIndex {
+  alignas(32) std::uint8_t idx[32];
+};
+inline constexpr PairIndex kPairIndex = [] {
+  PairIndex t{};
+  for (int b = 0; b < 2; ++b)
+    for (int j = 0; j < 8; ++j) {
+      t.idx[16 * b + 2 * j] = j > 0 ? static_cast<std::uint8_t>(8 * b + j - 1) : 0x80;
+      t.idx[16 * b + 2 * j + 1] = static_cast<std::uint8_t>(8 * b + j);
+    }
+  return t;
+}();
+
+// Sums of adjacent byte pairs into 16-bit lanes (unsigned bytes times signed
+// weights; with weights of one the sums are exact).
+inline hn::Vec256<std::uint16_t> pairSums(hn::Vec256<std::uint8_t> v, hn::Vec256<std::int8_t> weights) {
+  return hn::Vec256<std::uint16_t>{_mm256_maddubs_epi16(v.raw, weights.raw)};
+}
+
+// 64-bit quarters 0, 2, 1, 3: the in-lane unpacks of the result then widen
+// eight consecutive lanes each.
+inline hn::Vec256<std::uint16_t> quartersInterleaved(hn::Vec256<std::uint16_t> v) {
+  return hn::Vec256<std::uint16_t>{_mm256_permute4x64_epi64(v.raw, 0xD8)};
+}
+
 // Plain rows of 8u sources, with their squared rows when kSqr: 16 pixels
 // per pass, prefix sums formed in 128-bit blocks of four 32-bit lanes and
 // chained by a carried broadcast. Float sums convert the exact integer
@@ -63,10 +91,14 @@ using RunOf = std::conditional_t<std::is_same_v<S, float> || kWide, float,
 // results equal the scalar loop's. Returns the number of pixels done and
 // leaves the row sums in `run` and `runQ`.
 //
-// Plain rows alone (kWords, not kSqr) widen 16 pixels into 16-bit lanes and
-// form their prefix in each 128-bit block of eight (at most 8 * 255 fits),
-// widen the two blocks to 32 bits and offset the upper one by the lower
-// one's total; the carry takes one add per 16 pixels, and 32-bit sums wrap
+// Plain rows alone (kWords, not kSqr) form the prefix of 16 pixels in 16-bit
+// lanes, eight per 128-bit block (at most 8 * 255 fits): both blocks hold the
+// 16 source bytes, a byte shuffle pairs each pixel with its left neighbour
+// in its block and a multiply-add against ones sums the pairs (the first
+// prefix step without a shift), two shifted adds finish the blocks. One
+// quarter move and two in-lane unpacks widen them to 32 bits in order, and
+// the sums of the two groups of eight (one sum of absolute differences
+// against zero) offset the upper vector and the carry. 32-bit sums wrap
 // alike in any order. kWords false keeps the chained form, to check the
 // word one against.
 template <class D, class Q, bool kSqr, class RQ, bool kWords = true>
@@ -78,12 +110,12 @@ std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const 
   const hn::Full128<float> df;
   const hn::Full256<double> dd;
   const hn::Full256<std::int32_t> dw;
-  const hn::Full256<std::uint32_t> duw;
   const hn::Full256<std::uint16_t> dh;
-  const hn::Full128<std::uint8_t> db;
+  const hn::Full256<std::uint8_t> dbw;
   const hn::Full256<float> dfw;
-  // Lane 7 of a widened block holds its total.
-  const auto last = hn::IndicesFromVec(dw, hn::Set(dw, 7));
+  const auto pairIdx = hn::Load(dbw, kPairIndex.idx);
+  const auto ones = hn::Set(hn::Full256<std::int8_t>(), 1);
+  const auto zero16 = hn::Zero(dh);
   auto carry = hn::Set(d, static_cast<std::int32_t>(run));
   auto carryW = hn::Set(dw, static_cast<std::int32_t>(run));
   auto carryQ = hn::Set(d, static_cast<std::int32_t>(runQ));
@@ -91,17 +123,16 @@ std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const 
   std::int32_t x = 0;
   for (; x + 16 <= w; x += 16) {
     if constexpr (kWords && !kSqr) {
-      auto q = hn::PromoteTo(dh, hn::LoadU(db, s + x));
-      q = hn::Add(q, hn::ShiftLeftLanes<1>(dh, q));
+      const auto y = hn::LoadDup128(dbw, s + x);
+      auto q = pairSums(hn::TableLookupBytes(y, pairIdx), ones);
       q = hn::Add(q, hn::ShiftLeftLanes<2>(dh, q));
       q = hn::Add(q, hn::ShiftLeftLanes<4>(dh, q));
-      const auto lo = hn::BitCast(dw, hn::PromoteTo(duw, hn::LowerHalf(q)));
-      const auto hi = hn::BitCast(dw, hn::PromoteTo(duw, hn::UpperHalf(hn::Half<decltype(dh)>(), q)));
-      const auto totLo = hn::TableLookupLanes(lo, last);
-      const auto totHi = hn::TableLookupLanes(hi, last);
-      const auto r0 = hn::Add(lo, carryW);
-      const auto r1 = hn::Add(hn::Add(hi, totLo), carryW);
-      carryW = hn::Add(carryW, hn::Add(totLo, totHi));
+      q = quartersInterleaved(q);  // pixels 0-3, 8-11 | 4-7, 12-15
+      const auto sums = hn::BitCast(dw, hn::SumsOf8(y));  // both blocks: S(0-7), S(8-15)
+      const auto carry1 = hn::Add(carryW, hn::Broadcast<0>(sums));
+      const auto r0 = hn::Add(hn::BitCast(dw, hn::InterleaveLower(dh, q, zero16)), carryW);
+      const auto r1 = hn::Add(hn::BitCast(dw, hn::InterleaveUpper(dh, q, zero16)), carry1);
+      carryW = hn::Add(carry1, hn::Broadcast<2>(sums));
       if constexpr (std::is_same_v<D, std::int32_t>) {
         hn::StoreU(hn::Add(r0, hn::LoadU(dw, above + x)), dw, out + x);
         hn::StoreU(hn::Add(r1, hn::LoadU(dw, above + x + 8)), dw, out + x + 8);
