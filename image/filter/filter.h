@@ -240,10 +240,13 @@ inline int reversedEnd(int V, int kw, int w, int h, int y) {
 // added with one rounding, except that a rest of one tap in a kernel of two
 // rows or more joins the sum in one fused multiply-add. A one-row kernel is
 // thus its group sums added in order.
-template <class A, class T, class S = A>
-void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+//
+// KW, when positive, is the kernel width fixed at compile time (the loops
+// over a run's taps unrolled); 0 takes it from k.
+template <int KW, class A, class T, class S>
+void firRunsK(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
   const A* taps = static_cast<const A*>(k.taps);
-  const int kw = k.kw, kh = k.kh, C = k.C, km = kw & ~7;
+  const int kw = KW > 0 ? KW : k.kw, kh = k.kh, C = k.C, km = kw & ~7;
   using D = hn::ScalableTag<A>;
   const D d;
   const int N = static_cast<int>(hn::Lanes(d));
@@ -320,6 +323,17 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
       region::st(dst, e, static_cast<T>(a));
     else
       region::st(dst, e, convertNear<T>(static_cast<float>(a) + offset));
+  }
+}
+
+template <class A, class T, class S = A>
+void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+  switch (k.kw) {
+    case 3: return firRunsK<3, A, T, S>(rows, k, e0, e1, dst, offset);
+    case 5: return firRunsK<5, A, T, S>(rows, k, e0, e1, dst, offset);
+    case 7: return firRunsK<7, A, T, S>(rows, k, e0, e1, dst, offset);
+    case 9: return firRunsK<9, A, T, S>(rows, k, e0, e1, dst, offset);
+    default: return firRunsK<0, A, T, S>(rows, k, e0, e1, dst, offset);
   }
 }
 
