@@ -240,10 +240,13 @@ inline int reversedEnd(int V, int kw, int w, int h, int y) {
 // added with one rounding, except that a rest of one tap in a kernel of two
 // rows or more joins the sum in one fused multiply-add. A one-row kernel is
 // thus its group sums added in order.
-template <class A, class T, class S = A>
-void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+//
+// KW, when positive, is the kernel width fixed at compile time (the loops
+// over a run's taps unrolled); 0 takes it from k.
+template <int KW, class A, class T, class S>
+void firRunsK(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
   const A* taps = static_cast<const A*>(k.taps);
-  const int kw = k.kw, kh = k.kh, C = k.C, km = kw & ~7;
+  const int kw = KW > 0 ? KW : k.kw, kh = k.kh, C = k.C, km = kw & ~7;
   using D = hn::ScalableTag<A>;
   const D d;
   const int N = static_cast<int>(hn::Lanes(d));
@@ -323,6 +326,17 @@ void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float 
   }
 }
 
+template <class A, class T, class S = A>
+void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+  switch (k.kw) {
+    case 3: return firRunsK<3, A, T, S>(rows, k, e0, e1, dst, offset);
+    case 5: return firRunsK<5, A, T, S>(rows, k, e0, e1, dst, offset);
+    case 7: return firRunsK<7, A, T, S>(rows, k, e0, e1, dst, offset);
+    case 9: return firRunsK<9, A, T, S>(rows, k, e0, e1, dst, offset);
+    default: return firRunsK<0, A, T, S>(rows, k, e0, e1, dst, offset);
+  }
+}
+
 // One-column kernels: groups of eight rows in a fixed pairing (with
 // P01 = fma(t0, x0, t1 x1), P23, P45 alike and Q = P01 + P23), group sums
 // added in order and the rows past the last group added in their own form.
@@ -386,34 +400,17 @@ void columnGroups(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
                  [](A a, A b) { return a + b; }, e));
 }
 
-// One-column kernels over integer pixels: groups of eight rows, then the
-// kh mod 8 rest, each operation in its fixed form over the partial sum W
-// (with Q = P01 + P23, and Qw = Q, or Q + W once a sum exists):
-//   1: t0 x0 | fma(t0, x0, W)        2: P01 | P01 + W
-//   3: fma(t2, x2, P01) (+ W)        4: Qw
-//   5: fma(t4, x4, Qw)               6: Qw + P45
-//   7: P45 + fma(t6, x6, Qw)         8: P45 + fma(t6, x6, fma(t7, x7, Qw))
-// except that a five-row rest over the columns below the piece's width
-// rounded down to 16 forms P01 + fma(t2, x2, fma(t3, x3, t4 x4)), or with a
-// sum fma(t1, x1, fma(t0, x0, W)) + fma(t2, x2, fma(t3, x3, t4 x4)), and the
-// last column of a piece of odd width adds every operation in tap order.
-// [p0, p1) is the piece (the driver's region) in elements relative to rows.
-template <class A, class T, class S = A>
-void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset, int p0, int p1) {
-  const A* taps = static_cast<const A*>(k.taps);
-  const int kh = k.kh;
-  using D = hn::ScalableTag<A>;
-  const D d;
-  const int N = static_cast<int>(hn::Lanes(d));
-  enum Form { kTable, kFive, kChain };
-  // One operation of n rows over the partial sum w, with the count, the
-  // first-operation flag and the form fixed at compile time.
-  auto op = [](auto nc, auto firstC, auto formC, const auto* x, const auto* t, auto w, auto&& fma, auto&& mul,
-               auto&& add) __attribute__((always_inline)) {
-    constexpr int n = decltype(nc)::value;
-    constexpr bool first = decltype(firstC)::value;
-    constexpr Form form = decltype(formC)::value;
-    using V = decltype(w);
+enum ColumnForm { kTable, kFive, kChain };
+
+// One operation of the integer column kernels (below) over n rows and the
+// partial sum w, with the count, the first-operation flag and the form fixed
+// at compile time.
+struct ColumnOp {
+  template <class NC, class FirstC, class FormC, class X, class V, class Fma, class Mul, class Add>
+  HWY_INLINE V operator()(NC, FirstC, FormC, const X* x, const X* t, V w, Fma&& fma, Mul&& mul, Add&& add) const {
+    constexpr int n = NC::value;
+    constexpr bool first = FirstC::value;
+    constexpr ColumnForm form = FormC::value;
     if constexpr (form == kChain || n == 1) {
       V a = first ? mul(t[0], x[0]) : fma(t[0], x[0], w);
       for (int j = 1; j < n; ++j) a = fma(t[j], x[j], a);
@@ -444,7 +441,46 @@ void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, floa
         }
       }
     }
-  };
+  }
+};
+constexpr ColumnOp columnOp{};
+
+// Calls f(integral_constant<int, n>) for a row count n of 1 to 8.
+template <class F>
+HWY_INLINE void withRows(int n, F&& f) {
+  switch (n) {
+    case 1: f(std::integral_constant<int, 1>{}); break;
+    case 2: f(std::integral_constant<int, 2>{}); break;
+    case 3: f(std::integral_constant<int, 3>{}); break;
+    case 4: f(std::integral_constant<int, 4>{}); break;
+    case 5: f(std::integral_constant<int, 5>{}); break;
+    case 6: f(std::integral_constant<int, 6>{}); break;
+    case 7: f(std::integral_constant<int, 7>{}); break;
+    default: f(std::integral_constant<int, 8>{}); break;
+  }
+}
+
+// One-column kernels over integer pixels: groups of eight rows, then the
+// kh mod 8 rest, each operation in its fixed form over the partial sum W
+// (with Q = P01 + P23, and Qw = Q, or Q + W once a sum exists):
+//   1: t0 x0 | fma(t0, x0, W)        2: P01 | P01 + W
+//   3: fma(t2, x2, P01) (+ W)        4: Qw
+//   5: fma(t4, x4, Qw)               6: Qw + P45
+//   7: P45 + fma(t6, x6, Qw)         8: P45 + fma(t6, x6, fma(t7, x7, Qw))
+// except that a five-row rest over the columns below the piece's width
+// rounded down to 16 forms P01 + fma(t2, x2, fma(t3, x3, t4 x4)), or with a
+// sum fma(t1, x1, fma(t0, x0, W)) + fma(t2, x2, fma(t3, x3, t4 x4)), and the
+// last column of a piece of odd width adds every operation in tap order.
+// [p0, p1) is the piece (the driver's region) in elements relative to rows.
+template <class A, class T, class S = A>
+void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset, int p0, int p1) {
+  const A* taps = static_cast<const A*>(k.taps);
+  const int kh = k.kh;
+  using D = hn::ScalableTag<A>;
+  const D d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  using Form = ColumnForm;
+  const auto op = columnOp;
   const auto vfma = [](auto x, auto y, auto z) { return hn::MulAdd(x, y, z); };
   const auto vmul = [](auto x, auto y) { return hn::Mul(x, y); };
   const auto vadd = [](auto x, auto y) { return hn::Add(x, y); };
@@ -523,16 +559,7 @@ void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, floa
           else
             byForm(nc, std::false_type{});
         };
-        switch (n) {
-          case 1: byFirst(std::integral_constant<int, 1>{}); break;
-          case 2: byFirst(std::integral_constant<int, 2>{}); break;
-          case 3: byFirst(std::integral_constant<int, 3>{}); break;
-          case 4: byFirst(std::integral_constant<int, 4>{}); break;
-          case 5: byFirst(std::integral_constant<int, 5>{}); break;
-          case 6: byFirst(std::integral_constant<int, 6>{}); break;
-          case 7: byFirst(std::integral_constant<int, 7>{}); break;
-          default: byFirst(std::integral_constant<int, 8>{}); break;
-        }
+        withRows(n, byFirst);
       }
       if (kh <= 8) continue;
       const auto off = hn::Set(d, static_cast<A>(offset));
@@ -546,6 +573,87 @@ void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, floa
   range(p0, p0 + (width & ~15), kFive);
   range(p0 + (width & ~15), last, kTable);
   range(last, p1, kChain);
+}
+
+// One-column kernels of at most eight rows over integer pixels, two output
+// rows a pass: every source vector loaded (and converted) once serves both
+// outputs it meets. Each output is the operation columnInt forms for it,
+// over the whole row as its piece: the columns below the row's elements
+// rounded down to 16 here, the rest by columnInt. Rows beyond the region
+// resolve through the border rule to rows of the caller's image or to a row
+// of the constant. Returns false, having written nothing, where the work
+// memory does not hold the constant row.
+template <class T, int C>
+bool columnPasses(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const window::Frame& f,
+                  const Taps& k, const T* value, float offset, void* work, std::size_t workBytes) {
+  using A = float;
+  const int W = f.width, H = f.height, kh = k.kh, ay = f.ay, E = W * C;
+  if (workBytes < static_cast<std::size_t>(E) * sizeof(T) + 64) return false;
+  T* constRow = reinterpret_cast<T*>(window::alignUp(reinterpret_cast<std::uintptr_t>(work), 64));
+  if (f.kind == window::kConst)
+    for (int x = 0; x < W; ++x)
+      for (int c = 0; c < C; ++c) constRow[x * C + c] = value[c];
+  const bool memTop = f.inMem & BorderInMemTop, memBottom = f.inMem & BorderInMemBottom;
+  auto sourceRow = [&](std::int64_t i) -> const T* {
+    if ((i < 0 && !memTop) || (i >= H && !memBottom)) {
+      if (f.kind == window::kConst) return constRow;
+      i = window::mapIndex(f.kind, i, H);
+    }
+    return window::rowPtr(src, srcStep, i);
+  };
+  const A* taps = static_cast<const A*>(k.taps);
+  using D = hn::ScalableTag<A>;
+  const D d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  const int e16 = E & ~15;
+  const auto vfma = [](auto x, auto y, auto z) { return hn::MulAdd(x, y, z); };
+  const auto vmul = [](auto x, auto y) { return hn::Mul(x, y); };
+  const auto vadd = [](auto x, auto y) { return hn::Add(x, y); };
+  // R output rows from rows[0 .. R + n - 2], elements [0, e16).
+  auto pass = [&](auto nc, auto rc, const T* const* rows, T* const* outs) {
+    constexpr int n = decltype(nc)::value, R = decltype(rc)::value;
+    using Five = std::integral_constant<ColumnForm, kFive>;
+    hn::Vec<D> tv[n];
+    for (int j = 0; j < n; ++j) tv[j] = hn::Set(d, taps[-j]);
+    const auto off = hn::Set(d, offset);
+    int i = 0;
+    for (; i + 4 * N <= e16; i += 4 * N) {
+      hn::Vec<D> a[R][4];
+      for (int u = 0; u < 4; ++u) {
+        hn::Vec<D> x[R + n - 1];
+        for (int s = 0; s < R + n - 1; ++s) x[s] = loadAs(d, rows[s] + i + u * N);
+        for (int o = 0; o < R; ++o)
+          a[o][u] = hn::Add(columnOp(nc, std::true_type{}, Five{}, x + o, tv, hn::Zero(d), vfma, vmul, vadd), off);
+      }
+      for (int o = 0; o < R; ++o) storeNearBlock<T, 4>(d, a[o], outs[o] + i);
+    }
+    for (; i < e16; i += N) {
+      hn::Vec<D> x[R + n - 1];
+      for (int s = 0; s < R + n - 1; ++s) x[s] = loadAs(d, rows[s] + i);
+      for (int o = 0; o < R; ++o)
+        storeNear(d, hn::Add(columnOp(nc, std::true_type{}, Five{}, x + o, tv, hn::Zero(d), vfma, vmul, vadd), off),
+                  outs[o] + i);
+    }
+  };
+  auto run = [&](auto nc) {
+    constexpr int n = decltype(nc)::value;
+    const T* rows[n + 1];
+    T* outs[2];
+    int y = 0;
+    for (; y < H; y += 2) {
+      const int R = H - y >= 2 ? 2 : 1;
+      for (int s = 0; s < R + n - 1; ++s) rows[s] = sourceRow(std::int64_t{y} - ay + s);
+      for (int o = 0; o < R; ++o) outs[o] = window::rowPtr(dst, dstStep, std::int64_t{y} + o);
+      if (R == 2)
+        pass(nc, std::integral_constant<int, 2>{}, rows, outs);
+      else
+        pass(nc, std::integral_constant<int, 1>{}, rows, outs);
+      for (int o = 0; o < R; ++o)
+        if (e16 < E) columnInt<A, T, T>(rows + o, k, e16, E, outs[o], offset, 0, E);
+    }
+  };
+  withRows(kh, run);
+  return true;
 }
 
 // Pieces under eight pixels summed per pixel: from +0, kernel rows top to
@@ -809,6 +917,13 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
                            f.kind == window::kConst ? region::ld(pValue, 0) : 0.0f, static_cast<const float*>(k.taps)};
       if (squareFilter(sf, pBuffer, engineBytes)) return StatusOk;
     }
+  }
+  if constexpr (intColumns) {
+    // Wide enough for no piece under the per-pixel threshold: two output
+    // rows a pass from the caller's rows.
+    if (intColumn && kh <= 8 && W >= threshold &&
+        columnPasses<T, C>(pSrc, srcStep, pDst, dstStep, f, k, pValue, offset, pBuffer, engineBytes))
+      return StatusOk;
   }
   if (std::is_same_v<T, A> || intColumn || window::tileBytes<T, A, window::kConvert>(f, probe) > engineBytes) {
     window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, engineBytes,

@@ -278,26 +278,39 @@ TEST(FilterBorder, Integer16MatchesReferenceAndOpenCv) {
 }
 
 // One-column kernels of every length 2 to 17 over every width 1 to 17 and
-// beyond, bit for bit in their fixed forms.
+// beyond, bit for bit in their fixed forms; the shorter kernels also under
+// every rule, rows beyond the region in memory, and heights around the
+// two-row passes.
 template <class T, int C>
 void checkColumns(double lo, double hi, int offset) {
+  struct Frame {
+    int border, h;
+  };
+  const Frame frames[] = {{BorderMirror, 5},
+                          {BorderReplicate, 1},
+                          {BorderConstant, 6},
+                          {BorderReplicate | BorderInMemTop | BorderInMemBottom, 7},
+                          {BorderConstant | BorderInMemBottom, 2}};
   int seed = 300;
   for (int kh = 2; kh <= 17; ++kh)
-    for (int w : {1, 2, 3, 7, 8, 9, 15, 16, 17, 33}) {
-      const int h = 5;
-      Plane<T> p(w, h, C, 0, ++seed, lo, hi);
-      std::vector<float> taps = ovktest::uniform<float>(size_t(kh), -0.4f, 0.4f, seed);
-      const T value[4] = {};
-      const std::vector<T> got = runFilter<T, C>(p, taps, 1, kh, BorderMirror, value, RoundNearestEven, offset);
-      const bool wide = w >= (std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8);
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-          for (int c = 0; c < C; ++c) {
-            const float sum = wide ? columnRef(p, taps, kh, x, y, c, BorderMirror, value, w * C)
-                                   : sumRef(p, taps, 1, kh, x, y, c, BorderMirror, value, true);
-            ASSERT_EQ(got[(size_t(y) * w + x) * C + c], nearRef<T>(sum + float(offset))) << kh << " w " << w;
-          }
-    }
+    for (int w : {1, 2, 3, 7, 8, 9, 15, 16, 17, 33})
+      for (const Frame& fr : frames) {
+        if (&fr != frames && (kh > 8 || (w != 9 && w != 33))) break;
+        const int h = fr.h, b = fr.border;
+        Plane<T> p(w, h, C, 8, ++seed, lo, hi);
+        std::vector<float> taps = ovktest::uniform<float>(size_t(kh), -0.4f, 0.4f, seed);
+        const T value[4] = {T(11), T(200), T(37), T(90)};
+        const std::vector<T> got = runFilter<T, C>(p, taps, 1, kh, b, value, RoundNearestEven, offset);
+        const bool wide = w >= (std::is_same_v<T, uint8_t> && C == 4 ? 9 : 8);
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            for (int c = 0; c < C; ++c) {
+              const float sum = wide ? columnRef(p, taps, kh, x, y, c, b, value, w * C)
+                                     : sumRef(p, taps, 1, kh, x, y, c, b, value, true);
+              ASSERT_EQ(got[(size_t(y) * w + x) * C + c], nearRef<T>(sum + float(offset)))
+                  << kh << " w " << w << " h " << h << " b " << b;
+            }
+      }
 }
 // One-row kernels of every length 2 to 17 over integer pixels: groups of
 // eight taps then the rest, each summed on its own and added in order, on
