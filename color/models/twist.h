@@ -171,15 +171,7 @@ inline int twistGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, const Ma
   const VF hi = hn::Set(df, 255.0f), lo = hn::Zero(df), magic = hn::Set(df, 12582912.0f);
   // Clamped to [0, 255], then 1.5 2^23 added: the sum's low byte is the
   // result rounded in the call's mode.
-  auto rounded = [&](VF v) {
-#if HWY_TARGET <= HWY_AVX3
-    if constexpr (sizeof(v.raw) == 64)
-      v = VF{_mm512_max_ps(_mm512_min_ps(v.raw, hi.raw), lo.raw)};
-    else
-#endif
-      v = VF{_mm256_max_ps(_mm256_min_ps(v.raw, hi.raw), lo.raw)};
-    return hn::BitCast(du, hn::Add(v, magic));
-  };
+  auto rounded = [&](VF v) { return hn::BitCast(du, hn::Add(maxLanes(minLanes(v, hi), lo), magic)); };
   auto chan = [&](hn::Vec<DU8> p, hn::Vec<DU8> m) { return hn::ConvertTo(df, hn::BitCast(di, hn::TableLookupBytes(p, m))); };
   int i = 0;
   for (; i + kG <= w; i += kG) {
