@@ -3,6 +3,7 @@
 // pow for gamma; transform for the twist.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <functional>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -165,6 +166,13 @@ void BM_Twist_8u_ovk(benchmark::State& st) { twistOurs<uint8_t>(st, ovkiColorTwi
 void BM_Twist_8u_opencv(benchmark::State& st) { twistCv(st, CV_8UC3); }
 void BM_Twist_32f_ovk(benchmark::State& st) { twistOurs<float>(st, ovkiColorTwist_32f_C3R, CV_32FC3); }
 void BM_Twist_32f_opencv(benchmark::State& st) { twistCv(st, CV_32FC3); }
+// The bytes of the 32f twist copied (its memory floor; memcpy may stream
+// its stores past the cache).
+void BM_Twist_32f_memcpy(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_32FC3, 1), d(kH, kW, CV_32FC3);
+  run(st, [&] { std::memcpy(d.data, s.data, s.total() * s.elemSize()); });
+}
+BENCHMARK(BM_Twist_32f_memcpy)->Name("BM_Twist_32f_memcpy[floor]");
 BENCHMARK(BM_Twist_8u_ovk);
 BENCHMARK(BM_Twist_8u_opencv);
 BENCHMARK(BM_Twist_32f_ovk);

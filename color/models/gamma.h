@@ -75,6 +75,8 @@ void lutRows(const T* s, std::int64_t ss, T* d, std::int64_t ds, ImageSize size,
     T* dr = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(d) + y * ds);
     if constexpr (kCh == 3) {
       const int n = 3 * size.width;
+      // Unrolled, still one sample at a time (a load, a lookup, a store).
+#pragma GCC unroll 8
       for (int j = 0; j < n; ++j) ovk::store<T>(dr + j, tab[ovk::load<T>(sr + j)]);
     } else {
       for (int i = 0; i < size.width; ++i)
@@ -114,6 +116,7 @@ StatusCode lutPlanar(const T* const* pSrc, int srcStep, T* const* pDst, int dstS
     for (std::int64_t y = 0; y < size.height; ++y) {
       const T* sr = reinterpret_cast<const T*>(reinterpret_cast<const std::uint8_t*>(pSrc[c]) + y * srcStep);
       T* dr = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst[c]) + y * dstStep);
+#pragma GCC unroll 8
       for (int i = 0; i < size.width; ++i) ovk::store<T>(dr + i, tab[ovk::load<T>(sr + i)]);
     }
   return StatusOk;

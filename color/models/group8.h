@@ -90,6 +90,25 @@ inline void loadGroup(const std::uint8_t* s, int count, VF8& r, VF8& g, VF8& b) 
   b = hn::ConvertTo(df, hn::PromoteTo(di, hn::Load(d8, t[2])));
 }
 
+// The x86 minimum and maximum, operands as given: minLanes(a, b) is
+// a < b ? a : b and maxLanes(a, b) is a > b ? a : b lane by lane, so each
+// returns b where either is NaN (and where both are zeros).
+template <bool kMax, class V>
+inline V extremeLanes(V a, V b) {
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(a.raw) == 64) return V{kMax ? _mm512_max_ps(a.raw, b.raw) : _mm512_min_ps(a.raw, b.raw)};
+  else
+#endif
+      if constexpr (sizeof(a.raw) == 32)
+    return V{kMax ? _mm256_max_ps(a.raw, b.raw) : _mm256_min_ps(a.raw, b.raw)};
+  else
+    return V{kMax ? _mm_max_ps(a.raw, b.raw) : _mm_min_ps(a.raw, b.raw)};
+}
+template <class V>
+inline V minLanes(V a, V b) { return extremeLanes<false>(a, b); }
+template <class V>
+inline V maxLanes(V a, V b) { return extremeLanes<true>(a, b); }
+
 // min(max(v, 0), 255) in every lane. (The 256-bit narrowing of 32-bit lanes
 // to bytes saturates through 16 unsigned bits and drops their top bit, so
 // 32768 to 65535 would wrap; clamping first keeps every lane saturated.)

@@ -62,25 +62,36 @@ inline void singleDiff(const Xyz& c, float& du, float& dv) {
 
 // The block arithmetic in vectors: L and the guarded chromatic differences.
 // kShort: the 128-entry seeds (8u); kIdx the index scale; kDeg the series;
-// kNonPositive the black guard D <= 0 (else D = 0).
-template <bool kShort, int kDeg, bool kNonPositive>
-inline void luvBlock(VF8 r, VF8 g, VF8 b, float idx, const float* series, VF8& l, VF8& du, VF8& dv) {
+// kNonPositive the black guard D <= 0 (else D = 0). G groups at once, their
+// cube roots side by side.
+template <bool kShort, int kDeg, bool kNonPositive, int G>
+inline void luvBlockN(const VF8* r, const VF8* g, const VF8* b, float idx, const float* series, VF8* l, VF8* du,
+                      VF8* dv) {
   const DF8 df;
   using xyz::kF;
-  auto sum = [&](const float* k) {
-    return hn::MulAdd(b, hn::Set(df, k[2]), hn::MulAdd(r, hn::Set(df, k[0]), hn::Mul(g, hn::Set(df, k[1]))));
-  };
-  const VF8 x = sum(kF[0]), y = sum(kF[1]), z = sum(kF[2]);
-  const VF8 root = cbrtSeedVec<kDeg, kShort>(df, y, hn::Set(df, idx), series);
-  l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)), hn::MulAdd(hn::Set(df, 116.0f), root, hn::Set(df, -16.0f)),
-                     hn::Mul(hn::Set(df, 903.3f), y));
-  VF8 den = hn::Add(x, hn::MulAdd(z, hn::Set(df, 3.0f), hn::Mul(y, hn::Set(df, 15.0f))));
-  const auto guard = kNonPositive ? hn::Not(hn::Gt(den, hn::Zero(df))) : hn::Eq(den, hn::Zero(df));
-  den = hn::IfThenElse(guard, hn::Add(den, hn::Set(df, 3.0f)), den);
-  const VF8 e = hn::ApproximateReciprocal(den);
-  const VF8 rho = hn::NegMulAdd(e, hn::Mul(den, e), hn::Add(e, e));
-  du = hn::MulAdd(rho, hn::Mul(x, hn::Set(df, 4.0f)), hn::Set(df, -kUn));
-  dv = hn::MulAdd(rho, hn::Mul(y, hn::Set(df, 9.0f)), hn::Set(df, -kVn));
+  VF8 x[G], y[G], z[G], root[G];
+  for (int q = 0; q < G; ++q) {
+    auto sum = [&](const float* k) {
+      return hn::MulAdd(b[q], hn::Set(df, k[2]), hn::MulAdd(r[q], hn::Set(df, k[0]), hn::Mul(g[q], hn::Set(df, k[1]))));
+    };
+    x[q] = sum(kF[0]), y[q] = sum(kF[1]), z[q] = sum(kF[2]);
+  }
+  cbrtSeedVecN<kDeg, kShort, G>(df, y, hn::Set(df, idx), series, root);
+  for (int q = 0; q < G; ++q) {
+    l[q] = hn::IfThenElse(hn::Gt(y[q], hn::Set(df, 0.008856f)), hn::MulAdd(hn::Set(df, 116.0f), root[q], hn::Set(df, -16.0f)),
+                          hn::Mul(hn::Set(df, 903.3f), y[q]));
+    VF8 den = hn::Add(x[q], hn::MulAdd(z[q], hn::Set(df, 3.0f), hn::Mul(y[q], hn::Set(df, 15.0f))));
+    const auto guard = kNonPositive ? hn::Not(hn::Gt(den, hn::Zero(df))) : hn::Eq(den, hn::Zero(df));
+    den = hn::IfThenElse(guard, hn::Add(den, hn::Set(df, 3.0f)), den);
+    const VF8 e = hn::ApproximateReciprocal(den);
+    const VF8 rho = hn::NegMulAdd(e, hn::Mul(den, e), hn::Add(e, e));
+    du[q] = hn::MulAdd(rho, hn::Mul(x[q], hn::Set(df, 4.0f)), hn::Set(df, -kUn));
+    dv[q] = hn::MulAdd(rho, hn::Mul(y[q], hn::Set(df, 9.0f)), hn::Set(df, -kVn));
+  }
+}
+template <bool kShort, int kDeg, bool kNonPositive>
+inline void luvBlock(VF8 r, VF8 g, VF8 b, float idx, const float* series, VF8& l, VF8& du, VF8& dv) {
+  luvBlockN<kShort, kDeg, kNonPositive, 1>(&r, &g, &b, idx, series, &l, &du, &dv);
 }
 
 template <bool kBgr>
@@ -234,7 +245,21 @@ void rgbToLuv32f(const float* s, float* d, int w) {
   constexpr float kIdx = kCh == 3 ? 127.998046875f : 128.0f;
   const int n = w / kBlock * kBlock;
   const DF8 df;
-  for (int g = 0; g < n; g += 8) {
+  int g = 0;
+  // Two full groups a step while they last.
+  if (fullGroup(8)) {
+    for (; g + 16 <= n; g += 16) {
+      VF8 c[3][2], l[2], du[2], dv[2];
+      loadGroupF<kCh>(s + kCh * g, 8, c[0][0], c[1][0], c[2][0]);
+      loadGroupF<kCh>(s + kCh * (g + 8), 8, c[0][1], c[1][1], c[2][1]);
+      luvBlockN<false, 8, kCh == 3, 2>(c[kBgr ? 2 : 0], c[1], c[kBgr ? 0 : 2], kIdx, kCbrtSeries, l, du, dv);
+      for (int q = 0; q < 2; ++q) {
+        const VF8 m = hn::Mul(l[q], hn::Set(df, 13.0f));
+        storeGroupF<kCh>(d + kCh * (g + 8 * q), 8, l[q], hn::Mul(m, du[q]), hn::Mul(m, dv[q]));
+      }
+    }
+  }
+  for (; g < n; g += 8) {
     const int count = n - g < 8 ? n - g : 8;
     VF8 c0, c1, c2, l, du, dv;
     loadGroupF<kCh>(s + kCh * g, count, c0, c1, c2);

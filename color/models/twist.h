@@ -124,42 +124,76 @@ inline hn::Vec<DRun<T>> joinGroups(const hn::Vec<DT<T>>* q) {
   }
 }
 
-// 8u groups of eight pixels, each pixel's bytes the fields of a 32-bit
-// lane: the channels cut out of the lanes, the same lane arithmetic as the
-// runs below, and the rounded results put back into the fields (the clamps
-// as minimum and maximum: x86 returns the second operand when the first is
-// NaN, so NaN still gives the top). Returns the pixels done.
+// Byte shuffles of the 8u groups, per channel c and 128-bit half: in, the
+// source byte of channel c of the lane's pixel for the lane's low byte (0x80:
+// zero) within the half as loaded (three-byte pixels: bytes 0-15 and 8-23
+// of the group, so the upper half starts four bytes into pixel 4); out, the
+// positions of the four pixels' channel c in the half's packed bytes.
+template <int kCh>
+struct TwistMasks {
+  std::uint8_t in[3][32], out[3][32];
+};
+template <int kCh>
+constexpr TwistMasks<kCh> makeTwistMasks() {
+  TwistMasks<kCh> m{};
+  for (int c = 0; c < 3; ++c)
+    for (int b = 0; b < 32; ++b) {
+      const int half = b / 16, k = (b % 16) / 4, lane = b % 4;
+      const int start = half == 0 ? 0 : (kCh == 3 ? 4 : 0);
+      m.in[c][b] = static_cast<std::uint8_t>(lane == 0 ? start + kCh * k + c : 0x80);
+      const int j = b % 16;
+      const bool ours = j % kCh == c && j < 4 * kCh;
+      m.out[c][b] = static_cast<std::uint8_t>(ours ? 4 * (j / kCh) : 0x80);
+    }
+  return m;
+}
+template <int kCh>
+alignas(32) inline constexpr TwistMasks<kCh> kTwistMasks = makeTwistMasks<kCh>();
+
+// 8u groups of eight pixels with 256-bit vectors: the pixels read as two
+// 16-byte halves (bytes 0-15 and 8-23 for three-byte pixels, so nothing
+// past the group is read), each channel moved by a byte shuffle into the
+// low byte of its pixel's 32-bit lane, the same lane arithmetic as the runs
+// below, and each rounded channel shuffled back into its byte positions (the
+// clamps as minimum and maximum: x86 returns the second operand when the
+// first is NaN, so NaN still gives the top). Returns the pixels done.
 template <int kCh>
 inline int twistGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, const MatrixV& kv) {
   const DF df;
   const DI8 di;
+  const DU8 du;
+  const hn::Half<DU8> dh;
   if (hn::Lanes(df) != kG) return 0;
+  const auto i0 = hn::Load(du, kTwistMasks<kCh>.in[0]), i1 = hn::Load(du, kTwistMasks<kCh>.in[1]),
+             i2 = hn::Load(du, kTwistMasks<kCh>.in[2]);
+  const auto o0 = hn::Load(du, kTwistMasks<kCh>.out[0]), o1 = hn::Load(du, kTwistMasks<kCh>.out[1]),
+             o2 = hn::Load(du, kTwistMasks<kCh>.out[2]);
   const VF hi = hn::Set(df, 255.0f), lo = hn::Zero(df), magic = hn::Set(df, 12582912.0f);
-  const VI8 m8 = hn::Set(di, 255);
   // Clamped to [0, 255], then 1.5 2^23 added: the sum's low byte is the
-  // result rounded in the call's mode, and its bits 8 to 21 are zero.
-  auto rounded = [&](VF v) {
-#if HWY_TARGET <= HWY_AVX3
-    if constexpr (sizeof(v.raw) == 64)
-      v = VF{_mm512_max_ps(_mm512_min_ps(v.raw, hi.raw), lo.raw)};
-    else
-#endif
-      v = VF{_mm256_max_ps(_mm256_min_ps(v.raw, hi.raw), lo.raw)};
-    return hn::BitCast(di, hn::Add(v, magic));
-  };
+  // result rounded in the call's mode.
+  auto rounded = [&](VF v) { return hn::BitCast(du, hn::Add(maxLanes(minLanes(v, hi), lo), magic)); };
+  auto chan = [&](hn::Vec<DU8> p, hn::Vec<DU8> m) { return hn::ConvertTo(df, hn::BitCast(di, hn::TableLookupBytes(p, m))); };
   int i = 0;
   for (; i + kG <= w; i += kG) {
-    const VI8 p = loadFields<kCh>(s + kCh * i);
-    const VF s0 = hn::ConvertTo(df, hn::And(p, m8)), s1 = hn::ConvertTo(df, hn::And(hn::ShiftRight<8>(p), m8)),
-             s2 = hn::ConvertTo(df, hn::And(hn::ShiftRight<16>(p), m8));
-    const VI8 r = rounded(out3(kv, 0, s0, s1, s2)), g = rounded(out3(kv, 1, s0, s1, s2)),
-              b = rounded(out3(kv, 2, s0, s1, s2));
-    // The sums' upper bits land above byte 2 once G and B are shifted into
-    // place, except R's, which is cut to its byte; the fourth byte is
-    // cleared for four-byte pixels, whose alpha comes from the destination.
-    VI8 o = hn::Or(hn::Or(hn::And(r, m8), hn::ShiftLeft<8>(g)), hn::ShiftLeft<16>(b));
-    if constexpr (kCh == 4) o = hn::And(o, hn::Set(di, 0x00FFFFFF));
-    storeFields<kCh, false>(d + kCh * i, o);
+    const std::uint8_t* q = s + kCh * i;
+    const auto p = hn::Combine(du, hn::LoadU(dh, q + (kCh == 3 ? 8 : 16)), hn::LoadU(dh, q));
+    const VF s0 = chan(p, i0), s1 = chan(p, i1), s2 = chan(p, i2);
+    const auto r = rounded(out3(kv, 0, s0, s1, s2)), g = rounded(out3(kv, 1, s0, s1, s2)),
+               b = rounded(out3(kv, 2, s0, s1, s2));
+    const auto o = hn::Or(hn::Or(hn::TableLookupBytes(r, o0), hn::TableLookupBytes(g, o1)), hn::TableLookupBytes(b, o2));
+    std::uint8_t* e = d + kCh * i;
+    if constexpr (kCh == 3) {
+      // Twelve bytes in each half: bytes 0-11, then 12-23 (as 8 + 4).
+      const auto upper = hn::UpperHalf(dh, o);
+      hn::StoreU(hn::LowerHalf(dh, o), dh, e);
+      const hn::Half<decltype(dh)> dq;
+      hn::StoreU(hn::LowerHalf(dq, upper), dq, e + 12);
+      ovk::store<std::uint32_t>(e + 20, hn::GetLane(hn::BitCast(hn::Repartition<std::uint32_t, decltype(dh)>(),
+                                                                  hn::ShiftRightBytes<8>(dh, upper))));
+    } else {
+      const auto keep = hn::And(hn::LoadU(du, e), hn::BitCast(du, hn::Set(di, static_cast<std::int32_t>(0xFF000000u))));
+      hn::StoreU(hn::Or(o, keep), du, e);
+    }
   }
   return i;
 }

@@ -160,22 +160,11 @@ void xyzToRgb16(const T* s, T* d, int w) {
   }
 }
 
-// v clamped to [0, 1] with NaN and -0 kept, by the x86 max and min, which
-// return their second operand when either is NaN or both are equal:
-// max(0, v) keeps a NaN, -0 and anything above 0, min(1, .) then keeps all
-// but what is above 1.
-template <class V>
-inline V clamp01KeepNaN(V v) {
-  const hn::DFromV<V> df;
-  const V lo = hn::Zero(df), hi = hn::Set(df, 1.0f);
-#if HWY_TARGET <= HWY_AVX3
-  if constexpr (sizeof(v.raw) == 64) return V{_mm512_min_ps(hi.raw, _mm512_max_ps(lo.raw, v.raw))};
-  else
-#endif
-      if constexpr (sizeof(v.raw) == 32)
-    return V{_mm256_min_ps(hi.raw, _mm256_max_ps(lo.raw, v.raw))};
-  else
-    return V{_mm_min_ps(hi.raw, _mm_max_ps(lo.raw, v.raw))};
+// v clamped to [0, 1] with NaN and -0 kept: max(0, v) keeps a NaN, -0 and
+// anything above 0, min(1, .) then keeps all but what is above 1.
+inline VF8 clamp01KeepNaN(VF8 v) {
+  const DF8 df;
+  return minLanes(hn::Set(df, 1.0f), maxLanes(hn::Zero(df), v));
 }
 
 // 32f inverse: each channel clamped to [0, 1] with NaN kept.
