@@ -218,15 +218,14 @@ double ovksLogOne(double x) { return ownsLogOne(x); }
 
 // The steps of logPositive lane by lane: the reciprocal estimate is the
 // packed form of the same instruction (one table in the processor for both),
-// the table entries gathered, every rounding and fused step as there.
+// the table entries read lane by lane (quicker than a gather here), every
+// rounding and fused step as there.
 void ownsLogOnePositive(const double* x, double* y, int n) {
   namespace hn = hwy::HWY_NAMESPACE;
   const hn::ScalableTag<double> dd;
   const hn::RebindToUnsigned<decltype(dd)> du;
-  const hn::RebindToSigned<decltype(dd)> di;
   const hn::Rebind<float, decltype(dd)> df;
   const hn::RebindToUnsigned<decltype(df)> du32;
-  const hn::RebindToSigned<decltype(df)> di32;
   const int lanes = static_cast<int>(hn::Lanes(dd));
   // 2^52 + E as a double minus 2^52 + 1023 is the unbiased exponent, exactly.
   const auto eBias = hn::Set(du, 0x4330000000000000ull), mMask = hn::Set(du, kMantissa);
@@ -234,7 +233,6 @@ void ownsLogOnePositive(const double* x, double* y, int n) {
   const auto eOff = hn::Set(dd, 4503599627371519.0);
   const auto half = hn::Set(du32, 0x8000u), keep = hn::Set(du32, 0xFFFF0000u);
   const auto cMax = hn::Set(du32, 0x3F800000u), cMin = hn::Set(du32, 0x3F000000u);
-  const double* t = &kLogTable[0][0];
   int i = 0;
   for (; i + lanes <= n; i += lanes) {
     const auto b = hn::BitCast(du, hn::LoadU(dd, x + i));
@@ -243,10 +241,13 @@ void ownsLogOnePositive(const double* x, double* y, int n) {
     const auto est = hn::ApproximateReciprocal(hn::DemoteTo(df, m));
     const auto cb = hn::Max(hn::Min(hn::And(hn::Add(hn::BitCast(du32, est), half), keep), cMax), cMin);
     const auto j = hn::IfThenElse(hn::Eq(cb, cMax), hn::Set(du32, 128u), hn::And(hn::ShiftRight<16>(cb), hn::Set(du32, 0x7Fu)));
-    const auto j2 = hn::ShiftLeft<1>(hn::PromoteTo(di, hn::BitCast(di32, j)));
+    alignas(64) std::uint32_t jj[16];
+    alignas(64) double th[16], tl[16];
+    hn::Store(j, du32, jj);
+    for (int l = 0; l < lanes; ++l) th[l] = kLogTable[jj[l]][0], tl[l] = kLogTable[jj[l]][1];
     const auto r = hn::MulAdd(m, hn::PromoteTo(dd, hn::BitCast(df, cb)), hn::Set(dd, -1.0));
-    const auto hi = hn::MulAdd(e, hn::Set(dd, kLn2High), hn::GatherIndex(dd, t, j2));
-    const auto lo = hn::MulAdd(e, hn::Set(dd, kLn2Low), hn::GatherIndex(dd, t + 1, j2));
+    const auto hi = hn::MulAdd(e, hn::Set(dd, kLn2High), hn::Load(dd, th));
+    const auto lo = hn::MulAdd(e, hn::Set(dd, kLn2Low), hn::Load(dd, tl));
     const auto s = hn::Add(hi, r);
     const auto err = hn::Sub(r, hn::Sub(s, hi));
     const auto r2 = hn::Mul(r, r);
