@@ -37,16 +37,22 @@ struct Gen {
   static constexpr W kMul = sizeof(W) == 4 ? W(69069u) : W(6364136223846793005ull);
   static constexpr W kAdd = sizeof(W) == 4 ? W(1013904243u) : W(1442695040888963407ull);
   using S = std::make_signed_t<W>;
+  // Two steps of the congruential word at once.
+  static constexpr W kMul2 = kMul * kMul;
+  static constexpr W kAdd2 = kMul * kAdd + kAdd;
   S next() {
     g = g * kMul + kAdd;
-    // A negative difference borrows: 18 less, and the borrow word all ones.
-    // Branch-free, the sign being a coin toss.
+    return static_cast<S>(borrowStep() + g);
+  }
+  // The subtract-with-borrow word. A negative difference borrows: 18 less,
+  // and the borrow word all ones; branch-free, the sign being a coin toss.
+  W borrowStep() {
     W t = x2 - x3 + c;
     const W borrow = W{0} - (t >> (8 * sizeof(W) - 1));
     t -= borrow & W{18};
     c = borrow;
     x3 = x2, x2 = x1, x1 = t;
-    return static_cast<S>(t + g);
+    return t;
   }
   static Gen seeded(std::uint32_t s, W borrow) {
     Gen r;
@@ -263,12 +269,22 @@ StatusCode gauss(T* d, int len, void* pState) {
   double lf = r.f, l1 = r.r1, l2 = r.r2;  // the last draw
   for (int draws = (len - k + 1) / 2; draws > 0;) {
     const int nb = draws < kBlock ? draws : kBlock;
+    // The congruential words of the attempts' first and second draws as two
+    // sequences of double steps, so that neither waits on the other's
+    // multiply; the generator's word is the second one of the last attempt.
+    std::uint32_t ga = gen.g * gen.kMul + gen.kAdd, gb = ga * gen.kMul + gen.kAdd;
     for (int got = 0; got < nb;) {
-      const double a = static_cast<double>(gen.next()) * 0x1p-31;
-      const double b = static_cast<double>(gen.next()) * 0x1p-31;
+      const double a = static_cast<double>(static_cast<std::int32_t>(gen.borrowStep() + ga)) * 0x1p-31;
+      const double b = static_cast<double>(static_cast<std::int32_t>(gen.borrowStep() + gb)) * 0x1p-31;
+      gen.g = gb;
+      ga = ga * gen.kMul2 + gen.kAdd2, gb = gb * gen.kMul2 + gen.kAdd2;
       const double s2 = std::fma(b, b, a * a);
       r1[got] = a, r2[got] = b, sq[got] = s2;
-      got += static_cast<int>((s2 < 1) & (s2 != 0));
+      // 0 < s < 1 as one unsigned comparison of the bits (s is never
+      // negative, -0 or NaN).
+      std::uint64_t sb;
+      std::memcpy(&sb, &s2, sizeof sb);
+      got += static_cast<int>(sb - 1 < 0x3FEFFFFFFFFFFFFFull);
     }
     ownsLogOnePositive(sq, f, nb);  // 2^-62 <= s < 1
     int j = 0;
