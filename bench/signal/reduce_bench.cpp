@@ -286,6 +286,18 @@ void BM_Cv_ThresholdGT32f(benchmark::State& st) {
   items(st);
 }
 
+// The memory floor of the threshold: the same bytes read and written.
+void BM_Memcpy_ThresholdGT32f(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const auto a = randomVec(n, -1, 1);
+  std::vector<float> d(n);
+  for (auto _ : st) {
+    std::memcpy(d.data(), a.data(), sizeof(float) * n);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+
 BENCHMARK(BM_Ovk_Mean32f) OVK_SIZES;
 BENCHMARK(BM_Cv_Mean32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_MeanStdDev32f) OVK_SIZES;
@@ -308,5 +320,6 @@ BENCHMARK(BM_Ovk_Median32f) OVK_SIZES;
 BENCHMARK(BM_Std_Median32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_ThresholdGT32f) OVK_SIZES;
 BENCHMARK(BM_Cv_ThresholdGT32f) OVK_SIZES;
+BENCHMARK(BM_Memcpy_ThresholdGT32f) OVK_SIZES;
 
 }  // namespace

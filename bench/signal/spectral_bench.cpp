@@ -9,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "ovks.h"
@@ -123,6 +124,19 @@ void BM_Loop_WTHaarInv32f(benchmark::State& st) {
   items(st);
 }
 
+// The memory floor of the inverse: n floats read (two halves) and written.
+void BM_Memcpy_WTHaarInv32f(benchmark::State& st) {
+  const int n = int(st.range(0));
+  const auto lo = signal(n / 2), hi = signal(n / 2);
+  std::vector<float> d(n);
+  for (auto _ : st) {
+    std::memcpy(d.data(), lo.data(), sizeof(float) * (n / 2));
+    std::memcpy(d.data() + n / 2, hi.data(), sizeof(float) * (n / 2));
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+
 // ---- Inverse DCT ----
 void BM_Ovk_DctInv32f(benchmark::State& st) {
   const int n = int(st.range(0));
@@ -159,6 +173,7 @@ BENCHMARK(BM_Ovk_Hilbert32f)->Arg(1000)->Arg(1024)->Arg(4096);
 BENCHMARK(BM_Fftw_Hilbert32f)->Arg(1000)->Arg(1024)->Arg(4096);
 BENCHMARK(BM_Ovk_WTHaarInv32f)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(BM_Loop_WTHaarInv32f)->Arg(4096)->Arg(1 << 20);
+BENCHMARK(BM_Memcpy_WTHaarInv32f)->Arg(4096)->Arg(1 << 20);
 BENCHMARK(BM_Ovk_DctInv32f)->Arg(256)->Arg(1000)->Arg(1024)->Arg(4096)->Arg(10007);
 BENCHMARK(BM_Fftw_DctInv32f)->Arg(256)->Arg(1000)->Arg(1024)->Arg(4096)->Arg(10007);
 

@@ -20,7 +20,10 @@ namespace {
 
 // The clamps take a NaN product to 32767 (the vector minimum returns its
 // second operand for a NaN); the rounding to nearest even is explicit, so
-// the caller's rounding mode neither matters nor changes.
+// the caller's rounding mode neither matters nor changes. The rounded value
+// r (|r| <= 2^15) plus 1.5 * 2^23 is exact and holds r in its low bits, so
+// sixteen of them pack to 16 bits with one saturating pack (exact here) and
+// one lane permutation; the tail converts eight at a time.
 void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, int sf) {
   namespace hn = hwy::HWY_NAMESPACE;
   if (sf != 0) {
@@ -30,20 +33,31 @@ void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, in
     std::memcpy(&scale, &bits, sizeof scale);
     val = val * scale;
   }
-  const hn::ScalableTag<float> df;
-  const hn::Rebind<std::int32_t, decltype(df)> di;
-  const hn::Rebind<std::int16_t, decltype(df)> dh;
-  const int lanes = static_cast<int>(hn::Lanes(df));
+  const hn::Full256<float> df;
+  const hn::Full256<std::int32_t> di;
+  const hn::Full256<std::int16_t> dh;
+  const hn::Rebind<std::int16_t, decltype(df)> dh8;
+  constexpr int kLanes = 8;
   const auto v = hn::Set(df, val), hi = hn::Set(df, 32767.0f), lo = hn::Set(df, -32768.0f);
+  const auto magic = hn::Set(df, 12582912.0f);
+  const auto magicBits = hn::Set(di, 0x4B400000);
+  auto rounded = [&](const float* x) { return hn::Round(hn::Max(hn::Min(hn::Mul(hn::LoadU(df, x), v), hi), lo)); };
+  auto ints = [&](const float* x) { return hn::Sub(hn::BitCast(di, hn::Add(rounded(x), magic)), magicBits); };
+  // The pack interleaves 64-bit groups of its operands: a0 b0 a1 b1.
+  alignas(32) static constexpr std::int32_t kOrder[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+  const auto order = hn::SetTableIndices(di, kOrder);
   auto one = [&](const float* x, std::int16_t* z) {
-    const auto p = hn::Max(hn::Min(hn::Mul(hn::LoadU(df, x), v), hi), lo);
-    hn::StoreU(hn::DemoteTo(dh, hn::ConvertTo(di, hn::Round(p))), dh, z);
+    hn::StoreU(hn::DemoteTo(dh8, hn::ConvertTo(di, rounded(x))), dh8, z);
   };
   int i = 0;
-  for (; i + lanes <= len; i += lanes) one(s + i, d + i);
+  for (; i + 2 * kLanes <= len; i += 2 * kLanes) {
+    const auto packed = hn::ReorderDemote2To(dh, ints(s + i), ints(s + i + kLanes));
+    hn::StoreU(hn::BitCast(dh, hn::TableLookupLanes(hn::BitCast(di, packed), order)), dh, d + i);
+  }
+  for (; i + kLanes <= len; i += kLanes) one(s + i, d + i);
   if (i < len) {
-    float x[16] = {};
-    std::int16_t z[16];
+    float x[kLanes] = {};
+    std::int16_t z[kLanes];
     for (int k = 0; k < len - i; ++k) x[k] = load<float>(s + i + k);
     one(x, z);
     for (int k = 0; k < len - i; ++k) store<std::int16_t>(d + i + k, z[k]);

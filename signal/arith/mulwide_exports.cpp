@@ -60,16 +60,28 @@ StatusCode mul16s32f(const std::int16_t* a, const std::int16_t* b, float* d, int
   return StatusOk;
 }
 
+// one(x, y, z) over whole vectors of `lanes` elements, then the tail
+// through zero-padded copies (lanes <= 16).
+template <class F>
+void byVectors(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int lanes, F one) {
+  int i = 0;
+  for (; i + lanes <= len; i += lanes) one(a + i, b + i, d + i);
+  if (i < len) {
+    std::int32_t x[16] = {}, y[16] = {}, z[16];
+    for (int k = 0; k < len - i; ++k) x[k] = load<std::int32_t>(a + i + k), y[k] = load<std::int32_t>(b + i + k);
+    one(x, y, z);
+    for (int k = 0; k < len - i; ++k) store<std::int32_t>(d + i + k, z[k]);
+  }
+}
+
 // 32s element-wise: v = (a * 2^-sf) * b in double (the first product exact,
 // the second rounded to nearest), clamped to the int32 range and rounded to
-// nearest even, in vector lanes; factor 0 is the same with scale 1 (the
-// clamped product is then the exact saturated product). The rounding is
-// explicit, so the caller's rounding mode neither matters nor changes.
+// nearest even, in vector lanes. The rounding is explicit, so the caller's
+// rounding mode neither matters nor changes.
 void ownsMul_32s_Sfs(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf) {
   namespace hn = hwy::HWY_NAMESPACE;
   const hn::ScalableTag<double> dd;
   const hn::Rebind<std::int32_t, decltype(dd)> di;
-  const int lanes = static_cast<int>(hn::Lanes(dd));
   const std::uint64_t bits = static_cast<std::uint64_t>(1023 - sf) << 52;
   double scale;
   std::memcpy(&scale, &bits, sizeof scale);
@@ -78,14 +90,31 @@ void ownsMul_32s_Sfs(const std::int32_t* a, const std::int32_t* b, std::int32_t*
     const auto v = hn::Mul(hn::Mul(hn::PromoteTo(dd, hn::LoadU(di, x)), vs), hn::PromoteTo(dd, hn::LoadU(di, y)));
     hn::StoreU(hn::DemoteTo(di, hn::Round(hn::Min(hn::Max(v, lo), hi))), di, z);
   };
-  int i = 0;
-  for (; i + lanes <= len; i += lanes) one(a + i, b + i, d + i);
-  if (i < len) {
-    std::int32_t x[8] = {}, y[8] = {}, z[8];
-    for (int k = 0; k < len - i; ++k) x[k] = load<std::int32_t>(a + i + k), y[k] = load<std::int32_t>(b + i + k);
-    one(x, y, z);
-    for (int k = 0; k < len - i; ++k) store<std::int32_t>(d + i + k, z[k]);
-  }
+  byVectors(a, b, d, len, static_cast<int>(hn::Lanes(dd)), one);
+}
+
+// Factor 0: the exact product saturated to int32, which the double form also
+// gives there (its scale is 1 and a double product of two int32 values is
+// an integer), in integer lanes: the low words of the product, its high words
+// from the signed 32x32->64 products of the even and the odd lanes, and the
+// saturated value, by the sign of the high word, where the high word is not the
+// sign extension of the low one.
+void ownsMul_32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<std::int32_t> di;
+  const hn::Repartition<std::uint64_t, decltype(di)> du;
+  const auto vmax = hn::Set(di, INT32_MAX);
+  auto one = [&](const std::int32_t* px, const std::int32_t* py, std::int32_t* pz) {
+    const auto x = hn::LoadU(di, px), y = hn::LoadU(di, py);
+    const auto low = hn::Mul(x, y);
+    const auto even = hn::BitCast(du, hn::MulEven(x, y));
+    const auto odd = hn::MulEven(hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(du, x))),
+                                 hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(du, y))));
+    const auto high = hn::OddEven(hn::BitCast(di, odd), hn::BitCast(di, hn::ShiftRight<32>(even)));
+    const auto sat = hn::Xor(hn::ShiftRight<31>(high), vmax);  // the sign of a product that overflows
+    hn::StoreU(hn::IfThenElse(hn::Eq(high, hn::ShiftRight<31>(low)), low, sat), di, pz);
+  };
+  byVectors(a, b, d, len, static_cast<int>(hn::Lanes(di)), one);
 }
 
 StatusCode mul32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int f) {
@@ -93,12 +122,15 @@ StatusCode mul32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d,
   if (f >= 63) return ovksZero_32s(d, len);
   if (f <= -32) {
     for (int i = 0; i < len; ++i) {
-      const std::int64_t p = std::int64_t{a[i]} * b[i];
-      d[i] = p > 0 ? INT32_MAX : (p < 0 ? INT32_MIN : 0);
+      const std::int64_t p = std::int64_t{load<std::int32_t>(a + i)} * load<std::int32_t>(b + i);
+      store<std::int32_t>(d + i, p > 0 ? INT32_MAX : (p < 0 ? INT32_MIN : 0));
     }
     return StatusOk;
   }
-  ownsMul_32s_Sfs(a, b, d, len, f);
+  if (f == 0)
+    ownsMul_32s(a, b, d, len);
+  else
+    ownsMul_32s_Sfs(a, b, d, len, f);
   return StatusOk;
 }
 

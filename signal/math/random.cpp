@@ -11,6 +11,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "ovks.h"
 #include "signal/scalar/scalar.h"
 
@@ -35,17 +37,22 @@ struct Gen {
   static constexpr W kMul = sizeof(W) == 4 ? W(69069u) : W(6364136223846793005ull);
   static constexpr W kAdd = sizeof(W) == 4 ? W(1013904243u) : W(1442695040888963407ull);
   using S = std::make_signed_t<W>;
+  // Two steps of the congruential word at once.
+  static constexpr W kMul2 = kMul * kMul;
+  static constexpr W kAdd2 = kMul * kAdd + kAdd;
   S next() {
     g = g * kMul + kAdd;
+    return static_cast<S>(borrowStep() + g);
+  }
+  // The subtract-with-borrow word. A negative difference borrows: 18 less,
+  // and the borrow word all ones; branch-free, the sign being a coin toss.
+  W borrowStep() {
     W t = x2 - x3 + c;
-    if (static_cast<S>(t) < 0) {
-      t -= 18;
-      c = ~W{0};
-    } else {
-      c = 0;
-    }
+    const W borrow = W{0} - (t >> (8 * sizeof(W) - 1));
+    t -= borrow & W{18};
+    c = borrow;
     x3 = x2, x2 = x1, x1 = t;
-    return static_cast<S>(t + g);
+    return t;
   }
   static Gen seeded(std::uint32_t s, W borrow) {
     Gen r;
@@ -233,40 +240,71 @@ T gaussOut(double a, double b, double mu) {
   }
 }
 
+// The polar method's draws in blocks: the attempts one
+// after another (each two generator words; kept when 0 < s < 1, the slot
+// advancing by the test's outcome, so no branch on it), then the factors
+// f = sqrt(ln(s) * -2 / s) of the block with the division and the root in
+// vector lanes, then the outputs. The same operations on the same values as
+// one draw at a time, in another order.
 template <class T>
 StatusCode gauss(T* d, int len, void* pState) {
+  namespace hn = hwy::HWY_NAMESPACE;
   if (!d || !pState) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (idOf(pState) != kGaussId<T>) return StatusSpecMismatch;
   GaussRec<T> r = load<GaussRec<T>>(pState);
   Gen<std::uint32_t> gen = genOf<std::uint32_t>(r);
   const double mu = static_cast<double>(r.mean), sg = static_cast<double>(r.sd);
-  double f = r.f, r1 = r.r1, r2 = r.r2;
-  auto draw = [&] {
-    double s;
-    do {
-      r1 = static_cast<double>(gen.next()) * 0x1p-31;
-      r2 = static_cast<double>(gen.next()) * 0x1p-31;
-      s = std::fma(r2, r2, r1 * r1);
-    } while (!(s < 1 && s != 0));
-    f = ovksSqrtOne(ovksLogOne(s) * -2 / s);
-  };
+  auto put = [d](int k, T v) { std::memcpy(d + k, &v, sizeof v); };
   int k = 0;
   if (r.noPending == 0) {
-    d[k++] = gaussOut<T>(sg, f * r1, mu);
+    put(k++, gaussOut<T>(sg, r.f * r.r1, mu));
     r.noPending = 1;
   }
-  for (; len - k >= 2; k += 2) {
-    draw();
-    d[k] = gaussOut<T>(f * sg, r2, mu);
-    d[k + 1] = gaussOut<T>(f * sg, r1, mu);
+  constexpr int kBlock = 128;
+  alignas(64) double r1[kBlock], r2[kBlock], sq[kBlock], f[kBlock];
+  const hn::ScalableTag<double> dd;
+  const int lanes = static_cast<int>(hn::Lanes(dd));
+  const auto minus2 = hn::Set(dd, -2.0);
+  double lf = r.f, l1 = r.r1, l2 = r.r2;  // the last draw
+  for (int draws = (len - k + 1) / 2; draws > 0;) {
+    const int nb = draws < kBlock ? draws : kBlock;
+    // The congruential words of the attempts' first and second draws as two
+    // sequences of double steps, so that neither waits on the other's
+    // multiply; the generator's word is the second one of the last attempt.
+    std::uint32_t ga = gen.g * gen.kMul + gen.kAdd, gb = ga * gen.kMul + gen.kAdd;
+    for (int got = 0; got < nb;) {
+      const double a = static_cast<double>(static_cast<std::int32_t>(gen.borrowStep() + ga)) * 0x1p-31;
+      const double b = static_cast<double>(static_cast<std::int32_t>(gen.borrowStep() + gb)) * 0x1p-31;
+      gen.g = gb;
+      ga = ga * gen.kMul2 + gen.kAdd2, gb = gb * gen.kMul2 + gen.kAdd2;
+      const double s2 = std::fma(b, b, a * a);
+      r1[got] = a, r2[got] = b, sq[got] = s2;
+      // 0 < s < 1 as one unsigned comparison of the bits (s is never
+      // negative, -0 or NaN).
+      std::uint64_t sb;
+      std::memcpy(&sb, &s2, sizeof sb);
+      got += static_cast<int>(sb - 1 < 0x3FEFFFFFFFFFFFFFull);
+    }
+    ownsLogOnePositive(sq, f, nb);  // 2^-62 <= s < 1
+    int j = 0;
+    for (; j + lanes <= nb; j += lanes)
+      hn::Store(hn::Sqrt(hn::Div(hn::Mul(hn::Load(dd, f + j), minus2), hn::Load(dd, sq + j))), dd, f + j);
+    for (; j < nb; ++j) f[j] = ovksSqrtOne(f[j] * -2 / sq[j]);
+    const int pairs = len - k >= 2 * nb ? nb : (len - k) / 2;
+    for (int j = 0; j < pairs; ++j, k += 2) {
+      const double fs = f[j] * sg;
+      put(k, gaussOut<T>(fs, r2[j], mu));
+      put(k + 1, gaussOut<T>(fs, r1[j], mu));
+    }
+    if (pairs < nb) {  // the last draw of the call, one output and one pending
+      put(k++, gaussOut<T>(f[nb - 1], r2[nb - 1] * sg, mu));
+      r.noPending = 0;
+    }
+    lf = f[nb - 1], l1 = r1[nb - 1], l2 = r2[nb - 1];
+    draws -= nb;
   }
-  if (k < len) {
-    draw();
-    d[k] = gaussOut<T>(f, r2 * sg, mu);
-    r.noPending = 0;
-  }
-  r.f = f, r.r1 = r1, r.r2 = r2;
+  r.f = lf, r.r1 = l1, r.r2 = l2;
   putGen(r, gen);
   store(pState, r);
   return StatusOk;

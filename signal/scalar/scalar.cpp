@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <hwy/highway.h>
+
 #include "signal/frame/fpctl.h"
 
 namespace ovk {
@@ -175,6 +177,9 @@ namespace {
 
 constexpr double kLn2High = 0.6931471805601177;  // 14 low mantissa bits zero
 constexpr double kLn2Low = -1.7239444525614835e-13;
+// ln(1 + r) - r = r^2 (c0 + c1 r + r^2 (c2 + c3 r + r^2 (c4 + c5 r))).
+constexpr double kLogC[6] = {-0.5000000000000001, 0.3333333333333336, -0.2499999999635547,
+                             0.19999999993983653, -0.1666706597871615, 0.14286170642368742};
 
 // ln of a positive normal double with e2 added to its exponent.
 inline double logPositive(std::uint64_t b, int e2) {
@@ -193,9 +198,7 @@ inline double logPositive(std::uint64_t b, int e2) {
   const double s = hi + r;
   const double err = r - (s - hi);
   const double r2 = r * r;
-  const double q = fma(r2, fma(r2, fma(r, 0.14286170642368742, -0.1666706597871615),
-                               fma(r, 0.19999999993983653, -0.2499999999635547)),
-                       fma(r, 0.3333333333333336, -0.5000000000000001));
+  const double q = fma(r2, fma(r2, fma(r, kLogC[5], kLogC[4]), fma(r, kLogC[3], kLogC[2])), fma(r, kLogC[1], kLogC[0]));
   return s + (r2 * q + (lo + err));
 }
 
@@ -212,6 +215,48 @@ double ownsLogOne(double x) {
 }
 
 double ovksLogOne(double x) { return ownsLogOne(x); }
+
+// The steps of logPositive lane by lane: the reciprocal estimate is the
+// packed form of the same instruction (one table in the processor for both),
+// the table entries read lane by lane (quicker than a gather here), every
+// rounding and fused step as there.
+void ownsLogOnePositive(const double* x, double* y, int n) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::ScalableTag<double> dd;
+  const hn::RebindToUnsigned<decltype(dd)> du;
+  const hn::Rebind<float, decltype(dd)> df;
+  const hn::RebindToUnsigned<decltype(df)> du32;
+  const int lanes = static_cast<int>(hn::Lanes(dd));
+  // 2^52 + E as a double minus 2^52 + 1023 is the unbiased exponent, exactly.
+  const auto eBias = hn::Set(du, 0x4330000000000000ull), mMask = hn::Set(du, kMantissa);
+  const auto one = hn::Set(du, 0x3FF0000000000000ull);
+  const auto eOff = hn::Set(dd, 4503599627371519.0);
+  const auto half = hn::Set(du32, 0x8000u), keep = hn::Set(du32, 0xFFFF0000u);
+  const auto cMax = hn::Set(du32, 0x3F800000u), cMin = hn::Set(du32, 0x3F000000u);
+  int i = 0;
+  for (; i + lanes <= n; i += lanes) {
+    const auto b = hn::BitCast(du, hn::LoadU(dd, x + i));
+    const auto e = hn::Sub(hn::BitCast(dd, hn::Or(hn::ShiftRight<52>(b), eBias)), eOff);
+    const auto m = hn::BitCast(dd, hn::Or(hn::And(b, mMask), one));
+    const auto est = hn::ApproximateReciprocal(hn::DemoteTo(df, m));
+    const auto cb = hn::Max(hn::Min(hn::And(hn::Add(hn::BitCast(du32, est), half), keep), cMax), cMin);
+    const auto j = hn::IfThenElse(hn::Eq(cb, cMax), hn::Set(du32, 128u), hn::And(hn::ShiftRight<16>(cb), hn::Set(du32, 0x7Fu)));
+    alignas(64) std::uint32_t jj[16];
+    alignas(64) double th[16], tl[16];
+    hn::Store(j, du32, jj);
+    for (int l = 0; l < lanes; ++l) th[l] = kLogTable[jj[l]][0], tl[l] = kLogTable[jj[l]][1];
+    const auto r = hn::MulAdd(m, hn::PromoteTo(dd, hn::BitCast(df, cb)), hn::Set(dd, -1.0));
+    const auto hi = hn::MulAdd(e, hn::Set(dd, kLn2High), hn::Load(dd, th));
+    const auto lo = hn::MulAdd(e, hn::Set(dd, kLn2Low), hn::Load(dd, tl));
+    const auto s = hn::Add(hi, r);
+    const auto err = hn::Sub(r, hn::Sub(s, hi));
+    const auto r2 = hn::Mul(r, r);
+    auto c = [&](int k) { return hn::Set(dd, kLogC[k]); };
+    const auto q = hn::MulAdd(r2, hn::MulAdd(r2, hn::MulAdd(r, c(5), c(4)), hn::MulAdd(r, c(3), c(2))), hn::MulAdd(r, c(1), c(0)));
+    hn::StoreU(hn::Add(s, hn::Add(hn::Mul(r2, q), hn::Add(lo, err))), dd, y + i);
+  }
+  for (; i < n; ++i) y[i] = logPositive(bitsOf(x[i]), 0);
+}
 
 // ---- power ----
 

@@ -31,6 +31,9 @@ float ownsExpOneF_m7(float x);
 // must give the same bits.
 const double* ownsExpOneFTable();
 double ownsLogOne(double x);
+// y[i] = ownsLogOne(x[i]), the same bits, in vector lanes, for positive
+// normal x only (0x1p-1022 <= x < inf).
+void ownsLogOnePositive(const double* x, double* y, int n);
 double ownsPowOne(double x, double y);
 double ownsPowOne_m7(double x, double y);
 double ownsSqrtOne(double x);

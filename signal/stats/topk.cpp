@@ -89,9 +89,10 @@ void direct(const std::uint8_t* src, std::int64_t base, std::int64_t stride, std
   std::uint8_t* oldV = buf + 12 * k;
   std::uint8_t* oldI = buf + 16 * k;
   std::int64_t count = 0;
-  // Once k values are kept, a contiguous block of 32 in which none is above
-  // the least kept value (NaN never is) changes nothing: it is passed over
-  // after one vector test, and any other block goes element by element.
+  // Once k values are kept, the least kept value only rises, so an element
+  // of a contiguous block of 32 that is not above it at the block's start (NaN
+  // never is) changes nothing: one vector test per block finds the few that
+  // are, and only those go through the element step, in position order.
   const hn::FixedTag<T, 8> d;
   constexpr std::int64_t kBlock = 32;
   const bool contiguous = stride == static_cast<std::int64_t>(sizeof(T));
@@ -100,9 +101,13 @@ void direct(const std::uint8_t* src, std::int64_t base, std::int64_t stride, std
     if (contiguous && count == k && e - b == kBlock) {
       const auto thr = hn::Set(d, ld<T>(newV, k - 1));
       const T* at = reinterpret_cast<const T*>(src + b * stride);
-      const auto above = hn::Or(hn::Or(hn::Gt(hn::LoadU(d, at), thr), hn::Gt(hn::LoadU(d, at + 8), thr)),
-                                hn::Or(hn::Gt(hn::LoadU(d, at + 16), thr), hn::Gt(hn::LoadU(d, at + 24), thr)));
-      if (hn::AllFalse(d, above)) continue;
+      std::uint8_t bits[4];
+      for (int q = 0; q < 4; ++q) hn::StoreMaskBits(d, hn::Gt(hn::LoadU(d, at + 8 * q), thr), bits + q);
+      std::uint32_t above;
+      std::memcpy(&above, bits, sizeof above);
+      for (; above != 0; above &= above - 1)
+        considerDirect<T>(src, base, stride, b + __builtin_ctz(above), newV, newI, k, count);
+      continue;
     }
     for (std::int64_t p = b; p < e; ++p) considerDirect<T>(src, base, stride, p, newV, newI, k, count);
   }

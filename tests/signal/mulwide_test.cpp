@@ -134,6 +134,23 @@ TEST(MulWide, Int32) {
   EXPECT_EQ(q[1], 2);
 }
 
+// Factor 0 at the edges of the int32 product: every pair of the edge values
+// in each lane position of a vector and its tail, against the exact product.
+TEST(MulWide, Int32SaturatedEdges) {
+  const int32_t edge[] = {0, 1, -1, 46340, 46341, -46341, 65536, -65536, 1 << 30, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+  std::vector<int32_t> a, b;
+  for (int32_t x : edge)
+    for (int32_t y : edge) a.push_back(x), b.push_back(y);
+  for (int n : {1, 7, 8, 9, 17, static_cast<int>(a.size()) - 2}) {
+    for (int shift = 0; shift < 3; ++shift) {
+      Guarded<int32_t> d(n);
+      ASSERT_EQ(ovksMul_32s_Sfs(a.data() + shift, b.data() + shift, d.data(), n, 0), StatusOk);
+      for (int i = 0; i < n; ++i)
+        ASSERT_EQ(d[i], model<int32_t>(__int128{a[i + shift]} * b[i + shift], 0)) << a[i + shift] << "*" << b[i + shift];
+    }
+  }
+}
+
 TEST(MulWide, Complex32) {
   std::vector<Complex32s> a, b;
   const int32_t ext[] = {INT32_MIN, INT32_MIN + 1, -3, -1, 0, 1, 3, INT32_MAX};
