@@ -677,6 +677,7 @@ const NamedRecordCase kRecordCases[] = {
     {"DFT C 32fc length 45", [](std::size_t o) { return dftCase<DFT_C(Complex32f, 32fc)>(o, 45, 45, 45); }},
     {"DFT C 64fc length 67", [](std::size_t o) { return dftCase<DFT_C(Complex64f, 64fc)>(o, 67, 67, 67); }},
     {"DFT C 32fc length 97", [](std::size_t o) { return dftCase<DFT_C(Complex32f, 32fc)>(o, 97, 97, 97); }},
+    {"DFT C 64fc length 83", [](std::size_t o) { return dftCase<DFT_C(Complex64f, 64fc)>(o, 83, 83, 83); }},
     {"DFT C 64fc length 12", [](std::size_t o) { return dftCase<DFT_C(Complex64f, 64fc)>(o, 12, 12, 12); }},
     {"DFT C 32fc length 24", [](std::size_t o) { return dftCase<DFT_C(Complex32f, 32fc)>(o, 24, 24, 24); }},
     {"DFT R 32f length 67 CCS", [](std::size_t o) { return dftCase<DFT_R(float, 32f, CCS, CCS)>(o, 67, 67, 68); }},

@@ -16,9 +16,12 @@
 #include <cmath>
 #include <cstring>
 
+#include <hwy/highway.h>
+
 #include "ovks.h"
 #include "signal/frame/element_at.h"
 #include "signal/scalar/scalar.h"
+#include "signal/transform/core/stockham.h"
 #include "signal/transform/dft_real/plan.h"
 #include "signal/transform/dft_real/prime_fact.h"
 #include "signal/transform/dft_small/dft_small.h"
@@ -128,17 +131,53 @@ StatusCode bluesteinInit(EngineDftSpec* spec, int n, const Cplx<T>* root2n, uint
   return StatusOk;
 }
 
-// Element-wise complex products through the vector arithmetic (any of the
-// arrays may be the same).
-inline void complexMul(const Complex32f* a, const Complex32f* b, Complex32f* d, int n) {
-  ovksMul_32fc(a, b, d, n);
-}
-inline void complexMul(const Complex64f* a, const Complex64f* b, Complex64f* d, int n) {
-  ovksMul_64fc(a, b, d, n);
+// Element-wise complex products d[k] = x[k] * y[k] of interleaved arrays,
+// each part formed as the scalar complex multiply forms it: re = fma(xr, yr,
+// -(xi * yi)), im = fma(xr, yi, xi * yr), the inner product rounded and
+// negated first. With kRev the products land in reverse order from d[1]:
+// d[k] = x[n-k] * y[n-k] for k >= 1, d[0] = x[0] * y[0]. d may equal y (not
+// with kRev); x and y may sit at any byte address.
+template <class T, bool kRev>
+void chirpMul(const Cplx<T>* xc, const Cplx<T>* yc, Cplx<T>* dc, int n) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const fft::VecTag<T> t;
+  constexpr int K = int(hn::MaxLanes(t)) / 2;
+  const T* x = reinterpret_cast<const T*>(xc);
+  const T* y = reinterpret_cast<const T*>(yc);
+  T* d = reinterpret_cast<T*>(dc);
+  const auto negRe = hn::OddEven(hn::Zero(t), hn::Set(t, T(-0.0)));
+  auto mul = [&](int64_t i) {
+    const auto xv = hn::LoadU(t, x + 2 * i), yv = hn::LoadU(t, y + 2 * i);
+    const auto q = hn::Xor(hn::Mul(hn::DupOdd(xv), hn::Reverse2(t, yv)), negRe);
+    return hn::MulAdd(hn::DupEven(xv), yv, q);
+  };
+  auto one = [&](int64_t from, int64_t to) {
+    const T xr = loadAt(x, 2 * from), xi = loadAt(x, 2 * from + 1);
+    const T yr = loadAt(y, 2 * from), yi = loadAt(y, 2 * from + 1);
+    storeAt(d, 2 * to, std::fma(xr, yr, -(xi * yi)));
+    storeAt(d, 2 * to + 1, std::fma(xr, yi, xi * yr));
+  };
+  int k = 0;
+  if constexpr (kRev) {
+    one(0, 0);
+    for (k = 1; k + K <= n; k += K) {
+      const auto r = mul(n - k - K + 1);
+      if constexpr (sizeof(T) == 4) {
+        using DW = hn::Repartition<double, decltype(t)>;
+        hn::StoreU(hn::BitCast(t, hn::Reverse(DW(), hn::BitCast(DW(), r))), t, d + 2 * k);
+      } else {
+        hn::StoreU(hn::ConcatLowerUpper(t, r, r), t, d + 2 * k);
+      }
+    }
+    for (; k < n; ++k) one(n - k, k);
+  } else {
+    for (; k + K <= n; k += K) hn::StoreU(mul(k), t, d + 2 * k);
+    for (; k < n; ++k) one(k, k);
+  }
 }
 
-// Forward chirp convolution of length n (inverse: the exchange of X[k] and
-// X[n-k] afterwards); src may equal dst.
+// Forward chirp convolution of length n (inverse: X[k] and X[n-k] exchanged
+// in the last products' stores); src may equal dst.
 template <class T, bool kInv>
 StatusCode bluesteinRun(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst, int n,
                         uint8_t* work) {
@@ -147,16 +186,14 @@ StatusCode bluesteinRun(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* 
   const auto* f = static_cast<const Cplx<T>*>(spec->filter);
   auto* a = reinterpret_cast<Cplx<T>*>(work);
   uint8_t* innerWork = work + sizeof(Cplx<T>) * size_t(L);
-  complexMul(c, src, a, n);
+  chirpMul<T, false>(c, src, a, n);
   std::memset(static_cast<void*>(a + n), 0, sizeof(Cplx<T>) * size_t(L - n));
   StatusCode st = dftComplex<T, false>(a, a, spec->inner, innerWork);
   if (st != StatusOk) return st;
-  complexMul(f, a, a, L);
+  chirpMul<T, false>(f, a, a, L);
   st = dftComplex<T, true>(a, a, spec->inner, innerWork);
   if (st != StatusOk) return st;
-  complexMul(c, a, dst, n);
-  if (kInv)
-    for (int k = 1; k < n - k; ++k) swapAt(dst, k, n - k);
+  chirpMul<T, kInv>(c, a, dst, n);
   return StatusOk;
 }
 
