@@ -422,6 +422,56 @@ void filterExact(const float* in, float* out, std::int64_t n, const float* taps,
   }
 }
 
+// One-channel 8u rows under taps whose magnitudes sum to at most 127, read
+// as bytes: out[i] = float(sum_k t_k x[i + k]) x r for whole groups of 32
+// outputs, the sums exact in 16 bits (so equal to filterExact's); returns
+// how many outputs it wrote. Byte pairs multiply-add as they lie in memory:
+// from the window start for the even outputs of a group, from one byte on
+// for the odd ones; an unpaired last tap reads one load for both, as (tap,
+// 0) and (0, tap). Reads x[0 ... n' + kw - 2] for the n' outputs it writes.
+inline std::int64_t filterBytesSmall(const std::uint8_t* x, float* out, std::int64_t n, const std::int16_t* t, int kw,
+                                     float r) {
+#if HWY_TARGET == HWY_AVX2
+  auto pair = [](int lo, int hi) {
+    return _mm256_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>((hi & 0xFF) << 8 | (lo & 0xFF))));
+  };
+  const int full = kw / 2;
+  constexpr int kHoist = 8;
+  __m256i pk[kHoist];
+  for (int j = 0; j < kHoist; ++j) pk[j] = j < full ? pair(t[2 * j], t[2 * j + 1]) : _mm256_setzero_si256();
+  const __m256i lastEven = kw % 2 != 0 ? pair(t[kw - 1], 0) : _mm256_setzero_si256();
+  const __m256i lastOdd = kw % 2 != 0 ? pair(0, t[kw - 1]) : _mm256_setzero_si256();
+  const __m256 vr = _mm256_set1_ps(r);
+  auto load = [&](std::int64_t at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + at)); };
+  auto widen = [&](__m128i v) { return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(v)), vr); };
+  std::int64_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    __m256i ev = _mm256_setzero_si256(), od = _mm256_setzero_si256();
+    for (int j = 0; j < full; ++j) {
+      const __m256i tj = j < kHoist ? pk[j] : pair(t[2 * j], t[2 * j + 1]);
+      ev = _mm256_add_epi16(ev, _mm256_maddubs_epi16(load(i + 2 * j), tj));
+      od = _mm256_add_epi16(od, _mm256_maddubs_epi16(load(i + 2 * j + 1), tj));
+    }
+    if (kw % 2 != 0) {
+      const __m256i a = load(i + kw - 1);
+      ev = _mm256_add_epi16(ev, _mm256_maddubs_epi16(a, lastEven));
+      od = _mm256_add_epi16(od, _mm256_maddubs_epi16(a, lastOdd));
+    }
+    // Per 128-bit block the interleave puts outputs 0-7 and 16-23 in lo,
+    // 8-15 and 24-31 in hi.
+    const __m256i lo = _mm256_unpacklo_epi16(ev, od), hi = _mm256_unpackhi_epi16(ev, od);
+    _mm256_storeu_ps(out + i, widen(_mm256_castsi256_si128(lo)));
+    _mm256_storeu_ps(out + i + 8, widen(_mm256_castsi256_si128(hi)));
+    _mm256_storeu_ps(out + i + 16, widen(_mm256_extracti128_si256(lo, 1)));
+    _mm256_storeu_ps(out + i + 24, widen(_mm256_extracti128_si256(hi, 1)));
+  }
+  return i;
+#else
+  (void)x, (void)out, (void)n, (void)t, (void)kw, (void)r;
+  return 0;
+#endif
+}
+
 // out[i] = chain of samples in[i + k C] (converted to float) times the
 // scaled taps f[k]: acc = x0 f0, then fused in tap order.
 template <class L, int C>
@@ -998,11 +1048,12 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
 
   // 8u samples under 16-bit taps: whether every partial sum of a row
   // output's products is exact (see filterExact).
-  bool exact = false;
+  bool exact = false, small = false;
   if constexpr (std::is_same_v<S, std::uint8_t> && kIntTaps) {
     std::int64_t gain = 0;
     for (int k = 0; k < kw; ++k) gain += rowTaps[k] < 0 ? -std::int64_t{rowTaps[k]} : rowTaps[k];
     exact = gain * 255 <= (std::int64_t{1} << 24);
+    small = C == 1 && gain <= 127;
   }
 
   // Constant row values: the row taps' sum times the value.
@@ -1093,6 +1144,28 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
           const std::int64_t e0 = W - b > s0 ? W - b : s0;
           buildRange<S, float, C>(row, W, kw, border, value, e0 - a, W + b, work);
           span(fl, work, e0, W);
+        }
+        return;
+      }
+    }
+    if constexpr (std::is_same_v<S, std::uint8_t> && kIntTaps && C == 1) {
+      if (small && W >= kw) {
+        // The interior straight from the source bytes in whole groups, the
+        // ends and the rest from bordered float copies behind the taps in
+        // the work area.
+        auto flExact = [&](const void* in, float* o, std::int64_t n, int, std::int64_t, std::int64_t) {
+          filterExact<1>(static_cast<const float*>(in), o, n, floatTaps, kw, r);
+        };
+        float* ends = work + 2 * kw;
+        const std::int64_t m0 = a > s0 ? a : s0, m1 = W - b < s1 ? W - b : s1;
+        const std::int64_t done = m1 > m0 ? filterBytesSmall(row + (m0 - a), out + (m0 - s0), m1 - m0, rowTaps, kw, r) : 0;
+        if (s0 < m0) {
+          buildRange<S, float, 1>(row, W, kw, border, value, s0 - a, m0 + b, ends);
+          span(flExact, ends, s0, m0);
+        }
+        if (m0 + done < s1) {
+          buildRange<S, float, 1>(row, W, kw, border, value, m0 + done - a, s1 + b, ends);
+          span(flExact, ends, m0 + done, s1);
         }
         return;
       }
