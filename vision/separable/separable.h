@@ -422,35 +422,38 @@ void filterExact(const float* in, float* out, std::int64_t n, const float* taps,
   }
 }
 
-// One-channel 8u rows under taps whose magnitudes sum to at most 127, read
-// as bytes: out[i] = float(sum_k t_k x[i + k]) x r for whole groups of 32
-// outputs, the sums exact in 16 bits (so equal to filterExact's); returns
-// how many outputs it wrote. Byte pairs multiply-add as they lie in memory:
+constexpr int kSmallTapsMax = 128;
+
+// One-channel 8u rows under at most kSmallTapsMax taps whose magnitudes sum
+// to at most 127, read as bytes: out[i] = float(sum_k t_k x[i + k]) x r in
+// groups of 32 outputs (the last one overlapping the one before), the sums
+// exact in 16 bits (so equal to filterExact's); returns how many outputs it
+// wrote, n or none. Byte pairs multiply-add as they lie in memory:
 // from the window start for the even outputs of a group, from one byte on
 // for the odd ones; an unpaired last tap reads one load for both, as (tap,
 // 0) and (0, tap). Reads x[0 ... n' + kw - 2] for the n' outputs it writes.
-inline std::int64_t filterBytesSmall(const std::uint8_t* x, float* out, std::int64_t n, const std::int16_t* t, int kw,
-                                     float r) {
+// KW > 0 fixes the number of taps at compile time so the pair loop unrolls.
+template <int KW = 0>
+std::int64_t filterBytesSmall(const std::uint8_t* x, float* out, std::int64_t n, const std::int16_t* t, int kwr,
+                              float r) {
+  const int kw = KW > 0 ? KW : kwr;
 #if HWY_TARGET == HWY_AVX2
   auto pair = [](int lo, int hi) {
     return _mm256_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>((hi & 0xFF) << 8 | (lo & 0xFF))));
   };
   const int full = kw / 2;
-  constexpr int kHoist = 8;
-  __m256i pk[kHoist];
-  for (int j = 0; j < kHoist; ++j) pk[j] = j < full ? pair(t[2 * j], t[2 * j + 1]) : _mm256_setzero_si256();
+  __m256i pk[kSmallTapsMax / 2];
+  for (int j = 0; j < full; ++j) pk[j] = pair(t[2 * j], t[2 * j + 1]);
   const __m256i lastEven = kw % 2 != 0 ? pair(t[kw - 1], 0) : _mm256_setzero_si256();
   const __m256i lastOdd = kw % 2 != 0 ? pair(0, t[kw - 1]) : _mm256_setzero_si256();
   const __m256 vr = _mm256_set1_ps(r);
   auto load = [&](std::int64_t at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + at)); };
   auto widen = [&](__m128i v) { return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(v)), vr); };
-  std::int64_t i = 0;
-  for (; i + 32 <= n; i += 32) {
+  auto group = [&](std::int64_t i) {
     __m256i ev = _mm256_setzero_si256(), od = _mm256_setzero_si256();
     for (int j = 0; j < full; ++j) {
-      const __m256i tj = j < kHoist ? pk[j] : pair(t[2 * j], t[2 * j + 1]);
-      ev = _mm256_add_epi16(ev, _mm256_maddubs_epi16(load(i + 2 * j), tj));
-      od = _mm256_add_epi16(od, _mm256_maddubs_epi16(load(i + 2 * j + 1), tj));
+      ev = _mm256_add_epi16(ev, _mm256_maddubs_epi16(load(i + 2 * j), pk[j]));
+      od = _mm256_add_epi16(od, _mm256_maddubs_epi16(load(i + 2 * j + 1), pk[j]));
     }
     if (kw % 2 != 0) {
       const __m256i a = load(i + kw - 1);
@@ -464,12 +467,29 @@ inline std::int64_t filterBytesSmall(const std::uint8_t* x, float* out, std::int
     _mm256_storeu_ps(out + i + 8, widen(_mm256_castsi256_si128(hi)));
     _mm256_storeu_ps(out + i + 16, widen(_mm256_extracti128_si256(lo, 1)));
     _mm256_storeu_ps(out + i + 24, widen(_mm256_extracti128_si256(hi, 1)));
+  };
+  std::int64_t i = 0;
+  for (; i + 32 <= n; i += 32) group(i);
+  // A last group overlapping the one before writes the same values again.
+  if (i < n && n >= 32) {
+    i = n;
+    group(n - 32);
   }
   return i;
 #else
   (void)x, (void)out, (void)n, (void)t, (void)kw, (void)r;
   return 0;
 #endif
+}
+
+// filterBytesSmall with the common odd lengths unrolled.
+inline std::int64_t filterBytesSmallAny(const std::uint8_t* x, float* out, std::int64_t n, const std::int16_t* t,
+                                        int kw, float r) {
+  using Fn = std::int64_t (*)(const std::uint8_t*, float*, std::int64_t, const std::int16_t*, int, float);
+  constexpr Fn kFixed[8] = {filterBytesSmall<1>,  filterBytesSmall<3>,  filterBytesSmall<5>,  filterBytesSmall<7>,
+                            filterBytesSmall<9>,  filterBytesSmall<11>, filterBytesSmall<13>, filterBytesSmall<15>};
+  const Fn f = kw % 2 != 0 && kw <= 15 ? kFixed[kw / 2] : filterBytesSmall<0>;
+  return f(x, out, n, t, kw, r);
 }
 
 // out[i] = chain of samples in[i + k C] (converted to float) times the
@@ -1053,7 +1073,7 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     std::int64_t gain = 0;
     for (int k = 0; k < kw; ++k) gain += rowTaps[k] < 0 ? -std::int64_t{rowTaps[k]} : rowTaps[k];
     exact = gain * 255 <= (std::int64_t{1} << 24);
-    small = C == 1 && gain <= 127;
+    small = C == 1 && gain <= 127 && kw <= kSmallTapsMax;
   }
 
   // Constant row values: the row taps' sum times the value.
@@ -1158,14 +1178,19 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         };
         float* ends = work + 2 * kw;
         const std::int64_t m0 = a > s0 ? a : s0, m1 = W - b < s1 ? W - b : s1;
-        const std::int64_t done = m1 > m0 ? filterBytesSmall(row + (m0 - a), out + (m0 - s0), m1 - m0, rowTaps, kw, r) : 0;
+        const std::int64_t done = m1 > m0 ? filterBytesSmallAny(row + (m0 - a), out + (m0 - s0), m1 - m0, rowTaps, kw, r) : 0;
+        // Each end takes at least one whole vector of outputs where the strip
+        // has them (both kernels give the same values).
+        constexpr std::int64_t kVec = 8;
         if (s0 < m0) {
-          buildRange<S, float, 1>(row, W, kw, border, value, s0 - a, m0 + b, ends);
-          span(flExact, ends, s0, m0);
+          const std::int64_t e = m0 > s0 + kVec ? m0 : (s0 + kVec < s1 ? s0 + kVec : s1);
+          buildRange<S, float, 1>(row, W, kw, border, value, s0 - a, e + b, ends);
+          span(flExact, ends, s0, e);
         }
         if (m0 + done < s1) {
-          buildRange<S, float, 1>(row, W, kw, border, value, m0 + done - a, s1 + b, ends);
-          span(flExact, ends, m0 + done, s1);
+          const std::int64_t e = m0 + done < s1 - kVec ? m0 + done : (s1 - kVec > s0 ? s1 - kVec : s0);
+          buildRange<S, float, 1>(row, W, kw, border, value, e - a, s1 + b, ends);
+          span(flExact, ends, e, s1);
         }
         return;
       }
