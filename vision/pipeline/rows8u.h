@@ -200,6 +200,21 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
   }
 }
 
+// row8u for one channel with the common odd lengths fixed at compile time
+// (the row ends and the rest after the groups are short, so unrolled taps
+// matter there).
+template <Conv M>
+void row8uFixed(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std::int16_t* t, int K, float r) {
+  switch (K) {
+    case 3: return row8u<M, 1, 3>(in, out, n, t, K, r);
+    case 5: return row8u<M, 1, 5>(in, out, n, t, K, r);
+    case 7: return row8u<M, 1, 7>(in, out, n, t, K, r);
+    case 9: return row8u<M, 1, 9>(in, out, n, t, K, r);
+    case 11: return row8u<M, 1, 11>(in, out, n, t, K, r);
+    default: return row8u<M>(in, out, n, t, K, r);
+  }
+}
+
 inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::int16_t* const* dstRows, ImageSize roi,
                                      const std::int16_t* kernel, int K, int A, int border, std::uint8_t value,
                                      int divisor, std::uint8_t* buffer) {
@@ -222,7 +237,7 @@ inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::
     auto ends = [&](const std::uint8_t* in, std::int16_t* out, std::int64_t n) {
       if (n <= 0) return;
       if (edge == Conv::kTrunc)
-        row8u<Conv::kTrunc>(in, out, n, kernel, K, r);
+        row8uFixed<Conv::kTrunc>(in, out, n, kernel, K, r);
       else
         row8u<Conv::kRound>(in, out, n, kernel, K, r);
     };
@@ -250,9 +265,9 @@ inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::
         else
           row8u<Conv::kRound>(s, di, g, kernel, K, r);
         if (K == 5 || I < 16)
-          row8u<Conv::kTrunc>(s + g, di + g, I - g, kernel, K, r);
+          row8uFixed<Conv::kTrunc>(s + g, di + g, I - g, kernel, K, r);
         else
-          row8u<Conv::kFloatTrunc>(s + g, di + g, I - g, kernel, K, r);
+          row8uFixed<Conv::kFloatTrunc>(s + g, di + g, I - g, kernel, K, r);
       }
       ends(strip + r0, d + W - R, R);
     } else {
