@@ -760,9 +760,12 @@ inline D convertSum(float v) {
 // dst[i] = convert(chain over step k of c(k) x row(k)[i]), i < count: a
 // product, then fused steps in order; eight vectors at once, then four,
 // one, single values. Everything arrives by value, so that the byte stores
-// cannot make the compiler reload it.
+// cannot make the compiler reload it. inRange: every sum lies inside the
+// int32 range, where rounding and the saturating packs give the clamped
+// value without the clamp.
 template <class D, class Row, class Coef>
-void columnChains(const Row row, const Coef c, const int n, D* const dst, const std::int64_t count) {
+void columnChains(const Row row, const Coef c, const int n, D* const dst, const std::int64_t count,
+                  const bool inRange) {
   const hn::ScalableTag<float> df;
   using Vec = hn::Vec<decltype(df)>;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
@@ -785,7 +788,8 @@ void columnChains(const Row row, const Coef c, const int n, D* const dst, const 
     if constexpr (std::is_floating_point_v<D> || kV % 4 != 0) {
       for (int v = 0; v < kV; ++v) store(a[v], i + v * N);
     } else {
-      for (int v = 0; v < kV; ++v) a[v] = hn::Min(hn::Max(a[v], lo), hi);
+      if (!inRange)
+        for (int v = 0; v < kV; ++v) a[v] = hn::Min(hn::Max(a[v], lo), hi);
       for (int v = 0; v < kV; v += 4) storeRounded4(a[v], a[v + 1], a[v + 2], a[v + 3], dst + i + v * N);
     }
   };
@@ -804,7 +808,7 @@ void columnChains(const Row row, const Coef c, const int n, D* const dst, const 
 // c_k = taps[k] (times r for 16-bit taps), 0 <= start < n.
 template <class D, class Tap>
 void columnStage(const float* ring, std::int64_t ringRow, int n, int start, const Tap* taps, float r, D* dst,
-                 std::int64_t count) {
+                 std::int64_t count, bool inRange = false) {
   // Step k of the chain reads tap order(k): the float destination's fixed
   // lengths start from tap 1.
   const bool tapOneFirst = std::is_floating_point_v<D> && (n == 3 || n == 5);
@@ -828,9 +832,9 @@ void columnStage(const float* ring, std::int64_t ringRow, int n, int start, cons
       cs[k] = coef(k);
       rp[k] = slot(k);
     }
-    columnChains<D>([&rp](int k) { return rp[k]; }, [&cs](int k) { return cs[k]; }, n, dst, count);
+    columnChains<D>([&rp](int k) { return rp[k]; }, [&cs](int k) { return cs[k]; }, n, dst, count, inRange);
   } else {
-    columnChains<D>(slot, coef, n, dst, count);
+    columnChains<D>(slot, coef, n, dst, count, inRange);
   }
 }
 
@@ -1076,6 +1080,20 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     small = C == 1 && gain <= 127 && kw <= kSmallTapsMax;
   }
 
+  // Whether every column sum stays inside the int32 range: the largest
+  // sample magnitude times both tap gains (each |tap| x |r|) bounds the
+  // exact sums by 2^30, and the roundings of the stages add far less than
+  // as much again. Float samples have no bound.
+  bool inRange = false;
+  if constexpr (!std::is_same_v<S, float>) {
+    double gr = 0.0, gc = 0.0;
+    for (int k = 0; k < kw; ++k) gr += std::fabs(static_cast<double>(rowTaps[k]));
+    for (int k = 0; k < kh; ++k) gc += std::fabs(static_cast<double>(colTaps[k]));
+    const double rr = std::fabs(static_cast<double>(r));
+    const double top = std::is_same_v<S, std::int16_t> ? 32768.0 : static_cast<double>(std::numeric_limits<S>::max());
+    inRange = top * gr * rr * gc * rr <= 1073741824.0;
+  }
+
   // Constant row values: the row taps' sum times the value.
   float K[4] = {};
   if ((border & 0xF) == BorderConstant) {
@@ -1260,7 +1278,7 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         for (std::int64_t o = 0; o < (s1 - s0) * e; o += 64) __builtin_prefetch(nd + o, 1);
       }
       D* d = reinterpret_cast<D*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep) + s0 * C;
-      columnStage<D>(ring, ringStride, kh, static_cast<int>(first), colTaps, r, d, (s1 - s0) * C);
+      columnStage<D>(ring, ringStride, kh, static_cast<int>(first), colTaps, r, d, (s1 - s0) * C, inRange);
     }
   }
 }
