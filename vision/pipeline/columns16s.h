@@ -58,12 +58,19 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
   constexpr int kHoist = 16;
   std::int64_t x = x0;
+  // Whether every sum lies well inside the int32 range (the window values
+  // times the weights' magnitudes stay below 2^30, the roundings add far
+  // less than as much again): then rounding and the saturating narrowing
+  // give the clamped value without the clamp.
+  double gain = 0.0;
+  for (int k = 0; k < K; ++k) gain += std::fabs(static_cast<double>(t[k]) * static_cast<double>(recip));
+  const bool inRange = 32768.0 * gain <= 1073741824.0;
   auto vectors = [&](const auto& row, const auto& wv) {
     // The conversion rounds by the thread's rounding mode; the saturating
     // narrowing is the clamp to D (the rounded value is integral).
-    auto rounded = [&](std::int64_t at) {
+    auto rounded = [&](std::int64_t at, bool noClamp = false) {
       const auto s = sum([&](int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, row(k) + at))); }, wv);
-      const auto c = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
+      const auto c = noClamp ? s : hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
 #if HWY_TARGET == HWY_AVX2
       // The clamped value lies inside the int32 range, so the plain
       // conversion needs no overflow fix-up.
@@ -73,9 +80,13 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
 #endif
     };
 #if HWY_TARGET == HWY_AVX2
-    if constexpr (sizeof(D) == 1)
+    if constexpr (sizeof(D) == 1) {
+      if (inRange)
+        for (; x + 4 * N <= x1; x += 4 * N)
+          storeBytes4(rounded(x, true), rounded(x + N, true), rounded(x + 2 * N, true), rounded(x + 3 * N, true), d + x);
       for (; x + 4 * N <= x1; x += 4 * N)
         storeBytes4(rounded(x), rounded(x + N), rounded(x + 2 * N), rounded(x + 3 * N), d + x);
+    }
 #endif
     for (; x + N <= x1; x += N) hn::StoreU(hn::DemoteTo(dd, rounded(x)), dd, d + x);
   };
