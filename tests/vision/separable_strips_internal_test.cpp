@@ -38,11 +38,15 @@ void stripsMatchWholeRows() {
   const int borders[] = {BorderReplicate, BorderMirror, BorderConstant,
                          BorderReplicate | BorderInMemLeft | BorderInMemRight, BorderInMemAll};
   for (const ImageSize k : kernels)
-    for (const std::int64_t W : {1, 2, 17, 70, 131})
+    for (const bool small : {false, true})
+    for (const std::int64_t W : {1, 2, 17, 70, 131, 200})
       for (const std::int64_t H : {1, 6})
         for (const int border : borders) {
           std::vector<Tap> rt(static_cast<std::size_t>(k.width)), ct(static_cast<std::size_t>(k.height));
-          for (Tap& t : rt) t = kIntTaps ? static_cast<Tap>(std::uniform_int_distribution<int>(-40, 90)(g)) : sample<float>(g) / 300.0f;
+          // Small integer row taps (magnitudes summing to at most 127) take
+          // the byte kernel of one-channel 8u rows.
+          const int hi = small ? 128 / k.width : 90, lo = small ? -(64 / k.width) : -40;
+          for (Tap& t : rt) t = kIntTaps ? static_cast<Tap>(std::uniform_int_distribution<int>(lo, hi)(g)) : sample<float>(g) / 300.0f;
           for (Tap& t : ct) t = kIntTaps ? static_cast<Tap>(std::uniform_int_distribution<int>(-40, 90)(g)) : sample<float>(g) / 300.0f;
           std::vector<std::uint8_t> spec(512 + 8 * static_cast<std::size_t>(k.width + k.height));
           const int divisor = kIntTaps ? 37 : 1;

@@ -58,12 +58,23 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
   constexpr int kHoist = 16;
   std::int64_t x = x0;
+  // Whether every sum lies well inside the int32 range (the window values
+  // times the weights' magnitudes stay below 2^30, the roundings add far
+  // less than as much again): then rounding and the saturating narrowing
+  // give the clamped value without the clamp.
+  double gain = 0.0;
+  for (int k = 0; k < K; ++k) gain += std::fabs(static_cast<double>(t[k]) * static_cast<double>(recip));
+  const bool inRange = 32768.0 * gain <= 1073741824.0;
   auto vectors = [&](const auto& row, const auto& wv) {
     // The conversion rounds by the thread's rounding mode; the saturating
     // narrowing is the clamp to D (the rounded value is integral).
-    auto rounded = [&](std::int64_t at) {
+    auto rounded = [&](std::int64_t at, auto noClamp) {
       const auto s = sum([&](int k) { return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, row(k) + at))); }, wv);
-      const auto c = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
+      hn::Vec<decltype(df)> c;
+      if constexpr (decltype(noClamp)::value)
+        c = s;
+      else
+        c = hn::Min(hn::Max(s, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f));
 #if HWY_TARGET == HWY_AVX2
       // The clamped value lies inside the int32 range, so the plain
       // conversion needs no overflow fix-up.
@@ -73,11 +84,21 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
 #endif
     };
 #if HWY_TARGET == HWY_AVX2
-    if constexpr (sizeof(D) == 1)
-      for (; x + 4 * N <= x1; x += 4 * N)
-        storeBytes4(rounded(x), rounded(x + N), rounded(x + 2 * N), rounded(x + 3 * N), d + x);
+    if constexpr (sizeof(D) == 1) {
+      auto quads = [&](auto noClamp) {
+        std::int64_t e = x;
+        for (; e + 4 * N <= x1; e += 4 * N)
+          storeBytes4(rounded(e, noClamp), rounded(e + N, noClamp), rounded(e + 2 * N, noClamp),
+                      rounded(e + 3 * N, noClamp), d + e);
+        x = e;
+      };
+      if (inRange)
+        quads(std::true_type{});
+      else
+        quads(std::false_type{});
+    }
 #endif
-    for (; x + N <= x1; x += N) hn::StoreU(hn::DemoteTo(dd, rounded(x)), dd, d + x);
+    for (; x + N <= x1; x += N) hn::StoreU(hn::DemoteTo(dd, rounded(x, std::false_type{})), dd, d + x);
   };
   if (K <= kHoist) {
     const std::int16_t* rk[kHoist] = {};

@@ -89,14 +89,65 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
     auto pxw = [&](std::int64_t at) { return hn::PromoteTo(dw, hn::LoadU(d8w, in + at)); };
     auto finish = [&](decltype(hn::Zero(df)) v) {
       v = hn::Mul(v, hn::Set(df, r));
-      return M == Conv::kTrunc
-                 ? hn::ConvertTo(di, hn::Min(hn::Max(v, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f)))
-                 : hn::NearestInt(v);
+      if constexpr (M == Conv::kTrunc) {
+        return hn::ConvertTo(di, hn::Min(hn::Max(v, hn::Set(df, -32768.0f)), hn::Set(df, 32767.0f)));
+      } else {
+#if HWY_TARGET == HWY_AVX2
+        // Up to 256 taps the sum of (pixel x tap) stays below 2^31 in
+        // magnitude, and |r| <= 1, so the plain conversion (rounding by the
+        // thread's mode) needs no fix-up for values out of the int32 range.
+        if constexpr (KC > 0 && KC <= 256) return hn::Vec256<std::int32_t>{_mm256_cvtps_epi32(v.raw)};
+#endif
+        return hn::NearestInt(v);
+      }
     };
     if (K4 <= 2 * kHoist) {
+      // The fifth tap of kRound5 as 16-bit pairs (tap, 0), in a local.
+      const auto t4 = hn::BitCast(dw, hn::Set(di, M == Conv::kRound5 ? std::int32_t{t[4]} & 0xFFFF : 0));
       hn::Vec<decltype(dw)> pk[kHoist];
       const int P = (K4 + 1) / 2;
       for (int j = 0; j < P; ++j) pk[j] = pairTap(2 * j);
+      if constexpr (C == 1) {
+        // One channel: the even outputs of a group take pixel pairs as they
+        // lie in memory from the window start, the odd ones from one pixel
+        // on, so each pair of taps costs two loads and two multiply-adds;
+        // an unpaired last tap reads one load for both, as (tap, 0) and
+        // (0, tap). Per 128-bit block the even and odd sums interleave into
+        // outputs 0-3 and 4-7, which the saturating pack puts in order.
+        const int full = K4 / 2;
+        auto oddOnly = [&](int k) {
+          return hn::BitCast(dw, hn::Set(di, static_cast<std::int32_t>(std::uint32_t{static_cast<std::uint16_t>(t[k])} << 16)));
+        };
+        const auto lastOdd = K4 % 2 != 0 ? oddOnly(K4 - 1) : hn::Zero(dw);
+        const auto t4Odd = M == Conv::kRound5 ? oddOnly(4) : hn::Zero(dw);
+        // a x b pairwise, added to acc (the second sum of the widening
+        // multiply-add stays zero for 16-bit lanes into 32 bits).
+        auto madd = [&](hn::Vec<decltype(dw)> a, hn::Vec<decltype(dw)> b, hn::Vec<decltype(di)> acc) {
+          auto unused = hn::Zero(di);
+          return hn::ReorderWidenMulAccumulate(di, a, b, acc, unused);
+        };
+        for (; i + N2 <= n; i += N2) {
+          auto ev = hn::Zero(di), od = hn::Zero(di);
+          for (int j = 0; j < full; ++j) {
+            ev = madd(pxw(i + 2 * j), pk[j], ev);
+            od = madd(pxw(i + 2 * j + 1), pk[j], od);
+          }
+          if (K4 % 2 != 0) {
+            const auto a = pxw(i + K4 - 1);
+            ev = madd(a, pk[full], ev);
+            od = madd(a, lastOdd, od);
+          }
+          auto vev = hn::ConvertTo(df, ev), vod = hn::ConvertTo(df, od);
+          if constexpr (M == Conv::kRound5) {
+            const auto a = pxw(i + 4);
+            vev = hn::Add(vev, hn::ConvertTo(df, madd(a, t4, hn::Zero(di))));
+            vod = hn::Add(vod, hn::ConvertTo(df, madd(a, t4Odd, hn::Zero(di))));
+          }
+          const auto fev = finish(vev), fod = finish(vod);
+          hn::StoreU(hn::ReorderDemote2To(dw, hn::InterleaveLower(di, fev, fod), hn::InterleaveUpper(di, fev, fod)), dw,
+                     out + i);
+        }
+      }
       for (; i + N2 <= n; i += N2) {
         auto lo = hn::Zero(di), hi = hn::Zero(di);
         for (int j = 0; j < P; ++j) {
@@ -108,7 +159,7 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
         }
         auto vlo = hn::ConvertTo(df, lo), vhi = hn::ConvertTo(df, hi);
         if constexpr (M == Conv::kRound5) {
-          const auto a = pxw(i + 4 * C), z = hn::Zero(dw), t4 = hn::BitCast(dw, hn::Set(di, std::int32_t{t[4]} & 0xFFFF));
+          const auto a = pxw(i + 4 * C), z = hn::Zero(dw);
           auto unused = hn::Zero(di);
           vlo = hn::Add(vlo, hn::ConvertTo(df, hn::ReorderWidenMulAccumulate(di, hn::InterleaveLower(dw, a, z), t4,
                                                                              hn::Zero(di), unused)));
@@ -149,6 +200,21 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
   }
 }
 
+// row8u for one channel with the common odd lengths fixed at compile time
+// (the row ends and the rest after the groups are short, so unrolled taps
+// matter there).
+template <Conv M>
+void row8uFixed(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std::int16_t* t, int K, float r) {
+  switch (K) {
+    case 3: return row8u<M, 1, 3>(in, out, n, t, K, r);
+    case 5: return row8u<M, 1, 5>(in, out, n, t, K, r);
+    case 7: return row8u<M, 1, 7>(in, out, n, t, K, r);
+    case 9: return row8u<M, 1, 9>(in, out, n, t, K, r);
+    case 11: return row8u<M, 1, 11>(in, out, n, t, K, r);
+    default: return row8u<M>(in, out, n, t, K, r);
+  }
+}
+
 inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::int16_t* const* dstRows, ImageSize roi,
                                      const std::int16_t* kernel, int K, int A, int border, std::uint8_t value,
                                      int divisor, std::uint8_t* buffer) {
@@ -171,7 +237,7 @@ inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::
     auto ends = [&](const std::uint8_t* in, std::int16_t* out, std::int64_t n) {
       if (n <= 0) return;
       if (edge == Conv::kTrunc)
-        row8u<Conv::kTrunc>(in, out, n, kernel, K, r);
+        row8uFixed<Conv::kTrunc>(in, out, n, kernel, K, r);
       else
         row8u<Conv::kRound>(in, out, n, kernel, K, r);
     };
@@ -199,9 +265,9 @@ inline StatusCode rowPipeline8u16sC1(const std::uint8_t* src, int srcStep, std::
         else
           row8u<Conv::kRound>(s, di, g, kernel, K, r);
         if (K == 5 || I < 16)
-          row8u<Conv::kTrunc>(s + g, di + g, I - g, kernel, K, r);
+          row8uFixed<Conv::kTrunc>(s + g, di + g, I - g, kernel, K, r);
         else
-          row8u<Conv::kFloatTrunc>(s + g, di + g, I - g, kernel, K, r);
+          row8uFixed<Conv::kFloatTrunc>(s + g, di + g, I - g, kernel, K, r);
       }
       ends(strip + r0, d + W - R, R);
     } else {

@@ -422,6 +422,76 @@ void filterExact(const float* in, float* out, std::int64_t n, const float* taps,
   }
 }
 
+constexpr int kSmallTapsMax = 128;
+
+// One-channel 8u rows under at most kSmallTapsMax taps whose magnitudes sum
+// to at most 127, read as bytes: out[i] = float(sum_k t_k x[i + k]) x r in
+// groups of 32 outputs (the last one overlapping the one before), the sums
+// exact in 16 bits (so equal to filterExact's); returns how many outputs it
+// wrote, n or none. Byte pairs multiply-add as they lie in memory:
+// from the window start for the even outputs of a group, from one byte on
+// for the odd ones; an unpaired last tap reads one load for both, as (tap,
+// 0) and (0, tap). Reads x[0 ... n' + kw - 2] for the n' outputs it writes.
+// KW > 0 fixes the number of taps at compile time so the pair loop unrolls.
+template <int KW = 0>
+std::int64_t filterBytesSmall(const std::uint8_t* x, float* out, std::int64_t n, const std::int16_t* t, int kwr,
+                              float r) {
+  const int kw = KW > 0 ? KW : kwr;
+#if HWY_TARGET == HWY_AVX2
+  auto pair = [](int lo, int hi) {
+    return _mm256_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>((hi & 0xFF) << 8 | (lo & 0xFF))));
+  };
+  const int full = kw / 2;
+  __m256i pk[kSmallTapsMax / 2];
+  for (int j = 0; j < full; ++j) pk[j] = pair(t[2 * j], t[2 * j + 1]);
+  const __m256i lastEven = kw % 2 != 0 ? pair(t[kw - 1], 0) : _mm256_setzero_si256();
+  const __m256i lastOdd = kw % 2 != 0 ? pair(0, t[kw - 1]) : _mm256_setzero_si256();
+  const __m256 vr = _mm256_set1_ps(r);
+  auto load = [&](std::int64_t at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + at)); };
+  auto widen = [&](__m128i v) { return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(v)), vr); };
+  auto group = [&](std::int64_t i) {
+    __m256i ev = _mm256_setzero_si256(), od = _mm256_setzero_si256();
+    for (int j = 0; j < full; ++j) {
+      ev = _mm256_add_epi16(ev, _mm256_maddubs_epi16(load(i + 2 * j), pk[j]));
+      od = _mm256_add_epi16(od, _mm256_maddubs_epi16(load(i + 2 * j + 1), pk[j]));
+    }
+    if (kw % 2 != 0) {
+      const __m256i a = load(i + kw - 1);
+      ev = _mm256_add_epi16(ev, _mm256_maddubs_epi16(a, lastEven));
+      od = _mm256_add_epi16(od, _mm256_maddubs_epi16(a, lastOdd));
+    }
+    // Per 128-bit block the interleave puts outputs 0-7 and 16-23 in lo,
+    // 8-15 and 24-31 in hi.
+    const __m256i lo = _mm256_unpacklo_epi16(ev, od), hi = _mm256_unpackhi_epi16(ev, od);
+    _mm256_storeu_ps(out + i, widen(_mm256_castsi256_si128(lo)));
+    _mm256_storeu_ps(out + i + 8, widen(_mm256_castsi256_si128(hi)));
+    _mm256_storeu_ps(out + i + 16, widen(_mm256_extracti128_si256(lo, 1)));
+    _mm256_storeu_ps(out + i + 24, widen(_mm256_extracti128_si256(hi, 1)));
+  };
+  std::int64_t i = 0;
+  for (; i + 32 <= n; i += 32) group(i);
+  // A last group overlapping the one before writes the same values again.
+  if (i < n && n >= 32) {
+    i = n;
+    group(n - 32);
+  }
+  return i;
+#else
+  (void)x, (void)out, (void)n, (void)t, (void)kw, (void)r;
+  return 0;
+#endif
+}
+
+// filterBytesSmall with the common odd lengths unrolled.
+inline std::int64_t filterBytesSmallAny(const std::uint8_t* x, float* out, std::int64_t n, const std::int16_t* t,
+                                        int kw, float r) {
+  using Fn = std::int64_t (*)(const std::uint8_t*, float*, std::int64_t, const std::int16_t*, int, float);
+  constexpr Fn kFixed[8] = {filterBytesSmall<1>,  filterBytesSmall<3>,  filterBytesSmall<5>,  filterBytesSmall<7>,
+                            filterBytesSmall<9>,  filterBytesSmall<11>, filterBytesSmall<13>, filterBytesSmall<15>};
+  const Fn f = kw % 2 != 0 && kw <= 15 ? kFixed[kw / 2] : filterBytesSmall<0>;
+  return f(x, out, n, t, kw, r);
+}
+
 // out[i] = chain of samples in[i + k C] (converted to float) times the
 // scaled taps f[k]: acc = x0 f0, then fused in tap order.
 template <class L, int C>
@@ -690,9 +760,12 @@ inline D convertSum(float v) {
 // dst[i] = convert(chain over step k of c(k) x row(k)[i]), i < count: a
 // product, then fused steps in order; eight vectors at once, then four,
 // one, single values. Everything arrives by value, so that the byte stores
-// cannot make the compiler reload it.
+// cannot make the compiler reload it. inRange: every sum lies inside the
+// int32 range, where rounding and the saturating packs give the clamped
+// value without the clamp.
 template <class D, class Row, class Coef>
-void columnChains(const Row row, const Coef c, const int n, D* const dst, const std::int64_t count) {
+void columnChains(const Row row, const Coef c, const int n, D* const dst, const std::int64_t count,
+                  const bool inRange) {
   const hn::ScalableTag<float> df;
   using Vec = hn::Vec<decltype(df)>;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
@@ -715,7 +788,8 @@ void columnChains(const Row row, const Coef c, const int n, D* const dst, const 
     if constexpr (std::is_floating_point_v<D> || kV % 4 != 0) {
       for (int v = 0; v < kV; ++v) store(a[v], i + v * N);
     } else {
-      for (int v = 0; v < kV; ++v) a[v] = hn::Min(hn::Max(a[v], lo), hi);
+      if (!inRange)
+        for (int v = 0; v < kV; ++v) a[v] = hn::Min(hn::Max(a[v], lo), hi);
       for (int v = 0; v < kV; v += 4) storeRounded4(a[v], a[v + 1], a[v + 2], a[v + 3], dst + i + v * N);
     }
   };
@@ -734,7 +808,7 @@ void columnChains(const Row row, const Coef c, const int n, D* const dst, const 
 // c_k = taps[k] (times r for 16-bit taps), 0 <= start < n.
 template <class D, class Tap>
 void columnStage(const float* ring, std::int64_t ringRow, int n, int start, const Tap* taps, float r, D* dst,
-                 std::int64_t count) {
+                 std::int64_t count, bool inRange = false) {
   // Step k of the chain reads tap order(k): the float destination's fixed
   // lengths start from tap 1.
   const bool tapOneFirst = std::is_floating_point_v<D> && (n == 3 || n == 5);
@@ -758,9 +832,9 @@ void columnStage(const float* ring, std::int64_t ringRow, int n, int start, cons
       cs[k] = coef(k);
       rp[k] = slot(k);
     }
-    columnChains<D>([&rp](int k) { return rp[k]; }, [&cs](int k) { return cs[k]; }, n, dst, count);
+    columnChains<D>([&rp](int k) { return rp[k]; }, [&cs](int k) { return cs[k]; }, n, dst, count, inRange);
   } else {
-    columnChains<D>(slot, coef, n, dst, count);
+    columnChains<D>(slot, coef, n, dst, count, inRange);
   }
 }
 
@@ -998,11 +1072,26 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
 
   // 8u samples under 16-bit taps: whether every partial sum of a row
   // output's products is exact (see filterExact).
-  bool exact = false;
+  bool exact = false, small = false;
   if constexpr (std::is_same_v<S, std::uint8_t> && kIntTaps) {
     std::int64_t gain = 0;
     for (int k = 0; k < kw; ++k) gain += rowTaps[k] < 0 ? -std::int64_t{rowTaps[k]} : rowTaps[k];
     exact = gain * 255 <= (std::int64_t{1} << 24);
+    small = C == 1 && gain <= 127 && kw <= kSmallTapsMax;
+  }
+
+  // Whether every column sum stays inside the int32 range: the largest
+  // sample magnitude times both tap gains (each |tap| x |r|) bounds the
+  // exact sums by 2^30, and the roundings of the stages add far less than
+  // as much again. Float samples have no bound.
+  bool inRange = false;
+  if constexpr (!std::is_same_v<S, float>) {
+    double gr = 0.0, gc = 0.0;
+    for (int k = 0; k < kw; ++k) gr += std::fabs(static_cast<double>(rowTaps[k]));
+    for (int k = 0; k < kh; ++k) gc += std::fabs(static_cast<double>(colTaps[k]));
+    const double rr = std::fabs(static_cast<double>(r));
+    const double top = std::is_same_v<S, std::int16_t> ? 32768.0 : static_cast<double>(std::numeric_limits<S>::max());
+    inRange = top * gr * rr * gc * rr <= 1073741824.0;
   }
 
   // Constant row values: the row taps' sum times the value.
@@ -1097,6 +1186,33 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         return;
       }
     }
+    if constexpr (std::is_same_v<S, std::uint8_t> && kIntTaps && C == 1) {
+      if (small && W >= kw) {
+        // The interior straight from the source bytes in whole groups, the
+        // ends and the rest from bordered float copies behind the taps in
+        // the work area.
+        auto flExact = [&](const void* in, float* o, std::int64_t n, int, std::int64_t, std::int64_t) {
+          filterExact<1>(static_cast<const float*>(in), o, n, floatTaps, kw, r);
+        };
+        float* ends = work + 2 * kw;
+        const std::int64_t m0 = a > s0 ? a : s0, m1 = W - b < s1 ? W - b : s1;
+        const std::int64_t done = m1 > m0 ? filterBytesSmallAny(row + (m0 - a), out + (m0 - s0), m1 - m0, rowTaps, kw, r) : 0;
+        // Each end takes at least one whole vector of outputs where the strip
+        // has them (both kernels give the same values).
+        constexpr std::int64_t kVec = 8;
+        if (s0 < m0) {
+          const std::int64_t e = m0 > s0 + kVec ? m0 : (s0 + kVec < s1 ? s0 + kVec : s1);
+          buildRange<S, float, 1>(row, W, kw, border, value, s0 - a, e + b, ends);
+          span(flExact, ends, s0, e);
+        }
+        if (m0 + done < s1) {
+          const std::int64_t e = m0 + done < s1 - kVec ? m0 + done : (s1 - kVec > s0 ? s1 - kVec : s0);
+          buildRange<S, float, 1>(row, W, kw, border, value, e - a, s1 + b, ends);
+          span(flExact, ends, e, s1);
+        }
+        return;
+      }
+    }
     using L = Lane<S, kIntTaps>;
     buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out), s0, s1);
     auto fl = [&](const void* in, float* o, std::int64_t n, int form, [[maybe_unused]] std::int64_t x0,
@@ -1162,7 +1278,7 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         for (std::int64_t o = 0; o < (s1 - s0) * e; o += 64) __builtin_prefetch(nd + o, 1);
       }
       D* d = reinterpret_cast<D*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep) + s0 * C;
-      columnStage<D>(ring, ringStride, kh, static_cast<int>(first), colTaps, r, d, (s1 - s0) * C);
+      columnStage<D>(ring, ringStride, kh, static_cast<int>(first), colTaps, r, d, (s1 - s0) * C, inRange);
     }
   }
 }
