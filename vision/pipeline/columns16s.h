@@ -64,7 +64,7 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
   // give the clamped value without the clamp.
   double gain = 0.0;
   for (int k = 0; k < K; ++k) gain += std::fabs(static_cast<double>(t[k]) * static_cast<double>(recip));
-  const bool inRange = 32768.0 * gain <= 1073741824.0;
+  [[maybe_unused]] const bool inRange = 32768.0 * gain <= 1073741824.0;
   auto vectors = [&](const auto& row, const auto& wv) {
     // The conversion rounds by the thread's rounding mode; the saturating
     // narrowing is the clamp to D (the rounded value is integral).

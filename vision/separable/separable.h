@@ -1077,7 +1077,9 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     std::int64_t gain = 0;
     for (int k = 0; k < kw; ++k) gain += rowTaps[k] < 0 ? -std::int64_t{rowTaps[k]} : rowTaps[k];
     exact = gain * 255 <= (std::int64_t{1} << 24);
-    small = C == 1 && gain <= 127 && kw <= kSmallTapsMax;
+    // The byte kernel is written for 256-bit vectors; other targets take
+    // the float rows.
+    small = HWY_TARGET == HWY_AVX2 && C == 1 && gain <= 127 && kw <= kSmallTapsMax;
   }
 
   // Whether every column sum stays inside the int32 range: the largest
