@@ -5,11 +5,14 @@
 // with a divisor (8u C1, C3, C4, 16s C1; 3x3, 5x5, 7x7)
 // against cv::filter2D; float taps over 16u C4, 16s C1, 8u C3 (1x5, 5x1,
 // 5x5) against cv::filter2D; the horizontal Sobel from 8u to 16s against cv::Sobel; Laplace
-// 3x3 8u C1 against cv::filter2D. Replicated borders throughout.
+// 3x3 8u C1 against cv::filter2D, Laplace 8u, 16s, 32f 3x3 and 5x5 against
+// cv::filter2D with the same mask, and 8u against cv::Laplacian. Replicated
+// borders throughout.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "ovki.h"
@@ -336,6 +339,66 @@ void BM_LaplaceCv(benchmark::State& st) {
 }
 BENCHMARK(BM_LaplaceOvk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LaplaceCv)->Unit(benchmark::kMicrosecond);
+
+// Laplace 8u, 16s, 32f C1, 3x3 and 5x5, against cv::filter2D with the same
+// mask; range: type (0 8u, 1 16s, 2 32f), mask side.
+template <class T>
+void laplaceOvk(const T* s, T* d, int step, MaskSizeCode m, uint8_t* buf) {
+  if constexpr (std::is_same_v<T, uint8_t>) ovkiFilterLaplaceBorder_8u_C1R(s, step, d, step, {kW, kH}, m, BorderReplicate, 0, buf);
+  if constexpr (std::is_same_v<T, int16_t>) ovkiFilterLaplaceBorder_16s_C1R(s, step, d, step, {kW, kH}, m, BorderReplicate, 0, buf);
+  if constexpr (std::is_same_v<T, float>) ovkiFilterLaplaceBorder_32f_C1R(s, step, d, step, {kW, kH}, m, BorderReplicate, 0, buf);
+}
+template <class T>
+void BM_LaplaceTypedOvk(benchmark::State& st) {
+  const MaskSizeCode m = st.range(1) == 3 ? Mask3x3 : Mask5x5;
+  const DataTypeCode type = std::is_same_v<T, uint8_t> ? Type8u : std::is_same_v<T, int16_t> ? Type16s : Type32f;
+  std::vector<T> src(size_t(kW) * kH), dst(src.size());
+  fill(src.data(), src.size());
+  int size = 0;
+  ovkiFilterLaplaceBorderGetBufferSize({kW, kH}, m, type, type, 1, &size);
+  std::vector<uint8_t> buf(size);
+  for (auto _ : st) {
+    laplaceOvk<T>(src.data(), dst.data(), int(kW * sizeof(T)), m, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+template <class T>
+void BM_LaplaceTypedCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  const int depth = std::is_same_v<T, uint8_t> ? CV_8U : std::is_same_v<T, int16_t> ? CV_16S : CV_32F;
+  cv::Mat src(kH, kW, CV_MAKETYPE(depth, 1)), dst;
+  fill(src.ptr<T>(), src.total());
+  const float k3[9] = {-1, -1, -1, -1, 8, -1, -1, -1, -1};
+  const float k5[25] = {-1, -3, -4, -3, -1, -3, 0, 6, 0, -3, -4, 6, 20, 6, -4, -3, 0, 6, 0, -3, -1, -3, -4, -3, -1};
+  const int k = int(st.range(1));
+  const cv::Mat kern(k, k, CV_32F, const_cast<float*>(k == 3 ? k3 : k5));
+  for (auto _ : st) {
+    cv::filter2D(src, dst, -1, kern, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK_TEMPLATE(BM_LaplaceTypedOvk, uint8_t)->Args({0, 3})->Args({0, 5})->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_LaplaceTypedCv, uint8_t)->Args({0, 3})->Args({0, 5})->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_LaplaceTypedOvk, int16_t)->Args({1, 3})->Args({1, 5})->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_LaplaceTypedCv, int16_t)->Args({1, 3})->Args({1, 5})->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_LaplaceTypedOvk, float)->Args({2, 3})->Args({2, 5})->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_LaplaceTypedCv, float)->Args({2, 3})->Args({2, 5})->Unit(benchmark::kMicrosecond);
+// The same 8u image against cv::Laplacian (aperture 1: the 4-neighbour
+// mask, less work than the 8-neighbour one; aperture 3 and 5: its own
+// second-derivative sums).
+void BM_LaplaceLapCv(benchmark::State& st) {
+  cv::setNumThreads(1);
+  cv::Mat src(kH, kW, CV_8UC1), dst;
+  fill(src.data, src.total());
+  for (auto _ : st) {
+    cv::Laplacian(src, dst, CV_8U, int(st.range(0)), 1, 0, cv::BORDER_REPLICATE);
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_LaplaceLapCv)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,8 +14,12 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
+#include "hwy/cache_control.h"
+#include "hwy/highway.h"
 #include "image/filter/engine.h"
+#include "image/fixed/float_engine.h"
 #include "ovktypes.h"
 
 namespace ovk::image::fixed {
@@ -35,16 +39,85 @@ inline T saturate(Wide<T> v) {
   }
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Float outputs [0, n - n % lanes) of fixedRow straight from the window rows,
+// one vector of neighbouring elements at a time: every output takes the
+// same operations in the same order as the scalar form (column sums top
+// to bottom, then the row sum left to right, then the mask's combination),
+// with each column sum formed again where a neighbour needs it in place of
+// a stored row of them (no store-to-load round trip). Returns the count
+// done. Streamed (not with the alpha mask; dst float-aligned): the first
+// vector with an unaligned store, then streaming stores from the first
+// vector-aligned element on, the elements between written twice with the
+// same values.
+template <Mask kMask, bool kAlpha, int C>
+int fixedRowFloat(const float* const* rows, float* dst, int n, bool stream) {
+  const hn::ScalableTag<float> d;
+  const hn::RebindToSigned<decltype(d)> di;
+  const int L = static_cast<int>(hn::Lanes(d));
+  constexpr int kR = (kMask == kLaplace3 || kMask == kSharpen3) ? 1 : 2;
+  const auto ld = [&](int r, int at) { return hn::LoadU(d, rows[r] + at); };
+  // Lanes whose element is not an alpha (the vector length is a multiple
+  // of four, so the pattern is the same for every vector).
+  const auto colour = hn::RebindMask(d, hn::Ne(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3)));
+  const auto value = [&](int i) {
+    hn::Vec<decltype(d)> out;
+    if constexpr (kMask == kLaplace5) {
+      auto a = [&](int k) { return hn::Add(ld(0, i + k * C), ld(4, i + k * C)); };
+      auto b = [&](int k) { return hn::Add(ld(1, i + k * C), ld(3, i + k * C)); };
+      auto c = [&](int k) { return ld(2, i + k * C); };
+      const auto outer = hn::Sub(hn::Sub(hn::Neg(hn::Add(a(0), a(4))), hn::Mul(hn::Set(d, 3.0f), hn::Add(a(1), a(3)))),
+                                 hn::Mul(hn::Set(d, 4.0f), a(2)));
+      const auto inner = hn::Add(hn::Mul(hn::Set(d, -3.0f), hn::Add(b(0), b(4))), hn::Mul(hn::Set(d, 6.0f), b(2)));
+      const auto centre = hn::Add(hn::Add(hn::Mul(hn::Set(d, -4.0f), hn::Add(c(0), c(4))),
+                                          hn::Mul(hn::Set(d, 6.0f), hn::Add(c(1), c(3)))),
+                                  hn::Mul(hn::Set(d, 20.0f), c(2)));
+      out = hn::Add(hn::Add(outer, inner), centre);
+    } else {
+      auto col = [&](int k) {
+        auto v = ld(0, i + k * C);
+        for (int r = 1; r <= 2 * kR; ++r) v = hn::Add(v, ld(r, i + k * C));
+        return v;
+      };
+      auto sum = col(0);
+      for (int k = 1; k <= 2 * kR; ++k) sum = hn::Add(sum, col(k));
+      const auto ctr = ld(kR, i + kR * C);
+      if constexpr (kMask == kLaplace3) out = hn::Sub(hn::Mul(hn::Set(d, 9.0f), ctr), sum);
+      else if constexpr (kMask == kHipass5) out = hn::Sub(hn::Mul(hn::Set(d, 25.0f), ctr), sum);
+      else out = hn::Mul(hn::Sub(hn::Mul(hn::Set(d, 17.0f), ctr), sum), hn::Set(d, 0.125f));
+    }
+    return out;
+  };
+  int i = 0;
+  if constexpr (!kAlpha) {
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(dst);
+    const int head = static_cast<int>(((sizeof(float) * L - (at & (sizeof(float) * L - 1))) & (sizeof(float) * L - 1)) / 4);
+    if (stream && (at & 3) == 0 && head + L <= n) {
+      if (head) hn::StoreU(value(0), d, dst);
+      for (i = head; i + L <= n; i += L) hn::Stream(value(i), d, dst + i);
+      return i;
+    }
+  }
+  for (; i + L <= n; i += L) {
+    if constexpr (kAlpha) hn::BlendedStore(value(i), colour, d, dst + i);
+    else hn::StoreU(value(i), d, dst + i);
+  }
+  return i;
+}
+
 // Output elements [0, n) of one row; rows[r] starts at the footprint's left
 // column (r pixels left of the row's first pixel).
-template <class T, Mask kMask, bool kAlpha>
-void fixedRow(const T* const* rows, T* dst, int n, int C) {
+template <class T, Mask kMask, bool kAlpha, int C>
+void fixedRow(const T* const* rows, T* dst, int n, bool stream = false) {
   using V = Wide<T>;
   constexpr int kR = (kMask == kLaplace3 || kMask == kSharpen3) ? 1 : 2;
   constexpr int kBlock = 256;
   V a[kBlock + 16], b[kBlock + 16], c[kBlock + 16];
   V out[kBlock];
-  for (int e0 = 0; e0 < n; e0 += kBlock) {
+  int done = 0;
+  if constexpr (std::is_same_v<T, float>) done = fixedRowFloat<kMask, kAlpha, C>(rows, dst, n, stream);
+  for (int e0 = done; e0 < n; e0 += kBlock) {
     const int m = n - e0 < kBlock ? n - e0 : kBlock;
     const int span = m + 2 * kR * C;
     if constexpr (kMask == kLaplace5) {
@@ -98,6 +171,77 @@ void fixedRow(const T* const* rows, T* dst, int n, int C) {
   }
 }
 
+// Float regions wider and taller than the mask, the destination clear of
+// the source: each output row takes its window rows straight from the
+// caller's image (rows beyond the top or bottom by the border rule: the
+// replicated edge row, or a row of the constant pixel built once in the
+// work memory), the pixels whose footprints stay in memory from those rows
+// in place, and only the kR pixels at a side the border word does not mark
+// as readable from small bordered strips. Every footprint holds the values
+// the window engine's bordered rows give it (rows resolved first, then
+// columns), so the outputs match the engine's bit for bit.
+template <Mask kMask, int kLayout>
+void floatDirect(const float* src, int sstep, float* dst, int dstep, ImageSize roi, int kind, unsigned inMem,
+                 const float* value, std::uint8_t* work, bool stream) {
+  constexpr int C = kLayout == 9 ? 4 : kLayout;
+  constexpr bool kAlpha = kLayout == 9;
+  constexpr int kR = (kMask == kLaplace3 || kMask == kSharpen3) ? 1 : 2, K = 2 * kR + 1;
+  const std::int64_t W = roi.width, H = roi.height;
+  const bool memTop = inMem & BorderInMemTop, memBottom = inMem & BorderInMemBottom;
+  const bool edgeL = !(inMem & BorderInMemLeft), edgeR = !(inMem & BorderInMemRight);
+  const bool konst = kind == BorderConstant;
+  const int nL = edgeL ? kR : 0, nR = edgeR ? kR : 0;
+  // Columns -kR .. W + kR - 1 of the constant row.
+  float* constRow = reinterpret_cast<float*>(work);
+  if (konst && !(memTop && memBottom))
+    for (std::int64_t x = 0; x < W + 2 * kR; ++x)
+      for (int c = 0; c < C; ++c) region::st(constRow, x * C + c, value[c]);
+  const float* rows[K];
+  bool isConst[K];
+  float strip[K][3 * kR * C];
+  const float* stripRows[K];
+  for (int r = 0; r < K; ++r) stripRows[r] = strip[r];
+  // Pixels [x0, x0 + 3kR) of every window row into the strips.
+  auto fillStrips = [&](std::int64_t x0) {
+    for (int r = 0; r < K; ++r)
+      for (int x = 0; x < 3 * kR; ++x) {
+        const std::int64_t sx = x0 + x;
+        for (int c = 0; c < C; ++c) {
+          float v;
+          if (isConst[r]) v = value[c];
+          else if ((sx < 0 && edgeL) || (sx >= W && edgeR))
+            v = konst ? value[c] : region::ld(rows[r], (sx < 0 ? 0 : W - 1) * C + c);
+          else v = region::ld(rows[r], sx * C + c);
+          strip[r][x * C + c] = v;
+        }
+      }
+  };
+  for (std::int64_t y = 0; y < H; ++y) {
+    const float* mid[K];
+    for (int r = 0; r < K; ++r) {
+      const std::int64_t i = y - kR + r;
+      std::int64_t row = i;
+      isConst[r] = false;
+      if ((i < 0 && !memTop) || (i >= H && !memBottom)) {
+        if (konst) isConst[r] = true;
+        else row = i < 0 ? 0 : H - 1;
+      }
+      rows[r] = isConst[r] ? constRow + kR * C : window::rowPtr(src, sstep, row);
+      mid[r] = rows[r] + (nL - kR) * C;
+    }
+    float* d = window::rowPtr(dst, dstep, y);
+    fixedRow<float, kMask, kAlpha, C>(mid, d + nL * C, static_cast<int>((W - nL - nR) * C), stream);
+    if (nL) {
+      fillStrips(-kR);
+      fixedRow<float, kMask, kAlpha, C>(stripRows, d, nL * C);
+    }
+    if (nR) {
+      fillStrips(W - nR - kR);
+      fixedRow<float, kMask, kAlpha, C>(stripRows, d + (W - nR) * C, nR * C);
+    }
+  }
+}
+
 constexpr std::int64_t ceil32(std::int64_t v) { return (v + 31) & ~std::int64_t{31}; }
 
 // Work-buffer bytes: stripes, the row area of the mask, alignment slack.
@@ -138,7 +282,7 @@ inline StatusCode hipassSize(ImageSize roi, int mask, DataTypeCode src, DataType
 
 // The filters. Filter: 0 Laplace, 1 sharpening, 2 high-pass. Layout 1, 3, 4
 // or 9 (AC4).
-template <class T, int kFilter, int kLayout>
+template <class T, int kFilter, int kLayout, bool kDirect = true>
 StatusCode fixedBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize roi, int mask, int border,
                        const T* pValue, std::uint8_t* pBuffer) {
   constexpr int C = kLayout == 9 ? 4 : kLayout;
@@ -161,12 +305,39 @@ StatusCode fixedBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
       static_cast<std::size_t>(bufferBytes(roi.width, roi.height, side, e, i, C, kFilter == 2 && side == 5) - 32);
   const window::Frame f{roi.width, roi.height, C, side, side, r, r, allMem ? BorderReplicate : kind,
                         static_cast<unsigned>(border) & 0xF0u};
+  // Large float destinations (not filtered in place) are written with
+  // streaming stores.
+  const bool stream = std::is_same_v<T, float> && kLayout != 9 && static_cast<const void*>(pDst) != pSrc &&
+                      std::int64_t{4} * C * roi.width * roi.height >= fmask::kStreamBytes;
+  // Byte ranges of the source the filter reads (rows and columns beyond the
+  // region only on the sides marked readable) and of the destination.
+  const auto span = [](const void* p, std::int64_t step, std::int64_t rows, std::int64_t before, std::int64_t bytes) {
+    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(p) - static_cast<std::uintptr_t>(before);
+    return std::pair<std::uintptr_t, std::uintptr_t>{a, a + static_cast<std::uintptr_t>(step * rows + bytes)};
+  };
+  const std::int64_t pixelBytes = static_cast<std::int64_t>(sizeof(T)) * C;
+  const unsigned inMem = allMem ? static_cast<unsigned>(BorderInMemAll) : static_cast<unsigned>(border) & 0xF0u;
+  const int up = inMem & BorderInMemTop ? r : 0, down = inMem & BorderInMemBottom ? r : 0;
+  const int lf = inMem & BorderInMemLeft ? r : 0, rt = inMem & BorderInMemRight ? r : 0;
+  const auto sr = span(pSrc, srcStep, roi.height - 1 + up + down, up * srcStep + lf * pixelBytes,
+                       (roi.width + lf + rt) * pixelBytes);
+  const auto dr = span(pDst, dstStep, roi.height - 1, 0, roi.width * pixelBytes);
+  const bool apart = dr.second <= sr.first || sr.second <= dr.first;
+  const bool direct = kDirect && std::is_same_v<T, float> && srcStep > 0 && dstStep > 0 && roi.width > side &&
+                      roi.height > side && apart;
   auto run = [&](auto maskTag) {
     constexpr Mask m = decltype(maskTag)::value;
+    if constexpr (std::is_same_v<T, float>) {
+      if (direct) {
+        floatDirect<m, kLayout>(pSrc, srcStep, pDst, dstStep, roi, allMem ? BorderReplicate : kind,
+                                static_cast<unsigned>(border) & 0xF0u, local, pBuffer, stream);
+        return;
+      }
+    }
     window::slide<T, T, window::kCopy>(
         pSrc, srcStep, f, local, pBuffer, work, [](const T*, T*, int) {},
         [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-          fixedRow<T, m, kLayout == 9>(rows, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C, C);
+          fixedRow<T, m, kLayout == 9, C>(rows, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C, stream);
         });
   };
   if (kFilter == 1) {
@@ -178,6 +349,7 @@ StatusCode fixedBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
   } else {
     run(std::integral_constant<Mask, kHipass5>{});
   }
+  if (stream) hwy::FlushStream();
   return StatusOk;
 }
 

@@ -227,33 +227,60 @@ inline void normalizeBlock(float* dst, float* hist, int len, int bins, float cli
     for (int k = 0; k < 4; ++k) storeAt(dst, k * bins + b, r2 * hist[b * 4 + k]);
 }
 
-inline void window(float* dst, const float* w0, const float* w1, const float* pairs, int row, const Head& h,
-                   const float* cw) {
-  const int b = h.cfg.blockSize, st = h.cfg.blockStride, bins = h.cfg.binCount;
+// One block histogram of the votes at `at` (row stride `row`), normalised
+// into dst.
+inline void block(float* dst, const float* w0, const float* w1, const float* pairs, std::size_t at0, int row,
+                  const Head& h, const float* cw) {
+  const int b = h.cfg.blockSize;
+  float hist[64];
+  for (int k = 0; k < h.blockHist; ++k) hist[k] = 0;
+  for (int py = 0; py < b; ++py)
+    for (int px = 0; px < b; ++px) {
+      const float* c = cw + 4 * (py * b + px);
+      const std::size_t at = at0 + static_cast<std::size_t>(py) * row + px;
+      std::int16_t pr[2];
+      std::memcpy(pr, pairs + at, 4);
+      float* h0 = hist + pr[0] * 4;
+      float* h1 = hist + pr[1] * 4;
+      const float a0 = loadAt(w0, at), a1 = loadAt(w1, at);
+      for (int k = 0; k < 4; ++k) h0[k] = std::fma(loadAt(c, k), a0, h0[k]);
+      for (int k = 0; k < 4; ++k) h1[k] = std::fma(loadAt(c, k), a1, h1[k]);
+    }
+  normalizeBlock(dst, hist, h.blockHist, h.cfg.binCount, h.cfg.clipThreshold);
+}
+
+// Descriptors already written whose blocks the next window shares: the
+// window one stride above (its block rows 1 ... lastRow are this window's
+// rows 0 ... lastRow - 1) and the one `shift` strides to the left in the
+// same row (its block columns shift ... lastCol are this window's columns
+// 0 ... lastCol - shift). A block's normalised histogram depends only on
+// the votes under it, so a shared block is copied bit for bit.
+struct Shared {
+  const float* above = nullptr;
+  const float* left = nullptr;
+  int shift = 0;
+};
+
+inline void window(float* dst, const float* w0, const float* w1, const float* pairs, std::size_t at0, int row,
+                   const Head& h, const float* cw, const Shared& from) {
+  const int b = h.cfg.blockSize, st = h.cfg.blockStride;
   const int lastCol = (h.cfg.windowSize.width - b) / st, lastRow = (h.cfg.windowSize.height - b) / st;
   if (lastCol < 0 || lastRow < 0) return;
-  float hist[64];
+  const std::size_t bytes = sizeof(float) * static_cast<std::size_t>(h.blockHist);
+  auto at = [&](auto* base, int i, int j) {
+    const int blk = h.cfg.columnMajorBlocks ? j * (lastRow + 1) + i : i * (lastCol + 1) + j;
+    return base + static_cast<std::size_t>(blk) * h.blockHist;
+  };
   for (int i = 0; i <= lastRow; ++i)
     for (int j = 0; j <= lastCol; ++j) {
-      for (int k = 0; k < h.blockHist; ++k) hist[k] = 0;
-      for (int py = 0; py < b; ++py)
-        for (int px = 0; px < b; ++px) {
-          const float* c = cw + 4 * (py * b + px);
-          const std::size_t at = static_cast<std::size_t>(i * st + py) * row + j * st + px;
-          std::int16_t pr[2];
-          std::memcpy(pr, pairs + at, 4);
-          float* h0 = hist + pr[0] * 4;
-          float* h1 = hist + pr[1] * 4;
-          const float a0 = loadAt(w0, at), a1 = loadAt(w1, at);
-          for (int k = 0; k < 4; ++k) h0[k] = std::fma(loadAt(c, k), a0, h0[k]);
-          for (int k = 0; k < 4; ++k) h1[k] = std::fma(loadAt(c, k), a1, h1[k]);
-        }
-      const int blk = h.cfg.columnMajorBlocks ? j * (lastRow + 1) + i : i * (lastCol + 1) + j;
-      normalizeBlock(dst + static_cast<std::size_t>(blk) * h.blockHist, hist, h.blockHist, bins, h.cfg.clipThreshold);
+      float* out = at(dst, i, j);
+      if (from.above && i < lastRow) std::memcpy(out, at(from.above, i + 1, j), bytes);
+      else if (from.left && j + from.shift <= lastCol) std::memcpy(out, at(from.left, i, j + from.shift), bytes);
+      else block(out, w0, w1, pairs, at0 + static_cast<std::size_t>(i * st) * row + j * st, row, h, cw);
     }
 }
 
-template <class T, int CH>
+template <class T, int CH, bool kShareBlocks = true>
 StatusCode compute(const T* src, int sstep, ImageSize roi, const ImagePoint* loc, int nLoc, float* dst,
                    const HOGSpec* spec, int word, const T* value, std::uint8_t* work) {
   if (!spec || !src || !dst || !work || (CH == 3 && !value)) return StatusNullPointer;
@@ -293,15 +320,50 @@ StatusCode compute(const T* src, int sstep, ImageSize roi, const ImagePoint* loc
     storeAt(p2, i, m * f);
   }
   const float* cw = weights(spec);
-  float* out = dst;
-  for (int l = 0; l < nLoc; ++l) {
+  const int ww = h.cfg.windowSize.width, wh = h.cfg.windowSize.height;
+  const int lastCol = (ww - b) / st;
+  auto point = [&](int l) {
     ImagePoint pt{0, 0};
     if (loc) std::memcpy(&pt, loc + l, sizeof(pt));
-    if (pt.x < 0 || pt.y < 0) continue;
-    if (static_cast<std::int64_t>(pt.x) + h.cfg.windowSize.width > w) continue;
-    if (static_cast<std::int64_t>(pt.y) + h.cfg.windowSize.height > hh) continue;
+    return pt;
+  };
+  auto placed = [&](ImagePoint pt) {
+    return pt.x >= 0 && pt.y >= 0 && static_cast<std::int64_t>(pt.x) + ww <= w &&
+           static_cast<std::int64_t>(pt.y) + wh <= hh;
+  };
+  // `cur` walks the earlier locations toward the window one stride above
+  // the current one (raster-ordered grids find it every time; any other
+  // order only finds fewer shared blocks). `curOut` is its descriptor.
+  int cur = 0;
+  const float* curOut = dst;
+  const float* prevOut = nullptr;
+  ImagePoint prev{0, 0};
+  float* out = dst;
+  for (int l = 0; l < nLoc; ++l) {
+    const ImagePoint pt = point(l);
+    if (!placed(pt)) continue;
+    Shared from;
+    if constexpr (kShareBlocks) {
+      const std::int64_t ty = static_cast<std::int64_t>(pt.y) - st;
+      for (; cur < l; ++cur) {
+        const ImagePoint q = point(cur);
+        if (!placed(q)) continue;
+        if (q.y > ty || (q.y == ty && q.x >= pt.x)) break;
+        curOut += h.descLen;
+      }
+      if (cur < l) {
+        const ImagePoint q = point(cur);
+        if (q.y == ty && q.x == pt.x) from.above = curOut;
+      }
+      if (prevOut && prev.y == pt.y && prev.x < pt.x && (pt.x - prev.x) % st == 0 && (pt.x - prev.x) / st <= lastCol) {
+        from.left = prevOut;
+        from.shift = (pt.x - prev.x) / st;
+      }
+    }
     const std::size_t at = static_cast<std::size_t>(pt.y) * w + pt.x;
-    window(out, p1 + at, p2 + at, p0 + at, w, h, cw);
+    window(out, p1, p2, p0, at, w, h, cw, from);
+    prev = pt;
+    prevOut = out;
     out += h.descLen;
   }
   return StatusOk;
