@@ -148,6 +148,65 @@ struct Fwd16<pairs::BlockRounded> {
   }
 };
 
+// 2x2 block forms whose chroma needs more of the block than its channel
+// sums (the summed unshifted lumas) give the whole block on 16-bit lanes:
+// block(p, y, u, v) with p[i] the R, G, B lanes of pixel i in the order of
+// the scalar form (upper even, upper odd, lower even, lower odd), the
+// chroma with its 128 added (the byte narrowing is the saturation).
+template <class F, class = void>
+struct WholeBlock16 : std::false_type {};
+inline V16 blockSum(const V16 (&p)[4][3], int c) { return hn::Add(hn::Add(p[0][c], p[1][c]), hn::Add(p[2][c], p[3][c])); }
+template <class F>
+struct WholeBlock16<F, std::void_t<decltype(F::kBlock)>> : std::true_type {};
+
+// BlockSixtyFourths: the rounded products (k x + 128) >> 8 are rounding
+// multiplies of x 2^7 (below 2^15); the four lumas in 64ths sum below 2^16
+// (unsigned), and the chroma rounding (d k + 2^14) >> 21 is the rounding
+// multiply (d k + 2^14) >> 15, floored again by 2^6.
+template <>
+struct Fwd16<pairs::BlockSixtyFourths> {
+  static constexpr bool kHas = true;
+  static constexpr bool kBlock = true;
+  static void block(const V16 (&p)[4][3], V16 (&y)[4], V16& u, V16& v) {
+    const D16 d;
+    const D16u du;
+    auto sum = hn::Zero(du);
+    for (int i = 0; i < 4; ++i) {
+      const V16 s = hn::Add(hn::Add(mulRoundQ<8>(p[i][0], 4899), mulRoundQ<8>(p[i][1], 9617)), mulRoundQ<8>(p[i][2], 1868));
+      y[i] = hn::ShiftRight<6>(s);
+      sum = hn::Add(sum, hn::BitCast(du, s));
+    }
+    const V16 half = hn::BitCast(d, hn::ShiftRight<1>(sum));
+    const V16 sr = blockSum(p, 0), sb = blockSum(p, 2);
+    const V16 k128 = hn::Set(d, 128);
+    u = hn::Add(hn::ShiftRight<6>(hn::MulFixedPoint15(hn::Sub(hn::ShiftLeft<5>(sb), half), hn::Set(d, 8061))), k128);
+    v = hn::Add(hn::ShiftRight<6>(hn::MulFixedPoint15(hn::Sub(hn::ShiftLeft<5>(sr), half), hn::Set(d, 14369))), k128);
+  }
+};
+
+// BlockExpanded: fl(k 4x / 2^16) is the high half of (4x) k; the chroma
+// products of the short differences (within 10 bits) are high halves too.
+template <>
+struct Fwd16<pairs::BlockExpanded> {
+  static constexpr bool kHas = true;
+  static constexpr bool kBlock = true;
+  static void block(const V16 (&p)[4][3], V16 (&y)[4], V16& u, V16& v) {
+    const D16 d;
+    auto q = [&](V16 x, std::int16_t k) { return hn::MulHigh(hn::ShiftLeft<2>(x), hn::Set(d, k)); };
+    V16 sum = hn::Zero(d);
+    for (int i = 0; i < 4; ++i) {
+      const V16 h = hn::Add(hn::Add(q(p[i][0], 9798), q(p[i][1], 19235)), q(p[i][2], 3736));
+      y[i] = hn::ShiftRight<1>(h);
+      sum = hn::Add(sum, h);
+    }
+    const V16 s = hn::ShiftRight<2>(sum);
+    const V16 r = hn::ShiftRight<1>(blockSum(p, 0)), b = hn::ShiftRight<1>(blockSum(p, 2));
+    const V16 k128 = hn::Set(d, 128);
+    u = hn::Add(hn::MulHigh(hn::Sub(b, s), hn::Set(d, 16121)), k128);
+    v = hn::Add(hn::MulHigh(hn::Sub(r, s), hn::Set(d, 28737)), k128);
+  }
+};
+
 // The BT.709 block inverses on 16-bit lanes (forms in bt709.h).
 template <class Form>
 struct Inv709x16;
@@ -463,11 +522,19 @@ inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1
       V16 e0[3], o0[3], e1[3], o1[3], u, v;
       loadPairs16(s0, 2 * k, e0, o0);
       loadPairs16(s1, 2 * k, e1, o1);
-      d0.storeLuma16(k, bytes16(F::luma(e0[0], e0[1], e0[2])), bytes16(F::luma(o0[0], o0[1], o0[2])));
-      d1.storeLuma16(k, bytes16(F::luma(e1[0], e1[1], e1[2])), bytes16(F::luma(o1[0], o1[1], o1[2])));
-      V16 sum[3];
-      for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
-      F::chroma(sum[0], sum[1], sum[2], u, v);
+      if constexpr (WholeBlock16<F>::value) {
+        const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
+        V16 y[4];
+        F::block(p, y, u, v);
+        d0.storeLuma16(k, bytes16(y[0]), bytes16(y[1]));
+        d1.storeLuma16(k, bytes16(y[2]), bytes16(y[3]));
+      } else {
+        d0.storeLuma16(k, bytes16(F::luma(e0[0], e0[1], e0[2])), bytes16(F::luma(o0[0], o0[1], o0[2])));
+        d1.storeLuma16(k, bytes16(F::luma(e1[0], e1[1], e1[2])), bytes16(F::luma(o1[0], o1[1], o1[2])));
+        V16 sum[3];
+        for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
+        F::chroma(sum[0], sum[1], sum[2], u, v);
+      }
       d0.storeChroma16(k, bytes16(u), bytes16(v));
     }
   }
