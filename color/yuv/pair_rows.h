@@ -92,11 +92,32 @@ inline void evenOdd16(hn::Vec<D8> x, V16& e, V16& o) {
 inline V16 widen16(hn::Vec<D8n> x) { return hn::PromoteTo(D16(), x); }
 // Saturated bytes, one per lane.
 inline hn::Vec<D8n> bytes16(V16 x) { return hn::DemoteTo(D8n(), x); }
-// Even and odd results interleaved into kLanes bytes.
-inline hn::Vec<D8> pairBytes16(V16 e, V16 o) {
+// Sources whose load16 gives the split lane order (PackedPairsIn).
+template <class R, class = void>
+struct Split16 : std::false_type {};
+template <class R>
+struct Split16<R, std::void_t<decltype(R::kSplit16)>> : std::bool_constant<R::kSplit16> {};
+// Even and odd results of a run's pairs as kLanes bytes in the pixels'
+// order, saturated: the in-block interleave and the in-block pack keep each
+// block's pairs together (block k of the bytes is pixels 16k to 16k + 15 for
+// lanes in the pairs' order). kSplit: lanes in the split order of
+// PackedPairsIn, whose 64-bit units 2k and 2k + 1 are then the pixels' units
+// k and N + k, put back by one unit permutation.
+template <bool kSplit>
+inline hn::Vec<D8> pairBytesPacked(V16 e, V16 o) {
   const D16 d;
-  auto c = [&](V16 x) { return hn::Min(hn::Max(x, hn::Zero(d)), hn::Set(d, 255)); };
-  return hn::BitCast(D8(), hn::Or(c(e), hn::ShiftLeft<8>(c(o))));
+  const hn::Vec<D8> x = packU8(hn::InterleaveLower(d, e, o), hn::InterleaveUpper(d, e, o));
+  constexpr int kN = static_cast<int>(HWY_LANES(std::uint8_t)) / 16;
+  if constexpr (!kSplit || kN == 1) {
+    return x;
+  } else {
+    const hn::Repartition<std::uint64_t, D8> d64;
+    alignas(64) static constexpr std::int64_t kIdx[8] = {
+        0 < kN ? 0 : 2 * (0 - kN) + 1, 1 < kN ? 2 : 2 * (1 - kN) + 1, 2 < kN ? 4 : 2 * (2 - kN) + 1,
+        3 < kN ? 6 : 2 * (3 - kN) + 1, 4 < kN ? 8 : 2 * (4 - kN) + 1, 5 < kN ? 10 : 2 * (5 - kN) + 1,
+        6 < kN ? 12 : 2 * (6 - kN) + 1, 7 < kN ? 14 : 2 * (7 - kN) + 1};
+    return hn::BitCast(D8(), hn::TableLookupLanes(hn::BitCast(d64, x), hn::SetTableIndices(d64, kIdx)));
+  }
 }
 // Forward forms with a 16-bit evaluation: luma per pixel, chroma from the
 // channel sums of the group.
@@ -387,20 +408,39 @@ struct PackedPairsIn {
         ye[h] = byte(o.y0), yo[h] = byte(o.y1), uc[h] = byte(o.cb), vc[h] = byte(o.cr);
       }
     }
+    // The lanes come in the split order (kSplit16): block k of each vector
+    // holds pairs 4k to 4k + 3 and then 4 (N + k) to 4 (N + k) + 3, N blocks
+    // per vector. Each 128-bit block of four pairs is shuffled into its lumas
+    // (chroma) as zero-extended 16-bit lanes, even then odd (Cb then Cr), and
+    // the two vectors' halves meet by 64-bit interleaving.
+    static constexpr bool kSplit16 = true;
+    hn::Vec<D8> maskY, maskC;
     void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
-      hn::Vec<D8n> v0, v1, v2, v3;
-      hn::LoadInterleaved4(D8n(), p + 4 * k, v0, v1, v2, v3);
-      // The three orders spelled out, so that the bytes stay in registers.
-      if (o.y0 == 1) {  // Cb Y0 Cr Y1
-        ye = widen16(v1), yo = widen16(v3), uc = widen16(v0), vc = widen16(v2);
-      } else if (o.cb == 1) {  // Y0 Cb Y1 Cr
-        ye = widen16(v0), yo = widen16(v2), uc = widen16(v1), vc = widen16(v3);
-      } else {  // Y0 Cr Y1 Cb
-        ye = widen16(v0), yo = widen16(v2), uc = widen16(v3), vc = widen16(v1);
-      }
+      const D8 d;
+      const hn::Repartition<std::uint64_t, D8> d64;
+      const std::uint8_t* q = p + 4 * k;
+      const hn::Vec<D8> a = hn::LoadU(d, q), b = hn::LoadU(d, q + HWY_LANES(std::uint8_t));
+      const auto ya = hn::BitCast(d64, hn::TableLookupBytesOr0(a, maskY)), yb = hn::BitCast(d64, hn::TableLookupBytesOr0(b, maskY));
+      const auto ca = hn::BitCast(d64, hn::TableLookupBytesOr0(a, maskC)), cb = hn::BitCast(d64, hn::TableLookupBytesOr0(b, maskC));
+      ye = hn::BitCast(D16(), hn::InterleaveLower(d64, ya, yb));
+      yo = hn::BitCast(D16(), hn::InterleaveUpper(d64, ya, yb));
+      uc = hn::BitCast(D16(), hn::InterleaveLower(d64, ca, cb));
+      vc = hn::BitCast(D16(), hn::InterleaveUpper(d64, ca, cb));
     }
   };
-  Row row(std::int64_t r, std::int64_t) const { return {op.p + r * op.step, op.o, ownBoth}; }
+  Row row(std::int64_t r, std::int64_t) const {
+    // Byte j of a block's 16-bit lane l < 4 (l >= 4): pair l's (l - 4's)
+    // first (second) luma or its Cb (Cr); 0x80 zeroes the upper bytes.
+    alignas(16) std::uint8_t my[16], mc[16];
+    for (int l = 0; l < 8; ++l) {
+      const int pair = l & 3;
+      my[2 * l] = static_cast<std::uint8_t>(4 * pair + (l < 4 ? op.o.y0 : op.o.y1));
+      mc[2 * l] = static_cast<std::uint8_t>(4 * pair + (l < 4 ? op.o.cb : op.o.cr));
+      my[2 * l + 1] = mc[2 * l + 1] = 0x80;
+    }
+    const D8 d;
+    return {op.p + r * op.step, op.o, ownBoth, hn::LoadDup128(d, my), hn::LoadDup128(d, mc)};
+  }
 };
 
 struct PackedPairsOut {
@@ -604,7 +644,9 @@ inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
       s.load16(k, ye, yo, u, v);
       Lanes16<Form>::apply(ye, u, v, r0, g0, b0);
       Lanes16<Form>::apply(yo, u, v, r1, g1, b1);
-      d.template storeBytes<kA>(2 * k, pairBytes16(r0, r1), pairBytes16(g0, g1), pairBytes16(b0, b1));
+      constexpr bool kSplit = Split16<SR>::value;
+      d.template storeBytes<kA>(2 * k, pairBytesPacked<kSplit>(r0, r1), pairBytesPacked<kSplit>(g0, g1),
+                                pairBytesPacked<kSplit>(b0, b1));
     }
   }
   for (; k + kRunPairs <= k1; k += kRunPairs) {
