@@ -92,6 +92,11 @@ inline void evenOdd16(hn::Vec<D8> x, V16& e, V16& o) {
 inline V16 widen16(hn::Vec<D8n> x) { return hn::PromoteTo(D16(), x); }
 // Saturated bytes, one per lane.
 inline hn::Vec<D8n> bytes16(V16 x) { return hn::DemoteTo(D8n(), x); }
+// Inverse forms that take their chroma terms once per pair.
+template <class L, class = void>
+struct SharedTerms16 : std::false_type {};
+template <class L>
+struct SharedTerms16<L, std::void_t<decltype(L::kShared)>> : std::bool_constant<L::kShared> {};
 // Sources whose load16 gives the split lane order (PackedPairsIn).
 template <class R, class = void>
 struct Split16 : std::false_type {};
@@ -241,14 +246,13 @@ inline void q13Chroma(V16 y, V16 cb, V16 cr, std::int16_t kR, std::int16_t kGb, 
 
 // The absolute multiply-high inverse on 16-bit lanes.
 template <>
-struct Lanes16<pairs::IcAbsolute> {
-  static constexpr bool kHas = true;
-  static void apply(V16 y, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+struct Lanes16<pairs::IcAbsolute> : SharedChroma16<Lanes16<pairs::IcAbsolute>, 3> {
+  static V16 luma(V16 y) { return mulHighQ<9>(y, 4769); }
+  static void terms(V16 cb, V16 cr, V16 (&t)[3]) {
     const D16 d;
-    const V16 yq = mulHighQ<9>(y, 4769);
-    r = hn::ShiftRight<3>(hn::Sub(hn::Add(yq, mulHighQ<9>(cr, 6537)), hn::Set(d, 1779)));
-    g = hn::ShiftRight<3>(hn::Sub(yq, hn::Sub(hn::Add(mulHighQ<9>(cb, 1605), mulHighQ<9>(cr, 3330)), hn::Set(d, 1089))));
-    b = hn::ShiftRight<3>(hn::Sub(hn::Add(yq, mulHighQ<9>(cb, 8263)), hn::Set(d, 2211)));
+    t[0] = hn::Sub(mulHighQ<9>(cr, 6537), hn::Set(d, 1779));
+    t[1] = hn::Sub(hn::Set(d, 1089), hn::Add(mulHighQ<9>(cb, 1605), mulHighQ<9>(cr, 3330)));
+    t[2] = hn::Sub(mulHighQ<9>(cb, 8263), hn::Set(d, 2211));
   }
 };
 
@@ -642,8 +646,16 @@ inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
     for (; k + kRunPairs <= k1; k += kRunPairs) {
       V16 ye, yo, u, v, r0, g0, b0, r1, g1, b1;
       s.load16(k, ye, yo, u, v);
-      Lanes16<Form>::apply(ye, u, v, r0, g0, b0);
-      Lanes16<Form>::apply(yo, u, v, r1, g1, b1);
+      using L = Lanes16<Form>;
+      if constexpr (SharedTerms16<L>::value) {
+        V16 t[3];
+        L::terms(u, v, t);
+        L::finish(L::luma(ye), t, r0, g0, b0);
+        L::finish(L::luma(yo), t, r1, g1, b1);
+      } else {
+        L::apply(ye, u, v, r0, g0, b0);
+        L::apply(yo, u, v, r1, g1, b1);
+      }
       constexpr bool kSplit = Split16<SR>::value;
       d.template storeBytes<kA>(2 * k, pairBytesPacked<kSplit>(r0, r1), pairBytesPacked<kSplit>(g0, g1),
                                 pairBytesPacked<kSplit>(b0, b1));

@@ -70,6 +70,7 @@ TEST(YuvLanes16, FormsMatchOnEveryTriple) {
   everyTriple<FC1>("FC1");
   everyTriple<FY1<false>>("FY1<false>");
   everyTriple<FY1<true>>("FY1<true>");
+  everyTriple<pairs::IcAbsolute>("IcAbsolute");
 }
 
 // The whole-block 16-bit forms of the 4:2:0 forward conversions against the
