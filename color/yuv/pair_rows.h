@@ -326,12 +326,11 @@ struct ChromaPairsOut {
     void storeChroma(int k, const VI (&a)[2], const VI (&b)[2]) const {
       hn::StoreU(kCrFirst ? pairBytes(b, a) : pairBytes(a, b), D8(), c + 2 * k);
     }
-    void storeLuma16(int k, hn::Vec<D8n> e, hn::Vec<D8n> o) const { hn::StoreInterleaved2(e, o, D8n(), y + 2 * k); }
-    void storeChroma16(int k, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
-      if constexpr (kCrFirst)
-        hn::StoreInterleaved2(b, a, D8n(), c + 2 * k);
-      else
-        hn::StoreInterleaved2(a, b, D8n(), c + 2 * k);
+    // 16-bit lanes of kRunPairs groups, saturated: even and odd lumas, then
+    // the chroma.
+    void storeLuma16(int k, V16 e, V16 o) const { hn::StoreU(pairBytesPacked<false>(e, o), D8(), y + 2 * k); }
+    void storeChroma16(int k, V16 a, V16 b) const {
+      hn::StoreU(kCrFirst ? pairBytesPacked<false>(b, a) : pairBytesPacked<false>(a, b), D8(), c + 2 * k);
     }
   };
   Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
@@ -364,15 +363,17 @@ struct SubPlanesOut {
       storeLuma(k, y0, y1);
       storeChroma(k, a, b);
     }
-    // Bytes of kRunPairs groups: even and odd lumas, then the chroma.
-    void storeLuma16(int k, hn::Vec<D8n> e, hn::Vec<D8n> o) const { hn::StoreInterleaved2(e, o, D8n(), y + 2 * k); }
-    void storeChroma16(int k, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
-      hn::StoreU(a, D8n(), u + k);
-      hn::StoreU(b, D8n(), v + k);
+    // 16-bit lanes of kRunPairs groups (saturated), or their bytes: even and
+    // odd lumas, then the chroma.
+    void storeLuma16(int k, V16 e, V16 o) const { hn::StoreU(pairBytesPacked<false>(e, o), D8(), y + 2 * k); }
+    void storeChroma16(int k, V16 a, V16 b) const {
+      hn::StoreU(bytes16(a), D8n(), u + k);
+      hn::StoreU(bytes16(b), D8n(), v + k);
     }
     void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
-      storeLuma16(k, y0, y1);
-      storeChroma16(k, a, b);
+      hn::StoreInterleaved2(y0, y1, D8n(), y + 2 * k);
+      hn::StoreU(a, D8n(), u + k);
+      hn::StoreU(b, D8n(), v + k);
     }
   };
   Row row(std::int64_t r, std::int64_t c) const {
@@ -570,16 +571,16 @@ inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1
         const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
         V16 y[4];
         F::block(p, y, u, v);
-        d0.storeLuma16(k, bytes16(y[0]), bytes16(y[1]));
-        d1.storeLuma16(k, bytes16(y[2]), bytes16(y[3]));
+        d0.storeLuma16(k, y[0], y[1]);
+        d1.storeLuma16(k, y[2], y[3]);
       } else {
-        d0.storeLuma16(k, bytes16(F::luma(e0[0], e0[1], e0[2])), bytes16(F::luma(o0[0], o0[1], o0[2])));
-        d1.storeLuma16(k, bytes16(F::luma(e1[0], e1[1], e1[2])), bytes16(F::luma(o1[0], o1[1], o1[2])));
+        d0.storeLuma16(k, F::luma(e0[0], e0[1], e0[2]), F::luma(o0[0], o0[1], o0[2]));
+        d1.storeLuma16(k, F::luma(e1[0], e1[1], e1[2]), F::luma(o1[0], o1[1], o1[2]));
         V16 sum[3];
         for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
         F::chroma(sum[0], sum[1], sum[2], u, v);
       }
-      d0.storeChroma16(k, bytes16(u), bytes16(v));
+      d0.storeChroma16(k, u, v);
     }
   }
   for (; k + kRunPairs <= k1; k += kRunPairs) {
