@@ -174,6 +174,24 @@ struct Fwd16<pairs::BlockRounded> {
   }
 };
 
+// BlockQ14Ycc: each sum exact in 32-bit pair products (PairSums16, whose
+// high() floors over 2^16). Luma: the Q14 sum times 4 over 2^16, 33032 g
+// taken as 2^16 g less 32504 g and the offset 2^20 as 16 whole units;
+// chroma: the offset 2^23 as 128 whole units.
+template <>
+struct Fwd16<pairs::BlockQ14Ycc> {
+  static constexpr bool kHas = true;
+  static V16 luma(V16 r, V16 g, V16 b) {
+    return hn::Add(hn::Add(g, hn::Set(D16(), 16)), PairSums16(r, g, b).high(16844, -32504, 6424, 0));
+  }
+  static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+    const PairSums16 p(sr, sg, sb);
+    const V16 k128 = hn::Set(D16(), 128);
+    u = hn::Add(k128, p.high(-2425, -4768, 7193, 0));
+    v = hn::Add(k128, p.high(7193, -6029, -1163, 0));
+  }
+};
+
 // 2x2 block forms whose chroma needs more of the block than its channel
 // sums (the summed unshifted lumas) give the whole block on 16-bit lanes:
 // block(p, y, u, v) with p[i] the R, G, B lanes of pixel i in the order of

@@ -73,8 +73,8 @@ TEST(YuvLanes16, FormsMatchOnEveryTriple) {
   everyTriple<pairs::IcAbsolute>("IcAbsolute");
 }
 
-// The whole-block 16-bit forms of the 4:2:0 forward conversions against the
-// scalar block forms: every luma and chroma after the byte narrowing, on
+// The 16-bit block forms of the 4:2:0 forward conversions (whole blocks, or
+// lumas and chroma of the channel sums) against the scalar block forms: every luma and chroma after the byte narrowing, on
 // blocks of random samples, of the extremes only and of near-extremes (the
 // largest luma sums and the widest chroma differences).
 template <class Form>
@@ -100,7 +100,14 @@ void blocks16(const char* name) {
     V16 p[4][3], y[4], u, v;
     for (int i = 0; i < 4; ++i)
       for (int c = 0; c < 3; ++c) p[i][c] = hn::LoadU(d, in[i][c].data());
-    F::block(p, y, u, v);
+    if constexpr (WholeBlock16<F>::value) {
+      F::block(p, y, u, v);
+    } else {
+      V16 sum[3];
+      for (int i = 0; i < 4; ++i) y[i] = F::luma(p[i][0], p[i][1], p[i][2]);
+      for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(p[0][c], p[1][c]), hn::Add(p[2][c], p[3][c]));
+      F::chroma(sum[0], sum[1], sum[2], u, v);
+    }
     for (int i = 0; i < 4; ++i) hn::StoreU(y[i], d, out[i].data());
     hn::StoreU(u, d, out[4].data());
     hn::StoreU(v, d, out[5].data());
@@ -119,9 +126,12 @@ void blocks16(const char* name) {
   }
 }
 
-TEST(YuvLanes16, WholeBlockFormsMatchOnBlocks) {
+TEST(YuvLanes16, BlockFormsMatchOnBlocks) {
   blocks16<pairs::BlockSixtyFourths>("BlockSixtyFourths");
   blocks16<pairs::BlockExpanded>("BlockExpanded");
+  blocks16<pairs::BlockQ14Ycc>("BlockQ14Ycc");
+  blocks16<pairs::BlockFc2>("BlockFc2");
+  blocks16<pairs::BlockRounded>("BlockRounded");
 }
 
 }  // namespace
