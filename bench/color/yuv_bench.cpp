@@ -63,6 +63,62 @@ void BM_BgraToNv12_libyuv(benchmark::State& st) {
   To420 b(4);
   run(st, [&] { libyuv::ARGBToNV12(b.src.data(), 4 * kW, b.y.data(), kW, b.uv.data(), kW, kW, kH); });
 }
+// The other packed-to-4:2:0 exports, each against libyuv's conversion of
+// the same byte order (RAW: R G B, RGB24: B G R, ARGB: B G R A, ABGR: R G B A
+// in memory); where libyuv writes no chroma pairs from three-byte pixels its
+// three-plane conversion (named in brackets) stands in.
+void BM_To420_RGB_C3P3R_ovk(benchmark::State& st) {
+  To420 b(3);
+  std::uint8_t* p[3] = {b.y.data(), b.u.data(), b.v.data()};
+  const int s[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiRGBToYUV420_8u_C3P3R(b.src.data(), 3 * kW, p, s, {kW, kH}); });
+}
+void BM_To420_Rgb24_libyuv(benchmark::State& st) {
+  To420 b(3);
+  run(st, [&] {
+    libyuv::RGB24ToI420(b.src.data(), 3 * kW, b.y.data(), kW, b.u.data(), kW / 2, b.v.data(), kW / 2, kW, kH);
+  });
+}
+void BM_To420_Argb_libyuv(benchmark::State& st) {
+  To420 b(4);
+  run(st, [&] {
+    libyuv::ARGBToI420(b.src.data(), 4 * kW, b.y.data(), kW, b.u.data(), kW / 2, b.v.data(), kW / 2, kW, kH);
+  });
+}
+void BM_To420_Abgr_libyuv(benchmark::State& st) {
+  To420 b(4);
+  run(st, [&] { libyuv::ABGRToNV12(b.src.data(), 4 * kW, b.y.data(), kW, b.uv.data(), kW, kW, kH); });
+}
+void BM_To420_YUV_BGR_AC4P3R_ovk(benchmark::State& st) {
+  To420 b(4);
+  std::uint8_t* p[3] = {b.y.data(), b.u.data(), b.v.data()};
+  const int s[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiBGRToYUV420_8u_AC4P3R(b.src.data(), 4 * kW, p, s, {kW, kH}); });
+}
+void BM_To420_BGR_C3P3R_ovk(benchmark::State& st) {
+  To420 b(3);
+  std::uint8_t* p[3] = {b.y.data(), b.u.data(), b.v.data()};
+  const int s[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiBGRToYCbCr420_8u_C3P3R(b.src.data(), 3 * kW, p, s, {kW, kH}); });
+}
+void BM_To420_BGR_AC4P3R_ovk(benchmark::State& st) {
+  To420 b(4);
+  std::uint8_t* p[3] = {b.y.data(), b.u.data(), b.v.data()};
+  const int s[3] = {kW, kW / 2, kW / 2};
+  run(st, [&] { ovkiBGRToYCbCr420_8u_AC4P3R(b.src.data(), 4 * kW, p, s, {kW, kH}); });
+}
+void BM_To420_RGB_C3P2R_ovk(benchmark::State& st) {
+  To420 b(3);
+  run(st, [&] { ovkiRGBToYCbCr420_8u_C3P2R(b.src.data(), 3 * kW, b.y.data(), kW, b.uv.data(), kW, {kW, kH}); });
+}
+void BM_To420_BGR_C3P2R_ovk(benchmark::State& st) {
+  To420 b(3);
+  run(st, [&] { ovkiBGRToYCbCr420_8u_C3P2R(b.src.data(), 3 * kW, b.y.data(), kW, b.uv.data(), kW, {kW, kH}); });
+}
+void BM_To420_RGB_C4P2R_ovk(benchmark::State& st) {
+  To420 b(4);
+  run(st, [&] { ovkiRGBToYCbCr420_8u_C4P2R(b.src.data(), 4 * kW, b.y.data(), kW, b.uv.data(), kW, {kW, kH}); });
+}
 void BM_BgraToYuy2_ovk(benchmark::State& st) {
   To420 b(4);
   std::vector<std::uint8_t> d(2 * kW * kH);
@@ -250,6 +306,21 @@ BENCHMARK(BM_RgbToI420_libyuv);
 BENCHMARK(BM_RgbToI420_opencv);
 BENCHMARK(BM_BgraToNv12_ovk);
 BENCHMARK(BM_BgraToNv12_libyuv);
+BENCHMARK(BM_To420_RGB_C3P3R_ovk);
+BENCHMARK(BM_RgbToI420_libyuv)->Name("BM_To420_RGB_C3P3R_libyuv[RAWToI420]");
+BENCHMARK(BM_To420_Rgb24_libyuv)->Name("BM_To420_RGB_C3P3R_libyuv[RGB24ToI420]");
+BENCHMARK(BM_To420_YUV_BGR_AC4P3R_ovk);
+BENCHMARK(BM_To420_Argb_libyuv)->Name("BM_To420_YUV_BGR_AC4P3R_libyuv[ARGBToI420]");
+BENCHMARK(BM_To420_BGR_C3P3R_ovk);
+BENCHMARK(BM_To420_Rgb24_libyuv)->Name("BM_To420_BGR_C3P3R_libyuv[RGB24ToI420]");
+BENCHMARK(BM_To420_BGR_AC4P3R_ovk);
+BENCHMARK(BM_To420_Argb_libyuv)->Name("BM_To420_BGR_AC4P3R_libyuv[ARGBToI420]");
+BENCHMARK(BM_To420_RGB_C3P2R_ovk);
+BENCHMARK(BM_RgbToI420_libyuv)->Name("BM_To420_RGB_C3P2R_libyuv[RAWToI420]");
+BENCHMARK(BM_To420_BGR_C3P2R_ovk);
+BENCHMARK(BM_To420_Rgb24_libyuv)->Name("BM_To420_BGR_C3P2R_libyuv[RGB24ToI420]");
+BENCHMARK(BM_To420_RGB_C4P2R_ovk);
+BENCHMARK(BM_To420_Abgr_libyuv)->Name("BM_To420_RGB_C4P2R_libyuv[ABGRToNV12]");
 BENCHMARK(BM_BgraToYuy2_ovk);
 BENCHMARK(BM_BgraToYuy2_libyuv);
 BENCHMARK(BM_Nv12ToBgra_ovk);

@@ -92,11 +92,37 @@ inline void evenOdd16(hn::Vec<D8> x, V16& e, V16& o) {
 inline V16 widen16(hn::Vec<D8n> x) { return hn::PromoteTo(D16(), x); }
 // Saturated bytes, one per lane.
 inline hn::Vec<D8n> bytes16(V16 x) { return hn::DemoteTo(D8n(), x); }
-// Even and odd results interleaved into kLanes bytes.
-inline hn::Vec<D8> pairBytes16(V16 e, V16 o) {
+// Inverse forms that take their chroma terms once per pair.
+template <class L, class = void>
+struct SharedTerms16 : std::false_type {};
+template <class L>
+struct SharedTerms16<L, std::void_t<decltype(L::kShared)>> : std::bool_constant<L::kShared> {};
+// Sources whose load16 gives the split lane order (PackedPairsIn).
+template <class R, class = void>
+struct Split16 : std::false_type {};
+template <class R>
+struct Split16<R, std::void_t<decltype(R::kSplit16)>> : std::bool_constant<R::kSplit16> {};
+// Even and odd results of a run's pairs as kLanes bytes in the pixels'
+// order, saturated: the in-block interleave and the in-block pack keep each
+// block's pairs together (block k of the bytes is pixels 16k to 16k + 15 for
+// lanes in the pairs' order). kSplit: lanes in the split order of
+// PackedPairsIn, whose 64-bit units 2k and 2k + 1 are then the pixels' units
+// k and N + k, put back by one unit permutation.
+template <bool kSplit>
+inline hn::Vec<D8> pairBytesPacked(V16 e, V16 o) {
   const D16 d;
-  auto c = [&](V16 x) { return hn::Min(hn::Max(x, hn::Zero(d)), hn::Set(d, 255)); };
-  return hn::BitCast(D8(), hn::Or(c(e), hn::ShiftLeft<8>(c(o))));
+  const hn::Vec<D8> x = packU8(hn::InterleaveLower(d, e, o), hn::InterleaveUpper(d, e, o));
+  constexpr int kN = static_cast<int>(HWY_LANES(std::uint8_t)) / 16;
+  if constexpr (!kSplit || kN == 1) {
+    return x;
+  } else {
+    const hn::Repartition<std::uint64_t, D8> d64;
+    alignas(64) static constexpr std::int64_t kIdx[8] = {
+        0 < kN ? 0 : 2 * (0 - kN) + 1, 1 < kN ? 2 : 2 * (1 - kN) + 1, 2 < kN ? 4 : 2 * (2 - kN) + 1,
+        3 < kN ? 6 : 2 * (3 - kN) + 1, 4 < kN ? 8 : 2 * (4 - kN) + 1, 5 < kN ? 10 : 2 * (5 - kN) + 1,
+        6 < kN ? 12 : 2 * (6 - kN) + 1, 7 < kN ? 14 : 2 * (7 - kN) + 1};
+    return hn::BitCast(D8(), hn::TableLookupLanes(hn::BitCast(d64, x), hn::SetTableIndices(d64, kIdx)));
+  }
 }
 // Forward forms with a 16-bit evaluation: luma per pixel, chroma from the
 // channel sums of the group.
@@ -148,6 +174,83 @@ struct Fwd16<pairs::BlockRounded> {
   }
 };
 
+// BlockQ14Ycc: each sum exact in 32-bit pair products (PairSums16, whose
+// high() floors over 2^16). Luma: the Q14 sum times 4 over 2^16, 33032 g
+// taken as 2^16 g less 32504 g and the offset 2^20 as 16 whole units;
+// chroma: the offset 2^23 as 128 whole units.
+template <>
+struct Fwd16<pairs::BlockQ14Ycc> {
+  static constexpr bool kHas = true;
+  static V16 luma(V16 r, V16 g, V16 b) {
+    return hn::Add(hn::Add(g, hn::Set(D16(), 16)), PairSums16(r, g, b).high(16844, -32504, 6424, 0));
+  }
+  static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+    const PairSums16 p(sr, sg, sb);
+    const V16 k128 = hn::Set(D16(), 128);
+    u = hn::Add(k128, p.high(-2425, -4768, 7193, 0));
+    v = hn::Add(k128, p.high(7193, -6029, -1163, 0));
+  }
+};
+
+// 2x2 block forms whose chroma needs more of the block than its channel
+// sums (the summed unshifted lumas) give the whole block on 16-bit lanes:
+// block(p, y, u, v) with p[i] the R, G, B lanes of pixel i in the order of
+// the scalar form (upper even, upper odd, lower even, lower odd), the
+// chroma with its 128 added (the byte narrowing is the saturation).
+template <class F, class = void>
+struct WholeBlock16 : std::false_type {};
+inline V16 blockSum(const V16 (&p)[4][3], int c) { return hn::Add(hn::Add(p[0][c], p[1][c]), hn::Add(p[2][c], p[3][c])); }
+template <class F>
+struct WholeBlock16<F, std::void_t<decltype(F::kBlock)>> : std::true_type {};
+
+// BlockSixtyFourths: the rounded products (k x + 128) >> 8 are rounding
+// multiplies of x 2^7 (below 2^15); the four lumas in 64ths sum below 2^16
+// (unsigned), and the chroma rounding (d k + 2^14) >> 21 is the rounding
+// multiply (d k + 2^14) >> 15, floored again by 2^6.
+template <>
+struct Fwd16<pairs::BlockSixtyFourths> {
+  static constexpr bool kHas = true;
+  static constexpr bool kBlock = true;
+  static void block(const V16 (&p)[4][3], V16 (&y)[4], V16& u, V16& v) {
+    const D16 d;
+    const D16u du;
+    auto sum = hn::Zero(du);
+    for (int i = 0; i < 4; ++i) {
+      const V16 s = hn::Add(hn::Add(mulRoundQ<8>(p[i][0], 4899), mulRoundQ<8>(p[i][1], 9617)), mulRoundQ<8>(p[i][2], 1868));
+      y[i] = hn::ShiftRight<6>(s);
+      sum = hn::Add(sum, hn::BitCast(du, s));
+    }
+    const V16 half = hn::BitCast(d, hn::ShiftRight<1>(sum));
+    const V16 sr = blockSum(p, 0), sb = blockSum(p, 2);
+    const V16 k128 = hn::Set(d, 128);
+    u = hn::Add(hn::ShiftRight<6>(hn::MulFixedPoint15(hn::Sub(hn::ShiftLeft<5>(sb), half), hn::Set(d, 8061))), k128);
+    v = hn::Add(hn::ShiftRight<6>(hn::MulFixedPoint15(hn::Sub(hn::ShiftLeft<5>(sr), half), hn::Set(d, 14369))), k128);
+  }
+};
+
+// BlockExpanded: fl(k 4x / 2^16) is the high half of (4x) k; the chroma
+// products of the short differences (within 10 bits) are high halves too.
+template <>
+struct Fwd16<pairs::BlockExpanded> {
+  static constexpr bool kHas = true;
+  static constexpr bool kBlock = true;
+  static void block(const V16 (&p)[4][3], V16 (&y)[4], V16& u, V16& v) {
+    const D16 d;
+    auto q = [&](V16 x, std::int16_t k) { return hn::MulHigh(hn::ShiftLeft<2>(x), hn::Set(d, k)); };
+    V16 sum = hn::Zero(d);
+    for (int i = 0; i < 4; ++i) {
+      const V16 h = hn::Add(hn::Add(q(p[i][0], 9798), q(p[i][1], 19235)), q(p[i][2], 3736));
+      y[i] = hn::ShiftRight<1>(h);
+      sum = hn::Add(sum, h);
+    }
+    const V16 s = hn::ShiftRight<2>(sum);
+    const V16 r = hn::ShiftRight<1>(blockSum(p, 0)), b = hn::ShiftRight<1>(blockSum(p, 2));
+    const V16 k128 = hn::Set(d, 128);
+    u = hn::Add(hn::MulHigh(hn::Sub(b, s), hn::Set(d, 16121)), k128);
+    v = hn::Add(hn::MulHigh(hn::Sub(r, s), hn::Set(d, 28737)), k128);
+  }
+};
+
 // The BT.709 block inverses on 16-bit lanes (forms in bt709.h).
 template <class Form>
 struct Inv709x16;
@@ -161,14 +264,13 @@ inline void q13Chroma(V16 y, V16 cb, V16 cr, std::int16_t kR, std::int16_t kGb, 
 
 // The absolute multiply-high inverse on 16-bit lanes.
 template <>
-struct Lanes16<pairs::IcAbsolute> {
-  static constexpr bool kHas = true;
-  static void apply(V16 y, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+struct Lanes16<pairs::IcAbsolute> : SharedChroma16<Lanes16<pairs::IcAbsolute>, 3> {
+  static V16 luma(V16 y) { return mulHighQ<9>(y, 4769); }
+  static void terms(V16 cb, V16 cr, V16 (&t)[3]) {
     const D16 d;
-    const V16 yq = mulHighQ<9>(y, 4769);
-    r = hn::ShiftRight<3>(hn::Sub(hn::Add(yq, mulHighQ<9>(cr, 6537)), hn::Set(d, 1779)));
-    g = hn::ShiftRight<3>(hn::Sub(yq, hn::Sub(hn::Add(mulHighQ<9>(cb, 1605), mulHighQ<9>(cr, 3330)), hn::Set(d, 1089))));
-    b = hn::ShiftRight<3>(hn::Sub(hn::Add(yq, mulHighQ<9>(cb, 8263)), hn::Set(d, 2211)));
+    t[0] = hn::Sub(mulHighQ<9>(cr, 6537), hn::Set(d, 1779));
+    t[1] = hn::Sub(hn::Set(d, 1089), hn::Add(mulHighQ<9>(cb, 1605), mulHighQ<9>(cr, 3330)));
+    t[2] = hn::Sub(mulHighQ<9>(cb, 8263), hn::Set(d, 2211));
   }
 };
 
@@ -242,12 +344,11 @@ struct ChromaPairsOut {
     void storeChroma(int k, const VI (&a)[2], const VI (&b)[2]) const {
       hn::StoreU(kCrFirst ? pairBytes(b, a) : pairBytes(a, b), D8(), c + 2 * k);
     }
-    void storeLuma16(int k, hn::Vec<D8n> e, hn::Vec<D8n> o) const { hn::StoreInterleaved2(e, o, D8n(), y + 2 * k); }
-    void storeChroma16(int k, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
-      if constexpr (kCrFirst)
-        hn::StoreInterleaved2(b, a, D8n(), c + 2 * k);
-      else
-        hn::StoreInterleaved2(a, b, D8n(), c + 2 * k);
+    // 16-bit lanes of kRunPairs groups, saturated: even and odd lumas, then
+    // the chroma.
+    void storeLuma16(int k, V16 e, V16 o) const { hn::StoreU(pairBytesPacked<false>(e, o), D8(), y + 2 * k); }
+    void storeChroma16(int k, V16 a, V16 b) const {
+      hn::StoreU(kCrFirst ? pairBytesPacked<false>(b, a) : pairBytesPacked<false>(a, b), D8(), c + 2 * k);
     }
   };
   Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
@@ -280,15 +381,17 @@ struct SubPlanesOut {
       storeLuma(k, y0, y1);
       storeChroma(k, a, b);
     }
-    // Bytes of kRunPairs groups: even and odd lumas, then the chroma.
-    void storeLuma16(int k, hn::Vec<D8n> e, hn::Vec<D8n> o) const { hn::StoreInterleaved2(e, o, D8n(), y + 2 * k); }
-    void storeChroma16(int k, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
-      hn::StoreU(a, D8n(), u + k);
-      hn::StoreU(b, D8n(), v + k);
+    // 16-bit lanes of kRunPairs groups (saturated), or their bytes: even and
+    // odd lumas, then the chroma.
+    void storeLuma16(int k, V16 e, V16 o) const { hn::StoreU(pairBytesPacked<false>(e, o), D8(), y + 2 * k); }
+    void storeChroma16(int k, V16 a, V16 b) const {
+      hn::StoreU(bytes16(a), D8n(), u + k);
+      hn::StoreU(bytes16(b), D8n(), v + k);
     }
     void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
-      storeLuma16(k, y0, y1);
-      storeChroma16(k, a, b);
+      hn::StoreInterleaved2(y0, y1, D8n(), y + 2 * k);
+      hn::StoreU(a, D8n(), u + k);
+      hn::StoreU(b, D8n(), v + k);
     }
   };
   Row row(std::int64_t r, std::int64_t c) const {
@@ -328,20 +431,39 @@ struct PackedPairsIn {
         ye[h] = byte(o.y0), yo[h] = byte(o.y1), uc[h] = byte(o.cb), vc[h] = byte(o.cr);
       }
     }
+    // The lanes come in the split order (kSplit16): block k of each vector
+    // holds pairs 4k to 4k + 3 and then 4 (N + k) to 4 (N + k) + 3, N blocks
+    // per vector. Each 128-bit block of four pairs is shuffled into its lumas
+    // (chroma) as zero-extended 16-bit lanes, even then odd (Cb then Cr), and
+    // the two vectors' halves meet by 64-bit interleaving.
+    static constexpr bool kSplit16 = true;
+    hn::Vec<D8> maskY, maskC;
     void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
-      hn::Vec<D8n> v0, v1, v2, v3;
-      hn::LoadInterleaved4(D8n(), p + 4 * k, v0, v1, v2, v3);
-      // The three orders spelled out, so that the bytes stay in registers.
-      if (o.y0 == 1) {  // Cb Y0 Cr Y1
-        ye = widen16(v1), yo = widen16(v3), uc = widen16(v0), vc = widen16(v2);
-      } else if (o.cb == 1) {  // Y0 Cb Y1 Cr
-        ye = widen16(v0), yo = widen16(v2), uc = widen16(v1), vc = widen16(v3);
-      } else {  // Y0 Cr Y1 Cb
-        ye = widen16(v0), yo = widen16(v2), uc = widen16(v3), vc = widen16(v1);
-      }
+      const D8 d;
+      const hn::Repartition<std::uint64_t, D8> d64;
+      const std::uint8_t* q = p + 4 * k;
+      const hn::Vec<D8> a = hn::LoadU(d, q), b = hn::LoadU(d, q + HWY_LANES(std::uint8_t));
+      const auto ya = hn::BitCast(d64, hn::TableLookupBytesOr0(a, maskY)), yb = hn::BitCast(d64, hn::TableLookupBytesOr0(b, maskY));
+      const auto ca = hn::BitCast(d64, hn::TableLookupBytesOr0(a, maskC)), cb = hn::BitCast(d64, hn::TableLookupBytesOr0(b, maskC));
+      ye = hn::BitCast(D16(), hn::InterleaveLower(d64, ya, yb));
+      yo = hn::BitCast(D16(), hn::InterleaveUpper(d64, ya, yb));
+      uc = hn::BitCast(D16(), hn::InterleaveLower(d64, ca, cb));
+      vc = hn::BitCast(D16(), hn::InterleaveUpper(d64, ca, cb));
     }
   };
-  Row row(std::int64_t r, std::int64_t) const { return {op.p + r * op.step, op.o, ownBoth}; }
+  Row row(std::int64_t r, std::int64_t) const {
+    // Byte j of a block's 16-bit lane l < 4 (l >= 4): pair l's (l - 4's)
+    // first (second) luma or its Cb (Cr); 0x80 zeroes the upper bytes.
+    alignas(16) std::uint8_t my[16], mc[16];
+    for (int l = 0; l < 8; ++l) {
+      const int pair = l & 3;
+      my[2 * l] = static_cast<std::uint8_t>(4 * pair + (l < 4 ? op.o.y0 : op.o.y1));
+      mc[2 * l] = static_cast<std::uint8_t>(4 * pair + (l < 4 ? op.o.cb : op.o.cr));
+      my[2 * l + 1] = mc[2 * l + 1] = 0x80;
+    }
+    const D8 d;
+    return {op.p + r * op.step, op.o, ownBoth, hn::LoadDup128(d, my), hn::LoadDup128(d, mc)};
+  }
 };
 
 struct PackedPairsOut {
@@ -463,12 +585,20 @@ inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1
       V16 e0[3], o0[3], e1[3], o1[3], u, v;
       loadPairs16(s0, 2 * k, e0, o0);
       loadPairs16(s1, 2 * k, e1, o1);
-      d0.storeLuma16(k, bytes16(F::luma(e0[0], e0[1], e0[2])), bytes16(F::luma(o0[0], o0[1], o0[2])));
-      d1.storeLuma16(k, bytes16(F::luma(e1[0], e1[1], e1[2])), bytes16(F::luma(o1[0], o1[1], o1[2])));
-      V16 sum[3];
-      for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
-      F::chroma(sum[0], sum[1], sum[2], u, v);
-      d0.storeChroma16(k, bytes16(u), bytes16(v));
+      if constexpr (WholeBlock16<F>::value) {
+        const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
+        V16 y[4];
+        F::block(p, y, u, v);
+        d0.storeLuma16(k, y[0], y[1]);
+        d1.storeLuma16(k, y[2], y[3]);
+      } else {
+        d0.storeLuma16(k, F::luma(e0[0], e0[1], e0[2]), F::luma(o0[0], o0[1], o0[2]));
+        d1.storeLuma16(k, F::luma(e1[0], e1[1], e1[2]), F::luma(o1[0], o1[1], o1[2]));
+        V16 sum[3];
+        for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
+        F::chroma(sum[0], sum[1], sum[2], u, v);
+      }
+      d0.storeChroma16(k, u, v);
     }
   }
   for (; k + kRunPairs <= k1; k += kRunPairs) {
@@ -535,9 +665,19 @@ inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
     for (; k + kRunPairs <= k1; k += kRunPairs) {
       V16 ye, yo, u, v, r0, g0, b0, r1, g1, b1;
       s.load16(k, ye, yo, u, v);
-      Lanes16<Form>::apply(ye, u, v, r0, g0, b0);
-      Lanes16<Form>::apply(yo, u, v, r1, g1, b1);
-      d.template storeBytes<kA>(2 * k, pairBytes16(r0, r1), pairBytes16(g0, g1), pairBytes16(b0, b1));
+      using L = Lanes16<Form>;
+      if constexpr (SharedTerms16<L>::value) {
+        V16 t[3];
+        L::terms(u, v, t);
+        L::finish(L::luma(ye), t, r0, g0, b0);
+        L::finish(L::luma(yo), t, r1, g1, b1);
+      } else {
+        L::apply(ye, u, v, r0, g0, b0);
+        L::apply(yo, u, v, r1, g1, b1);
+      }
+      constexpr bool kSplit = Split16<SR>::value;
+      d.template storeBytes<kA>(2 * k, pairBytesPacked<kSplit>(r0, r1), pairBytesPacked<kSplit>(g0, g1),
+                                pairBytesPacked<kSplit>(b0, b1));
     }
   }
   for (; k + kRunPairs <= k1; k += kRunPairs) {

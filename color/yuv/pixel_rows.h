@@ -364,20 +364,39 @@ template <class Form>
 struct Lanes16 {
   static constexpr bool kHas = false;
 };
+// Inverse forms on 16-bit lanes whose three results are (yq + t) >> kShift
+// for a luma term yq and three chroma terms t (offsets and rounding terms
+// folded in): pixels sharing their chroma (a pair, a block's rows) take the
+// terms once. Lane sums wrap alike in any order, so the grouping keeps every
+// bit of the form's own order of additions.
+template <class F, int kShift>
+struct SharedChroma16 {
+  static constexpr bool kHas = true;
+  static constexpr bool kShared = true;
+  static void finish(V16 yq, const V16 (&t)[3], V16& r, V16& g, V16& b) {
+    r = hn::ShiftRight<kShift>(hn::Add(yq, t[0]));
+    g = hn::ShiftRight<kShift>(hn::Add(yq, t[1]));
+    b = hn::ShiftRight<kShift>(hn::Add(yq, t[2]));
+  }
+  static void apply(V16 y, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+    V16 t[3];
+    F::terms(cb, cr, t);
+    finish(F::luma(y), t, r, g, b);
+  }
+};
 // Y, Cb, Cr scaled to Q9 products; kY the luma factor, kShift and the
 // rounding term of the final shift.
 template <std::int16_t kY, std::int16_t kR, std::int16_t kGr, std::int16_t kGb, std::int16_t kB, int kShift>
-struct Q9Ycc {
-  static constexpr bool kHas = true;
-  static void apply(V16 y, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+struct Q9Ycc : SharedChroma16<Q9Ycc<kY, kR, kGr, kGb, kB, kShift>, kShift> {
+  static V16 q9(V16 a, std::int16_t k) { return hn::MulHigh(a, hn::Set(D16(), k)); }
+  static V16 luma(V16 y) { return q9(hn::ShiftLeft<7>(hn::Sub(y, hn::Set(D16(), 16))), kY); }
+  static void terms(V16 cb, V16 cr, V16 (&t)[3]) {
     const D16 d;
-    auto q9 = [&](V16 a, std::int16_t k) { return hn::MulHigh(a, hn::Set(d, k)); };
-    const V16 yq = q9(hn::ShiftLeft<7>(hn::Sub(y, hn::Set(d, 16))), kY);
     const V16 u = hn::ShiftLeft<7>(hn::Sub(cb, hn::Set(d, 128))), v = hn::ShiftLeft<7>(hn::Sub(cr, hn::Set(d, 128)));
     const V16 half = hn::Set(d, static_cast<std::int16_t>(1 << (kShift - 1)));
-    r = hn::ShiftRight<kShift>(hn::Add(hn::Add(yq, q9(v, kR)), half));
-    g = hn::ShiftRight<kShift>(hn::Add(hn::Sub(yq, hn::Add(q9(v, kGr), q9(u, kGb))), half));
-    b = hn::ShiftRight<kShift>(hn::Add(hn::Add(yq, q9(u, kB)), half));
+    t[0] = hn::Add(q9(v, kR), half);
+    t[1] = hn::Sub(half, hn::Add(q9(v, kGr), q9(u, kGb)));
+    t[2] = hn::Add(q9(u, kB), half);
   }
 };
 // IC1: G subtracts (1605 cb >> 9) + (3330 cr >> 9); IC2: (6660 cr >> 9) +

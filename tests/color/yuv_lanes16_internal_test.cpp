@@ -1,13 +1,15 @@
 // The 16-bit-lane and byte-vector forms of the 8-bit YUV and YCbCr
-// conversions against their 32-bit forms on every triple of samples: the same
-// three results after the saturating narrowing.
+// conversions against their 32-bit forms on every triple of samples (the
+// 4:2:0 block forms on blocks): the same results after the saturating
+// narrowing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <type_traits>
 #include <vector>
 
-#include "color/yuv/pixel_rows.h"
+#include "color/yuv/pair_rows.h"
 
 namespace {
 
@@ -68,6 +70,68 @@ TEST(YuvLanes16, FormsMatchOnEveryTriple) {
   everyTriple<FC1>("FC1");
   everyTriple<FY1<false>>("FY1<false>");
   everyTriple<FY1<true>>("FY1<true>");
+  everyTriple<pairs::IcAbsolute>("IcAbsolute");
+}
+
+// The 16-bit block forms of the 4:2:0 forward conversions (whole blocks, or
+// lumas and chroma of the channel sums) against the scalar block forms: every luma and chroma after the byte narrowing, on
+// blocks of random samples, of the extremes only and of near-extremes (the
+// largest luma sums and the widest chroma differences).
+template <class Form>
+void blocks16(const char* name) {
+  using F = Fwd16<Form>;
+  const D16 d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  std::mt19937 gen(61);
+  std::vector<std::int16_t> in[4][3], out[6];
+  for (auto& px : in)
+    for (auto& ch : px) ch.resize(N);
+  for (auto& o : out) o.resize(N);
+  const auto narrow = [](std::int32_t q) { return q < 0 ? 0 : (q > 255 ? 255 : q); };
+  int bad = 0;
+  for (int it = 0; it < 200000 && bad < 3; ++it) {
+    const int mode = it % 3;
+    for (auto& px : in)
+      for (auto& ch : px)
+        for (auto& x : ch) {
+          const std::uint32_t r = gen();
+          x = static_cast<std::int16_t>(mode == 0 ? (r & 255) : mode == 1 ? ((r & 1) ? 255 : 0) : ((r & 1) ? 255 - (r >> 8) % 4 : (r >> 8) % 4));
+        }
+    V16 p[4][3], y[4], u, v;
+    for (int i = 0; i < 4; ++i)
+      for (int c = 0; c < 3; ++c) p[i][c] = hn::LoadU(d, in[i][c].data());
+    if constexpr (WholeBlock16<F>::value) {
+      F::block(p, y, u, v);
+    } else {
+      V16 sum[3];
+      for (int i = 0; i < 4; ++i) y[i] = F::luma(p[i][0], p[i][1], p[i][2]);
+      for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(p[0][c], p[1][c]), hn::Add(p[2][c], p[3][c]));
+      F::chroma(sum[0], sum[1], sum[2], u, v);
+    }
+    for (int i = 0; i < 4; ++i) hn::StoreU(y[i], d, out[i].data());
+    hn::StoreU(u, d, out[4].data());
+    hn::StoreU(v, d, out[5].data());
+    for (int l = 0; l < N; ++l) {
+      Pix q[4];
+      for (int i = 0; i < 4; ++i) q[i] = Pix{in[i][0][l], in[i][1][l], in[i][2][l]};
+      std::int32_t ys[4], us, vs;
+      Form::block(q, ys, us, vs);
+      bool same = narrow(out[4][l]) == narrow(us) && narrow(out[5][l]) == narrow(vs);
+      for (int i = 0; i < 4; ++i) same = same && narrow(out[i][l]) == narrow(ys[i]);
+      if (!same) {
+        ++bad;
+        ADD_FAILURE() << name << " at iteration " << it << " lane " << l;
+      }
+    }
+  }
+}
+
+TEST(YuvLanes16, BlockFormsMatchOnBlocks) {
+  blocks16<pairs::BlockSixtyFourths>("BlockSixtyFourths");
+  blocks16<pairs::BlockExpanded>("BlockExpanded");
+  blocks16<pairs::BlockQ14Ycc>("BlockQ14Ycc");
+  blocks16<pairs::BlockFc2>("BlockFc2");
+  blocks16<pairs::BlockRounded>("BlockRounded");
 }
 
 }  // namespace
