@@ -21,6 +21,8 @@
 #include "ovks.h"
 #include "ovkvm.h"
 #include "signal/scalar/scalar.h"
+#include "signal/transform/descriptor/backend.h"
+#include "signal/transform/front/dft_front.h"
 #include "signal/transform/half/codelets.h"
 #include "signal/transform/half/dft240.h"
 #include "signal/transform/half/dft_long.h"
@@ -184,6 +186,18 @@ inline void convertHalf(const S* s, D* d, int64_t count) {
   }
 }
 
+// The single-precision transform of the wrapped spec straight from the half
+// input, where its engine plan reads half values in its first stage (the
+// same bits as widening first); false, nothing written, otherwise.
+template <bool kInv>
+bool dftHalfInEngine(const Complex16f* src, Complex32f* out, const DftSpec* inner, uint8_t* work) {
+  const DftSpec* f = nullptr;
+  if (dftSpecOf<Domain::sc1d>(inner, &f) != StatusOk) return false;
+  const auto* s = dftStateOf<Domain::sc1d, desc::CplxState<float>>(f);
+  if (!s || (kInv ? s->dftInv : s->dftFwd) != engine::dftComplex<float, kInv>) return false;
+  return engine::dftComplexHalfIn<kInv>(src, out, s->dftSpec, work);
+}
+
 template <bool kInv>
 StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, uint8_t* work) {
   if (!spec) return StatusNullPointer;
@@ -203,12 +217,14 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   if (!work) return StatusNullPointer;
   auto* in = reinterpret_cast<float*>(work + p->inOffset);
   auto* out = reinterpret_cast<float*>(work + p->outOffset);
-  convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
   const auto* inner = reinterpret_cast<const DftSpec*>(p->inner);
-  const auto* ci = reinterpret_cast<const Complex32f*>(in);
   auto* co = reinterpret_cast<Complex32f*>(out);
-  const StatusCode st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work)
-                             : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
+  StatusCode st = StatusOk;
+  if (!dftHalfInEngine<kInv>(src, co, inner, work)) {
+    convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
+    const auto* ci = reinterpret_cast<const Complex32f*>(in);
+    st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work) : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
+  }
   convertHalf<false>(out, reinterpret_cast<uint16_t*>(dst), 2 * int64_t(n));
   return st;
 }
