@@ -169,13 +169,15 @@ inline void convertHalf(const S* s, D* d, int64_t count) {
   const hn::ScalableTag<float> df;
   const hn::Rebind<hwy::float16_t, decltype(df)> dh;
   const int64_t L = static_cast<int64_t>(hn::Lanes(df));
-  int64_t j = 0;
-  for (; j + L <= count; j += L) {
+  auto one = [&](int64_t j) {
     if constexpr (kToFloat)
       hn::StoreU(hn::PromoteTo(df, hn::LoadU(dh, reinterpret_cast<const hwy::float16_t*>(s) + j)), df, d + j);
     else
       hn::StoreU(hn::DemoteTo(dh, hn::LoadU(df, s + j)), dh, reinterpret_cast<hwy::float16_t*>(d) + j);
-  }
+  };
+  int64_t j = 0;
+  for (; j + 4 * L <= count; j += 4 * L) one(j), one(j + L), one(j + 2 * L), one(j + 3 * L);
+  for (; j + L <= count; j += L) one(j);
   for (; j < count; ++j) {
     S v;
     std::memcpy(&v, s + j, sizeof(S));

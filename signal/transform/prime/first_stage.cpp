@@ -994,9 +994,13 @@ template <class T, class S>
 HWY_INLINE Cplx<T> loadSource(const S* p) {
   if constexpr (kHalfSource<S>) {
     static_assert(sizeof(T) == 4, "half sources feed the single-precision kernels");
-    uint16_t h[2];
-    std::memcpy(h, p, sizeof(h));
-    return {_cvtsh_ss(h[0]), _cvtsh_ss(h[1])};
+    // both parts in one conversion
+    int32_t bits;
+    std::memcpy(&bits, p, sizeof(bits));
+    const __m128 f = _mm_cvtph_ps(_mm_cvtsi32_si128(bits));
+    Cplx<T> r;
+    _mm_storel_pi(reinterpret_cast<__m64*>(&r), f);
+    return r;
   } else {
     return load<Cplx<T>>(p);
   }
