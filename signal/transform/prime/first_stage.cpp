@@ -1006,15 +1006,23 @@ HWY_INLINE Cplx<T> loadSource(const S* p) {
   }
 }
 
-// kL consecutive half-precision complex values as split float vectors: the
-// same parts LoadInterleaved2 gives from their float copies.
-template <class D, class V>
-HWY_INLINE void loadHalfRow(D d, const Complex16f* at, V& re, V& im) {
-  const hn::Rebind<hwy::float16_t, D> dh;
-  const auto* h = reinterpret_cast<const hwy::float16_t*>(at);
-  const V a = hn::PromoteTo(d, hn::LoadU(dh, h)), b = hn::PromoteTo(d, hn::LoadU(dh, h + hn::Lanes(d)));
-  re = hn::ConcatEven(d, b, a);
-  im = hn::ConcatOdd(d, b, a);
+// Row of a vector block as two vectors of consecutive parts (a the first
+// kL, b the next): read from the source when its lanes are consecutive
+// elements there (half values widened exactly), else from the gathered row.
+template <class D, class S, class T>
+HWY_INLINE void rowVectors(D d, const S* contiguous, const T* gathered, hn::Vec<D>& a, hn::Vec<D>& b) {
+  if constexpr (kHalfSource<S>) {
+    if (contiguous) {
+      const hn::Rebind<hwy::float16_t, D> dh;
+      const auto* h = reinterpret_cast<const hwy::float16_t*>(contiguous);
+      a = hn::PromoteTo(d, hn::LoadU(dh, h));
+      b = hn::PromoteTo(d, hn::LoadU(dh, h + hn::Lanes(d)));
+      return;
+    }
+  }
+  const T* at = !kHalfSource<S> && contiguous ? reinterpret_cast<const T*>(contiguous) : gathered;
+  a = hn::LoadU(d, at);
+  b = hn::LoadU(d, at + hn::Lanes(d));
 }
 
 // One vector of transforms: lane l reads its P inputs from in rows (loaded
@@ -1029,15 +1037,10 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
   C<T, V> x[P], y[P];
   for (int q = 0; q < P; ++q) {
-    if constexpr (kHalfSource<S>) {
-      if (contiguous) {
-        loadHalfRow(d, contiguous + q * rowStep, x[q].re, x[q].im);
-        continue;
-      }
-    }
-    const T* at = !kHalfSource<S> && contiguous ? reinterpret_cast<const T*>(contiguous + q * rowStep)
-                                                : reinterpret_cast<const T*>(in[q]);
-    hn::LoadInterleaved2(d, at, x[q].re, x[q].im);
+    V a, b;
+    rowVectors(d, contiguous ? contiguous + q * rowStep : nullptr, reinterpret_cast<const T*>(in[q]), a, b);
+    x[q].re = hn::ConcatEven(d, b, a);
+    x[q].im = hn::ConcatOdd(d, b, a);
   }
   Butterfly<T, P, kInv>::run(x, y);
   if constexpr (sizeof(T) == 4 && kL == 8) {
