@@ -120,6 +120,62 @@ TEST(DftHalf, LengthsThroughSinglePrecision) {
   }
 }
 
+// The general path gives, bit for bit, the single-precision DFT of the
+// widened input rounded to half (first stages that read the half values
+// themselves included): the bench lengths and others of every first-stage
+// kind (breadth-first, depth-first leaf passes, lengths whose first stage
+// widens first), all flags, both directions, special values, odd addresses.
+TEST(DftHalf, GeneralPathIsTheWidenedSinglePrecisionDft) {
+  ovkCoreMaskFeatures(OVK_FEATURE_FP16);
+  const std::vector<int> lengths = {
+      17,   18,   20,   24,   30,   36,   60,   97,   100,  120,  192,  240,  288,  300,  324,  360,
+      384,  432,  480,  540,  576,  600,  648,  720,  768,  864,  900,  960,  972,  1000, 1080, 1152,
+      1200, 1536, 1800, 1920, 1944, 2000, 2160, 2304, 2400, 2592, 2700, 2880, 2916, 3000, 3072, 3240,
+      3375, 3528, 4000, 4116, 5000, 6000, 6561, 7200, 9973, 10000};
+  const uint16_t specials[] = {0x7c00, 0xfc00, 0x7e00, 0x8000, 0x0001, 0x83ff, 0x7bff, 0xfbff, 0x0400};
+  for (int n : lengths) {
+    for (int flag : {FftNoDivision, FftDivFwdByN, FftDivInvByN, FftDivBySqrtN}) {
+      Spec s(n, flag);
+      int s2, i2, w2;
+      ASSERT_EQ(ovksDFTGetSize_C_32fc(n, flag, HintNone, &s2, &i2, &w2), StatusOk);
+      std::vector<uint8_t> spec2(s2), init2(i2 + 1), work2(w2 + 1);
+      ASSERT_EQ(ovksDFTInit_C_32fc(n, flag, HintNone, spec2.data(), init2.data()), StatusOk);
+      const auto* p2 = reinterpret_cast<const DftSpec*>(spec2.data());
+      for (int kind = 0; kind < 3; ++kind) {
+        auto x = randomHalf(n, 7 * n + flag + kind);
+        // kind 1: large values whose sums overflow half; kind 2: specials at a few places
+        if (kind == 1)
+          for (auto& v : x) v.re = uint16_t(v.re | 0x7000), v.im = uint16_t(v.im | 0x6800);
+        if (kind == 2)
+          for (int j = 0; j < 9; ++j) x[(j * 131 + 5) % n].re = specials[j];
+        std::vector<Complex32f> xf(n), yf(n);
+        for (int k = 0; k < n; ++k) xf[k] = {h2f(x[k].re), h2f(x[k].im)};
+        for (bool inverse : {false, true}) {
+          ASSERT_EQ((inverse ? ovksDFTInv_CToC_32fc : ovksDFTFwd_CToC_32fc)(xf.data(), yf.data(), p2, work2.data()),
+                    StatusOk);
+          // half data at odd byte addresses
+          std::vector<uint8_t> srcMem(4 * n + 1), dstMem(4 * n + 3);
+          std::memcpy(srcMem.data() + 1, x.data(), 4 * n);
+          auto* src = reinterpret_cast<Complex16f*>(srcMem.data() + 1);
+          auto* dst = reinterpret_cast<Complex16f*>(dstMem.data() + 3);
+          ASSERT_EQ((inverse ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc)(src, dst, s.p(), s.w()), StatusOk);
+          std::vector<uint16_t> got(2 * n);
+          std::memcpy(got.data(), dst, 4 * n);
+          for (int k = 0; k < 2 * n; ++k) {
+            const float want = k % 2 ? yf[k / 2].im : yf[k / 2].re;
+            if (std::isnan(want)) {
+              ASSERT_TRUE(std::isnan(h2f(got[k]))) << n << " flag " << flag << " kind " << kind << " inv " << inverse << " at " << k;
+            } else {
+              ASSERT_EQ(got[k], f2h(want)) << n << " flag " << flag << " kind " << kind << " inv " << inverse << " at " << k;
+            }
+          }
+        }
+      }
+    }
+  }
+  ovkCoreMaskFeatures(0);
+}
+
 void model240(const std::vector<Complex16f>& x, std::vector<Complex16f>& y, bool inv) {
   auto in = [&](int n) { return M{h2f(x[n].re), h2f(x[n].im)}; };
   M A[15][16];

@@ -537,6 +537,19 @@ StatusCode dftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spe
   return st;
 }
 
+template <bool kInv>
+bool dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
+                      uint8_t* work) {
+  if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !work) return false;
+  if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0) return false;
+  if (!ownscDftPrimeFactHalf<kInv>(spec, src, dst, align64<uint8_t>(work))) return false;
+  if (kInv ? spec->invScaled : spec->fwdScaled)
+    scaleInPlace(reinterpret_cast<float*>(dst), size_t(2) * spec->n, spec->scale.f);
+  return true;
+}
+template bool dftComplexHalfIn<false>(const Complex16f*, Complex32f*, const EngineDftSpec*, uint8_t*);
+template bool dftComplexHalfIn<true>(const Complex16f*, Complex32f*, const EngineDftSpec*, uint8_t*);
+
 template <class T, bool kInv>
 StatusCode dftSplit(const T* sr, const T* si, T* dr, T* di, const EngineDftSpec* spec,
                     uint8_t* work) {

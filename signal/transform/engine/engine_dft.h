@@ -93,6 +93,14 @@ StatusCode dftInit(int n, int flag, int hint, EngineDftSpec* spec, uint8_t* init
 template <class T, bool kInv>
 StatusCode dftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spec,
                       uint8_t* work);
+// dftComplex in single precision of half-precision input where the plan's
+// first stage reads half values itself (each part widened exactly, so the
+// bits are dftComplex's on the widened array, scaling included); src and dst
+// apart. False, with nothing written, for the plans that do not (the caller
+// widens the input and calls dftComplex).
+template <bool kInv>
+bool dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
+                      uint8_t* work);
 template <class T, bool kInv>
 StatusCode dftSplit(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm,
                     const EngineDftSpec* spec, uint8_t* work);

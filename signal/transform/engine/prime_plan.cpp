@@ -373,8 +373,12 @@ struct Runner {
   // element a line at the stride of its last record. False (nothing done)
   // otherwise.
   bool leafPass(const Cplx<T>* src, Cplx<T>* B) const {
+    return leafPassWith(primeLeavesKernel<T, kInv>(p->stages[p->lastStage + 1].radix), src, B);
+  }
+  // The same with the leaf kernel fn reading src (null: nothing done).
+  template <class Fn, class S>
+  bool leafPassWith(Fn fn, const S* src, Cplx<T>* B) const {
     const int c = p->lastStage;
-    const PrimeLeavesFn<T> fn = primeLeavesKernel<T, kInv>(p->stages[c + 1].radix);
     if (!fn) return false;
     const int leaf = leafRecord();
     PrimeLeaves lv;
@@ -405,15 +409,14 @@ bool pfStraight(const PrimeFactorPlan& plan, int n) {
   return true;
 }
 
-template <class T, bool kInv>
-void ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
-                               uint8_t* work) {
-  const PrimeFactorPlan& p = spec->plan;
+namespace {
+
+// The straight schedule with the first-stage kernel fn reading src.
+template <class T, bool kInv, class Fn, class S>
+inline void straightRun(const PrimeFactorPlan& p, Fn fn, const S* src, Cplx<T>* B, Cplx<T>* dst) {
   const int c = p.lastStage;
   const PrimeFactorStage* st = p.stages;
-  Cplx<T>* B = src != dst ? dst : reinterpret_cast<Cplx<T>*>(work);
-  primeFirstKernel<T, kInv>(st[c + 1].radix)(src, uint32_t(st[c].stride), B, uint32_t(st[c].radix),
-                                              uint32_t(st[c].blockCount), p.blockIndex);
+  fn(src, uint32_t(st[c].stride), B, uint32_t(st[c].radix), uint32_t(st[c].blockCount), p.blockIndex);
   for (int j = c; j > 0; --j)
     Runner<T, kInv>::kStages[st[j].radix](B, B, st[j].columnCount, st[j].blockCount,
                                           static_cast<const Cplx<T>*>(st[j].twiddleTable));
@@ -422,6 +425,16 @@ void ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cp
   // Keeps the last stage a plain call: as an indirect tail jump the single
   // forward length 60 ran 20 to 30 percent slower (a branch-target layout effect).
   asm volatile("" ::: "memory");
+}
+
+}  // namespace
+
+template <class T, bool kInv>
+void ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
+                               uint8_t* work) {
+  const PrimeFactorPlan& p = spec->plan;
+  Cplx<T>* B = src != dst ? dst : reinterpret_cast<Cplx<T>*>(work);
+  straightRun<T, kInv>(p, primeFirstKernel<T, kInv>(p.stages[p.lastStage + 1].radix), src, B, dst);
 }
 
 template <class T, bool kInv>
@@ -457,6 +470,37 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
     for (int k = 0; k < s0.radix; ++k) run.step(src + k, B + int64_t(k) * s0.columnCount, 1);
   run.pass(0, B, dst, 1);
 }
+
+template <bool kInv>
+bool ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
+                           uint8_t* work) {
+  const PrimeFactorPlan* p = &spec->plan;
+  const int c = p->lastStage;
+  const int n = p->stages[0].radix * p->stages[0].columnCount;
+  const int P = p->stages[c + 1].radix;
+  if (spec->straight) {
+    const PrimeFirstHalfFn fn = primeFirstHalfKernel<kInv>(P);
+    if (!fn) return false;
+    straightRun<float, kInv>(*p, fn, src, dst, dst);
+    return true;
+  }
+  // ownscDftPrimeFact with src apart from dst: dst holds the passes, the
+  // work buffer the generic stages' scratch
+  const Runner<float, kInv> run{p, reinterpret_cast<Complex32f*>(work)};
+  if (n <= kPfSplitLen || c == 0) {
+    const PrimeFirstHalfFn fn = primeFirstHalfKernel<kInv>(P);
+    if (!fn) return false;
+    const PrimeFactorStage& s = p->stages[c];
+    fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
+    for (int j = c; j >= 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);
+    return true;
+  }
+  if (!run.leafPassWith(primeLeavesHalfKernel<kInv>(P), src, dst)) return false;
+  run.pass(0, dst, dst, 1);
+  return true;
+}
+template bool ownscDftPrimeFactHalf<false>(const EngineDftSpec*, const Complex16f*, Complex32f*, uint8_t*);
+template bool ownscDftPrimeFactHalf<true>(const EngineDftSpec*, const Complex16f*, Complex32f*, uint8_t*);
 
 #define OVK_PF(T)                                                                           \
   template bool pfStraight<T>(const PrimeFactorPlan&, int);                                 \

@@ -43,6 +43,15 @@ template <class T, bool kInv>
 void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
                            uint8_t* work, bool leafPass);
 
+// The single-precision complex transform of half-precision input, each part
+// widened exactly inside the first stage: the bits the two drivers above give
+// on the widened array (src and dst apart, the work buffer aligned). False,
+// with nothing written, where the plan's first stage has no half-reading
+// kernel.
+template <bool kInv>
+bool ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
+                           uint8_t* work);
+
 }  // namespace ovk::engine
 
 #endif  // OVK_SIGNAL_TRANSFORM_ENGINE_PRIME_PLAN_H

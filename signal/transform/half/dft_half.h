@@ -21,6 +21,8 @@
 #include "ovks.h"
 #include "ovkvm.h"
 #include "signal/scalar/scalar.h"
+#include "signal/transform/descriptor/backend.h"
+#include "signal/transform/front/dft_front.h"
 #include "signal/transform/half/codelets.h"
 #include "signal/transform/half/dft240.h"
 #include "signal/transform/half/dft_long.h"
@@ -167,13 +169,15 @@ inline void convertHalf(const S* s, D* d, int64_t count) {
   const hn::ScalableTag<float> df;
   const hn::Rebind<hwy::float16_t, decltype(df)> dh;
   const int64_t L = static_cast<int64_t>(hn::Lanes(df));
-  int64_t j = 0;
-  for (; j + L <= count; j += L) {
+  auto one = [&](int64_t j) {
     if constexpr (kToFloat)
       hn::StoreU(hn::PromoteTo(df, hn::LoadU(dh, reinterpret_cast<const hwy::float16_t*>(s) + j)), df, d + j);
     else
       hn::StoreU(hn::DemoteTo(dh, hn::LoadU(df, s + j)), dh, reinterpret_cast<hwy::float16_t*>(d) + j);
-  }
+  };
+  int64_t j = 0;
+  for (; j + 4 * L <= count; j += 4 * L) one(j), one(j + L), one(j + 2 * L), one(j + 3 * L);
+  for (; j + L <= count; j += L) one(j);
   for (; j < count; ++j) {
     S v;
     std::memcpy(&v, s + j, sizeof(S));
@@ -182,6 +186,18 @@ inline void convertHalf(const S* s, D* d, int64_t count) {
     else r = half::toBits(v);
     std::memcpy(d + j, &r, sizeof(D));
   }
+}
+
+// The single-precision transform of the wrapped spec straight from the half
+// input, where its engine plan reads half values in its first stage (the
+// same bits as widening first); false, nothing written, otherwise.
+template <bool kInv>
+bool dftHalfInEngine(const Complex16f* src, Complex32f* out, const DftSpec* inner, uint8_t* work) {
+  const DftSpec* f = nullptr;
+  if (dftSpecOf<Domain::sc1d>(inner, &f) != StatusOk) return false;
+  const auto* s = dftStateOf<Domain::sc1d, desc::CplxState<float>>(f);
+  if (!s || (kInv ? s->dftInv : s->dftFwd) != engine::dftComplex<float, kInv>) return false;
+  return engine::dftComplexHalfIn<kInv>(src, out, s->dftSpec, work);
 }
 
 template <bool kInv>
@@ -203,12 +219,14 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   if (!work) return StatusNullPointer;
   auto* in = reinterpret_cast<float*>(work + p->inOffset);
   auto* out = reinterpret_cast<float*>(work + p->outOffset);
-  convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
   const auto* inner = reinterpret_cast<const DftSpec*>(p->inner);
-  const auto* ci = reinterpret_cast<const Complex32f*>(in);
   auto* co = reinterpret_cast<Complex32f*>(out);
-  const StatusCode st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work)
-                             : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
+  StatusCode st = StatusOk;
+  if (!dftHalfInEngine<kInv>(src, co, inner, work)) {
+    convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
+    const auto* ci = reinterpret_cast<const Complex32f*>(in);
+    st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work) : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
+  }
   convertHalf<false>(out, reinterpret_cast<uint16_t*>(dst), 2 * int64_t(n));
   return st;
 }

@@ -2,8 +2,10 @@
 // dedicated lengths with their fixed operation order, the frame that walks
 // the index table, and the generic kernel over the direct table's matrix.
 #include <hwy/highway.h>
+#include <immintrin.h>
 
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "signal/frame/element_at.h"
@@ -981,11 +983,53 @@ HWY_INLINE void storeRuns4(const C<double, hn::Vec<hn::ScalableTag<double>>>* y,
   }
 }
 
+// Half-precision sources of the single-precision first stages: every part
+// is widened exactly (half to float loses nothing), so a transform reads the
+// same floats as from the converted array and gives the same bits.
+template <class S>
+constexpr bool kHalfSource = std::is_same_v<S, Complex16f>;
+
+// One element of the source as the working precision.
+template <class T, class S>
+HWY_INLINE Cplx<T> loadSource(const S* p) {
+  if constexpr (kHalfSource<S>) {
+    static_assert(sizeof(T) == 4, "half sources feed the single-precision kernels");
+    // both parts in one conversion
+    int32_t bits;
+    std::memcpy(&bits, p, sizeof(bits));
+    const __m128 f = _mm_cvtph_ps(_mm_cvtsi32_si128(bits));
+    Cplx<T> r;
+    _mm_storel_pi(reinterpret_cast<__m64*>(&r), f);
+    return r;
+  } else {
+    return load<Cplx<T>>(p);
+  }
+}
+
+// Row of a vector block as two vectors of consecutive parts (a the first
+// kL, b the next): read from the source when its lanes are consecutive
+// elements there (half values widened exactly), else from the gathered row.
+template <class D, class S, class T>
+HWY_INLINE void rowVectors(D d, const S* contiguous, const T* gathered, hn::Vec<D>& a, hn::Vec<D>& b) {
+  if constexpr (kHalfSource<S>) {
+    if (contiguous) {
+      const hn::Rebind<hwy::float16_t, D> dh;
+      const auto* h = reinterpret_cast<const hwy::float16_t*>(contiguous);
+      a = hn::PromoteTo(d, hn::LoadU(dh, h));
+      b = hn::PromoteTo(d, hn::LoadU(dh, h + hn::Lanes(d)));
+      return;
+    }
+  }
+  const T* at = !kHalfSource<S> && contiguous ? reinterpret_cast<const T*>(contiguous) : gathered;
+  a = hn::LoadU(d, at);
+  b = hn::LoadU(d, at + hn::Lanes(d));
+}
+
 // One vector of transforms: lane l reads its P inputs from in rows (loaded
 // whole from src when the lanes are consecutive elements, rows of `rowStep`
 // elements apart) and writes its P outputs as one run at out(l).
-template <class T, int P, bool kInv, class Out>
-HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cplx<T> (*in)[16],
+template <class T, int P, bool kInv, class S, class Out>
+HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> (*in)[16],
                             int live, Out out) {
   using D = hn::ScalableTag<T>;
   using V = hn::Vec<D>;
@@ -1002,9 +1046,9 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
   };
   C<T, V> x[P], y[P];
   for (int q = 0; q < P; ++q) {
-    const T* at = contiguous ? reinterpret_cast<const T*>(contiguous + q * rowStep) : reinterpret_cast<const T*>(in[q]);
+    V a, b;
+    rowVectors(d, contiguous ? contiguous + q * rowStep : nullptr, reinterpret_cast<const T*>(in[q]), a, b);
     if constexpr (kBlockSplit) {
-      const V a = hn::LoadU(d, at), b = hn::LoadU(d, at + kL);
       if constexpr (sizeof(T) == 4) {
         x[q].re = V{_mm256_shuffle_ps(a.raw, b.raw, 0x88)};
         x[q].im = V{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)};
@@ -1013,7 +1057,8 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
         x[q].im = hn::InterleaveUpper(d, a, b);
       }
     } else {
-      hn::LoadInterleaved2(d, at, x[q].re, x[q].im);
+      x[q].re = hn::ConcatEven(d, b, a);
+      x[q].im = hn::ConcatOdd(d, b, a);
     }
   }
   Butterfly<T, P, kInv>::run(x, y);
@@ -1040,8 +1085,8 @@ HWY_INLINE void vectorBlock(const Cplx<T>* contiguous, int64_t rowStep, const Cp
 // consecutive input positions of one transform number i and the outputs go
 // through the inverse table; otherwise the inputs of consecutive transforms
 // (in output order) are gathered.
-template <class T, int P, bool kInv>
-void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+template <class T, int P, bool kInv, class S>
+void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                     uint32_t count, const int32_t* index) {
   if (count == 0 || m == 0) return;
   using D = hn::ScalableTag<T>;
@@ -1049,9 +1094,9 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
   static_assert(kL <= 16, "stack rows");
   const int64_t step = int64_t(m) * stride;
   HWY_ALIGN Cplx<T> in[P][16];
-  auto gatherTail = [&](const Cplx<T>* base, int live, int64_t laneStep) {
+  auto gatherTail = [&](const S* base, int live, int64_t laneStep) {
     for (int q = 0; q < P; ++q)
-      for (int l = 0; l < kL; ++l) in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l * laneStep)) : Cplx<T>{T(0), T(0)};
+      for (int l = 0; l < kL; ++l) in[q][l] = l < live ? loadSource<T>(base + (q * step + l * laneStep)) : Cplx<T>{T(0), T(0)};
   };
   // A partial last vector of a run of at least kL consecutive transforms
   // moves back to end at the run's last one: the transforms it shares with
@@ -1105,7 +1150,7 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
         const uint32_t q0 = lastVector(q, count);
         const int live = count - q0 < uint32_t(kL) ? int(count - q0) : kL;
         const bool full = live == kL;
-        const Cplx<T>* base = src + int64_t(i) * stride + q0;
+        const S* base = src + int64_t(i) * stride + q0;
         if (!full) gatherTail(base, live, 1);
         vectorBlock<T, P, kInv>(full ? base : nullptr, step, in, live,
                                 [&](int l) { return dst + inv[q0 + l] + int64_t(i) * P; });
@@ -1122,11 +1167,11 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
         for (int q = 0; q < P; ++q) in[q][l] = {T(0), T(0)};
         continue;
       }
-      const Cplx<T>* p = src + index[j] + int64_t(i) * stride;
-      for (int q = 0; q < P; ++q) in[q][l] = load<Cplx<T>>(p + q * step);
+      const S* p = src + index[j] + int64_t(i) * stride;
+      for (int q = 0; q < P; ++q) in[q][l] = loadSource<T>(p + q * step);
       if (++i == m) i = 0, ++j;
     }
-    vectorBlock<T, P, kInv>(nullptr, 0, in, live, [&](int l) { return dst + (t0 + l) * P; });
+    vectorBlock<T, P, kInv>(static_cast<const S*>(nullptr), 0, in, live, [&](int l) { return dst + (t0 + l) * P; });
   }
 }
 
@@ -1139,8 +1184,8 @@ void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t 
 // whose output offsets are worked out once (an odometer over the leaf
 // digits, the block through the inverse of the index); within a chunk the
 // loop runs over the transform number i outside and the positions inside.
-template <class T, int P, bool kInv>
-void ownscDftPrimeLeaves(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+template <class T, int P, bool kInv, class S>
+void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                          uint32_t count, const int32_t* index, const PrimeLeaves& leaves) {
   if (count == 0 || m == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks)) return;
   using D = hn::ScalableTag<T>;
@@ -1168,7 +1213,7 @@ void ownscDftPrimeLeaves(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint
       if (++o == leaves.count) o = 0, ++jj;
     }
     for (uint32_t i = 0; i < m; ++i) {
-      const Cplx<T>* base = src + g0 + int64_t(i) * stride;
+      const S* base = src + g0 + int64_t(i) * stride;
       Cplx<T>* out = dst + int64_t(i) * P;
       for (int v = 0; v < chunk; v += kL) {
         // a partial last vector moves back as in ownscDftPrimeN
@@ -1177,7 +1222,7 @@ void ownscDftPrimeLeaves(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint
         if (live < kL)
           for (int q = 0; q < P; ++q)
             for (int l = 0; l < kL; ++l)
-              in[q][l] = l < live ? load<Cplx<T>>(base + (q * step + l0 + l)) : Cplx<T>{T(0), T(0)};
+              in[q][l] = l < live ? loadSource<T>(base + (q * step + l0 + l)) : Cplx<T>{T(0), T(0)};
         vectorBlock<T, P, kInv>(live == kL ? base + l0 : nullptr, step, in, live,
                                 [&](int l) { return out + at[l0 + l]; });
       }
@@ -1352,6 +1397,49 @@ template <class T, bool kInv>
 PrimeLeavesFn<T> primeLeavesKernel(int P) {
   return P >= 0 && P < 17 ? LeafKernels<T, kInv>::kTable[P] : nullptr;
 }
+
+// The first stages that read half-precision sources: the single-precision
+// kernels of ownscDftPrimeN and their leaf passes (the lengths whose first
+// stage is a radix-stage butterfly have none).
+// Each is flattened into a body of its own: the butterflies and stores are
+// then not shared with the single-precision kernels, whose inlining stays as
+// it is without these.
+template <int P, bool kInv>
+__attribute__((flatten)) void halfFirst(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m,
+                                        uint32_t count, const int32_t* index) {
+  ownscDftPrimeN<float, P, kInv, Complex16f>(src, stride, dst, m, count, index);
+}
+template <int P, bool kInv>
+__attribute__((flatten)) void halfLeaves(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m,
+                                         uint32_t count, const int32_t* index, const PrimeLeaves& leaves) {
+  ownscDftPrimeLeaves<float, P, kInv, Complex16f>(src, stride, dst, m, count, index, leaves);
+}
+template <bool kInv>
+struct HalfFirstKernels {
+  static constexpr PrimeFirstHalfFn kFirst[17] = {
+      nullptr,           nullptr,           nullptr,          halfFirst<3, kInv>,  nullptr,
+      halfFirst<5, kInv>, halfFirst<6, kInv>, halfFirst<7, kInv>, halfFirst<8, kInv>, halfFirst<9, kInv>,
+      nullptr,           nullptr,           halfFirst<12, kInv>, halfFirst<13, kInv>, halfFirst<14, kInv>,
+      nullptr,           halfFirst<16, kInv>};
+  static constexpr PrimeLeavesHalfFn kLeaves[17] = {
+      nullptr,            nullptr,            nullptr,            halfLeaves<3, kInv>,  nullptr,
+      halfLeaves<5, kInv>, halfLeaves<6, kInv>, halfLeaves<7, kInv>, halfLeaves<8, kInv>, halfLeaves<9, kInv>,
+      nullptr,            nullptr,            halfLeaves<12, kInv>, halfLeaves<13, kInv>, halfLeaves<14, kInv>,
+      nullptr,            halfLeaves<16, kInv>};
+};
+
+template <bool kInv>
+PrimeFirstHalfFn primeFirstHalfKernel(int P) {
+  return P >= 0 && P < 17 ? HalfFirstKernels<kInv>::kFirst[P] : nullptr;
+}
+template <bool kInv>
+PrimeLeavesHalfFn primeLeavesHalfKernel(int P) {
+  return P >= 0 && P < 17 ? HalfFirstKernels<kInv>::kLeaves[P] : nullptr;
+}
+template PrimeFirstHalfFn primeFirstHalfKernel<false>(int);
+template PrimeFirstHalfFn primeFirstHalfKernel<true>(int);
+template PrimeLeavesHalfFn primeLeavesHalfKernel<false>(int);
+template PrimeLeavesHalfFn primeLeavesHalfKernel<true>(int);
 
 #define OVK_PRIME(T, kInv)                                                                  \
   template void ownscDftPrime<T, kInv>(const Cplx<T>*, int, Cplx<T>*, int, int, const void*); \

@@ -28,8 +28,8 @@ template <class T>
 using PrimeFirstFn = void (*)(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                               uint32_t count, const int32_t* index);
 
-template <class T, int P, bool kInv>
-void ownscDftPrimeN(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+template <class T, int P, bool kInv, class S = Cplx<T>>
+void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                     uint32_t count, const int32_t* index);
 
 template <class T, bool kInv>
@@ -70,6 +70,19 @@ using PrimeLeavesFn = void (*)(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst
 // where that kernel has none.
 template <class T, bool kInv>
 PrimeLeavesFn<T> primeLeavesKernel(int P);
+
+// The same first stages and leaf passes reading half-precision sources
+// (each part widened exactly to single precision): the bits of the
+// single-precision kernel on the widened array. Null where the length's
+// single-precision kernel has no such form.
+using PrimeFirstHalfFn = void (*)(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m,
+                                  uint32_t count, const int32_t* index);
+using PrimeLeavesHalfFn = void (*)(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m,
+                                   uint32_t count, const int32_t* index, const PrimeLeaves& leaves);
+template <bool kInv>
+PrimeFirstHalfFn primeFirstHalfKernel(int P);
+template <bool kInv>
+PrimeLeavesHalfFn primeLeavesHalfKernel(int P);
 
 }  // namespace ovk
 
