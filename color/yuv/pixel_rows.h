@@ -452,7 +452,7 @@ struct Lanes16<IY7<kTwoStage>> {
   }
 };
 
-// Exact 32-bit sums kr r + kg g + kb b + 16384 kc over 16-bit lanes, each
+// Exact 32-bit sums kr r + kg g + kb b + 2 kc over 16-bit lanes, each
 // term a pmaddwd of (r, g) and (b, 2) pairs; the lower and upper four lanes
 // of each 128-bit block pack back (within blocks) to the lanes' order.
 // high() gives each sum's floor over 2^16.
