@@ -58,7 +58,7 @@ TEST(MorphRows, ShiftedMatchesLoads) {
 template <bool kMax, class T>
 void rectMatchesSeparable() {
   std::uint32_t seed = 777;
-  for (int channels : {1})
+  for (int channels : {1, 4})
     for (int taps = 2; taps <= 17; ++taps) {
       if (!rectFused<T>(taps, 1, channels)) continue;
       for (int h = 1; h <= 3; ++h)
@@ -81,7 +81,11 @@ void rectMatchesSeparable() {
             red[r] = reinterpret_cast<const T*>(reduced[r].data());
           }
           columnPass<kMax>(red.data(), h, reinterpret_cast<T*>(b.data() + 1), len);
-          rectPass<kMax>(rows.data(), h, reinterpret_cast<T*>(a.data() + 1), len, taps);
+          T* out = reinterpret_cast<T*>(a.data() + 1);
+          if (channels == 1)
+            rectPass<kMax, T, 1>(rows.data(), h, out, len, taps);
+          else
+            rectPass<kMax, T, 4>(rows.data(), h, out, len, taps);
           ASSERT_EQ(a, b) << "size " << sizeof(T) << " max " << kMax << " channels " << channels << " taps " << taps
                           << " h " << h << " n " << n;
         }

@@ -461,21 +461,23 @@ void rowPass(const T* in, T* out, int n, int taps, int stride) {
   rowPassLoads<kMax>(in, out, n, taps, stride);
 }
 
-// Full rectangle of bytes, one channel, at most 3 x 3, in one pass per
-// output row straight from the source rows: the column extreme of the kH
-// rows is made once per vector and the row taps are taken from it and the
-// next column vector by byte alignment, as in the row pass above; nothing
-// goes through a ring. rows[r] points at footprint column 0 of row r, each
-// holding n + kTaps - 1 bytes; n counts outputs. Byte extremes do not
+// Full rectangle of bytes, at most 3 x 3, in one pass per output row
+// straight from the source rows: the column extreme of the kH rows is made
+// once per vector and the row taps are taken from it and the next column
+// vector by byte alignment, as in the row pass above; nothing goes through
+// a ring. Neighbours along a row are kO bytes apart (the channel count).
+// rows[r] points at footprint column 0 of row r, each holding
+// n + (kTaps - 1) * kO bytes; n counts output bytes. Byte extremes do not
 // depend on the order of the operands, so the result is the separable one.
-template <bool kMax, int kTaps, int kH>
+template <bool kMax, int kTaps, int kH, int kO = 1>
 void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
+  static_assert((kTaps - 1) * kO <= 16);
   const hn::ScalableTag<std::uint8_t> d8;
   constexpr std::int64_t L = static_cast<std::int64_t>(hn::MaxLanes(d8));
   const std::uint8_t* p[kH];
   for (int r = 0; r < kH; ++r) p[r] = rows[r];
   const std::int64_t bytes = n;
-  const std::int64_t spanBytes = bytes + kTaps - 1;
+  const std::int64_t spanBytes = bytes + (kTaps - 1) * kO;
   auto column = [&](std::int64_t i) {
     auto acc = hn::LoadU(d8, p[0] + i);
     for (int r = 1; r < kH; ++r) acc = extreme<kMax>(acc, hn::LoadU(d8, p[r] + i));
@@ -485,7 +487,7 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
     for (int e = 0; e < n; ++e) {
       std::uint8_t acc = p[0][e];
       for (int r = 0; r < kH; ++r)
-        for (int k = 0; k < kTaps; ++k) acc = extremeScalar<kMax>(acc, p[r][e + k]);
+        for (int k = 0; k < kTaps; ++k) acc = extremeScalar<kMax>(acc, p[r][e + k * kO]);
       dst[e] = acc;
     }
     return;
@@ -502,7 +504,7 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
         hi = next;
       else
         hi = column(i + 16);
-      hn::StoreU(shiftedTaps<kMax, 1, 1, kTaps>(d8, d8, lo, hi, lo), d8, dst + i);
+      hn::StoreU(shiftedTaps<kMax, kO, 1, kTaps>(d8, d8, lo, hi, lo), d8, dst + i);
       lo = next;
     }
   }
@@ -511,7 +513,7 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
   for (; i < bytes; i += L) {
     const std::int64_t j = i + L <= bytes ? i : bytes - L;
     auto acc = column(j);
-    for (int k = 1; k < kTaps; ++k) acc = extreme<kMax>(acc, column(j + k));
+    for (int k = 1; k < kTaps; ++k) acc = extreme<kMax>(acc, column(j + k * kO));
     hn::StoreU(acc, d8, dst + j);
   }
 }
@@ -559,27 +561,28 @@ void window3x3(const T* const* rows, T* dst, int n, int stride) {
   }
 }
 
-template <bool kMax, int kTaps>
+template <bool kMax, int kTaps, int kO>
 using RectFn = void (*)(const std::uint8_t* const*, std::uint8_t*, int);
 
-template <bool kMax, int kTaps>
-constexpr RectFn<kMax, kTaps> kRectRows[3] = {rectShifted<kMax, kTaps, 1>, rectShifted<kMax, kTaps, 2>,
-                                              rectShifted<kMax, kTaps, 3>};
+template <bool kMax, int kTaps, int kO>
+constexpr RectFn<kMax, kTaps, kO> kRectRows[3] = {rectShifted<kMax, kTaps, 1, kO>, rectShifted<kMax, kTaps, 2, kO>,
+                                                  rectShifted<kMax, kTaps, 3, kO>};
 
 // Whether rectPass handles a rectangle of taps x h over C channels of T.
 template <class T>
 constexpr bool rectFused(int taps, int h, int channels) {
   // Wider masks run faster separable: the taps' serial extremes on top of
   // the column's outweigh the ring's stores.
-  return sizeof(T) == 1 && channels == 1 && taps >= 2 && taps <= 3 && h >= 1 && h <= 3;
+  return sizeof(T) == 1 && (channels == 1 || channels == 4) && taps >= 2 && taps <= 3 && h >= 1 && h <= 3;
 }
 
-template <bool kMax, class T, int kTaps = 2>
+// n counts elements (pixels times C).
+template <bool kMax, class T, int C, int kTaps = 2>
 void rectPass(const T* const* rows, int h, T* out, int n, int taps) {
   if constexpr (sizeof(T) == 1 && kTaps <= 3) {
-    if (taps != kTaps) return rectPass<kMax, T, kTaps + 1>(rows, h, out, n, taps);
-    kRectRows<kMax, kTaps>[h - 1](reinterpret_cast<const std::uint8_t* const*>(rows),
-                                  reinterpret_cast<std::uint8_t*>(out), n);
+    if (taps != kTaps) return rectPass<kMax, T, C, kTaps + 1>(rows, h, out, n, taps);
+    kRectRows<kMax, kTaps, C>[h - 1](reinterpret_cast<const std::uint8_t* const*>(rows),
+                                     reinterpret_cast<std::uint8_t*>(out), n);
   }
 }
 
