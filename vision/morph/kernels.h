@@ -523,9 +523,10 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
 // extreme(v[i + 2 * stride], extreme(v[i + stride], v[i])); neither step
 // starts from the neutral value. rows[r] points at footprint column 0 of
 // row r, each holding n + 2 * stride elements. v lives on the stack, one
-// piece of the row at a time.
+// piece of the row at a time. The form for any vector width and stride;
+// window3x3 below takes the vectors of eight floats in registers.
 template <bool kMax, class T>
-void window3x3(const T* const* rows, T* dst, int n, int stride) {
+void window3x3Staged(const T* const* rows, T* dst, int n, int stride) {
   static_assert(std::is_floating_point_v<T>);
   const hn::ScalableTag<T> d;
   constexpr int kPiece = 1024;
@@ -559,6 +560,68 @@ void window3x3(const T* const* rows, T* dst, int n, int stride) {
           ovk::store<T>(o + i, extremeScalar<kMax>(v[i + 2 * stride], extremeScalar<kMax>(v[i + stride], v[i])));
         });
   }
+}
+
+// The vector of eight vertical extremes kS lanes on from cur, out of cur
+// (lanes 0-7), mid (lanes 4-11) and next (lanes 8-15), by byte alignment
+// within each 128-bit block.
+template <int kS, class D, class V>
+HWY_INLINE V lanesOn(D d, V cur, V mid, V next) {
+  static_assert(kS >= 1 && kS <= 8);
+  const hn::Repartition<std::uint8_t, D> d8;
+  if constexpr (kS == 4)
+    return mid;
+  else if constexpr (kS == 8)
+    return next;
+  else if constexpr (kS < 4)
+    return hn::BitCast(d, hn::CombineShiftRightBytes<4 * kS>(d8, hn::BitCast(d8, mid), hn::BitCast(d8, cur)));
+  else
+    return hn::BitCast(d, hn::CombineShiftRightBytes<4 * (kS - 4)>(d8, hn::BitCast(d8, next), hn::BitCast(d8, mid)));
+}
+
+// window3x3 for vectors of eight floats and neighbours kS elements apart:
+// the vertical extremes stay in registers and the two neighbours come from
+// the next vector by lane alignment; each output takes the operations of
+// window3x3Staged in its order. Returns the outputs made, a multiple of 8;
+// the caller makes the rest.
+template <bool kMax, int kS, class T>
+int window3x3Lanes(const T* const* rows, T* dst, int n) {
+  const hn::ScalableTag<T> d;
+  const T* a = rows[0];
+  const T* b = rows[1];
+  const T* c = rows[2];
+  auto vertical = [&](std::int64_t i) {
+    return extreme<kMax>(extreme<kMax>(hn::LoadU(d, a + i), hn::LoadU(d, b + i)), hn::LoadU(d, c + i));
+  };
+  // Vector i reads vertical extremes i .. i + 15, present below n + 2 * kS.
+  const std::int64_t last = n - 8 < n + 2 * kS - 16 ? n - 8 : n + 2 * kS - 16;
+  if (last < 0) return 0;
+  auto cur = vertical(0);
+  std::int64_t i = 0;
+  for (; i <= last; i += 8) {
+    const auto next = vertical(i + 8);
+    const auto mid = hn::ConcatLowerUpper(d, next, cur);
+    const auto near = extreme<kMax>(lanesOn<kS>(d, cur, mid, next), cur);
+    hn::StoreU(extreme<kMax>(lanesOn<2 * kS>(d, cur, mid, next), near), d, dst + i);
+    cur = next;
+  }
+  return static_cast<int>(i);
+}
+
+template <bool kMax, class T>
+void window3x3(const T* const* rows, T* dst, int n, int stride) {
+  int done = 0;
+  if constexpr (hn::MaxLanes(hn::ScalableTag<T>()) == 8) {
+    if (stride == 1)
+      done = window3x3Lanes<kMax, 1>(rows, dst, n);
+    else if (stride == 3)
+      done = window3x3Lanes<kMax, 3>(rows, dst, n);
+    else if (stride == 4)
+      done = window3x3Lanes<kMax, 4>(rows, dst, n);
+  }
+  if (done == n) return;
+  const T* rest[3] = {rows[0] + done, rows[1] + done, rows[2] + done};
+  window3x3Staged<kMax>(rest, dst + done, n - done, stride);
 }
 
 template <bool kMax, int kTaps, int kO>
