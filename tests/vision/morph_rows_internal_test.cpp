@@ -104,7 +104,7 @@ template <bool kMax>
 void runMatchesLoads() {
   std::uint32_t seed = 4242;
   for (int taps = 3; taps <= 17; ++taps)
-    for (int count : {0, 1, 4, 16})
+    for (int count : {0, 1, 2, 4, 6, 16})
       for (int n : {1, 5, 16, 31, 32, 33, 47, 48, 63, 64, 65, 100, 257}) {
         auto fill = [&](std::vector<std::uint8_t>& v, int size) {
           v.resize(1 + size);

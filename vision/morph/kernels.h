@@ -657,10 +657,14 @@ void rectPass(const T* const* rows, int h, T* out, int n, int taps) {
 // Vectors whose second run load would pass the run's end load the run from
 // a stack copy of its last bytes; rows shorter than a vector run the loads
 // form.
-template <bool kMax, int kTaps>
+// kCount, when not negative, fixes count at compile time (a cross's bar
+// with the column cells of a square mask), so the cell loop unrolls and
+// its pointers stay in registers.
+template <bool kMax, int kTaps, int kCount = -1>
 void runPass(const std::uint8_t* run, const std::uint8_t* const* others, int count, std::uint8_t* dst, int n) {
   const hn::ScalableTag<std::uint8_t> d8;
   const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(d8));
+  if constexpr (kCount >= 0) count = kCount;
   const std::uint8_t* p[16] = {};
   for (int c = 0; c < count; ++c) p[c] = others[c];
   const std::int64_t spanBytes = std::int64_t{n} + kTaps - 1;
@@ -699,7 +703,10 @@ bool runPassFor(const std::uint8_t* run, const std::uint8_t* const* others, int 
     return false;
   } else {
     if (taps == kTaps) {
-      runPass<kMax, kTaps>(run, others, count, dst, n);
+      if (count == kTaps - 1)
+        runPass<kMax, kTaps, kTaps - 1>(run, others, count, dst, n);
+      else
+        runPass<kMax, kTaps>(run, others, count, dst, n);
       return true;
     }
     return runPassFor<kMax, kTaps + 1>(run, others, count, dst, n, taps);
