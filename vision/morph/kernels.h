@@ -406,7 +406,10 @@ void rowPassShifted(const T* in, T* out, int n, int stride) {
   const std::int64_t bytes = std::int64_t{n} * static_cast<std::int64_t>(sizeof(T));
   const std::int64_t spanBytes = bytes + std::int64_t{kTaps - 1} * kO;
   std::int64_t i = 0;
-  for (; i + L <= bytes && i + 16 + L <= spanBytes; i += L) {
+  // One bound for both conditions: the vector within the output and its
+  // second load within the span.
+  const std::int64_t last = bytes - L < spanBytes - 16 - L ? bytes - L : spanBytes - 16 - L;
+  for (; i <= last; i += L) {
     const auto lo = hn::LoadU(d8, src + i);
     const auto hi = hn::LoadU(d8, src + i + 16);
     auto acc = hn::BitCast(d, lo);
@@ -495,7 +498,8 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
   std::int64_t i = 0;
   if (2 * L <= spanBytes) {
     auto lo = column(0);
-    for (; i + L <= bytes && i + 2 * L <= spanBytes; i += L) {
+    const std::int64_t last = bytes - L < spanBytes - 2 * L ? bytes - L : spanBytes - 2 * L;
+    for (; i <= last; i += L) {
       const auto next = column(i + L);
       hn::Vec<decltype(d8)> hi;
       if constexpr (L == 32)
@@ -669,7 +673,8 @@ void runPass(const std::uint8_t* run, const std::uint8_t* const* others, int cou
   for (int c = 0; c < count; ++c) p[c] = others[c];
   const std::int64_t spanBytes = std::int64_t{n} + kTaps - 1;
   std::int64_t i = 0;
-  for (; i + L <= n && i + 16 + L <= spanBytes; i += L) {
+  const std::int64_t last = n - L < spanBytes - 16 - L ? n - L : spanBytes - 16 - L;
+  for (; i <= last; i += L) {
     const auto lo = hn::LoadU(d8, run + i);
     const auto hi = hn::LoadU(d8, run + i + 16);
     auto acc = shiftedTaps<kMax, 1, 1, kTaps>(d8, d8, lo, hi, lo);
