@@ -4,8 +4,9 @@
 // one-pass rectangle against the row pass into separate rows followed by
 // the column pass, on the same rows. The pair of column extremes against a
 // column pass for each, for floats over values without NaN (zeros of both
-// signs, infinities, ties). The one-sweep column pass of 9 to 15 rows and
-// the checked float row pass against the passes they replace, NaN included.
+// signs, infinities, ties). The one-sweep column pass of 9 to 15 rows, the
+// checked float row pass and the 3 x 3 float window in registers against
+// the passes they replace, NaN included.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -58,7 +59,7 @@ TEST(MorphRows, ShiftedMatchesLoads) {
 template <bool kMax, class T>
 void rectMatchesSeparable() {
   std::uint32_t seed = 777;
-  for (int channels : {1})
+  for (int channels : {1, 4})
     for (int taps = 2; taps <= 17; ++taps) {
       if (!rectFused<T>(taps, 1, channels)) continue;
       for (int h = 1; h <= 3; ++h)
@@ -81,7 +82,11 @@ void rectMatchesSeparable() {
             red[r] = reinterpret_cast<const T*>(reduced[r].data());
           }
           columnPass<kMax>(red.data(), h, reinterpret_cast<T*>(b.data() + 1), len);
-          rectPass<kMax>(rows.data(), h, reinterpret_cast<T*>(a.data() + 1), len, taps);
+          T* out = reinterpret_cast<T*>(a.data() + 1);
+          if (channels == 1)
+            rectPass<kMax, T, 1>(rows.data(), h, out, len, taps);
+          else
+            rectPass<kMax, T, 4>(rows.data(), h, out, len, taps);
           ASSERT_EQ(a, b) << "size " << sizeof(T) << " max " << kMax << " channels " << channels << " taps " << taps
                           << " h " << h << " n " << n;
         }
@@ -99,7 +104,7 @@ template <bool kMax>
 void runMatchesLoads() {
   std::uint32_t seed = 4242;
   for (int taps = 3; taps <= 17; ++taps)
-    for (int count : {0, 1, 4, 16})
+    for (int count : {0, 1, 2, 4, 6, 16})
       for (int n : {1, 5, 16, 31, 32, 33, 47, 48, 63, 64, 65, 100, 257}) {
         auto fill = [&](std::vector<std::uint8_t>& v, int size) {
           v.resize(1 + size);
@@ -257,6 +262,32 @@ TEST(MorphRows, CheckedRowMatchesLoads) {
   EXPECT_FALSE(rowPassChecked<true>(in.data(), out.data(), 36, 5, 1));
   in[20] = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(rowPassChecked<true>(in.data(), out.data(), 36, 5, 1));
+}
+
+// The 3 x 3 float window with its vertical extremes in registers against
+// the staged form, NaN, infinities and signed zeros included, bit for bit.
+template <bool kMax>
+void windowMatchesStaged() {
+  std::uint32_t seed = 1618;
+  for (int stride : {1, 3, 4})
+    for (int n : {1, 7, 8, 9, 12, 15, 16, 17, 24, 31, 33, 64, 100, 1030, 2051})
+      for (bool withNaN : {false, true}) {
+        std::vector<std::vector<float>> raw(3, std::vector<float>(n + 2 * stride + 1));
+        const float* rows[3];
+        for (int r = 0; r < 3; ++r) {
+          for (auto& v : raw[r]) v = special(seed, withNaN);
+          rows[r] = raw[r].data() + 1;
+        }
+        std::vector<float> a(n + 1), b(n + 1);
+        window3x3<kMax>(rows, a.data() + 1, n, stride);
+        window3x3Staged<kMax>(rows, b.data() + 1, n, stride);
+        ASSERT_EQ(std::memcmp(a.data(), b.data(), 4 * (n + 1)), 0) << "stride " << stride << " n " << n;
+      }
+}
+
+TEST(MorphRows, WindowMatchesStaged) {
+  windowMatchesStaged<false>();
+  windowMatchesStaged<true>();
 }
 
 }  // namespace

@@ -406,7 +406,10 @@ void rowPassShifted(const T* in, T* out, int n, int stride) {
   const std::int64_t bytes = std::int64_t{n} * static_cast<std::int64_t>(sizeof(T));
   const std::int64_t spanBytes = bytes + std::int64_t{kTaps - 1} * kO;
   std::int64_t i = 0;
-  for (; i + L <= bytes && i + 16 + L <= spanBytes; i += L) {
+  // One bound for both conditions: the vector within the output and its
+  // second load within the span.
+  const std::int64_t last = bytes - L < spanBytes - 16 - L ? bytes - L : spanBytes - 16 - L;
+  for (; i <= last; i += L) {
     const auto lo = hn::LoadU(d8, src + i);
     const auto hi = hn::LoadU(d8, src + i + 16);
     auto acc = hn::BitCast(d, lo);
@@ -461,21 +464,23 @@ void rowPass(const T* in, T* out, int n, int taps, int stride) {
   rowPassLoads<kMax>(in, out, n, taps, stride);
 }
 
-// Full rectangle of bytes, one channel, at most 3 x 3, in one pass per
-// output row straight from the source rows: the column extreme of the kH
-// rows is made once per vector and the row taps are taken from it and the
-// next column vector by byte alignment, as in the row pass above; nothing
-// goes through a ring. rows[r] points at footprint column 0 of row r, each
-// holding n + kTaps - 1 bytes; n counts outputs. Byte extremes do not
+// Full rectangle of bytes, at most 3 x 3, in one pass per output row
+// straight from the source rows: the column extreme of the kH rows is made
+// once per vector and the row taps are taken from it and the next column
+// vector by byte alignment, as in the row pass above; nothing goes through
+// a ring. Neighbours along a row are kO bytes apart (the channel count).
+// rows[r] points at footprint column 0 of row r, each holding
+// n + (kTaps - 1) * kO bytes; n counts output bytes. Byte extremes do not
 // depend on the order of the operands, so the result is the separable one.
-template <bool kMax, int kTaps, int kH>
+template <bool kMax, int kTaps, int kH, int kO = 1>
 void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
+  static_assert((kTaps - 1) * kO <= 16);
   const hn::ScalableTag<std::uint8_t> d8;
   constexpr std::int64_t L = static_cast<std::int64_t>(hn::MaxLanes(d8));
   const std::uint8_t* p[kH];
   for (int r = 0; r < kH; ++r) p[r] = rows[r];
   const std::int64_t bytes = n;
-  const std::int64_t spanBytes = bytes + kTaps - 1;
+  const std::int64_t spanBytes = bytes + (kTaps - 1) * kO;
   auto column = [&](std::int64_t i) {
     auto acc = hn::LoadU(d8, p[0] + i);
     for (int r = 1; r < kH; ++r) acc = extreme<kMax>(acc, hn::LoadU(d8, p[r] + i));
@@ -485,7 +490,7 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
     for (int e = 0; e < n; ++e) {
       std::uint8_t acc = p[0][e];
       for (int r = 0; r < kH; ++r)
-        for (int k = 0; k < kTaps; ++k) acc = extremeScalar<kMax>(acc, p[r][e + k]);
+        for (int k = 0; k < kTaps; ++k) acc = extremeScalar<kMax>(acc, p[r][e + k * kO]);
       dst[e] = acc;
     }
     return;
@@ -493,7 +498,8 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
   std::int64_t i = 0;
   if (2 * L <= spanBytes) {
     auto lo = column(0);
-    for (; i + L <= bytes && i + 2 * L <= spanBytes; i += L) {
+    const std::int64_t last = bytes - L < spanBytes - 2 * L ? bytes - L : spanBytes - 2 * L;
+    for (; i <= last; i += L) {
       const auto next = column(i + L);
       hn::Vec<decltype(d8)> hi;
       if constexpr (L == 32)
@@ -502,7 +508,7 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
         hi = next;
       else
         hi = column(i + 16);
-      hn::StoreU(shiftedTaps<kMax, 1, 1, kTaps>(d8, d8, lo, hi, lo), d8, dst + i);
+      hn::StoreU(shiftedTaps<kMax, kO, 1, kTaps>(d8, d8, lo, hi, lo), d8, dst + i);
       lo = next;
     }
   }
@@ -511,7 +517,7 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
   for (; i < bytes; i += L) {
     const std::int64_t j = i + L <= bytes ? i : bytes - L;
     auto acc = column(j);
-    for (int k = 1; k < kTaps; ++k) acc = extreme<kMax>(acc, column(j + k));
+    for (int k = 1; k < kTaps; ++k) acc = extreme<kMax>(acc, column(j + k * kO));
     hn::StoreU(acc, d8, dst + j);
   }
 }
@@ -521,9 +527,10 @@ void rectShifted(const std::uint8_t* const* rows, std::uint8_t* dst, int n) {
 // extreme(v[i + 2 * stride], extreme(v[i + stride], v[i])); neither step
 // starts from the neutral value. rows[r] points at footprint column 0 of
 // row r, each holding n + 2 * stride elements. v lives on the stack, one
-// piece of the row at a time.
+// piece of the row at a time. The form for any vector width and stride;
+// window3x3 below takes the vectors of eight floats in registers.
 template <bool kMax, class T>
-void window3x3(const T* const* rows, T* dst, int n, int stride) {
+void window3x3Staged(const T* const* rows, T* dst, int n, int stride) {
   static_assert(std::is_floating_point_v<T>);
   const hn::ScalableTag<T> d;
   constexpr int kPiece = 1024;
@@ -559,27 +566,90 @@ void window3x3(const T* const* rows, T* dst, int n, int stride) {
   }
 }
 
-template <bool kMax, int kTaps>
+// The vector of eight vertical extremes kS lanes on from cur, out of cur
+// (lanes 0-7), mid (lanes 4-11) and next (lanes 8-15), by byte alignment
+// within each 128-bit block.
+template <int kS, class D, class V>
+HWY_INLINE V lanesOn(D d, V cur, V mid, V next) {
+  static_assert(kS >= 1 && kS <= 8);
+  const hn::Repartition<std::uint8_t, D> d8;
+  if constexpr (kS == 4)
+    return mid;
+  else if constexpr (kS == 8)
+    return next;
+  else if constexpr (kS < 4)
+    return hn::BitCast(d, hn::CombineShiftRightBytes<4 * kS>(d8, hn::BitCast(d8, mid), hn::BitCast(d8, cur)));
+  else
+    return hn::BitCast(d, hn::CombineShiftRightBytes<4 * (kS - 4)>(d8, hn::BitCast(d8, next), hn::BitCast(d8, mid)));
+}
+
+// window3x3 for vectors of eight floats and neighbours kS elements apart:
+// the vertical extremes stay in registers and the two neighbours come from
+// the next vector by lane alignment; each output takes the operations of
+// window3x3Staged in its order. Returns the outputs made, a multiple of 8;
+// the caller makes the rest.
+template <bool kMax, int kS, class T>
+int window3x3Lanes(const T* const* rows, T* dst, int n) {
+  const hn::ScalableTag<T> d;
+  const T* a = rows[0];
+  const T* b = rows[1];
+  const T* c = rows[2];
+  auto vertical = [&](std::int64_t i) {
+    return extreme<kMax>(extreme<kMax>(hn::LoadU(d, a + i), hn::LoadU(d, b + i)), hn::LoadU(d, c + i));
+  };
+  // Vector i reads vertical extremes i .. i + 15, present below n + 2 * kS.
+  const std::int64_t last = n - 8 < n + 2 * kS - 16 ? n - 8 : n + 2 * kS - 16;
+  if (last < 0) return 0;
+  auto cur = vertical(0);
+  std::int64_t i = 0;
+  for (; i <= last; i += 8) {
+    const auto next = vertical(i + 8);
+    const auto mid = hn::ConcatLowerUpper(d, next, cur);
+    const auto near = extreme<kMax>(lanesOn<kS>(d, cur, mid, next), cur);
+    hn::StoreU(extreme<kMax>(lanesOn<2 * kS>(d, cur, mid, next), near), d, dst + i);
+    cur = next;
+  }
+  return static_cast<int>(i);
+}
+
+template <bool kMax, class T>
+void window3x3(const T* const* rows, T* dst, int n, int stride) {
+  int done = 0;
+  if constexpr (hn::MaxLanes(hn::ScalableTag<T>()) == 8) {
+    if (stride == 1)
+      done = window3x3Lanes<kMax, 1>(rows, dst, n);
+    else if (stride == 3)
+      done = window3x3Lanes<kMax, 3>(rows, dst, n);
+    else if (stride == 4)
+      done = window3x3Lanes<kMax, 4>(rows, dst, n);
+  }
+  if (done == n) return;
+  const T* rest[3] = {rows[0] + done, rows[1] + done, rows[2] + done};
+  window3x3Staged<kMax>(rest, dst + done, n - done, stride);
+}
+
+template <bool kMax, int kTaps, int kO>
 using RectFn = void (*)(const std::uint8_t* const*, std::uint8_t*, int);
 
-template <bool kMax, int kTaps>
-constexpr RectFn<kMax, kTaps> kRectRows[3] = {rectShifted<kMax, kTaps, 1>, rectShifted<kMax, kTaps, 2>,
-                                              rectShifted<kMax, kTaps, 3>};
+template <bool kMax, int kTaps, int kO>
+constexpr RectFn<kMax, kTaps, kO> kRectRows[3] = {rectShifted<kMax, kTaps, 1, kO>, rectShifted<kMax, kTaps, 2, kO>,
+                                                  rectShifted<kMax, kTaps, 3, kO>};
 
 // Whether rectPass handles a rectangle of taps x h over C channels of T.
 template <class T>
 constexpr bool rectFused(int taps, int h, int channels) {
   // Wider masks run faster separable: the taps' serial extremes on top of
   // the column's outweigh the ring's stores.
-  return sizeof(T) == 1 && channels == 1 && taps >= 2 && taps <= 3 && h >= 1 && h <= 3;
+  return sizeof(T) == 1 && (channels == 1 || channels == 4) && taps >= 2 && taps <= 3 && h >= 1 && h <= 3;
 }
 
-template <bool kMax, class T, int kTaps = 2>
+// n counts elements (pixels times C).
+template <bool kMax, class T, int C, int kTaps = 2>
 void rectPass(const T* const* rows, int h, T* out, int n, int taps) {
   if constexpr (sizeof(T) == 1 && kTaps <= 3) {
-    if (taps != kTaps) return rectPass<kMax, T, kTaps + 1>(rows, h, out, n, taps);
-    kRectRows<kMax, kTaps>[h - 1](reinterpret_cast<const std::uint8_t* const*>(rows),
-                                  reinterpret_cast<std::uint8_t*>(out), n);
+    if (taps != kTaps) return rectPass<kMax, T, C, kTaps + 1>(rows, h, out, n, taps);
+    kRectRows<kMax, kTaps, C>[h - 1](reinterpret_cast<const std::uint8_t* const*>(rows),
+                                     reinterpret_cast<std::uint8_t*>(out), n);
   }
 }
 
@@ -591,15 +661,20 @@ void rectPass(const T* const* rows, int h, T* out, int n, int taps) {
 // Vectors whose second run load would pass the run's end load the run from
 // a stack copy of its last bytes; rows shorter than a vector run the loads
 // form.
-template <bool kMax, int kTaps>
+// kCount, when not negative, fixes count at compile time (a cross's bar
+// with the column cells of a square mask), so the cell loop unrolls and
+// its pointers stay in registers.
+template <bool kMax, int kTaps, int kCount = -1>
 void runPass(const std::uint8_t* run, const std::uint8_t* const* others, int count, std::uint8_t* dst, int n) {
   const hn::ScalableTag<std::uint8_t> d8;
   const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(d8));
+  if constexpr (kCount >= 0) count = kCount;
   const std::uint8_t* p[16] = {};
   for (int c = 0; c < count; ++c) p[c] = others[c];
   const std::int64_t spanBytes = std::int64_t{n} + kTaps - 1;
   std::int64_t i = 0;
-  for (; i + L <= n && i + 16 + L <= spanBytes; i += L) {
+  const std::int64_t last = n - L < spanBytes - 16 - L ? n - L : spanBytes - 16 - L;
+  for (; i <= last; i += L) {
     const auto lo = hn::LoadU(d8, run + i);
     const auto hi = hn::LoadU(d8, run + i + 16);
     auto acc = shiftedTaps<kMax, 1, 1, kTaps>(d8, d8, lo, hi, lo);
@@ -633,7 +708,10 @@ bool runPassFor(const std::uint8_t* run, const std::uint8_t* const* others, int 
     return false;
   } else {
     if (taps == kTaps) {
-      runPass<kMax, kTaps>(run, others, count, dst, n);
+      if (count == kTaps - 1)
+        runPass<kMax, kTaps, kTaps - 1>(run, others, count, dst, n);
+      else
+        runPass<kMax, kTaps>(run, others, count, dst, n);
       return true;
     }
     return runPassFor<kMax, kTaps + 1>(run, others, count, dst, n, taps);

@@ -130,7 +130,7 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
       window::slide<T, T, window::kCopy>(
           src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
           [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-            rectPass<kMax>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C, W);
+            rectPass<kMax, T, C>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C, W);
           });
     });
     return StatusOk;
