@@ -163,14 +163,23 @@ inline V16 mulRoundQ(V16 x, std::int16_t k) {
 template <>
 struct Fwd16<pairs::BlockRounded> {
   static constexpr bool kHas = true;
+  // Lanes as x 2^6 (loadPairs16Scaled<64>): each luma product is one
+  // rounding multiply by 2k, (2k x 2^6 + 2^14) >> 15 = (k x + 2^7) >> 8;
+  // the block's four lanes sum to S 2^6 below 2^16 (unsigned), halved to the
+  // S 2^5 of the chroma products.
+  static constexpr int kScale = 64;
   static V16 luma(V16 r, V16 g, V16 b) {
-    return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(mulRoundQ<8>(r, 4211), mulRoundQ<8>(g, 8258)), mulRoundQ<8>(b, 1606)),
-                                     hn::Set(D16(), 1026)));
+    const D16 d;
+    return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(hn::MulFixedPoint15(r, hn::Set(d, 8422)), hn::MulFixedPoint15(g, hn::Set(d, 16516))),
+                                             hn::MulFixedPoint15(b, hn::Set(d, 3212))),
+                                     hn::Set(d, 1026)));
   }
   static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
-    const V16 bias = hn::Set(D16(), 8194);
-    u = hn::ShiftRight<6>(hn::Add(hn::Sub(mulRoundQ<10>(sb, 7193), hn::Add(mulRoundQ<10>(sg, 4768), mulRoundQ<10>(sr, 2425))), bias));
-    v = hn::ShiftRight<6>(hn::Add(hn::Sub(mulRoundQ<10>(sr, 7193), hn::Add(mulRoundQ<10>(sb, 1163), mulRoundQ<10>(sg, 6029))), bias));
+    const D16 d;
+    auto m = [&](V16 x, std::int16_t k) { return hn::MulFixedPoint15(x, hn::Set(d, k)); };
+    const V16 bias = hn::Set(d, 8194);
+    u = hn::ShiftRight<6>(hn::Add(hn::Sub(m(sb, 7193), hn::Add(m(sg, 4768), m(sr, 2425))), bias));
+    v = hn::ShiftRight<6>(hn::Add(hn::Sub(m(sr, 7193), hn::Add(m(sb, 1163), m(sg, 6029))), bias));
   }
 };
 
@@ -194,7 +203,8 @@ struct Fwd16<pairs::BlockQ14Ycc> {
 
 // 2x2 block forms whose chroma needs more of the block than its channel
 // sums (the summed unshifted lumas) give the whole block on 16-bit lanes:
-// block(p, y, u, v) with p[i] the R, G, B lanes of pixel i in the order of
+// block(p, y, u, v) with p[i] the R, G, B lanes of pixel i (times kScale when
+// the form has one) in the order of
 // the scalar form (upper even, upper odd, lower even, lower odd), the
 // chroma with its 128 added (the byte narrowing is the saturation).
 template <class F, class = void>
@@ -202,6 +212,12 @@ struct WholeBlock16 : std::false_type {};
 inline V16 blockSum(const V16 (&p)[4][3], int c) { return hn::Add(hn::Add(p[0][c], p[1][c]), hn::Add(p[2][c], p[3][c])); }
 template <class F>
 struct WholeBlock16<F, std::void_t<decltype(F::kBlock)>> : std::true_type {};
+// Forms that take their lanes as x kScale (and a chroma of the sums of the
+// scaled lanes, halved).
+template <class F, class = void>
+struct Scaled16 : std::false_type {};
+template <class F>
+struct Scaled16<F, std::void_t<decltype(F::kScale)>> : std::true_type {};
 
 // BlockSixtyFourths: the rounded products (k x + 128) >> 8 are rounding
 // multiplies of x 2^7 (below 2^15); the four lumas in 64ths sum below 2^16
@@ -228,15 +244,18 @@ struct Fwd16<pairs::BlockSixtyFourths> {
   }
 };
 
-// BlockExpanded: fl(k 4x / 2^16) is the high half of (4x) k; the chroma
-// products of the short differences (within 10 bits) are high halves too.
+// BlockExpanded: fl(k 4x / 2^16) is the high half of (4x) k, the lanes
+// arriving as 4x (kScale); the chroma products of the short differences
+// (within 10 bits) are high halves too, the halved channel sums fl(S / 2)
+// taken as fl(4S / 8).
 template <>
 struct Fwd16<pairs::BlockExpanded> {
   static constexpr bool kHas = true;
   static constexpr bool kBlock = true;
+  static constexpr int kScale = 4;
   static void block(const V16 (&p)[4][3], V16 (&y)[4], V16& u, V16& v) {
     const D16 d;
-    auto q = [&](V16 x, std::int16_t k) { return hn::MulHigh(hn::ShiftLeft<2>(x), hn::Set(d, k)); };
+    auto q = [&](V16 x4, std::int16_t k) { return hn::MulHigh(x4, hn::Set(d, k)); };
     V16 sum = hn::Zero(d);
     for (int i = 0; i < 4; ++i) {
       const V16 h = hn::Add(hn::Add(q(p[i][0], 9798), q(p[i][1], 19235)), q(p[i][2], 3736));
@@ -244,7 +263,7 @@ struct Fwd16<pairs::BlockExpanded> {
       sum = hn::Add(sum, h);
     }
     const V16 s = hn::ShiftRight<2>(sum);
-    const V16 r = hn::ShiftRight<1>(blockSum(p, 0)), b = hn::ShiftRight<1>(blockSum(p, 2));
+    const V16 r = hn::ShiftRight<3>(blockSum(p, 0)), b = hn::ShiftRight<3>(blockSum(p, 2));
     const V16 k128 = hn::Set(d, 128);
     u = hn::Add(hn::MulHigh(hn::Sub(b, s), hn::Set(d, 16121)), k128);
     v = hn::Add(hn::MulHigh(hn::Sub(r, s), hn::Set(d, 28737)), k128);
@@ -534,6 +553,17 @@ HWY_INLINE void loadPairs16(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) {
   evenOdd16(c, e[2], o[2]);
 }
 
+// The same as x kScale (kScale < 128): one byte pair product per lane
+// selects the even or the odd byte and scales it.
+template <int kScale, class SR>
+HWY_INLINE void loadPairs16Scaled(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) {
+  hn::Vec<D8> x[3];
+  s.loadBytes(i, x[0], x[1], x[2]);
+  const auto we = hn::BitCast(D8(), hn::Set(D16u(), std::uint16_t{kScale}));
+  const auto wo = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kScale << 8)));
+  for (int c = 0; c < 3; ++c) e[c] = pairProducts(x[c], we), o[c] = pairProducts(x[c], wo);
+}
+
 template <class Form, class SR, class DR>
 inline void pairsForward(const SR& s, const DR& d, int k0, int k1) {
   int k = k0;
@@ -583,8 +613,13 @@ inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1
     using F = Fwd16<Form>;
     for (; k + kRunPairs <= k1; k += kRunPairs) {
       V16 e0[3], o0[3], e1[3], o1[3], u, v;
-      loadPairs16(s0, 2 * k, e0, o0);
-      loadPairs16(s1, 2 * k, e1, o1);
+      if constexpr (Scaled16<F>::value) {
+        loadPairs16Scaled<F::kScale>(s0, 2 * k, e0, o0);
+        loadPairs16Scaled<F::kScale>(s1, 2 * k, e1, o1);
+      } else {
+        loadPairs16(s0, 2 * k, e0, o0);
+        loadPairs16(s1, 2 * k, e1, o1);
+      }
       if constexpr (WholeBlock16<F>::value) {
         const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
         V16 y[4];
@@ -596,6 +631,8 @@ inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1
         d1.storeLuma16(k, F::luma(e1[0], e1[1], e1[2]), F::luma(o1[0], o1[1], o1[2]));
         V16 sum[3];
         for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
+        if constexpr (Scaled16<F>::value)  // the sums of scaled lanes halved (unsigned)
+          for (auto& sc : sum) sc = hn::BitCast(D16(), hn::ShiftRight<1>(hn::BitCast(D16u(), sc)));
         F::chroma(sum[0], sum[1], sum[2], u, v);
       }
       d0.storeChroma16(k, u, v);

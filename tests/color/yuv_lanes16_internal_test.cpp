@@ -98,14 +98,23 @@ void blocks16(const char* name) {
           x = static_cast<std::int16_t>(mode == 0 ? (r & 255) : mode == 1 ? ((r & 1) ? 255 : 0) : ((r & 1) ? 255 - (r >> 8) % 4 : (r >> 8) % 4));
         }
     V16 p[4][3], y[4], u, v;
+    // Forms with a kScale take their lanes scaled, and (with a luma and
+    // chroma of the sums) the halved sums of the scaled lanes.
     for (int i = 0; i < 4; ++i)
       for (int c = 0; c < 3; ++c) p[i][c] = hn::LoadU(d, in[i][c].data());
+    if constexpr (Scaled16<F>::value)
+      for (auto& px : p)
+        for (auto& ch : px) ch = hn::Mul(ch, hn::Set(d, static_cast<std::int16_t>(F::kScale)));
     if constexpr (WholeBlock16<F>::value) {
       F::block(p, y, u, v);
     } else {
       V16 sum[3];
       for (int i = 0; i < 4; ++i) y[i] = F::luma(p[i][0], p[i][1], p[i][2]);
       for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(p[0][c], p[1][c]), hn::Add(p[2][c], p[3][c]));
+      if constexpr (Scaled16<F>::value) {
+        const hn::RebindToUnsigned<D16> du;
+        for (auto& sc : sum) sc = hn::BitCast(d, hn::ShiftRight<1>(hn::BitCast(du, sc)));
+      }
       F::chroma(sum[0], sum[1], sum[2], u, v);
     }
     for (int i = 0; i < 4; ++i) hn::StoreU(y[i], d, out[i].data());
