@@ -543,7 +543,7 @@ HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDft
   if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !work) return HalfRun::none;
   if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0) return HalfRun::none;
   const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
-  // an unscaled result goes through a multiplication by exactly 1
+  // scale 1 for an unscaled result: the last stage then only rounds
   const HalfRun r = ownscDftPrimeFactHalf<kInv>(spec, src, dst, align64<uint8_t>(work), half,
                                                 scaled ? spec->scale.f : 1.0f);
   if (r == HalfRun::single && scaled)

@@ -235,14 +235,15 @@ struct ToCplx {
   }
 };
 // Half-precision values at any byte address: each part multiplied by scale
-// (rounded to single), then rounded to half to nearest even, as a scaling
-// pass and a separate conversion pass would. Lanes past n are not written.
+// where kScaled (rounded to single), then rounded to half to nearest even, as
+// a scaling pass and a separate conversion pass would. Lanes past n are not
+// written.
+template <bool kScaled>
 struct ToHalf {
   uint16_t* o;
-  float scale;
+  V<float> scale;  // broadcast
   HWY_INLINE hn::Vec<hn::Rebind<hwy::float16_t, D<float>>> round(V<float> v) const {
-    const D<float> d;
-    return hn::DemoteTo(hn::Rebind<hwy::float16_t, D<float>>(), hn::Mul(v, hn::Set(d, scale)));
+    return hn::DemoteTo(hn::Rebind<hwy::float16_t, D<float>>(), kScaled ? hn::Mul(v, scale) : v);
   }
   HWY_INLINE void put(V<float> v, int64_t at) const {
     const hn::Rebind<hwy::float16_t, D<float>> dh;
@@ -479,8 +480,11 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
 template <int R, bool kInv>
 void radixStageHalf(const Complex32f* src, Complex16f* dst, int m, int count, const Complex32f* twiddles,
                     float scale) {
-  radixStageTo<R, float, kInv>(src, radix::ToHalf{reinterpret_cast<uint16_t*>(dst), scale}, m, count,
-                               twiddles);
+  auto* o = reinterpret_cast<uint16_t*>(dst);
+  const auto s = radix::hn::Set(radix::D<float>(), scale);
+  // x*1 is x but for NaN quieting, which the rounding to half does as well
+  if (scale == 1.0f) radixStageTo<R, float, kInv>(src, radix::ToHalf<false>{o, s}, m, count, twiddles);
+  else radixStageTo<R, float, kInv>(src, radix::ToHalf<true>{o, s}, m, count, twiddles);
 }
 
 // First stage of the prime-factor plan through the radix-P butterfly: for
