@@ -538,17 +538,22 @@ StatusCode dftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spe
 }
 
 template <bool kInv>
-bool dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
-                      uint8_t* work) {
-  if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !work) return false;
-  if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0) return false;
-  if (!ownscDftPrimeFactHalf<kInv>(spec, src, dst, align64<uint8_t>(work))) return false;
-  if (kInv ? spec->invScaled : spec->fwdScaled)
+HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
+                         uint8_t* work, Complex16f* half) {
+  if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !work) return HalfRun::none;
+  if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0) return HalfRun::none;
+  const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
+  // scale 1 for an unscaled result: the last stage then only rounds
+  const HalfRun r = ownscDftPrimeFactHalf<kInv>(spec, src, dst, align64<uint8_t>(work), half,
+                                                scaled ? spec->scale.f : 1.0f);
+  if (r == HalfRun::single && scaled)
     scaleInPlace(reinterpret_cast<float*>(dst), size_t(2) * spec->n, spec->scale.f);
-  return true;
+  return r;
 }
-template bool dftComplexHalfIn<false>(const Complex16f*, Complex32f*, const EngineDftSpec*, uint8_t*);
-template bool dftComplexHalfIn<true>(const Complex16f*, Complex32f*, const EngineDftSpec*, uint8_t*);
+template HalfRun dftComplexHalfIn<false>(const Complex16f*, Complex32f*, const EngineDftSpec*, uint8_t*,
+                                         Complex16f*);
+template HalfRun dftComplexHalfIn<true>(const Complex16f*, Complex32f*, const EngineDftSpec*, uint8_t*,
+                                        Complex16f*);
 
 template <class T, bool kInv>
 StatusCode dftSplit(const T* sr, const T* si, T* dr, T* di, const EngineDftSpec* spec,

@@ -93,14 +93,19 @@ StatusCode dftInit(int n, int flag, int hint, EngineDftSpec* spec, uint8_t* init
 template <class T, bool kInv>
 StatusCode dftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spec,
                       uint8_t* work);
+// What a half-input run wrote: nothing, the single-precision result in dst,
+// or the half-precision result.
+enum class HalfRun { none, single, half };
 // dftComplex in single precision of half-precision input where the plan's
 // first stage reads half values itself (each part widened exactly, so the
 // bits are dftComplex's on the widened array, scaling included); src and dst
 // apart. False, with nothing written, for the plans that do not (the caller
-// widens the input and calls dftComplex).
+// widens the input and calls dftComplex). With half non-null, where the plan
+// ends in a dedicated radix stage, the result (scaled, rounded to half to
+// nearest even) goes to half instead: HalfRun::half.
 template <bool kInv>
-bool dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
-                      uint8_t* work);
+HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
+                         uint8_t* work, Complex16f* half = nullptr);
 template <class T, bool kInv>
 StatusCode dftSplit(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm,
                     const EngineDftSpec* spec, uint8_t* work);

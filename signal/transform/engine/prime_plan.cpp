@@ -325,7 +325,19 @@ struct Runner {
   static void radix2Blocks(const Cplx<T>* in, Cplx<T>* out, int m, int blocks, const Cplx<T>* tw) {
     for (int b = 0; b < blocks; ++b) radixStage<2, T, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
   }
-  // Dedicated twiddled stages by radix.
+  static void radix2HalfBlocks(const Complex32f* in, Complex16f* out, int m, int blocks, const Complex32f* tw,
+                               float scale) {
+    for (int b = 0; b < blocks; ++b)
+      radixStageHalf<2, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw, scale);
+  }
+  // Dedicated twiddled stages by radix, and the same writing half values.
+  static constexpr RadixStageHalfFn kHalfStages[17] = {
+      nullptr,                   nullptr,                   radix2HalfBlocks,
+      radixStageHalf<3, kInv>,  radixStageHalf<4, kInv>,  radixStageHalf<5, kInv>,
+      radixStageHalf<6, kInv>,  radixStageHalf<7, kInv>,  radixStageHalf<8, kInv>,
+      radixStageHalf<9, kInv>,  radixStageHalf<10, kInv>, radixStageHalf<11, kInv>,
+      radixStageHalf<12, kInv>, radixStageHalf<13, kInv>, radixStageHalf<14, kInv>,
+      radixStageHalf<15, kInv>, radixStageHalf<16, kInv>};
   static constexpr RadixStageFn<T> kStages[17] = {
       nullptr,                 nullptr,                 radix2Blocks,
       radixStage<3, T, kInv>,  radixStage<4, T, kInv>,  radixStage<5, T, kInv>,
@@ -472,35 +484,46 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
 }
 
 template <bool kInv>
-bool ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
-                           uint8_t* work) {
+HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
+                              uint8_t* work, Complex16f* half, float scale) {
   const PrimeFactorPlan* p = &spec->plan;
   const int c = p->lastStage;
   const int n = p->stages[0].radix * p->stages[0].columnCount;
   const int P = p->stages[c + 1].radix;
-  if (spec->straight) {
-    const PrimeFirstHalfFn fn = primeFirstHalfKernel<kInv>(P);
-    if (!fn) return false;
-    straightRun<float, kInv>(*p, fn, src, dst, dst);
-    return true;
-  }
+  const PrimeFactorStage& s0 = p->stages[0];
+  // the last pass: to half values where record 0 has a dedicated stage
+  const bool toHalf = half && s0.radix <= 16;
+  const HalfRun done = toHalf ? HalfRun::half : HalfRun::single;
+  auto last = [&](const Runner<float, kInv>& run, int blocks) {
+    if (toHalf)
+      Runner<float, kInv>::kHalfStages[s0.radix](dst, half, s0.columnCount, blocks,
+                                                 static_cast<const Complex32f*>(s0.twiddleTable), scale);
+    else run.pass(0, dst, dst, blocks);
+  };
   // ownscDftPrimeFact with src apart from dst: dst holds the passes, the
   // work buffer the generic stages' scratch
   const Runner<float, kInv> run{p, reinterpret_cast<Complex32f*>(work)};
-  if (n <= kPfSplitLen || c == 0) {
+  if (spec->straight || n <= kPfSplitLen || c == 0) {
     const PrimeFirstHalfFn fn = primeFirstHalfKernel<kInv>(P);
-    if (!fn) return false;
+    if (!fn) return HalfRun::none;
+    if (spec->straight && !toHalf) {
+      straightRun<float, kInv>(*p, fn, src, dst, dst);
+      return done;
+    }
     const PrimeFactorStage& s = p->stages[c];
     fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
-    for (int j = c; j >= 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);
-    return true;
+    for (int j = c; j > 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);
+    last(run, s0.blockCount);
+    return done;
   }
-  if (!run.leafPassWith(primeLeavesHalfKernel<kInv>(P), src, dst)) return false;
-  run.pass(0, dst, dst, 1);
-  return true;
+  if (!run.leafPassWith(primeLeavesHalfKernel<kInv>(P), src, dst)) return HalfRun::none;
+  last(run, 1);
+  return done;
 }
-template bool ownscDftPrimeFactHalf<false>(const EngineDftSpec*, const Complex16f*, Complex32f*, uint8_t*);
-template bool ownscDftPrimeFactHalf<true>(const EngineDftSpec*, const Complex16f*, Complex32f*, uint8_t*);
+template HalfRun ownscDftPrimeFactHalf<false>(const EngineDftSpec*, const Complex16f*, Complex32f*, uint8_t*,
+                                              Complex16f*, float);
+template HalfRun ownscDftPrimeFactHalf<true>(const EngineDftSpec*, const Complex16f*, Complex32f*, uint8_t*,
+                                             Complex16f*, float);
 
 #define OVK_PF(T)                                                                           \
   template bool pfStraight<T>(const PrimeFactorPlan&, int);                                 \

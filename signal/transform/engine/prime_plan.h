@@ -47,10 +47,12 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
 // widened exactly inside the first stage: the bits the two drivers above give
 // on the widened array (src and dst apart, the work buffer aligned). False,
 // with nothing written, where the plan's first stage has no half-reading
-// kernel.
+// kernel. With half non-null and a dedicated radix stage last, that stage
+// writes the result to half instead of dst (each part multiplied by scale,
+// then rounded to half: the bits of scaling dst and rounding it after).
 template <bool kInv>
-bool ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
-                           uint8_t* work);
+HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
+                              uint8_t* work, Complex16f* half, float scale);
 
 }  // namespace ovk::engine
 

@@ -190,14 +190,16 @@ inline void convertHalf(const S* s, D* d, int64_t count) {
 
 // The single-precision transform of the wrapped spec straight from the half
 // input, where its engine plan reads half values in its first stage (the
-// same bits as widening first); false, nothing written, otherwise.
+// same bits as widening first), its result in out or, where the plan's last
+// stage rounds to half itself, in dst; none, nothing written, otherwise.
 template <bool kInv>
-bool dftHalfInEngine(const Complex16f* src, Complex32f* out, const DftSpec* inner, uint8_t* work) {
+engine::HalfRun dftHalfInEngine(const Complex16f* src, Complex32f* out, Complex16f* dst, const DftSpec* inner,
+                                uint8_t* work) {
   const DftSpec* f = nullptr;
-  if (dftSpecOf<Domain::sc1d>(inner, &f) != StatusOk) return false;
+  if (dftSpecOf<Domain::sc1d>(inner, &f) != StatusOk) return engine::HalfRun::none;
   const auto* s = dftStateOf<Domain::sc1d, desc::CplxState<float>>(f);
-  if (!s || (kInv ? s->dftInv : s->dftFwd) != engine::dftComplex<float, kInv>) return false;
-  return engine::dftComplexHalfIn<kInv>(src, out, s->dftSpec, work);
+  if (!s || (kInv ? s->dftInv : s->dftFwd) != engine::dftComplex<float, kInv>) return engine::HalfRun::none;
+  return engine::dftComplexHalfIn<kInv>(src, out, s->dftSpec, work, dst);
 }
 
 template <bool kInv>
@@ -222,7 +224,9 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   const auto* inner = reinterpret_cast<const DftSpec*>(p->inner);
   auto* co = reinterpret_cast<Complex32f*>(out);
   StatusCode st = StatusOk;
-  if (!dftHalfInEngine<kInv>(src, co, inner, work)) {
+  const engine::HalfRun r = dftHalfInEngine<kInv>(src, co, dst, inner, work);
+  if (r == engine::HalfRun::half) return StatusOk;
+  if (r == engine::HalfRun::none) {
     convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
     const auto* ci = reinterpret_cast<const Complex32f*>(in);
     st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work) : ovksDFTFwd_CToC_32fc(ci, co, inner, work);

@@ -13,6 +13,7 @@
 
 #include <hwy/highway.h>
 
+#include <cstring>
 #include <type_traits>
 
 #include "signal/transform/core/stockham.h"
@@ -222,10 +223,46 @@ HWY_INLINE void runInPut(In in, Put put) {
   }
 }
 
+// Where a stage puts a vector of its rows, at float offset `at`: complex
+// values of the precision (put whole, or its first n lanes under mask).
+template <class T>
+struct ToCplx {
+  T* o;
+  HWY_INLINE void put(V<T> v, int64_t at) const { hn::StoreU(v, D<T>(), o + at); }
+  template <class M>
+  HWY_INLINE void putFirst(V<T> v, M mask, size_t, int64_t at) const {
+    hn::BlendedStore(v, mask, D<T>(), o + at);
+  }
+};
+// Half-precision values at any byte address: each part multiplied by scale
+// where kScaled (rounded to single), then rounded to half to nearest even, as
+// a scaling pass and a separate conversion pass would. Lanes past n are not
+// written.
+template <bool kScaled>
+struct ToHalf {
+  uint16_t* o;
+  V<float> scale;  // broadcast
+  HWY_INLINE hn::Vec<hn::Rebind<hwy::float16_t, D<float>>> round(V<float> v) const {
+    return hn::DemoteTo(hn::Rebind<hwy::float16_t, D<float>>(), kScaled ? hn::Mul(v, scale) : v);
+  }
+  HWY_INLINE void put(V<float> v, int64_t at) const {
+    const hn::Rebind<hwy::float16_t, D<float>> dh;
+    hn::StoreU(round(v), dh, reinterpret_cast<hwy::float16_t*>(o + at));
+  }
+  template <class M>
+  HWY_INLINE void putFirst(V<float> v, M, size_t n, int64_t at) const {
+    const hn::Rebind<hwy::float16_t, D<float>> dh;
+    HWY_ALIGN hwy::float16_t b[hn::MaxLanes(D<float>())];
+    hn::Store(round(v), dh, b);
+    std::memcpy(o + at, b, n * sizeof(uint16_t));
+  }
+};
+
 }  // namespace radix
 
-template <int R, class T, bool kInv>
-void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
+// The stage with its rows handed to out (src is not written through out).
+template <int R, class T, bool kInv, class Out>
+HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, const Cplx<T>* twiddles) {
   using namespace radix;
   const D<T> d;
   constexpr int kCols = static_cast<int>(hn::MaxLanes(D<T>())) / 2;  // columns per vector
@@ -234,7 +271,6 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
   if (R == 2) count = 1;  // the outermost stage: one block
   if (m <= 0 || count <= 0) return;
   const T* s = reinterpret_cast<const T*>(src);
-  T* o = reinterpret_cast<T*>(dst);
   const T* w = reinterpret_cast<const T*>(twiddles);
   const int64_t block = int64_t(R) * m;  // complex elements per block
   // Whole groups of G columns on split pairs: the twiddle runs of a group
@@ -244,11 +280,11 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
   auto loadSplit = [&](const T* at) HWY_ATTR __attribute__((always_inline)) {
     return split<T>(hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols));
   };
-  auto storeSplit = [&](SV<T> x, T* at) HWY_ATTR __attribute__((always_inline)) {
+  auto storeSplit = [&](SV<T> x, int64_t at) HWY_ATTR __attribute__((always_inline)) {
     V<T> a, b;
     merge<T>(x, &a, &b);
-    hn::StoreU(a, d, at);
-    hn::StoreU(b, d, at + 2 * kCols);
+    out.put(a, at);
+    out.put(b, at + 2 * kCols);
   };
   if (count == 1) {
     for (int k = 0; k < splitEnd; k += G) {
@@ -260,7 +296,7 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
             const SV<T> tw = loadSplit(wg + 2 * int64_t(r - 1) * G);
             return twiddleSplit<T, kInv>(x, tw.re, tw.im);
           },
-          [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (k + int64_t(r) * m)); });
+          [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, 2 * (k + int64_t(r) * m)); });
     }
   } else {
     for (int k = 0; k < splitEnd; k += G) {
@@ -274,7 +310,7 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
               const SV<T> x = loadSplit(s + 2 * (base + int64_t(r) * m));
               return r == 0 ? x : twiddleSplit<T, kInv>(x, tw[r - 1].re, tw[r - 1].im);
             },
-            [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, o + 2 * (base + int64_t(r) * m)); });
+            [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, 2 * (base + int64_t(r) * m)); });
       }
     }
   }
@@ -297,12 +333,12 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     for (int r = 1; r < R; ++r) t[r] = twiddleSplit<T, kInv>(t[r], tw[r - 1].re, tw[r - 1].im);
     radix::Butterfly<R, T, kInv>::run(t);
     for (int r = 0; r < R; ++r) {
-      T* at = o + 2 * int64_t(r) * m;
+      const int64_t at = 2 * int64_t(r) * m;
       V<T> lo, hi;
       merge<T>(t[r], &lo, &hi);
-      hn::StoreU(lo, d, at);
-      if (r == R - 1) hn::BlendedStore(hi, mask, d, at + 2 * kCols);
-      else hn::StoreU(hi, d, at + 2 * kCols);
+      out.put(lo, at);
+      if (r == R - 1) out.putFirst(hi, mask, static_cast<size_t>(2 * (m - kCols)), at + 2 * kCols);
+      else out.put(hi, at + 2 * kCols);
     }
     return;
   }
@@ -338,7 +374,7 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
       const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
       t[r] = twiddleSplit<T, kInv>(t[r], hn::DupEven(v), hn::DupOdd(v));
     }
-    runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (k + int64_t(r) * m)); });
+    runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { out.put(v, 2 * (k + int64_t(r) * m)); });
   };
   for (int k = splitEnd; k < m; k += kCols) {
     const int lanes = m - k < kCols ? m - k : kCols;
@@ -363,7 +399,7 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
             const V<T> v = hn::LoadU(d, wg + 2 * int64_t(r - 1) * G);
             return twiddleSplit<T, kInv>(x, hn::DupEven(v), hn::DupOdd(v));
           },
-          [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (k + int64_t(r) * m)); });
+          [&](int r, V<T> v) HWY_ATTR { out.put(v, 2 * (k + int64_t(r) * m)); });
       continue;
     }
     Tw tw;
@@ -382,8 +418,8 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
         columnOf(t, tw);
         columnOf(u, tb);
         for (int r = 0; r < R; ++r) {
-          hn::StoreU(t[r], d, o + 2 * (base + k + int64_t(r) * m));
-          hn::StoreU(u[r], d, o + 2 * (base + back + int64_t(r) * m));
+          out.put(t[r], 2 * (base + k + int64_t(r) * m));
+          out.put(u[r], 2 * (base + back + int64_t(r) * m));
         }
       }
       break;
@@ -396,7 +432,7 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
               const V<T> x = hn::LoadU(d, s + 2 * (base + int64_t(r) * m));
               return r == 0 ? x : twiddleSplit<T, kInv>(x, tw.r[r - 1], tw.i[r - 1]);
             },
-            [&](int r, V<T> v) HWY_ATTR { hn::StoreU(v, d, o + 2 * (base + int64_t(r) * m)); });
+            [&](int r, V<T> v) HWY_ATTR { out.put(v, 2 * (base + int64_t(r) * m)); });
       }
       continue;
     }
@@ -430,10 +466,25 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
       if (b + 1 < count) loadBlock(b + 1, next);
       column(t);
       const int w0 = b + 1 < count ? wholeBeforeNext : whole;
-      for (int r = 0; r < w0; ++r) hn::StoreU(t[r], d, o + 2 * (base + int64_t(r) * m));
-      for (int r = w0; r < R; ++r) hn::BlendedStore(t[r], mask, d, o + 2 * (base + int64_t(r) * m));
+      for (int r = 0; r < w0; ++r) out.put(t[r], 2 * (base + int64_t(r) * m));
+      for (int r = w0; r < R; ++r) out.putFirst(t[r], mask, static_cast<size_t>(2 * lanes), 2 * (base + int64_t(r) * m));
     }
   }
+}
+
+template <int R, class T, bool kInv>
+void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
+  radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
+}
+
+template <int R, bool kInv>
+void radixStageHalf(const Complex32f* src, Complex16f* dst, int m, int count, const Complex32f* twiddles,
+                    float scale) {
+  auto* o = reinterpret_cast<uint16_t*>(dst);
+  const auto s = radix::hn::Set(radix::D<float>(), scale);
+  // x*1 is x but for NaN quieting, which the rounding to half does as well
+  if (scale == 1.0f) radixStageTo<R, float, kInv>(src, radix::ToHalf<false>{o, s}, m, count, twiddles);
+  else radixStageTo<R, float, kInv>(src, radix::ToHalf<true>{o, s}, m, count, twiddles);
 }
 
 // First stage of the prime-factor plan through the radix-P butterfly: for
@@ -493,7 +544,11 @@ void firstStageByRadix(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32
   template void firstStageByRadix<R, double, false>(const Complex64f*, uint32_t, Complex64f*,    \
                                                     uint32_t, uint32_t, const int32_t*);         \
   template void firstStageByRadix<R, double, true>(const Complex64f*, uint32_t, Complex64f*,     \
-                                                   uint32_t, uint32_t, const int32_t*);
+                                                   uint32_t, uint32_t, const int32_t*);          \
+  template void radixStageHalf<R, false>(const Complex32f*, Complex16f*, int, int, const Complex32f*, \
+                                         float);                                                 \
+  template void radixStageHalf<R, true>(const Complex32f*, Complex16f*, int, int, const Complex32f*,  \
+                                        float);
 
 }  // namespace ovk
 

@@ -23,6 +23,15 @@ using RadixStageFn = void (*)(const Cplx<T>* src, Cplx<T>* dst, int m, int count
 template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles);
 
+// The same stage on single-precision src writing dst in half precision: each
+// part multiplied by scale and rounded to single, then rounded to half
+// (nearest even); dst at any byte address, apart from src.
+template <int R, bool kInv>
+void radixStageHalf(const Complex32f* src, Complex16f* dst, int m, int count, const Complex32f* twiddles,
+                    float scale);
+using RadixStageHalfFn = void (*)(const Complex32f* src, Complex16f* dst, int m, int count,
+                                  const Complex32f* twiddles, float scale);
+
 // First stage of the prime-factor plan (no twiddles) through the radix-P
 // butterfly, for the lengths without a dedicated first-stage kernel: the
 // contract of the first-stage kernels (see prime/prime.h).
