@@ -138,7 +138,17 @@ template <class T>
 inline void storeThree(const T* b, T* d, int n) {
   const auto* bb = reinterpret_cast<const std::uint8_t*>(b);
   auto* db = reinterpret_cast<std::uint8_t*>(d);
-  if constexpr (sizeof(T) != 2) {
+  if constexpr (sizeof(T) == 1) {
+    // n is even: two pixels a 64-bit read of the buffer.
+    for (int p = 0; p < n; p += 2) {
+      std::uint64_t x;
+      std::memcpy(&x, bb + 4 * p, 8);
+      ovk::store<std::uint16_t>(db + 4 * p, static_cast<std::uint16_t>(x));
+      db[4 * p + 2] = static_cast<std::uint8_t>(x >> 16);
+      ovk::store<std::uint16_t>(db + 4 * p + 4, static_cast<std::uint16_t>(x >> 32));
+      db[4 * p + 6] = static_cast<std::uint8_t>(x >> 48);
+    }
+  } else if constexpr (sizeof(T) == 4) {
     constexpr int e = sizeof(T);
     for (int p = 0; p < n; ++p) {
       std::memcpy(db + 4 * e * p, bb + 4 * e * p, 2 * e);
