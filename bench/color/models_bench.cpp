@@ -177,5 +177,17 @@ BENCHMARK(BM_Twist_8u_ovk);
 BENCHMARK(BM_Twist_8u_opencv);
 BENCHMARK(BM_Twist_32f_ovk);
 BENCHMARK(BM_Twist_32f_opencv);
+// The AC4 forms, ours alone (the fourth channel is left as it is).
+template <class T>
+void twistAC4(benchmark::State& st, StatusCode (*f)(const T*, int, T*, int, ImageSize, const float[3][4]), int type) {
+  cv::Mat s = randomMat(type, CV_MAT_DEPTH(type) == CV_32F ? 1 : 255), d(kH, kW, type);
+  run(st, [&] { f(s.ptr<T>(), int(s.step), d.ptr<T>(), int(d.step), {kW, kH}, kM); });
+}
+void BM_Twist_8u_AC4_ovk(benchmark::State& st) { twistAC4<uint8_t>(st, ovkiColorTwist32f_8u_AC4R, CV_8UC4); }
+void BM_Twist_16u_AC4_ovk(benchmark::State& st) { twistAC4<uint16_t>(st, ovkiColorTwist32f_16u_AC4R, CV_16UC4); }
+void BM_Twist_32f_AC4_ovk(benchmark::State& st) { twistAC4<float>(st, ovkiColorTwist_32f_AC4R, CV_32FC4); }
+BENCHMARK(BM_Twist_8u_AC4_ovk);
+BENCHMARK(BM_Twist_16u_AC4_ovk);
+BENCHMARK(BM_Twist_32f_AC4_ovk);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "signal/frame/fpctl.h"
 #include "signal/frame/unaligned.h"
 
+
 namespace ovk::color::models::twist {
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -101,8 +102,8 @@ inline hn::Vec<DT<T>> fromF(VF v) {
   }
 }
 
-// Interleaved rows of kCh elements a pixel (3, or 4 with the fourth element
-// kept: read back and stored unchanged). Each run is read completely before
+// Interleaved rows of kCh elements a pixel (3, or 4 with the destination's
+// fourth element neither read nor written). Each run is read completely before
 // it is written, so the destination may be the source; the rest of the row
 // goes pixel by pixel.
 // The groups of eight of a run joined in registers (a store of the pieces
@@ -121,6 +122,48 @@ inline hn::Vec<DRun<T>> joinGroups(const hn::Vec<DT<T>>* q) {
     return hn::Combine(hn::Twice<DT<T>>(), q[1], q[0]);
   } else {
     return q[0];
+  }
+}
+
+// Channels 0-2 of n interleaved four-element pixels at b (an aligned local
+// buffer, fourth elements anything) stored to d with the fourth element of
+// every destination pixel neither read nor written. 16-bit elements go by
+// 32-bit masked stores (VPMASKMOVD writes nothing in a masked-off lane and
+// may start at any byte): the even lanes (channels 0 and 1), then, two bytes
+// on, the even lanes of the vector moved down two bytes (channels 1 and 2).
+// Bytes and floats go as two elements and one a pixel: every four bytes of
+// 8u pixels hold a fourth element, and for 32f the scalar pair measures faster
+// than the masked store.
+template <class T>
+inline void storeThree(const T* b, T* d, int n) {
+  const auto* bb = reinterpret_cast<const std::uint8_t*>(b);
+  auto* db = reinterpret_cast<std::uint8_t*>(d);
+  if constexpr (sizeof(T) == 1) {
+    // n is even: two pixels a 64-bit read of the buffer.
+    for (int p = 0; p < n; p += 2) {
+      std::uint64_t x;
+      std::memcpy(&x, bb + 4 * p, 8);
+      ovk::store<std::uint16_t>(db + 4 * p, static_cast<std::uint16_t>(x));
+      db[4 * p + 2] = static_cast<std::uint8_t>(x >> 16);
+      ovk::store<std::uint16_t>(db + 4 * p + 4, static_cast<std::uint16_t>(x >> 32));
+      db[4 * p + 6] = static_cast<std::uint8_t>(x >> 48);
+    }
+  } else if constexpr (sizeof(T) == 4) {
+    constexpr int e = sizeof(T);
+    for (int p = 0; p < n; ++p) {
+      std::memcpy(db + 4 * e * p, bb + 4 * e * p, 2 * e);
+      std::memcpy(db + 4 * e * p + 2 * e, bb + 4 * e * p + 2 * e, e);
+    }
+  } else {
+    const hn::CappedTag<std::uint32_t, 8> du;
+    const int vb = static_cast<int>(4 * hn::Lanes(du));
+    const auto lane = hn::Iota(du, 0);
+    const auto m = hn::Eq(hn::And(lane, hn::Set(du, 1u)), hn::Zero(du));
+    for (int o = 0; o < n * 4 * static_cast<int>(sizeof(T)); o += vb) {
+      const auto v = hn::Load(du, reinterpret_cast<const std::uint32_t*>(bb + o));
+      hn::BlendedStore(v, m, du, reinterpret_cast<std::uint32_t*>(db + o));
+      hn::BlendedStore(hn::ShiftRightBytes<2>(du, v), m, du, reinterpret_cast<std::uint32_t*>(db + o + 2));
+    }
   }
 }
 
@@ -191,8 +234,9 @@ inline int twistGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, const Ma
       ovk::store<std::uint32_t>(e + 20, hn::GetLane(hn::BitCast(hn::Repartition<std::uint32_t, decltype(dh)>(),
                                                                   hn::ShiftRightBytes<8>(dh, upper))));
     } else {
-      const auto keep = hn::And(hn::LoadU(du, e), hn::BitCast(du, hn::Set(di, static_cast<std::int32_t>(0xFF000000u))));
-      hn::StoreU(hn::Or(o, keep), du, e);
+      alignas(32) std::uint8_t out[32];
+      hn::Store(o, du, out);
+      storeThree(out, e, kG);
     }
   }
   return i;
@@ -221,8 +265,6 @@ void twistRow(const T* s, T* d, int w, const Matrix& k) {
         hn::LoadInterleaved3(dw, s + 3 * i, a, b, c);
       } else {
         hn::LoadInterleaved4(dw, s + 4 * i, a, b, c, e);
-        hn::Vec<DW> t0, t1, t2;
-        hn::LoadInterleaved4(dw, d + 4 * i, t0, t1, t2, e);
       }
       hn::Store(a, dw, in[0]);
       hn::Store(b, dw, in[1]);
@@ -236,8 +278,11 @@ void twistRow(const T* s, T* d, int w, const Matrix& k) {
       const auto o0 = joinGroups<T>(q[0]), o1 = joinGroups<T>(q[1]), o2 = joinGroups<T>(q[2]);
       if constexpr (kCh == 3)
         hn::StoreInterleaved3(o0, o1, o2, dw, d + 3 * i);
-      else
-        hn::StoreInterleaved4(o0, o1, o2, e, dw, d + 4 * i);
+      else {
+        alignas(64) T out[4 * 32];
+        hn::StoreInterleaved4(o0, o1, o2, e, dw, out);
+        storeThree(out, d + 4 * i, nw);
+      }
     }
   }
   for (; i < w; ++i) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 #include <opencv2/core.hpp>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "common/fpenv.h"
@@ -55,6 +57,59 @@ T sample(int i) {
     return float((i * 7919) % 2001) / 1000.0f - 0.5f;
   else
     return T(std::numeric_limits<T>::min() + (i * 2654435761u) % (1u + std::numeric_limits<T>::max() - std::numeric_limits<T>::min()));
+}
+
+// The AC4 forms leave the destination's fourth element alone: two rows (the
+// first at an odd address, odd step) whose last fourth element is the first
+// element of a guard page (no access for a separate destination, read-only
+// in place), and every other fourth element a pattern unlike the source's
+// that must come back unchanged, for every width up to 70.
+template <class T>
+void alphaUntouched(const Fns<T>& f, const M& k) {
+  const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+  auto* map = static_cast<std::uint8_t*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(map, MAP_FAILED);
+  const T guard = sample<T>(12345);
+  for (const bool inPlace : {false, true}) {
+    ASSERT_EQ(mprotect(map + page, page, inPlace ? PROT_READ : PROT_NONE), 0);
+    for (int w = 1; w <= 70; ++w) {
+      const int row = 4 * w * int(sizeof(T)), step = row + 1;
+      std::uint8_t* d = map + page - (step + row - int(sizeof(T)));
+      std::vector<std::uint8_t> src(std::size_t(step + row) + 1);
+      std::uint8_t* s = inPlace ? d : src.data() + 1;
+      std::vector<T> in(std::size_t(8 * w));
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < w; ++x)
+          for (int c = 0; c < 4; ++c) {
+            const T v = sample<T>(4 * (w * y + x) + c);
+            in[std::size_t(4 * (w * y + x) + c)] = v;
+            const bool last = y == 1 && x == w - 1 && c == 3;
+            if (!last) std::memcpy(s + y * step + int(sizeof(T)) * (4 * x + c), &v, sizeof(T));
+            if (!inPlace && c == 3 && !last) std::memcpy(d + y * step + int(sizeof(T)) * (4 * x + c), &guard, sizeof(T));
+          }
+      const StatusCode st = inPlace ? f.ac4i(reinterpret_cast<T*>(d), step, {w, 2}, k)
+                                    : f.ac4(reinterpret_cast<const T*>(s), step, reinterpret_cast<T*>(d), step, {w, 2}, k);
+      ASSERT_EQ(st, StatusOk) << w;
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < w; ++x)
+          for (int c = 0; c < 4; ++c) {
+            if (y == 1 && x == w - 1 && c == 3) continue;
+            T got;
+            std::memcpy(&got, d + y * step + int(sizeof(T)) * (4 * x + c), sizeof(T));
+            const T* p = &in[std::size_t(4 * (w * y + x))];
+            const T want = c == 3 ? (inPlace ? p[3] : guard) : modelStore<T>(model3(k, c, float(p[0]), float(p[1]), float(p[2])));
+            ASSERT_EQ(std::memcmp(&got, &want, sizeof(T)), 0) << "width " << w << " row " << y << " pixel " << x << " channel " << c << (inPlace ? " in place" : "");
+          }
+    }
+  }
+  munmap(map, 2 * page);
+}
+TEST(Twist, AC4LeavesTheFourthElementAlone) {
+  const M k = {{0.299f, 0.587f, 0.114f, 3.25f}, {-0.5f, 1.75f, 0.125f, -20.5f}, {1.5f, -0.25f, 0.7f, 0.5f}};
+  alphaUntouched(k32f, k);
+  alphaUntouched(k8u, k);
+  alphaUntouched(k16u, k);
+  alphaUntouched(k16s, k);
 }
 
 // All six forms on rows of widths around the vector group, under a caller's

@@ -22,6 +22,7 @@
 #include "image/filter/engine.h"
 #include "ovki.h"
 #include "signal/frame/element_at.h"
+#include "signal/scalar/scalar.h"
 
 namespace ovk::image::hog {
 
@@ -106,7 +107,7 @@ inline StatusCode init(const HOGConfig* cfg, HOGSpec* spec) {
   auto weight = [&](int y, int x) {
     if (y >= cut || x >= cut) return 0.0f;
     const float a = static_cast<float>(y - b / 2) + 0.5f, bb = static_cast<float>(x - b / 2) + 0.5f;
-    return tent(x) * tent(y) * std::exp((std::fma(bb, bb, a * a) * -0.5f) * q);
+    return tent(x) * tent(y) * ovksExpOneF((std::fma(bb, bb, a * a) * -0.5f) * q);
   };
   for (int y = 0; y < b; ++y)
     for (int x = 0; x < b; ++x) {
