@@ -83,6 +83,73 @@ inline hn::Vec256<std::uint16_t> quartersInterleaved(hn::Vec256<std::uint16_t> v
   return hn::Vec256<std::uint16_t>{_mm256_permute4x64_epi64(v.raw, 0xD8)};
 }
 
+#if HWY_TARGET <= HWY_AVX3
+// Word indices of the cross-group prefix steps of a 512-bit vector of four
+// 8-pixel groups (one per 128-bit block): kFromPrev picks the last word of
+// the block before (block 0 masked off), kFromSecond the last word of the
+// block two before (blocks 0 and 1 masked off), kTotal the last word of
+// block 3 into the low word of every 32-bit lane (odd words masked off).
+struct WordIndex {
+  alignas(64) std::uint16_t idx[32];
+};
+inline constexpr WordIndex kFromPrev = [] {
+  WordIndex t{};
+  for (int i = 0; i < 32; ++i) t.idx[i] = static_cast<std::uint16_t>(i < 8 ? 0 : (i / 8) * 8 - 1);
+  return t;
+}();
+inline constexpr WordIndex kFromSecond = [] {
+  WordIndex t{};
+  for (int i = 0; i < 32; ++i) t.idx[i] = static_cast<std::uint16_t>(i < 16 ? 0 : (i / 8) * 8 - 9);
+  return t;
+}();
+
+// Plain rows of 8u sources without squares, 32 pixels per pass on 512-bit
+// vectors: the two 16-byte halves of the source each fill two 128-bit
+// blocks, and each block forms the 16-bit prefix of its 8-pixel group as
+// the 256-bit word form does (byte shuffle, multiply-add against ones, two
+// shifted adds). Two masked word permutes then add the last word of the
+// block before and of the block two before, giving the prefix of all 32
+// pixels in 16-bit lanes (at most 32 * 255). One quarter permute and two
+// in-lane unpacks widen them to 32 bits in order; the carried run goes on
+// both halves, and the run of the next pass adds the last prefix word,
+// zero-extended into every 32-bit lane. Returns the pixels done; `run`
+// carries the row sum in and out (32-bit sums wrap alike in any order).
+template <class D>
+std::int32_t rowPlain8u512(const std::uint8_t* s, const D* above, D* out, std::int32_t w, std::uint32_t& run) {
+  alignas(64) static constexpr std::int64_t kDup[8] = {0, 1, 0, 1, 2, 3, 2, 3};
+  alignas(64) static constexpr std::int64_t kQuarters[8] = {0, 4, 1, 5, 2, 6, 3, 7};
+  const __m512i dup = _mm512_load_si512(kDup), quarters = _mm512_load_si512(kQuarters);
+  const __m512i pairIdx = _mm512_broadcast_i64x4(_mm256_load_si256(reinterpret_cast<const __m256i*>(kPairIndex.idx)));
+  const __m512i fromPrev = _mm512_load_si512(kFromPrev.idx), fromSecond = _mm512_load_si512(kFromSecond.idx);
+  const __m512i last = _mm512_set1_epi16(31), ones = _mm512_set1_epi8(1), zero = _mm512_setzero_si512();
+  __m512i carry = _mm512_set1_epi32(static_cast<std::int32_t>(run));
+  std::int32_t x = 0;
+  for (; x + 32 <= w; x += 32) {
+    const __m512i y = _mm512_permutexvar_epi64(
+        dup, _mm512_castsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x))));
+    __m512i q = _mm512_maddubs_epi16(_mm512_shuffle_epi8(y, pairIdx), ones);
+    q = _mm512_add_epi16(q, _mm512_bslli_epi128(q, 4));
+    q = _mm512_add_epi16(q, _mm512_bslli_epi128(q, 8));
+    q = _mm512_add_epi16(q, _mm512_maskz_permutexvar_epi16(0xFFFFFF00u, fromPrev, q));
+    q = _mm512_add_epi16(q, _mm512_maskz_permutexvar_epi16(0xFFFF0000u, fromSecond, q));
+    const __m512i total = _mm512_maskz_permutexvar_epi16(0x55555555u, last, q);
+    q = _mm512_permutexvar_epi64(quarters, q);  // pixels 0-3, 16-19 | 4-7, 20-23 | 8-11, 24-27 | 12-15, 28-31
+    const __m512i r0 = _mm512_add_epi32(_mm512_unpacklo_epi16(q, zero), carry);
+    const __m512i r1 = _mm512_add_epi32(_mm512_unpackhi_epi16(q, zero), carry);
+    carry = _mm512_add_epi32(carry, total);
+    if constexpr (std::is_same_v<D, std::int32_t>) {
+      _mm512_storeu_si512(out + x, _mm512_add_epi32(r0, _mm512_loadu_si512(above + x)));
+      _mm512_storeu_si512(out + x + 16, _mm512_add_epi32(r1, _mm512_loadu_si512(above + x + 16)));
+    } else {
+      _mm512_storeu_ps(out + x, _mm512_add_ps(_mm512_loadu_ps(above + x), _mm512_cvtepi32_ps(r0)));
+      _mm512_storeu_ps(out + x + 16, _mm512_add_ps(_mm512_loadu_ps(above + x + 16), _mm512_cvtepi32_ps(r1)));
+    }
+  }
+  run = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm512_castsi512_si128(carry)));
+  return x;
+}
+#endif
+
 // Plain rows of 8u sources, with their squared rows when kSqr: 16 pixels
 // per pass, prefix sums formed in 128-bit blocks of four 32-bit lanes and
 // chained by a carried broadcast. Float sums convert the exact integer
@@ -100,8 +167,10 @@ inline hn::Vec256<std::uint16_t> quartersInterleaved(hn::Vec256<std::uint16_t> v
 // the sums of the two groups of eight (one sum of absolute differences
 // against zero) offset the upper vector and the carry. 32-bit sums wrap
 // alike in any order. kWords false keeps the chained form, to check the
-// word one against.
-template <class D, class Q, bool kSqr, class RQ, bool kWords = true>
+// word one against. Built for 512-bit vectors, the word form runs 32 pixels
+// a pass first (rowPlain8u512); kWide512 false keeps the 256-bit passes
+// alone, to check it against.
+template <class D, class Q, bool kSqr, class RQ, bool kWords = true, bool kWide512 = true>
 std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const Q* aboveQ, Q* outQ, std::int32_t w,
                            std::uint32_t& run, RQ& runQ) {
   const hn::Full128<std::int32_t> d;
@@ -121,6 +190,12 @@ std::int32_t rowPlain8uVec(const std::uint8_t* s, const D* above, D* out, const 
   auto carryQ = hn::Set(d, static_cast<std::int32_t>(runQ));
   double carryD = static_cast<double>(runQ);
   std::int32_t x = 0;
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (kWide512 && kWords && !kSqr) {
+    x = rowPlain8u512<D>(s, above, out, w, run);
+    carryW = hn::Set(dw, static_cast<std::int32_t>(run));
+  }
+#endif
   for (; x + 16 <= w; x += 16) {
     if constexpr (kWords && !kSqr) {
       const auto y = hn::LoadDup128(dbw, s + x);
