@@ -97,6 +97,18 @@ inline constexpr WordIndex kFromPrev = [] {
   for (int i = 0; i < 32; ++i) t.idx[i] = static_cast<std::uint16_t>(i < 8 ? 0 : (i / 8) * 8 - 1);
   return t;
 }();
+// Words 0-15 (kWidenLow) and 16-31 (kWidenHigh) into the low words of the
+// 32-bit lanes (odd words masked off): the widening of the prefix in order.
+inline constexpr WordIndex kWidenLow = [] {
+  WordIndex t{};
+  for (int i = 0; i < 32; ++i) t.idx[i] = static_cast<std::uint16_t>(i / 2);
+  return t;
+}();
+inline constexpr WordIndex kWidenHigh = [] {
+  WordIndex t{};
+  for (int i = 0; i < 32; ++i) t.idx[i] = static_cast<std::uint16_t>(16 + i / 2);
+  return t;
+}();
 inline constexpr WordIndex kFromSecond = [] {
   WordIndex t{};
   for (int i = 0; i < 32; ++i) t.idx[i] = static_cast<std::uint16_t>(i < 16 ? 0 : (i / 8) * 8 - 9);
@@ -109,19 +121,19 @@ inline constexpr WordIndex kFromSecond = [] {
 // the 256-bit word form does (byte shuffle, multiply-add against ones, two
 // shifted adds). Two masked word permutes then add the last word of the
 // block before and of the block two before, giving the prefix of all 32
-// pixels in 16-bit lanes (at most 32 * 255). One quarter permute and two
-// in-lane unpacks widen them to 32 bits in order; the carried run goes on
+// pixels in 16-bit lanes (at most 32 * 255). Two zero-masked word permutes
+// widen its halves to 32 bits in order; the carried run goes on
 // both halves, and the run of the next pass adds the last prefix word,
 // zero-extended into every 32-bit lane. Returns the pixels done; `run`
 // carries the row sum in and out (32-bit sums wrap alike in any order).
 template <class D>
 std::int32_t rowPlain8u512(const std::uint8_t* s, const D* above, D* out, std::int32_t w, std::uint32_t& run) {
   alignas(64) static constexpr std::int64_t kDup[8] = {0, 1, 0, 1, 2, 3, 2, 3};
-  alignas(64) static constexpr std::int64_t kQuarters[8] = {0, 4, 1, 5, 2, 6, 3, 7};
-  const __m512i dup = _mm512_load_si512(kDup), quarters = _mm512_load_si512(kQuarters);
+  const __m512i dup = _mm512_load_si512(kDup);
+  const __m512i lowHalf = _mm512_load_si512(kWidenLow.idx), highHalf = _mm512_load_si512(kWidenHigh.idx);
   const __m512i pairIdx = _mm512_broadcast_i64x4(_mm256_load_si256(reinterpret_cast<const __m256i*>(kPairIndex.idx)));
   const __m512i fromPrev = _mm512_load_si512(kFromPrev.idx), fromSecond = _mm512_load_si512(kFromSecond.idx);
-  const __m512i last = _mm512_set1_epi16(31), ones = _mm512_set1_epi8(1), zero = _mm512_setzero_si512();
+  const __m512i last = _mm512_set1_epi16(31), ones = _mm512_set1_epi8(1);
   __m512i carry = _mm512_set1_epi32(static_cast<std::int32_t>(run));
   std::int32_t x = 0;
   for (; x + 32 <= w; x += 32) {
@@ -133,9 +145,8 @@ std::int32_t rowPlain8u512(const std::uint8_t* s, const D* above, D* out, std::i
     q = _mm512_add_epi16(q, _mm512_maskz_permutexvar_epi16(0xFFFFFF00u, fromPrev, q));
     q = _mm512_add_epi16(q, _mm512_maskz_permutexvar_epi16(0xFFFF0000u, fromSecond, q));
     const __m512i total = _mm512_maskz_permutexvar_epi16(0x55555555u, last, q);
-    q = _mm512_permutexvar_epi64(quarters, q);  // pixels 0-3, 16-19 | 4-7, 20-23 | 8-11, 24-27 | 12-15, 28-31
-    const __m512i r0 = _mm512_add_epi32(_mm512_unpacklo_epi16(q, zero), carry);
-    const __m512i r1 = _mm512_add_epi32(_mm512_unpackhi_epi16(q, zero), carry);
+    const __m512i r0 = _mm512_add_epi32(_mm512_maskz_permutexvar_epi16(0x55555555u, lowHalf, q), carry);
+    const __m512i r1 = _mm512_add_epi32(_mm512_maskz_permutexvar_epi16(0x55555555u, highHalf, q), carry);
     carry = _mm512_add_epi32(carry, total);
     if constexpr (std::is_same_v<D, std::int32_t>) {
       _mm512_storeu_si512(out + x, _mm512_add_epi32(r0, _mm512_loadu_si512(above + x)));
