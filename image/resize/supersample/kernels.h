@@ -881,6 +881,22 @@ inline __m256i sixteenthEven(__m256i s) {
   return _mm256_add_epi16(up, tie);
 }
 
+#if HWY_TARGET <= HWY_AVX3
+// quarterEven and sixteenthEven on 512-bit vectors: the ties that went up
+// to an odd quotient step back by a masked subtract.
+inline __m512i quarterEven512(__m512i s) {
+  const __m512i up = _mm512_mulhrs_epi16(s, _mm512_set1_epi16(1 << 13));
+  const __mmask32 tie = _mm512_cmpeq_epi16_mask(_mm512_slli_epi16(s, 13), _mm512_set1_epi16(0x4000));
+  return _mm512_mask_sub_epi16(up, tie, up, _mm512_set1_epi16(1));
+}
+
+inline __m512i sixteenthEven512(__m512i s) {
+  const __m512i up = _mm512_mulhrs_epi16(s, _mm512_set1_epi16(1 << 11));
+  const __mmask32 tie = _mm512_cmpeq_epi16_mask(_mm512_slli_epi16(s, 11), _mm512_set1_epi16(0x4000));
+  return _mm512_mask_sub_epi16(up, tie, up, _mm512_set1_epi16(1));
+}
+#endif
+
 // Whether the float path's conversion of an exact block sum times scale is
 // the integer s / 16 rounded half to even: a scale of exactly 1/16 (the
 // product is then exact) under the nearest-even mode.
@@ -909,6 +925,22 @@ void mean2x2(const T* pSrc, std::int64_t srcStep, std::uint32_t srcWidth, T* pDs
       // (pmaddubsw against ones, exact below 2^15), the two halves narrowed
       // together and their 64-bit lanes put back in row order.
       const auto ones = _mm256_set1_epi8(1);
+#if HWY_TARGET <= HWY_AVX3
+      // Sixty-four blocks per step on 512-bit vectors, the same way; the
+      // narrowing works per 128-bit block, one quarter permute restores the
+      // order.
+      {
+        const __m512i ones512 = _mm512_set1_epi8(1);
+        const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+        for (; x + 64 <= srcWidth / 2; x += 64) {
+          auto sums = [&](std::uint32_t o) {
+            const __m512i a = _mm512_loadu_si512(r0 + 2 * x + o), b = _mm512_loadu_si512(r1 + 2 * x + o);
+            return quarterEven512(_mm512_add_epi16(_mm512_maddubs_epi16(a, ones512), _mm512_maddubs_epi16(b, ones512)));
+          };
+          _mm512_storeu_si512(d + x, _mm512_permutexvar_epi64(order, _mm512_packus_epi16(sums(0), sums(64))));
+        }
+      }
+#endif
       for (; x + 32 <= srcWidth / 2; x += 32) {
         auto sums = [&](std::uint32_t o) {
           const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + 2 * x + o));
@@ -1039,6 +1071,31 @@ void boxBytes1x4Rows(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint32
     const std::uint8_t* first = rowPtr(pSrc, srcStep, static_cast<std::int64_t>(y) * sy);
     std::uint8_t* dst = rowPtr(pDst, dstStep, y);
     std::uint32_t x = 0;
+#if HWY_TARGET <= HWY_AVX3
+    // 64 pixels a step on 512-bit vectors, the same way; the narrowing
+    // leaves four pixels of each of the four sum vectors in every 128-bit
+    // block, one 32-bit lane permute restores the order.
+    {
+      const __m512i ones8w = _mm512_set1_epi8(1), ones16w = _mm512_set1_epi16(1);
+      const __m512 vsw = _mm512_set1_ps(scale);
+      const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+      for (; x + 64 <= dstWidth; x += 64) {
+        __m512i n[4];
+        for (int q = 0; q < 4; ++q) {
+          __m512i acc = _mm512_setzero_si512();
+          for (std::uint32_t k = 0; k < sy; ++k) {
+            const std::uint8_t* r = rowPtr(first, srcStep, k) + 4 * x + 64 * q;
+            acc = _mm512_add_epi16(acc, _mm512_maddubs_epi16(_mm512_loadu_si512(r), ones8w));
+          }
+          n[q] = _mm512_madd_epi16(acc, ones16w);
+          if constexpr (!kEven) n[q] = _mm512_cvtps_epi32(_mm512_mul_ps(vsw, _mm512_cvtepi32_ps(n[q])));
+        }
+        __m512i lo = _mm512_packs_epi32(n[0], n[1]), hi = _mm512_packs_epi32(n[2], n[3]);
+        if constexpr (kEven) lo = sixteenthEven512(lo), hi = sixteenthEven512(hi);
+        _mm512_storeu_si512(dst + x, _mm512_permutexvar_epi32(order, _mm512_packus_epi16(lo, hi)));
+      }
+    }
+#endif
     // 32 pixels a step: four vectors of sums, narrowed together and their
     // 32-bit lanes put back in row order.
     for (; x + 32 <= dstWidth; x += 32) {
