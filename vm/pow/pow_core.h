@@ -107,7 +107,9 @@ HWY_INLINE void fromMemory(T& lanes) {
 // Lanes whose |z| >= 103.97210693359375 (upper word above 0x4059FE36) or
 // whose z is NaN come back as NaN, and only those (every other result is a
 // finite or infinite positive float), so the range mask is one NaN test.
-// Lanes that are not positive normal floats get values that mean nothing.
+// Lanes that are not positive normal floats get values that mean nothing;
+// their table reads stay inside the tables (r depends on the significand
+// alone, the exponential index is masked).
 // Without kRange the caller knows that no lane's |z| reaches the bound (its
 // exponents are small enough), and the lanes are neither tested nor marked.
 template <int K, bool kRange = true, class D, class V = hn::Vec<D>>
