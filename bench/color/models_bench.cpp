@@ -148,6 +148,17 @@ BENCHMARK(BM_Gamma_8u_ovk);
 BENCHMARK(BM_Gamma_8u_opencv);
 BENCHMARK(BM_Gamma_32f_ovk);
 BENCHMARK(BM_Gamma_32f_opencv);
+// The inverse: exponent 1 / 0.45, whose powers are range-tested lane by lane.
+void BM_GammaInv_32f_ovk(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_32FC3, 1), d(kH, kW, CV_32FC3);
+  run(st, [&] { ovkiGammaInv_32f_C3R(s.ptr<float>(), int(s.step), d.ptr<float>(), int(d.step), {kW, kH}, 0.0f, 1.0f); });
+}
+void BM_GammaInv_32f_opencv(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_32FC3, 1), d;
+  run(st, [&] { cv::pow(s, 1.0 / 0.45, d); });
+}
+BENCHMARK(BM_GammaInv_32f_ovk);
+BENCHMARK(BM_GammaInv_32f_opencv);
 
 // Twist against cv::transform with the same 3 x 4 matrix.
 const float kM[3][4] = {{0.393f, 0.769f, 0.189f, 0}, {0.349f, 0.686f, 0.168f, 1.5f}, {0.272f, 0.534f, 0.131f, -2}};

@@ -214,18 +214,48 @@ void piecesV(const Range<kFwd, false>& rg, const float* s, const float* buf, flo
   done = j;
 }
 
+// The cache lines of n floats at s (to be read) and at d (to be written),
+// asked for ahead of their use.
+inline void prefetchFloats(const float* s, float* d, int n) {
+  constexpr int kLine = 64 / sizeof(float);
+  for (int j = 0; j < n; j += kLine) {
+    __builtin_prefetch(s + j);
+    __builtin_prefetch(d + j, 1);
+  }
+  __builtin_prefetch(s + n - 1);
+  __builtin_prefetch(d + n - 1, 1);
+}
+
 // One contiguous row in blocks: t = x - L, the power arguments, the power,
-// the selected pieces, + L (a zero L neither subtracted nor added).
+// the selected pieces, + L (a zero L neither subtracted nor added). Each
+// block's passes find their source and destination in cache: the lines of
+// the next block (or of the next row's first, sNext and dNext when not null)
+// are fetched while this block's power runs, which alone would leave the
+// memory idle.
 template <class Rg>
-void gammaRow(const float* s, float* d, int len, const Rg& rg, float* buf) {
+void gammaRow(const float* s, float* d, int len, const Rg& rg, float* buf, const float* sNext = nullptr,
+              float* dNext = nullptr, int lenNext = 0) {
   constexpr bool kVec = std::is_same_v<Rg, Range<true, false>> || std::is_same_v<Rg, Range<false, false>>;
   const float lo = rg.lo;
+  // Forward over [0, 1]: the power argument t * 1 is t itself wherever the
+  // power is used (NaN quieted either way, by the product or by the power),
+  // so the power reads the source.
+  const bool direct = std::is_same_v<Rg, Range<true, false>> && lo == 0.0f && rg.r == 1.0f;
   for (int i0 = 0; i0 < len; i0 += kBlock) {
     const int n = len - i0 < kBlock ? len - i0 : kBlock;
+    if (i0 + kBlock < len) {
+      prefetchFloats(s + i0 + kBlock, d + i0 + kBlock, len - i0 - kBlock < kBlock ? len - i0 - kBlock : kBlock);
+    } else if (sNext != nullptr) {
+      prefetchFloats(sNext, dNext, lenNext < kBlock ? lenNext : kBlock);
+    }
     int j = 0;
-    if constexpr (kVec) powArgsV(rg, s + i0, buf, n, j);
-    for (; j < n; ++j) buf[j] = rg.powArg(shifted(ovk::load<float>(s + i0 + j), lo));
-    ovksPowx_32f_A21(buf, Rg::kExp, buf, n);
+    if (direct) {
+      ovksPowx_32f_A21(s + i0, Rg::kExp, buf, n);
+    } else {
+      if constexpr (kVec) powArgsV(rg, s + i0, buf, n, j);
+      for (; j < n; ++j) buf[j] = rg.powArg(shifted(ovk::load<float>(s + i0 + j), lo));
+      ovksPowx_32f_A21(buf, Rg::kExp, buf, n);
+    }
     j = 0;
     if constexpr (kVec) piecesV(rg, s + i0, buf, d + i0, n, j);
     for (; j < n; ++j) {
@@ -251,8 +281,12 @@ StatusCode gammaC3(const float* pSrc, int srcStep, float* pDst, int dstStep, Ima
   alignas(64) float buf[kBlock];
   if constexpr (kFwd) ovksSet_32f(0.0f, buf, kBlock);
   const Range<kFwd, false> rg(lo, hi);
-  for (std::int64_t y = 0; y < size.height; ++y)
-    gammaRow(fRow(pSrc, srcStep, y), fRow(pDst, dstStep, y), 3 * size.width, rg, buf);
+  const int len = 3 * size.width;
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const bool last = y + 1 == size.height;
+    gammaRow(fRow(pSrc, srcStep, y), fRow(pDst, dstStep, y), len, rg, buf, last ? nullptr : fRow(pSrc, srcStep, y + 1),
+             last ? nullptr : fRow(pDst, dstStep, y + 1), len);
+  }
   return StatusOk;
 }
 template <bool kFwd>
@@ -272,8 +306,12 @@ StatusCode gammaP3(const float* const* pSrc, int srcStep, float* const* pDst, in
   if constexpr (kFwd) ovksSet_32f(0.0f, buf, kBlock);
   const Range<kFwd, !kFwd> rg(lo, hi);
   for (int c = 0; c < 3; ++c)
-    for (std::int64_t y = 0; y < size.height; ++y)
-      gammaRow(fRow(pSrc[c], srcStep, y), fRow(pDst[c], dstStep, y), size.width, rg, buf);
+    for (std::int64_t y = 0; y < size.height; ++y) {
+      const bool last = y + 1 == size.height;
+      gammaRow(fRow(pSrc[c], srcStep, y), fRow(pDst[c], dstStep, y), size.width, rg, buf,
+               last ? nullptr : fRow(pSrc[c], srcStep, y + 1), last ? nullptr : fRow(pDst[c], dstStep, y + 1),
+               size.width);
+    }
   return StatusOk;
 }
 template <bool kFwd>

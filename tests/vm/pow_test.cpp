@@ -237,6 +237,26 @@ TEST(VmPowx, DirectPathsAndDelegatedStatuses) {
   EXPECT_EQ(sqr[1], 9.0f);
 }
 
+// The high-accuracy x^c is the two-vector evaluation with c in every lane.
+// Exponents up to 1.17 in magnitude keep |c ln x| below the range bound for
+// every positive normal x, so that both finish every such lane in their
+// vector code: exponents on either side of 1.125, where x^c stops testing
+// the range lane by lane, give the same bits.
+TEST(VmPowx, SmallExponentsMatchTheTwoVectorPowerBitForBit) {
+  std::vector<float> x = ovktest::logUniform<float>(4000, L::min(), fromBits<float>(0x7F7FFFFEu), false, 13);
+  const std::vector<float> ends = {L::min(), fromBits<float>(0x00800001u), fromBits<float>(0x7F7FFFFEu), 1.0f,
+                                   fromBits<float>(0x3F7FFFFFu), fromBits<float>(0x3F800001u)};
+  x.insert(x.end(), ends.begin(), ends.end());
+  const int n = static_cast<int>(x.size());
+  std::vector<float> y1(n), y2(n), cs(n);
+  for (float c : {1.125f, -1.125f, fromBits<float>(0x3F900001u), fromBits<float>(0xBF900001u), 0.45f, -0.7f, 1.17f}) {
+    cs.assign(n, c);
+    ASSERT_EQ(ovksPowx_32f_A24(x.data(), c, y1.data(), n), StatusOk);
+    ASSERT_EQ(ovksPow_32f_A24(x.data(), cs.data(), y2.data(), n), StatusOk);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(bitsOf(y1[i]), bitsOf(y2[i])) << c << " " << x[i];
+  }
+}
+
 TEST(VmPowx, LowerAndHighAccuracyAgreeAndTailsAreConsistent) {
   std::vector<float> x = ovktest::logUniform<float>(200, 1e-30f, 1e30f, true, 12);
   std::vector<float> y1(200), y2(200);

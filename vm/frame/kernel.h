@@ -26,12 +26,14 @@
 //   A kernel whose vector code already produced the special lanes' values
 //   (the inline-status form) simply leaves the slots alone and returns the
 //   status.
-//   A policy with kBlock (optional, default false; kSrc 1) computes a main-loop
+//   A policy with kBlock (optional, default false) computes a main-loop
 //   step of kUnroll vectors in one call, each lane as compute() gives it, so
 //   that work the vectors share (a rare slow path) can run on all of them at
 //   once; the other loops and the recomputation of a block with special lanes
 //   use compute():
 //     template <int K> void computeBlock(D, const V* x, V* r1, V* r2, M* special)
+//   and with two sources (or a scalar operand, broadcast in b):
+//     template <int K> void computeBlock(D, const V* a, const V* b, V* r, M* special)
 //   A policy with kScalarArg (kSrc 1, kDst 1) takes a second operand that is
 //   one scalar passed by value, as the constant-exponent power does: compute
 //   and rare have the two-source forms and see the scalar broadcast in every
@@ -96,7 +98,7 @@ class KernelFrame {
   static_assert(!(kSrc == 2 && kDst == 2), "two sources and two destinations");
   static_assert(kUnroll >= 1 && kUnroll <= 4, "unroll");
   static_assert(!kScalar || (kSrc == 1 && kDst == 1), "a scalar operand goes with one source and one result");
-  static_assert(!kBlock || (kSrc == 1 && !kScalar), "block computation with one source");
+  static_assert(!kBlock || kDst == 1 || (kSrc == 1 && !kScalar), "block computation with two results from one source");
 
   struct Args {
     const T* s0;
@@ -230,10 +232,15 @@ class KernelFrame {
         if constexpr (kBlock) {
           for (int u = 0; u < kUnroll; ++u) {
             x0[u] = hn::LoadU(d, s0 + i + u * n);
+            x1[u] = kSrc == 2 ? hn::LoadU(d, s1 + i + u * n) : kScalar ? cv : x0[u];
             m[u] = hn::FirstN(d, 0);
             r1[u] = x0[u];
           }
-          P::template computeBlock<kUnroll>(d, x0, r0, r1, m);
+          if constexpr (kSrc == 2 || kScalar) {
+            P::template computeBlock<kUnroll>(d, x0, x1, r0, m);
+          } else {
+            P::template computeBlock<kUnroll>(d, x0, r0, r1, m);
+          }
         } else {
           for (int u = 0; u < kUnroll; ++u) {
             x0[u] = hn::LoadU(d, s0 + i + u * n);

@@ -3,6 +3,8 @@
 // normal float (below the largest one), whose exponent is finite and whose
 // product with ln x lies in the class's range; every other lane goes to the
 // scalar power, whose status is the lane's warning.
+#include <cmath>
+
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
 #include "vm/pow/kernels.h"
@@ -34,11 +36,20 @@ struct PowK : KernelTraits<float, 2, 1> {
     special = hn::Or(range, powInputSpecial(d, a, b));
     return y;
   }
+  // The high-accuracy core in blocks of kUnroll vectors side by side.
+  static constexpr bool kBlock = kAcc == kHigh;
+  template <int K, class D, class V = hn::Vec<D>>
+  static HWY_INLINE void computeBlock(D d, const V* a, const V* b, V* y, hn::Mask<D>* special) {
+    powHaBlock<K>(d, a, b, y, special);
+    for (int k = 0; k < K; ++k) special[k] = hn::Or(special[k], powInputSpecial(d, a[k], b[k]));
+  }
   static StatusCode rare(const float* a, const float* b, float* r) { return vspow_cout_rare(*a, *b, r); }
 };
 
-// General path of x^c: the exponent arrives broadcast in every lane.
-template <int kAcc>
+// General path of x^c: the exponent arrives broadcast in every lane. With
+// kSmall (high accuracy) |c| <= 1.125, so that |z| = |c ln x| stays below
+// 99.9 for every positive normal x and no lane leaves the range.
+template <int kAcc, bool kSmall = false>
 struct PowxK : KernelTraits<float> {
   static constexpr bool kScalarArg = true;
   static constexpr Special kSpecial = Special::WithStatus;
@@ -46,9 +57,15 @@ struct PowxK : KernelTraits<float> {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, V c, hn::Mask<D>& special) {
     hn::Mask<D> range;
-    const V y = kAcc == kHigh ? powHaCore(d, x, c, range) : powxEpCore(d, x, c, range);
+    const V y = kAcc == kHigh ? powHaCore<!kSmall>(d, x, c, range) : powxEpCore(d, x, c, range);
     special = hn::Or(range, powInputSpecial(d, x, c));
     return y;
+  }
+  static constexpr bool kBlock = kAcc == kHigh;
+  template <int K, class D, class V = hn::Vec<D>>
+  static HWY_INLINE void computeBlock(D d, const V* x, const V* c, V* y, hn::Mask<D>* special) {
+    powHaBlock<K, !kSmall>(d, x, c, y, special);
+    for (int k = 0; k < K; ++k) special[k] = hn::Or(special[k], powInputSpecial(d, x[k], c[k]));
   }
   static StatusCode rare(const float* x, const float* c, float* r) { return vspowx_cout_rare(*x, *c, r); }
 };
@@ -89,6 +106,7 @@ StatusCode own_ovks_sPow_D1EPnnn(const float* a, const float* b, float* y, int n
 
 StatusCode own_ovks_sPowx_D1HAynn(const float* src, float c, float* dst, int len) {
   if (const Route<float> r = routeOf(c, kBasicRoutes<float>, kHighRoutes)) return r(src, dst, len);
+  if (std::fabs(c) <= 1.125f) return scalarArgKernel<PowxK<kHigh, true>>(src, c, dst, len);
   return scalarArgKernel<PowxK<kHigh>>(src, c, dst, len);
 }
 StatusCode own_ovks_sPowx_D1EPnnn(const float* src, float c, float* dst, int len) {

@@ -72,60 +72,142 @@ HWY_INLINE VD lnByTable(DD dd, VD w) {
   return hn::Add(L, hn::Mul(e, hn::Set(dd, fromBitsC(0x3FE62E42FEFA39EFull))));
 }
 
+// Entries of a double table for the lanes of a vector: lane i reads
+// table[ix[i] & kMask]. The indices come from memory and the entries by
+// scalar loads combined into the vector, which on the cores we run on
+// outruns both the gather instruction (a 4-lane double gather costs about
+// eight cycles of throughput) and lane extractions.
+template <int64_t kMask, class DD, class TI, class VD = hn::Vec<DD>>
+HWY_INLINE VD tableLanes(DD dd, const double* HWY_RESTRICT table, const TI* ix) {
+  if constexpr (hn::MaxLanes(dd) == 1) {
+    return hn::LoadU(dd, table + (ix[0] & kMask));
+  } else {
+    const hn::Half<DD> dh;
+    return hn::Combine(dd, tableLanes<kMask>(dh, table, ix + hn::MaxLanes(dh)), tableLanes<kMask>(dh, table, ix));
+  }
+}
+
+// Stored vector lanes are read back from memory: without this the compiler
+// forwards them to the scalar reads as lane extractions, which cost more
+// than the loads.
+template <class T>
+HWY_INLINE void fromMemory(T& lanes) {
+  asm("" : "+m"(lanes));
+}
+
 // High accuracy: ln a in double from the rounded reciprocal r of the
 // significand (a 513-entry table and a cubic in m * r - 1), the product with
 // b in double, and 2^(z / ln 2) by linear interpolation in a 2048-entry table
 // scaled so that the interpolation error is centred.
-template <class DD, class VD = hn::Vec<DD>>
-HWY_INLINE VD powHaHalf(DD dd, VD A, VD B, VD R, VD E, hn::Vec<hn::RebindToSigned<DD>> idx, VD& z) {
-  const hn::RebindToSigned<DD> di;
+//
+// powHaBlock runs K float vectors side by side, each step for all of them
+// before the next: one vector's chain of dependent operations (two table
+// reads among them) is far longer than its work, and interleaved chains keep
+// the units busy. Lane by lane the operations are those of one vector.
+// Lanes whose |z| >= 103.97210693359375 (upper word above 0x4059FE36) or
+// whose z is NaN come back as NaN, and only those (every other result is a
+// finite or infinite positive float), so the range mask is one NaN test.
+// Lanes that are not positive normal floats get values that mean nothing;
+// their table reads stay inside the tables (r depends on the significand
+// alone, the exponential index is masked).
+// Without kRange the caller knows that no lane's |z| reaches the bound (its
+// exponents are small enough), and the lanes are neither tested nor marked.
+template <int K, bool kRange = true, class D, class V = hn::Vec<D>>
+HWY_INLINE void powHaBlock(D d, const V* a, const V* b, V* y, hn::Mask<D>* outOfRange) {
   using namespace powtab;
-  const VD M = hn::BitCast(dd, hn::Or(hn::And(hn::BitCast(di, A), hn::Set(di, 0x000FFFFFFFFFFFFFll)),
-                                      hn::Set(di, 0x3F50000000000000ll)));
-  const VD t = hn::MulSub(M, R, hn::Set(dd, 1.0));
-  VD L = hn::Add(t, hn::Mul(hn::MulAdd(t, hn::Set(dd, fromBitsC(0x3FD55555555543C5ull)),
-                                       hn::Set(dd, fromBitsC(0xBFDFFFFFFFFFF81Full))),
-                            hn::Mul(t, t)));
-  L = hn::Add(L, hn::GatherIndex(dd, kPowLnTab, idx));
-  L = hn::Add(L, hn::Mul(E, hn::Set(dd, fromBitsC(0x3FE62E42FEFA39EFull))));
-  z = hn::Mul(L, B);
-  return expByTable(dd, z);
-}
-
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V powHaCore(D d, V a, V b, hn::Mask<D>& outOfRange) {
   const hn::RebindToSigned<D> di;
-  const auto ab = hn::BitCast(di, a);
-  // r = 1024 / m rounded to an integer in 512..1024 from an estimate within
-  // 2^-14, so that |m * r / 1024 - 1| < 2^-9.
-  const V mf = hn::BitCast(d, hn::Or(hn::And(ab, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3F800000)));
-  const V rf = hn::Round(hn::Mul(rcpEstimate14(d, mf), hn::Set(d, 1024.0f)));
-  const auto ri = hn::ConvertTo(di, rf);
-  const auto big = hn::Gt(ri, hn::Set(di, 724));
-  const auto ei = hn::Sub(hn::And(hn::ShiftRight<23>(ab), hn::Set(di, 0xFF)),
-                          hn::IfThenElse(big, hn::Set(di, 127), hn::Set(di, 126)));
-  const V ef = hn::ConvertTo(d, ei);
-  const auto idx = hn::Sub(ri, hn::Set(di, 512));
-
+  const hn::RebindToUnsigned<D> du;
   const hn::Half<D> dh;
   const hn::Half<decltype(di)> dih;
   const hn::Rebind<double, decltype(dh)> dd;
   const hn::Rebind<int64_t, decltype(dh)> di64;
-  hn::Vec<decltype(dd)> zl, zh;
-  const auto rl = powHaHalf(dd, hn::PromoteTo(dd, hn::LowerHalf(dh, a)), hn::PromoteTo(dd, hn::LowerHalf(dh, b)),
-                            hn::PromoteTo(dd, hn::LowerHalf(dh, rf)), hn::PromoteTo(dd, hn::LowerHalf(dh, ef)),
-                            hn::PromoteTo(di64, hn::LowerHalf(dih, idx)), zl);
-  const auto rh = powHaHalf(dd, hn::PromoteTo(dd, hn::UpperHalf(dh, a)), hn::PromoteTo(dd, hn::UpperHalf(dh, b)),
-                            hn::PromoteTo(dd, hn::UpperHalf(dh, rf)), hn::PromoteTo(dd, hn::UpperHalf(dh, ef)),
-                            hn::PromoteTo(di64, hn::UpperHalf(dih, idx)), zh);
-  // |z| >= 103.97210693359375 (upper word above 0x4059FE36) or NaN.
-  const auto bound = hn::Set(dd, powtab::fromBitsC(0x4059FE3700000000ull));
-  const auto one = hn::Set(dd, 1.0);
-  const auto fl = hn::IfThenZeroElse(hn::Lt(hn::Abs(zl), bound), one);
-  const auto fh = hn::IfThenZeroElse(hn::Lt(hn::Abs(zh), bound), one);
-  const V flags = hn::Combine(d, hn::DemoteTo(dh, fh), hn::DemoteTo(dh, fl));
-  outOfRange = hn::Gt(flags, hn::Zero(d));
-  return hn::Combine(d, hn::DemoteTo(dh, rh), hn::DemoteTo(dh, rl));
+  using VD = hn::Vec<decltype(dd)>;
+  using VI = hn::Vec<decltype(di)>;
+  constexpr int kN = static_cast<int>(hn::MaxLanes(d));
+  // Per float vector: M = m * 2^-10, the significand scaled as the double
+  // pattern (bits & 0x000FFFFFFFFFFFFF) | 0x3F50000000000000 gives it;
+  // r = 1024 / m rounded to an integer in 512..1024 from an estimate within
+  // 2^-14, so that |m * r / 1024 - 1| < 2^-9 (r - 512 is the low word of
+  // r + 2^23 - 512); the exponent e less 126, or 127 when r > 724.
+  V mS[K], rf[K];
+  VI ei[K];
+  alignas(64) int32_t lnAt[K][kN];
+  for (int k = 0; k < K; ++k) {
+    const VI ab = hn::BitCast(di, a[k]);
+    const VI frac = hn::And(ab, hn::Set(di, 0x007FFFFF));
+    const V mf = hn::BitCast(d, hn::Or(frac, hn::Set(di, 0x3F800000)));
+    mS[k] = hn::BitCast(d, hn::Or(frac, hn::Set(di, 0x3A800000)));
+    rf[k] = hn::Round(hn::Mul(rcpEstimate14(d, mf), hn::Set(d, 1024.0f)));
+    hn::Store(hn::And(hn::BitCast(di, hn::Add(rf[k], hn::Set(d, 8388096.0f))), hn::Set(di, 0x007FFFFF)), di, lnAt[k]);
+    const VI big = hn::BitCast(di, hn::VecFromMask(d, hn::Gt(rf[k], hn::Set(d, 724.0f))));
+    ei[k] = hn::Add(hn::Sub(hn::BitCast(di, hn::ShiftRight<23>(hn::BitCast(du, ab))), hn::Set(di, 126)), big);
+  }
+  fromMemory(lnAt);
+  // The double lanes: 2K independent chains, the lower half of vector k at
+  // 2k and its upper half at 2k + 1.
+  constexpr int H = 2 * K;
+  constexpr int kH = kN / 2;
+  VD t[H], L[H], z[H], W[H], S[H], res[H];
+  for (int k = 0; k < K; ++k) {
+    for (int u = 0; u < 2; ++u) {
+      const VD M = hn::PromoteTo(dd, u ? hn::UpperHalf(dh, mS[k]) : hn::LowerHalf(dh, mS[k]));
+      const VD R = hn::PromoteTo(dd, u ? hn::UpperHalf(dh, rf[k]) : hn::LowerHalf(dh, rf[k]));
+      t[2 * k + u] = hn::MulSub(M, R, hn::Set(dd, 1.0));
+    }
+  }
+  for (int k = 0; k < K; ++k) {
+    L[2 * k] = tableLanes<-1>(dd, kPowLnTab, lnAt[k]);
+    L[2 * k + 1] = tableLanes<-1>(dd, kPowLnTab, lnAt[k] + kH);
+  }
+  for (int h = 0; h < H; ++h) {
+    const VD p = hn::Mul(hn::MulAdd(t[h], hn::Set(dd, fromBitsC(0x3FD55555555543C5ull)),
+                                    hn::Set(dd, fromBitsC(0xBFDFFFFFFFFFF81Full))),
+                         hn::Mul(t[h], t[h]));
+    L[h] = hn::Add(hn::Add(t[h], p), L[h]);
+  }
+  for (int k = 0; k < K; ++k) {
+    for (int u = 0; u < 2; ++u) {
+      const int h = 2 * k + u;
+      const VD E = hn::PromoteTo(dd, u ? hn::UpperHalf(dih, ei[k]) : hn::LowerHalf(dih, ei[k]));
+      const VD B = hn::PromoteTo(dd, u ? hn::UpperHalf(dh, b[k]) : hn::LowerHalf(dh, b[k]));
+      L[h] = hn::Add(L[h], hn::Mul(E, hn::Set(dd, fromBitsC(0x3FE62E42FEFA39EFull))));
+      z[h] = hn::Mul(L[h], B);
+    }
+  }
+  // e^z: W = z * 2048 / ln 2 and S = (W - 0.5) + 1.5 * 2^52, whose low bits
+  // hold n, the integer W - 1 <= n <= W; then 2^(n / 2048) (1 + (W - n) c)
+  // from the scaled table, its exponent raised by n >> 11.
+  const VD shifter = hn::Set(dd, fromBitsC(0x4338000000000000ull));
+  alignas(64) int64_t expAt[H][kH];
+  for (int h = 0; h < H; ++h) {
+    W[h] = hn::Mul(z[h], hn::Set(dd, fromBitsC(0x40A71547652B82FEull)));
+    S[h] = hn::Add(hn::Sub(W[h], hn::Set(dd, 0.5)), shifter);
+    hn::Store(hn::BitCast(di64, S[h]), di64, expAt[h]);
+  }
+  fromMemory(expAt);
+  for (int h = 0; h < H; ++h) {
+    const VD Ej = tableLanes<0x7FF>(dd, kPowExpTab, expAt[h]);
+    const VD f = hn::Mul(hn::Sub(W[h], hn::Sub(S[h], shifter)), hn::Set(dd, fromBitsC(0x3F362F3904051FA1ull)));
+    const VD v = hn::MulAdd(f, Ej, Ej);
+    const auto scale = hn::And(hn::ShiftLeft<41>(hn::BitCast(di64, S[h])),
+                               hn::Set(di64, static_cast<int64_t>(0xFFF0000000000000ull)));
+    res[h] = hn::BitCast(dd, hn::Add(hn::BitCast(di64, v), scale));
+    if constexpr (kRange) {
+      const auto inRange = hn::Lt(hn::Abs(z[h]), hn::Set(dd, fromBitsC(0x4059FE3700000000ull)));
+      res[h] = hn::IfThenElse(inRange, res[h], hn::NaN(dd));
+    }
+  }
+  for (int k = 0; k < K; ++k) {
+    y[k] = hn::Combine(d, hn::DemoteTo(dh, res[2 * k + 1]), hn::DemoteTo(dh, res[2 * k]));
+    outOfRange[k] = kRange ? hn::IsNaN(y[k]) : hn::FirstN(d, 0);
+  }
+}
+
+template <bool kRange = true, class D, class V = hn::Vec<D>>
+HWY_INLINE V powHaCore(D d, V a, V b, hn::Mask<D>& outOfRange) {
+  V y;
+  powHaBlock<1, kRange>(d, &a, &b, &y, &outOfRange);
+  return y;
 }
 
 // 2^k * p from the shifted k and the polynomial value: integer addition on
