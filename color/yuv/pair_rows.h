@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "color/sampling/sampling.h"
 #include "color/yuv/bt601_pairs.h"
@@ -124,6 +125,44 @@ inline hn::Vec<D8> pairBytesPacked(V16 e, V16 o) {
     return hn::BitCast(D8(), hn::TableLookupLanes(hn::BitCast(d64, x), hn::SetTableIndices(d64, kIdx)));
   }
 }
+// Byte vectors of results already in the pixels' order, and those of a
+// source's 4-byte unit order (SR::loadUnits) put back in it.
+struct InOrder {
+  hn::Vec<D8> operator()(hn::Vec<D8> v) const { return v; }
+};
+template <class SR>
+struct UnitOrder {
+  hn::Vec<D8> operator()(hn::Vec<D8> v) const { return SR::unitOrder(v); }
+};
+// Even and odd results of a run's pairs as bytes in the order Order:
+// saturated, or (kInRange, for results known to lie within 0..255) each lane
+// its own byte pair, the odd result shifted into the high byte.
+template <bool kInRange = false, class Order = InOrder>
+struct PairPack {
+  hn::Vec<D8> operator()(V16 e, V16 o) const {
+    if constexpr (kInRange)
+      return Order()(hn::BitCast(D8(), hn::Or(e, hn::ShiftLeft<8>(o))));
+    else
+      return Order()(pairBytesPacked<false>(e, o));
+  }
+};
+// Sources that give their channel bytes in a unit order, and destinations
+// that take a PairPack for their luma and chroma pair bytes.
+template <class R, class = void>
+struct UnitSource : std::false_type {};
+template <class R>
+struct UnitSource<R, std::void_t<decltype(&R::unitOrder)>> : std::true_type {};
+template <class R, class = void>
+struct UnitDest : std::false_type {};
+template <class R>
+struct UnitDest<R, std::void_t<decltype(std::declval<const R&>().storeChroma16(0, V16(), V16(), PairPack<>()))>>
+    : std::true_type {};
+// Forms whose results on 16-bit lanes always lie within 0..255.
+template <class F, class = void>
+struct InRange16 : std::false_type {};
+template <class F>
+struct InRange16<F, std::void_t<decltype(F::kInRange)>> : std::bool_constant<F::kInRange> {};
+
 // Forward forms with a 16-bit evaluation: luma per pixel, chroma from the
 // channel sums of the group.
 template <class Form>
@@ -163,11 +202,15 @@ inline V16 mulRoundQ(V16 x, std::int16_t k) {
 template <>
 struct Fwd16<pairs::BlockRounded> {
   static constexpr bool kHas = true;
-  // Lanes as x 2^6 (loadPairs16Scaled<64>): each luma product is one
-  // rounding multiply by 2k, (2k x 2^6 + 2^14) >> 15 = (k x + 2^7) >> 8;
-  // the block's four lanes sum to S 2^6 below 2^16 (unsigned), halved to the
-  // S 2^5 of the chroma products.
+  // Lanes as x 2^6: each luma product is one rounding multiply by 2k,
+  // (2k x 2^6 + 2^14) >> 15 = (k x + 2^7) >> 8; the chroma takes the block
+  // sums as S 2^5 (below 2^15), the rounding multiply by k giving
+  // (k S + 2^9) >> 10.
   static constexpr int kScale = 64;
+  // Every term is monotone in its sample with a positive factor, so the
+  // extremes are at samples 0 and 255: luma 16..235, chroma 16..239 (the
+  // saturation of the stores never acts).
+  static constexpr bool kInRange = true;
   static V16 luma(V16 r, V16 g, V16 b) {
     const D16 d;
     return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(hn::MulFixedPoint15(r, hn::Set(d, 8422)), hn::MulFixedPoint15(g, hn::Set(d, 16516))),
@@ -212,8 +255,8 @@ struct WholeBlock16 : std::false_type {};
 inline V16 blockSum(const V16 (&p)[4][3], int c) { return hn::Add(hn::Add(p[0][c], p[1][c]), hn::Add(p[2][c], p[3][c])); }
 template <class F>
 struct WholeBlock16<F, std::void_t<decltype(F::kBlock)>> : std::true_type {};
-// Forms that take their lanes as x kScale (and a chroma of the sums of the
-// scaled lanes, halved).
+// Forms that take their lanes as x kScale (and, without a block(), a chroma
+// of the block sums at half that scale).
 template <class F, class = void>
 struct Scaled16 : std::false_type {};
 template <class F>
@@ -365,9 +408,14 @@ struct ChromaPairsOut {
     }
     // 16-bit lanes of kRunPairs groups, saturated: even and odd lumas, then
     // the chroma.
-    void storeLuma16(int k, V16 e, V16 o) const { hn::StoreU(pairBytesPacked<false>(e, o), D8(), y + 2 * k); }
-    void storeChroma16(int k, V16 a, V16 b) const {
-      hn::StoreU(kCrFirst ? pairBytesPacked<false>(b, a) : pairBytesPacked<false>(a, b), D8(), c + 2 * k);
+    // pack: a PairPack, the bytes in the pixels' order.
+    template <class Pack = PairPack<>>
+    void storeLuma16(int k, V16 e, V16 o, Pack pack = {}) const {
+      hn::StoreU(pack(e, o), D8(), y + 2 * k);
+    }
+    template <class Pack = PairPack<>>
+    void storeChroma16(int k, V16 a, V16 b, Pack pack = {}) const {
+      hn::StoreU(kCrFirst ? pack(b, a) : pack(a, b), D8(), c + 2 * k);
     }
   };
   Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
@@ -606,9 +654,58 @@ inline void rowForward422(const SR& s, const DR& d, int w) {
 
 // ---- 4:4:4 to 4:2:0 (row pairs) ------------------------------------------------
 
+// One run of blocks of a form on scaled lanes whose chroma takes the
+// block's channel sums only: a row's sums of horizontal pairs are one byte
+// pair product per channel at half the lanes' scale (the halved sums of the
+// form's chroma, exactly), the two rows' sums added. Both rows are loaded
+// before anything is stored. Where source and destination allow, the lanes
+// stay in the source's unit order, each unit's pixels (whole blocks)
+// together, and the luma and chroma bytes are put back in order once.
+template <class F, class SR, class DR>
+HWY_INLINE void blockRunScaled16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
+  constexpr bool kUnits = UnitSource<SR>::value && UnitDest<DR>::value;
+  using Pack = PairPack<InRange16<F>::value, std::conditional_t<kUnits, UnitOrder<SR>, InOrder>>;
+  constexpr int kS = F::kScale;
+  static_assert(kS % 2 == 0 && kS < 128, "pair products of bytes at the lanes' scale and half of it");
+  hn::Vec<D8> x[2][3];
+  if constexpr (kUnits) {
+    s0.loadUnits(2 * k, x[0][0], x[0][1], x[0][2]);
+    s1.loadUnits(2 * k, x[1][0], x[1][1], x[1][2]);
+  } else {
+    s0.loadBytes(2 * k, x[0][0], x[0][1], x[0][2]);
+    s1.loadBytes(2 * k, x[1][0], x[1][1], x[1][2]);
+  }
+  const auto we = hn::BitCast(D8(), hn::Set(D16u(), std::uint16_t{kS}));
+  const auto wo = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kS << 8)));
+  const auto wh = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>((kS / 2) * 0x0101)));
+  V16 sum[3];
+  for (int r = 0; r < 2; ++r) {
+    V16 e[3], o[3];
+    for (int c = 0; c < 3; ++c) e[c] = pairProducts(x[r][c], we), o[c] = pairProducts(x[r][c], wo);
+    const V16 ye = F::luma(e[0], e[1], e[2]), yo = F::luma(o[0], o[1], o[2]);
+    if constexpr (UnitDest<DR>::value)
+      (r ? d1 : d0).storeLuma16(k, ye, yo, Pack());
+    else
+      (r ? d1 : d0).storeLuma16(k, ye, yo);
+    for (int c = 0; c < 3; ++c) {
+      const V16 h = pairProducts(x[r][c], wh);
+      sum[c] = r ? hn::Add(sum[c], h) : h;
+    }
+  }
+  V16 u, v;
+  F::chroma(sum[0], sum[1], sum[2], u, v);
+  if constexpr (UnitDest<DR>::value)
+    d0.storeChroma16(k, u, v, Pack());
+  else
+    d0.storeChroma16(k, u, v);
+}
+
 template <class Form, class SR, class DR>
 inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k0, int k1) {
   int k = k0;
+  if constexpr (Fwd16<Form>::kHas && Scaled16<Fwd16<Form>>::value && !WholeBlock16<Fwd16<Form>>::value) {
+    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunScaled16<Fwd16<Form>>(s0, s1, d0, d1, k);
+  }
   if constexpr (Fwd16<Form>::kHas) {
     using F = Fwd16<Form>;
     for (; k + kRunPairs <= k1; k += kRunPairs) {
@@ -631,8 +728,6 @@ inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1
         d1.storeLuma16(k, F::luma(e1[0], e1[1], e1[2]), F::luma(o1[0], o1[1], o1[2]));
         V16 sum[3];
         for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
-        if constexpr (Scaled16<F>::value)  // the sums of scaled lanes halved (unsigned)
-          for (auto& sc : sum) sc = hn::BitCast(D16(), hn::ShiftRight<1>(hn::BitCast(D16u(), sc)));
         F::chroma(sum[0], sum[1], sum[2], u, v);
       }
       d0.storeChroma16(k, u, v);

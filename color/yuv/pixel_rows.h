@@ -127,15 +127,21 @@ inline hn::Vec<D8> quadOrder(hn::Vec<D8> b) {
 // The first three bytes of kLanes four-byte pixels as three vectors in the
 // pixels' order, the fourth bytes dropped: the groups' second round of
 // interleaving (64-bit units) gathers each channel into one vector.
+// kOrdered = false leaves the three vectors in the gathered unit order
+// (quadOrder of any vector of that layout puts it in the pixels' order): for
+// work that keeps each 4-byte unit's pixels together and orders its results
+// once.
+template <bool kOrdered = true>
 inline void splitQuads(const std::uint8_t* p, hn::Vec<D8>& c0, hn::Vec<D8>& c1, hn::Vec<D8>& c2) {
   const D8 d;
   const hn::Repartition<std::uint64_t, D8> d64;
   const QuadGroups q = groupQuads(p);
   const auto lo01 = hn::BitCast(d64, q.lo01), lo23 = hn::BitCast(d64, q.lo23), hi01 = hn::BitCast(d64, q.hi01),
              hi23 = hn::BitCast(d64, q.hi23);
-  c0 = quadOrder(hn::BitCast(d, hn::InterleaveLower(d64, lo01, lo23)));
-  c1 = quadOrder(hn::BitCast(d, hn::InterleaveUpper(d64, lo01, lo23)));
-  c2 = quadOrder(hn::BitCast(d, hn::InterleaveLower(d64, hi01, hi23)));
+  c0 = hn::BitCast(d, hn::InterleaveLower(d64, lo01, lo23));
+  c1 = hn::BitCast(d, hn::InterleaveUpper(d64, lo01, lo23));
+  c2 = hn::BitCast(d, hn::InterleaveLower(d64, hi01, hi23));
+  if constexpr (kOrdered) c0 = quadOrder(c0), c1 = quadOrder(c1), c2 = quadOrder(c2);
 }
 
 // The fourth bytes of kLanes four-byte pixels, in the pixels' order.
@@ -171,6 +177,25 @@ struct PackedIn {
       a = kSwap ? z : x;
       b = y;
       c = kSwap ? x : z;
+    }
+    // The same in an order of 4-byte units that unitOrder restores (the
+    // pixels' order for three-byte pixels).
+    void loadUnits(int i, hn::Vec<D8>& a, hn::Vec<D8>& b, hn::Vec<D8>& c) const {
+      if constexpr (kStride == 3) {
+        loadBytes(i, a, b, c);
+      } else {
+        hn::Vec<D8> x, y, z;
+        splitQuads<false>(p + 4 * i, x, y, z);
+        a = kSwap ? z : x;
+        b = y;
+        c = kSwap ? x : z;
+      }
+    }
+    static hn::Vec<D8> unitOrder(hn::Vec<D8> v) {
+      if constexpr (kStride == 3)
+        return v;
+      else
+        return quadOrder(v);
     }
     Run load(int i) const {
       if constexpr (kStride == 4) {
