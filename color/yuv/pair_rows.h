@@ -157,11 +157,31 @@ struct UnitDest : std::false_type {};
 template <class R>
 struct UnitDest<R, std::void_t<decltype(std::declval<const R&>().storeChroma16(0, V16(), V16(), PairPack<>()))>>
     : std::true_type {};
-// Forms whose results on 16-bit lanes always lie within 0..255.
+// Forms whose luma (chroma) results on 16-bit lanes always lie within
+// 0..255.
 template <class F, class = void>
-struct InRange16 : std::false_type {};
+struct LumaInRange16 : std::false_type {};
 template <class F>
-struct InRange16<F, std::void_t<decltype(F::kInRange)>> : std::bool_constant<F::kInRange> {};
+struct LumaInRange16<F, std::void_t<decltype(F::kLumaInRange)>> : std::bool_constant<F::kLumaInRange> {};
+template <class F, class = void>
+struct ChromaInRange16 : std::false_type {};
+template <class F>
+struct ChromaInRange16<F, std::void_t<decltype(F::kChromaInRange)>> : std::bool_constant<F::kChromaInRange> {};
+
+// Saturated bytes of a's lanes in the lower half and of b's in the upper.
+inline hn::Vec<D8> planePack(V16 a, V16 b) {
+  const hn::Vec<D8> x = packU8(a, b);
+  constexpr int kN = static_cast<int>(HWY_LANES(std::uint64_t));
+  if constexpr (kN == 2) {
+    return x;
+  } else {
+    const hn::Repartition<std::uint64_t, D8> d64;
+    alignas(64) static constexpr std::int64_t kIdx[8] = {0, 2 % kN, 4 % kN, 6 % kN, 1, 3 % kN, 5 % kN, 7 % kN};
+    alignas(64) static constexpr std::int64_t kIdx4[4] = {0, 2, 1, 3};
+    const auto idx = hn::SetTableIndices(d64, kN == 4 ? kIdx4 : kIdx);
+    return hn::BitCast(D8(), hn::TableLookupLanes(hn::BitCast(d64, x), idx));
+  }
+}
 
 // Forward forms with a 16-bit evaluation: luma per pixel, chroma from the
 // channel sums of the group.
@@ -210,7 +230,8 @@ struct Fwd16<pairs::BlockRounded> {
   // Every term is monotone in its sample with a positive factor, so the
   // extremes are at samples 0 and 255: luma 16..235, chroma 16..239 (the
   // saturation of the stores never acts).
-  static constexpr bool kInRange = true;
+  static constexpr bool kLumaInRange = true;
+  static constexpr bool kChromaInRange = true;
   static V16 luma(V16 r, V16 g, V16 b) {
     const D16 d;
     return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(hn::MulFixedPoint15(r, hn::Set(d, 8422)), hn::MulFixedPoint15(g, hn::Set(d, 16516))),
@@ -296,6 +317,8 @@ struct Fwd16<pairs::BlockExpanded> {
   static constexpr bool kHas = true;
   static constexpr bool kBlock = true;
   static constexpr int kScale = 4;
+  // The luma products are monotone with positive factors: luma 0..254.
+  static constexpr bool kLumaInRange = true;
   static void block(const V16 (&p)[4][3], V16 (&y)[4], V16& u, V16& v) {
     const D16 d;
     auto q = [&](V16 x4, std::int16_t k) { return hn::MulHigh(x4, hn::Set(d, k)); };
@@ -450,10 +473,16 @@ struct SubPlanesOut {
     }
     // 16-bit lanes of kRunPairs groups (saturated), or their bytes: even and
     // odd lumas, then the chroma.
-    void storeLuma16(int k, V16 e, V16 o) const { hn::StoreU(pairBytesPacked<false>(e, o), D8(), y + 2 * k); }
+    template <class Pack = PairPack<>>
+    void storeLuma16(int k, V16 e, V16 o, Pack pack = {}) const {
+      hn::StoreU(pack(e, o), D8(), y + 2 * k);
+    }
+    // One saturating pack of both: 64-bit unit 2j (2j + 1) of it holds
+    // lanes 8j to 8j + 7 of a (b), gathered into the lower (upper) half.
     void storeChroma16(int k, V16 a, V16 b) const {
-      hn::StoreU(bytes16(a), D8n(), u + k);
-      hn::StoreU(bytes16(b), D8n(), v + k);
+      const hn::Vec<D8> x = planePack(a, b);
+      hn::StoreU(hn::LowerHalf(D8n(), x), D8n(), u + k);
+      hn::StoreU(hn::UpperHalf(D8n(), x), D8n(), v + k);
     }
     void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
       hn::StoreInterleaved2(y0, y1, D8n(), y + 2 * k);
@@ -664,7 +693,9 @@ inline void rowForward422(const SR& s, const DR& d, int w) {
 template <class F, class SR, class DR>
 HWY_INLINE void blockRunScaled16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
   constexpr bool kUnits = UnitSource<SR>::value && UnitDest<DR>::value;
-  using Pack = PairPack<InRange16<F>::value, std::conditional_t<kUnits, UnitOrder<SR>, InOrder>>;
+  using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
+  using LumaPack = PairPack<LumaInRange16<F>::value, Order>;
+  using ChromaPack = PairPack<ChromaInRange16<F>::value, Order>;
   constexpr int kS = F::kScale;
   static_assert(kS % 2 == 0 && kS < 128, "pair products of bytes at the lanes' scale and half of it");
   hn::Vec<D8> x[2][3];
@@ -683,10 +714,7 @@ HWY_INLINE void blockRunScaled16(const SR& s0, const SR& s1, const DR& d0, const
     V16 e[3], o[3];
     for (int c = 0; c < 3; ++c) e[c] = pairProducts(x[r][c], we), o[c] = pairProducts(x[r][c], wo);
     const V16 ye = F::luma(e[0], e[1], e[2]), yo = F::luma(o[0], o[1], o[2]);
-    if constexpr (UnitDest<DR>::value)
-      (r ? d1 : d0).storeLuma16(k, ye, yo, Pack());
-    else
-      (r ? d1 : d0).storeLuma16(k, ye, yo);
+    (r ? d1 : d0).storeLuma16(k, ye, yo, LumaPack());
     for (int c = 0; c < 3; ++c) {
       const V16 h = pairProducts(x[r][c], wh);
       sum[c] = r ? hn::Add(sum[c], h) : h;
@@ -695,7 +723,7 @@ HWY_INLINE void blockRunScaled16(const SR& s0, const SR& s1, const DR& d0, const
   V16 u, v;
   F::chroma(sum[0], sum[1], sum[2], u, v);
   if constexpr (UnitDest<DR>::value)
-    d0.storeChroma16(k, u, v, Pack());
+    d0.storeChroma16(k, u, v, ChromaPack());
   else
     d0.storeChroma16(k, u, v);
 }
@@ -721,8 +749,8 @@ inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1
         const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
         V16 y[4];
         F::block(p, y, u, v);
-        d0.storeLuma16(k, y[0], y[1]);
-        d1.storeLuma16(k, y[2], y[3]);
+        d0.storeLuma16(k, y[0], y[1], PairPack<LumaInRange16<F>::value>());
+        d1.storeLuma16(k, y[2], y[3], PairPack<LumaInRange16<F>::value>());
       } else {
         d0.storeLuma16(k, F::luma(e0[0], e0[1], e0[2]), F::luma(o0[0], o0[1], o0[2]));
         d1.storeLuma16(k, F::luma(e1[0], e1[1], e1[2]), F::luma(o1[0], o1[1], o1[2]));
