@@ -534,6 +534,25 @@ struct PackedPairsIn {
     // the two vectors' halves meet by 64-bit interleaving.
     static constexpr bool kSplit16 = true;
     hn::Vec<D8> maskY, maskC;
+    // kLanes / 2 pixels from pair k on, one 16-bit lane each: the 64-bit
+    // units (four pixels) permuted so that block j holds pixels 4j to 4j + 3
+    // and 4 (N + j) to 4 (N + j) + 3 (N blocks per vector); the luma as
+    // Y 2^6 by one byte pair product, each pixel's Cb and Cr by a byte
+    // shuffle within the block.
+    hn::Vec<D8> maskCb, maskCr, weightY;
+    void loadPixels16(int k, V16& y64, V16& cb, V16& cr) const {
+      const D8 d;
+      const hn::Repartition<std::uint64_t, D8> d64;
+      constexpr int kN = static_cast<int>(HWY_LANES(std::uint64_t)) / 2;
+      hn::Vec<D8> x = hn::LoadU(d, p + 4 * k);
+      if constexpr (kN > 1) {
+        alignas(64) static constexpr std::int64_t kIdx[8] = {0, kN, 1, kN + 1, 2 % kN, (kN + 2) % 8, 3 % kN, (kN + 3) % 8};
+        x = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d64, x), hn::SetTableIndices(d64, kIdx)));
+      }
+      y64 = pairProducts(x, weightY);
+      cb = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCb));
+      cr = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCr));
+    }
     void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
       const D8 d;
       const hn::Repartition<std::uint64_t, D8> d64;
@@ -557,8 +576,20 @@ struct PackedPairsIn {
       mc[2 * l] = static_cast<std::uint8_t>(4 * pair + (l < 4 ? op.o.cb : op.o.cr));
       my[2 * l + 1] = mc[2 * l + 1] = 0x80;
     }
+    // Lane l of a block (pixel l of its eight, pair l / 2): Cb (Cr) in the
+    // low byte; the luma pair product weighs the byte of the lane's pixel.
+    alignas(16) std::uint8_t mb[16], mr[16], wy[16];
+    for (int l = 0; l < 8; ++l) {
+      mb[2 * l] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cb);
+      mr[2 * l] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cr);
+      mb[2 * l + 1] = mr[2 * l + 1] = 0x80;
+      wy[2 * l] = (op.o.y0 & 1) ? 0 : 64;
+      wy[2 * l + 1] = (op.o.y0 & 1) ? 64 : 0;
+    }
     const D8 d;
-    return {op.p + r * op.step, op.o, ownBoth, hn::LoadDup128(d, my), hn::LoadDup128(d, mc)};
+    return {op.p + r * op.step, op.o,           ownBoth,
+            hn::LoadDup128(d, my), hn::LoadDup128(d, mc), hn::LoadDup128(d, mb),
+            hn::LoadDup128(d, mr), hn::LoadDup128(d, wy)};
   }
 };
 
@@ -818,9 +849,49 @@ void forward411(const S& s, const D& d, ImageSize size) {
 
 // ---- 4:2:2 (and each row of 4:2:0) to 4:4:4 --------------------------------
 
+// Sources of pixel-order 16-bit lanes (loadPixels16) and four-byte
+// destinations whose alpha is written.
+template <class R, class = void>
+struct PixelSource16 : std::false_type {};
+template <class R>
+struct PixelSource16<R, std::void_t<decltype(&R::loadPixels16)>> : std::true_type {};
+template <class R, Alpha kA, class = void>
+struct PixelDest16 : std::false_type {};
+template <class R, Alpha kA>
+struct PixelDest16<R, kA, std::void_t<decltype(R::kSwapped)>> : std::bool_constant<R::kFields && kA != Alpha::kKeep> {};
+
+// Two vectors of four-byte pixels from 16-bit results whose 128-bit block j
+// holds pixels 4j to 4j + 3 and then 4 (N + j) to 4 (N + j) + 3 (N blocks,
+// the order of loadPixels16): saturating packs pair channels 0 and 2, and 1
+// with the alpha, and two rounds of interleaving within the blocks give
+// pixels 0 to 4N - 1 and 4N to 8N - 1 in order.
+template <Alpha kA, class DR>
+inline void storePixels16(const DR& dr, int i, V16 r, V16 g, V16 b) {
+  const D8 d8;
+  const D16 d16;
+  const V16 a = hn::Set(d16, static_cast<std::int16_t>(kA == Alpha::kZero ? 0 : dr.alpha));
+  const auto x02 = packU8(DR::kSwapped ? b : r, DR::kSwapped ? r : b), x1a = packU8(g, a);
+  const V16 w01 = hn::BitCast(d16, hn::InterleaveLower(d8, x02, x1a));
+  const V16 w23 = hn::BitCast(d16, hn::InterleaveUpper(d8, x02, x1a));
+  std::uint8_t* q = dr.p + 4 * i;
+  hn::StoreU(hn::BitCast(d8, hn::InterleaveLower(d16, w01, w23)), d8, q);
+  hn::StoreU(hn::BitCast(d8, hn::InterleaveUpper(d16, w01, w23)), d8, q + HWY_LANES(std::uint8_t));
+}
+
 template <class Form, Alpha kA, class SR, class DR>
 inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
   int k = k0;
+  if constexpr (Lanes16<Form>::kHas && PixelLanes16<Lanes16<Form>>::value && PixelSource16<SR>::value &&
+                PixelDest16<DR, kA>::value) {
+    // Pixel-order lanes, every pixel with its pair's chroma.
+    constexpr int kHalfPairs = kRunPairs / 2;  // one vector of 16-bit lanes of pixels
+    for (; k + kHalfPairs <= k1; k += kHalfPairs) {
+      V16 y64, cb, cr, r, g, b;
+      s.loadPixels16(k, y64, cb, cr);
+      Lanes16<Form>::pixels(y64, cb, cr, r, g, b);
+      storePixels16<kA>(d, 2 * k, r, g, b);
+    }
+  }
   if constexpr (Lanes16<Form>::kHas) {
     for (; k + kRunPairs <= k1; k += kRunPairs) {
       V16 ye, yo, u, v, r0, g0, b0, r1, g1, b1;

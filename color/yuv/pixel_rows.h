@@ -256,6 +256,7 @@ struct PackedOut {
   std::uint8_t alpha = 0;
   struct Row {
     static constexpr bool kFields = kStride == 4;  // four-byte pixels
+    static constexpr bool kSwapped = kSwap;
     std::uint8_t* p;
     std::uint8_t alpha;
     template <Alpha kA>
@@ -423,7 +424,24 @@ struct Q9Ycc : SharedChroma16<Q9Ycc<kY, kR, kGr, kGb, kB, kShift>, kShift> {
     t[1] = hn::Sub(half, hn::Add(q9(v, kGr), q9(u, kGb)));
     t[2] = hn::Add(q9(u, kB), half);
   }
+  static_assert(2 * kY <= 32767, "the doubled luma factor as a 16-bit constant");
+  static constexpr bool kPixelLanes = true;
+  static void pixels(V16 y64, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+    const D16 d;
+    const V16 yh = hn::Add(q9(hn::Sub(y64, hn::Set(d, 1024)), 2 * kY), hn::Set(d, static_cast<std::int16_t>(1 << (kShift - 1))));
+    const V16 u = hn::ShiftLeft<7>(hn::Sub(cb, hn::Set(d, 128))), v = hn::ShiftLeft<7>(hn::Sub(cr, hn::Set(d, 128)));
+    r = hn::ShiftRight<kShift>(hn::Add(yh, q9(v, kR)));
+    g = hn::ShiftRight<kShift>(hn::Sub(yh, hn::Add(q9(v, kGr), q9(u, kGb))));
+    b = hn::ShiftRight<kShift>(hn::Add(yh, q9(u, kB)));
+  }
 };
+// The same on lanes in any pixel order with every pixel's own Cb and Cr,
+// the luma arriving as Y 2^6: (Y - 16) 2^7 kY = (Y 2^6 - 2^10) 2 kY, and
+// the rounding half added to the luma term once (the lane sums wrap alike).
+template <class F, class = void>
+struct PixelLanes16 : std::false_type {};
+template <class F>
+struct PixelLanes16<F, std::void_t<decltype(F::kPixelLanes)>> : std::true_type {};
 // IC1: G subtracts (1605 cb >> 9) + (3330 cr >> 9); IC2: (6660 cr >> 9) +
 // (3211 cb >> 9), the same sum.
 template <>
