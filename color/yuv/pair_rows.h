@@ -577,7 +577,8 @@ struct PackedPairsIn {
       my[2 * l + 1] = mc[2 * l + 1] = 0x80;
     }
     // Lane l of a block (pixel l of its eight, pair l / 2): Cb (Cr) in the
-    // low byte; the luma pair product weighs the byte of the lane's pixel.
+    // low byte; the luma pair product weighs the byte of the lane's pixel
+    // (every order has its lumas at y0 and y0 + 2, of one parity).
     alignas(16) std::uint8_t mb[16], mr[16], wy[16];
     for (int l = 0; l < 8; ++l) {
       mb[2 * l] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cb);
@@ -587,8 +588,9 @@ struct PackedPairsIn {
       wy[2 * l + 1] = (op.o.y0 & 1) ? 64 : 0;
     }
     const D8 d;
-    return {op.p + r * op.step, op.o,           ownBoth,
-            hn::LoadDup128(d, my), hn::LoadDup128(d, mc), hn::LoadDup128(d, mb),
+    return {op.p + r * op.step,    op.o,
+            ownBoth,               hn::LoadDup128(d, my),
+            hn::LoadDup128(d, mc), hn::LoadDup128(d, mb),
             hn::LoadDup128(d, mr), hn::LoadDup128(d, wy)};
   }
 };

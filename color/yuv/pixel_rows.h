@@ -424,6 +424,9 @@ struct Q9Ycc : SharedChroma16<Q9Ycc<kY, kR, kGr, kGb, kB, kShift>, kShift> {
     t[1] = hn::Sub(half, hn::Add(q9(v, kGr), q9(u, kGb)));
     t[2] = hn::Add(q9(u, kB), half);
   }
+  // The same on lanes in any pixel order with every pixel's own Cb and Cr,
+  // the luma arriving as Y 2^6: (Y - 16) 2^7 kY = (Y 2^6 - 2^10) 2 kY, and
+  // the rounding half added to the luma term once (the lane sums wrap alike).
   static_assert(2 * kY <= 32767, "the doubled luma factor as a 16-bit constant");
   static constexpr bool kPixelLanes = true;
   static void pixels(V16 y64, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
@@ -435,9 +438,7 @@ struct Q9Ycc : SharedChroma16<Q9Ycc<kY, kR, kGr, kGb, kB, kShift>, kShift> {
     b = hn::ShiftRight<kShift>(hn::Add(yh, q9(u, kB)));
   }
 };
-// The same on lanes in any pixel order with every pixel's own Cb and Cr,
-// the luma arriving as Y 2^6: (Y - 16) 2^7 kY = (Y 2^6 - 2^10) 2 kY, and
-// the rounding half added to the luma term once (the lane sums wrap alike).
+// Forms with pixels(): 16-bit lanes of pixels, each with its own chroma.
 template <class F, class = void>
 struct PixelLanes16 : std::false_type {};
 template <class F>
