@@ -212,8 +212,35 @@ struct ChromaFc2x16 {
 };
 template <>
 struct Fwd16<pairs::PairFc2> : ChromaFc2x16<10> {};
+// The 2x2 block form by rows (blockRunRows16): the luma lanes arrive as
+// x 2^8 (the byte moved to the high half), the q8 products their unsigned
+// high halves; the block sums as S 2^5, the chroma products their high
+// halves. Every term is monotone with its factor's sign: luma 16..235,
+// chroma 16..240.
 template <>
-struct Fwd16<pairs::BlockFc2> : ChromaFc2x16<11> {};
+struct Fwd16<pairs::BlockFc2> : ChromaFc2x16<11> {
+  static constexpr int kSumScale = 32;
+  static constexpr bool kLumaInRange = true;
+  static constexpr bool kChromaInRange = true;
+  static void lanes(hn::Vec<D8> x, V16& e, V16& o) {
+    const auto w = hn::BitCast(D16u(), x);
+    e = hn::BitCast(D16(), hn::ShiftLeft<8>(w));
+    o = hn::BitCast(D16(), hn::And(w, hn::Set(D16u(), std::uint16_t{0xFF00})));
+  }
+  static V16 rowLuma(V16 r, V16 g, V16 b) {
+    const D16u du;
+    auto q8 = [&](V16 x, std::uint16_t k) { return hn::MulHigh(hn::BitCast(du, x), hn::Set(du, k)); };
+    return hn::ShiftRight<7>(hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)),
+                                                       hn::Set(du, std::uint16_t{2112}))));
+  }
+  static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+    const D16 d;
+    auto m = [&](V16 x, std::int16_t k) { return hn::MulHigh(x, hn::Set(d, k)); };
+    const V16 bias = hn::Set(d, 16448);
+    u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(m(sr, -9699), m(sg, -19071)), m(sb, 28770)), bias));
+    v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(m(sr, 28770), m(sg, -24117)), m(sb, -4653)), bias));
+  }
+};
 // Rounded multiply-high: (k (x 2^(15 - n)) + 2^14) >> 15 = (k x + 2^(n-1)) >> n.
 template <int kN>
 inline V16 mulRoundQ(V16 x, std::int16_t k) {
@@ -232,6 +259,15 @@ struct Fwd16<pairs::BlockRounded> {
   // saturation of the stores never acts).
   static constexpr bool kLumaInRange = true;
   static constexpr bool kChromaInRange = true;
+  static constexpr int kSumScale = 32;
+  // One byte pair product per lane selects the even or the odd byte and
+  // scales it.
+  static void lanes(hn::Vec<D8> x, V16& e, V16& o) {
+    e = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), std::uint16_t{kScale})));
+    o = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kScale << 8))));
+  }
+  static V16 rowLuma(V16 r, V16 g, V16 b) { return luma(r, g, b); }
+  static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) { chroma(sr, sg, sb, u, v); }
   static V16 luma(V16 r, V16 g, V16 b) {
     const D16 d;
     return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(hn::MulFixedPoint15(r, hn::Set(d, 8422)), hn::MulFixedPoint15(g, hn::Set(d, 16516))),
@@ -276,8 +312,7 @@ struct WholeBlock16 : std::false_type {};
 inline V16 blockSum(const V16 (&p)[4][3], int c) { return hn::Add(hn::Add(p[0][c], p[1][c]), hn::Add(p[2][c], p[3][c])); }
 template <class F>
 struct WholeBlock16<F, std::void_t<decltype(F::kBlock)>> : std::true_type {};
-// Forms that take their lanes as x kScale (and, without a block(), a chroma
-// of the block sums at half that scale).
+// Forms that take their lanes as x kScale.
 template <class F, class = void>
 struct Scaled16 : std::false_type {};
 template <class F>
@@ -716,21 +751,27 @@ inline void rowForward422(const SR& s, const DR& d, int w) {
 
 // ---- 4:4:4 to 4:2:0 (row pairs) ------------------------------------------------
 
-// One run of blocks of a form on scaled lanes whose chroma takes the
-// block's channel sums only: a row's sums of horizontal pairs are one byte
-// pair product per channel at half the lanes' scale (the halved sums of the
-// form's chroma, exactly), the two rows' sums added. Both rows are loaded
-// before anything is stored. Where source and destination allow, the lanes
-// stay in the source's unit order, each unit's pixels (whole blocks)
-// together, and the luma and chroma bytes are put back in order once.
+// Block forms taken a row at a time: lanes(x, e, o) gives a channel's even
+// and odd luma lanes at the form's scale, rowLuma the luma, rowChroma the
+// chroma of the block sums at kSumScale.
+template <class F, class = void>
+struct RowBlocks16 : std::false_type {};
+template <class F>
+struct RowBlocks16<F, std::void_t<decltype(F::kSumScale)>> : std::true_type {};
+
+// One run of blocks of a RowBlocks16 form: a row's sums of horizontal pairs
+// are one byte pair product per channel at kSumScale, the two rows' sums
+// added. Both rows are loaded before anything is stored. Where source and
+// destination allow, the lanes stay in the source's unit order, each unit's
+// pixels (whole blocks) together, and the luma and chroma bytes are put back
+// in order once.
 template <class F, class SR, class DR>
-HWY_INLINE void blockRunScaled16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
+HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
   constexpr bool kUnits = UnitSource<SR>::value && UnitDest<DR>::value;
   using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
   using LumaPack = PairPack<LumaInRange16<F>::value, Order>;
   using ChromaPack = PairPack<ChromaInRange16<F>::value, Order>;
-  constexpr int kS = F::kScale;
-  static_assert(kS % 2 == 0 && kS < 128, "pair products of bytes at the lanes' scale and half of it");
+  static_assert(F::kSumScale <= 64, "pair sums of bytes at kSumScale within 15 bits");
   hn::Vec<D8> x[2][3];
   if constexpr (kUnits) {
     s0.loadUnits(2 * k, x[0][0], x[0][1], x[0][2]);
@@ -739,14 +780,12 @@ HWY_INLINE void blockRunScaled16(const SR& s0, const SR& s1, const DR& d0, const
     s0.loadBytes(2 * k, x[0][0], x[0][1], x[0][2]);
     s1.loadBytes(2 * k, x[1][0], x[1][1], x[1][2]);
   }
-  const auto we = hn::BitCast(D8(), hn::Set(D16u(), std::uint16_t{kS}));
-  const auto wo = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kS << 8)));
-  const auto wh = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>((kS / 2) * 0x0101)));
+  const auto wh = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(F::kSumScale * 0x0101)));
   V16 sum[3];
   for (int r = 0; r < 2; ++r) {
     V16 e[3], o[3];
-    for (int c = 0; c < 3; ++c) e[c] = pairProducts(x[r][c], we), o[c] = pairProducts(x[r][c], wo);
-    const V16 ye = F::luma(e[0], e[1], e[2]), yo = F::luma(o[0], o[1], o[2]);
+    for (int c = 0; c < 3; ++c) F::lanes(x[r][c], e[c], o[c]);
+    const V16 ye = F::rowLuma(e[0], e[1], e[2]), yo = F::rowLuma(o[0], o[1], o[2]);
     (r ? d1 : d0).storeLuma16(k, ye, yo, LumaPack());
     for (int c = 0; c < 3; ++c) {
       const V16 h = pairProducts(x[r][c], wh);
@@ -754,7 +793,7 @@ HWY_INLINE void blockRunScaled16(const SR& s0, const SR& s1, const DR& d0, const
     }
   }
   V16 u, v;
-  F::chroma(sum[0], sum[1], sum[2], u, v);
+  F::rowChroma(sum[0], sum[1], sum[2], u, v);
   if constexpr (UnitDest<DR>::value)
     d0.storeChroma16(k, u, v, ChromaPack());
   else
@@ -764,8 +803,8 @@ HWY_INLINE void blockRunScaled16(const SR& s0, const SR& s1, const DR& d0, const
 template <class Form, class SR, class DR>
 inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k0, int k1) {
   int k = k0;
-  if constexpr (Fwd16<Form>::kHas && Scaled16<Fwd16<Form>>::value && !WholeBlock16<Fwd16<Form>>::value) {
-    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunScaled16<Fwd16<Form>>(s0, s1, d0, d1, k);
+  if constexpr (RowBlocks16<Fwd16<Form>>::value) {
+    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunRows16<Fwd16<Form>>(s0, s1, d0, d1, k);
   }
   if constexpr (Fwd16<Form>::kHas) {
     using F = Fwd16<Form>;
