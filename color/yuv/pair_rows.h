@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "color/sampling/sampling.h"
 #include "color/yuv/bt601_pairs.h"
@@ -124,6 +125,64 @@ inline hn::Vec<D8> pairBytesPacked(V16 e, V16 o) {
     return hn::BitCast(D8(), hn::TableLookupLanes(hn::BitCast(d64, x), hn::SetTableIndices(d64, kIdx)));
   }
 }
+// Byte vectors of results already in the pixels' order, and those of a
+// source's 4-byte unit order (SR::loadUnits) put back in it.
+struct InOrder {
+  hn::Vec<D8> operator()(hn::Vec<D8> v) const { return v; }
+};
+template <class SR>
+struct UnitOrder {
+  hn::Vec<D8> operator()(hn::Vec<D8> v) const { return SR::unitOrder(v); }
+};
+// Even and odd results of a run's pairs as bytes in the order Order:
+// saturated, or (kInRange, for results known to lie within 0..255) each lane
+// its own byte pair, the odd result shifted into the high byte.
+template <bool kInRange = false, class Order = InOrder>
+struct PairPack {
+  hn::Vec<D8> operator()(V16 e, V16 o) const {
+    if constexpr (kInRange)
+      return Order()(hn::BitCast(D8(), hn::Or(e, hn::ShiftLeft<8>(o))));
+    else
+      return Order()(pairBytesPacked<false>(e, o));
+  }
+};
+// Sources that give their channel bytes in a unit order, and destinations
+// that take a PairPack for their luma and chroma pair bytes.
+template <class R, class = void>
+struct UnitSource : std::false_type {};
+template <class R>
+struct UnitSource<R, std::void_t<decltype(&R::unitOrder)>> : std::true_type {};
+template <class R, class = void>
+struct UnitDest : std::false_type {};
+template <class R>
+struct UnitDest<R, std::void_t<decltype(std::declval<const R&>().storeChroma16(0, V16(), V16(), PairPack<>()))>>
+    : std::true_type {};
+// Forms whose luma (chroma) results on 16-bit lanes always lie within
+// 0..255.
+template <class F, class = void>
+struct LumaInRange16 : std::false_type {};
+template <class F>
+struct LumaInRange16<F, std::void_t<decltype(F::kLumaInRange)>> : std::bool_constant<F::kLumaInRange> {};
+template <class F, class = void>
+struct ChromaInRange16 : std::false_type {};
+template <class F>
+struct ChromaInRange16<F, std::void_t<decltype(F::kChromaInRange)>> : std::bool_constant<F::kChromaInRange> {};
+
+// Saturated bytes of a's lanes in the lower half and of b's in the upper.
+inline hn::Vec<D8> planePack(V16 a, V16 b) {
+  const hn::Vec<D8> x = packU8(a, b);
+  constexpr int kN = static_cast<int>(HWY_LANES(std::uint64_t));
+  if constexpr (kN == 2) {
+    return x;
+  } else {
+    const hn::Repartition<std::uint64_t, D8> d64;
+    alignas(64) static constexpr std::int64_t kIdx[8] = {0, 2 % kN, 4 % kN, 6 % kN, 1, 3 % kN, 5 % kN, 7 % kN};
+    alignas(64) static constexpr std::int64_t kIdx4[4] = {0, 2, 1, 3};
+    const auto idx = hn::SetTableIndices(d64, kN == 4 ? kIdx4 : kIdx);
+    return hn::BitCast(D8(), hn::TableLookupLanes(hn::BitCast(d64, x), idx));
+  }
+}
+
 // Forward forms with a 16-bit evaluation: luma per pixel, chroma from the
 // channel sums of the group.
 template <class Form>
@@ -153,8 +212,35 @@ struct ChromaFc2x16 {
 };
 template <>
 struct Fwd16<pairs::PairFc2> : ChromaFc2x16<10> {};
+// The 2x2 block form by rows (blockRunRows16): the luma lanes arrive as
+// x 2^8 (the byte moved to the high half), the q8 products their unsigned
+// high halves; the block sums as S 2^5, the chroma products their high
+// halves. Every term is monotone with its factor's sign: luma 16..235,
+// chroma 16..240.
 template <>
-struct Fwd16<pairs::BlockFc2> : ChromaFc2x16<11> {};
+struct Fwd16<pairs::BlockFc2> : ChromaFc2x16<11> {
+  static constexpr int kSumScale = 32;
+  static constexpr bool kLumaInRange = true;
+  static constexpr bool kChromaInRange = true;
+  static void lanes(hn::Vec<D8> x, V16& e, V16& o) {
+    const auto w = hn::BitCast(D16u(), x);
+    e = hn::BitCast(D16(), hn::ShiftLeft<8>(w));
+    o = hn::BitCast(D16(), hn::And(w, hn::Set(D16u(), std::uint16_t{0xFF00})));
+  }
+  static V16 rowLuma(V16 r, V16 g, V16 b) {
+    const D16u du;
+    auto q8 = [&](V16 x, std::uint16_t k) { return hn::MulHigh(hn::BitCast(du, x), hn::Set(du, k)); };
+    return hn::ShiftRight<7>(hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)),
+                                                       hn::Set(du, std::uint16_t{2112}))));
+  }
+  static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+    const D16 d;
+    auto m = [&](V16 x, std::int16_t k) { return hn::MulHigh(x, hn::Set(d, k)); };
+    const V16 bias = hn::Set(d, 16448);
+    u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(m(sr, -9699), m(sg, -19071)), m(sb, 28770)), bias));
+    v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(m(sr, 28770), m(sg, -24117)), m(sb, -4653)), bias));
+  }
+};
 // Rounded multiply-high: (k (x 2^(15 - n)) + 2^14) >> 15 = (k x + 2^(n-1)) >> n.
 template <int kN>
 inline V16 mulRoundQ(V16 x, std::int16_t k) {
@@ -163,11 +249,25 @@ inline V16 mulRoundQ(V16 x, std::int16_t k) {
 template <>
 struct Fwd16<pairs::BlockRounded> {
   static constexpr bool kHas = true;
-  // Lanes as x 2^6 (loadPairs16Scaled<64>): each luma product is one
-  // rounding multiply by 2k, (2k x 2^6 + 2^14) >> 15 = (k x + 2^7) >> 8;
-  // the block's four lanes sum to S 2^6 below 2^16 (unsigned), halved to the
-  // S 2^5 of the chroma products.
+  // Lanes as x 2^6: each luma product is one rounding multiply by 2k,
+  // (2k x 2^6 + 2^14) >> 15 = (k x + 2^7) >> 8; the chroma takes the block
+  // sums as S 2^5 (below 2^15), the rounding multiply by k giving
+  // (k S + 2^9) >> 10.
   static constexpr int kScale = 64;
+  // Every term is monotone in its sample with a positive factor, so the
+  // extremes are at samples 0 and 255: luma 16..235, chroma 16..239 (the
+  // saturation of the stores never acts).
+  static constexpr bool kLumaInRange = true;
+  static constexpr bool kChromaInRange = true;
+  static constexpr int kSumScale = 32;
+  // One byte pair product per lane selects the even or the odd byte and
+  // scales it.
+  static void lanes(hn::Vec<D8> x, V16& e, V16& o) {
+    e = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), std::uint16_t{kScale})));
+    o = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kScale << 8))));
+  }
+  static V16 rowLuma(V16 r, V16 g, V16 b) { return luma(r, g, b); }
+  static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) { chroma(sr, sg, sb, u, v); }
   static V16 luma(V16 r, V16 g, V16 b) {
     const D16 d;
     return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(hn::MulFixedPoint15(r, hn::Set(d, 8422)), hn::MulFixedPoint15(g, hn::Set(d, 16516))),
@@ -212,8 +312,7 @@ struct WholeBlock16 : std::false_type {};
 inline V16 blockSum(const V16 (&p)[4][3], int c) { return hn::Add(hn::Add(p[0][c], p[1][c]), hn::Add(p[2][c], p[3][c])); }
 template <class F>
 struct WholeBlock16<F, std::void_t<decltype(F::kBlock)>> : std::true_type {};
-// Forms that take their lanes as x kScale (and a chroma of the sums of the
-// scaled lanes, halved).
+// Forms that take their lanes as x kScale.
 template <class F, class = void>
 struct Scaled16 : std::false_type {};
 template <class F>
@@ -253,6 +352,8 @@ struct Fwd16<pairs::BlockExpanded> {
   static constexpr bool kHas = true;
   static constexpr bool kBlock = true;
   static constexpr int kScale = 4;
+  // The luma products are monotone with positive factors: luma 0..254.
+  static constexpr bool kLumaInRange = true;
   static void block(const V16 (&p)[4][3], V16 (&y)[4], V16& u, V16& v) {
     const D16 d;
     auto q = [&](V16 x4, std::int16_t k) { return hn::MulHigh(x4, hn::Set(d, k)); };
@@ -365,9 +466,14 @@ struct ChromaPairsOut {
     }
     // 16-bit lanes of kRunPairs groups, saturated: even and odd lumas, then
     // the chroma.
-    void storeLuma16(int k, V16 e, V16 o) const { hn::StoreU(pairBytesPacked<false>(e, o), D8(), y + 2 * k); }
-    void storeChroma16(int k, V16 a, V16 b) const {
-      hn::StoreU(kCrFirst ? pairBytesPacked<false>(b, a) : pairBytesPacked<false>(a, b), D8(), c + 2 * k);
+    // pack: a PairPack, the bytes in the pixels' order.
+    template <class Pack = PairPack<>>
+    void storeLuma16(int k, V16 e, V16 o, Pack pack = {}) const {
+      hn::StoreU(pack(e, o), D8(), y + 2 * k);
+    }
+    template <class Pack = PairPack<>>
+    void storeChroma16(int k, V16 a, V16 b, Pack pack = {}) const {
+      hn::StoreU(kCrFirst ? pack(b, a) : pack(a, b), D8(), c + 2 * k);
     }
   };
   Row row(std::int64_t r, std::int64_t k) const { return {op.y + r * op.ys, op.c + k * op.cs}; }
@@ -402,10 +508,16 @@ struct SubPlanesOut {
     }
     // 16-bit lanes of kRunPairs groups (saturated), or their bytes: even and
     // odd lumas, then the chroma.
-    void storeLuma16(int k, V16 e, V16 o) const { hn::StoreU(pairBytesPacked<false>(e, o), D8(), y + 2 * k); }
+    template <class Pack = PairPack<>>
+    void storeLuma16(int k, V16 e, V16 o, Pack pack = {}) const {
+      hn::StoreU(pack(e, o), D8(), y + 2 * k);
+    }
+    // One saturating pack of both: 64-bit unit 2j (2j + 1) of it holds
+    // lanes 8j to 8j + 7 of a (b), gathered into the lower (upper) half.
     void storeChroma16(int k, V16 a, V16 b) const {
-      hn::StoreU(bytes16(a), D8n(), u + k);
-      hn::StoreU(bytes16(b), D8n(), v + k);
+      const hn::Vec<D8> x = planePack(a, b);
+      hn::StoreU(hn::LowerHalf(D8n(), x), D8n(), u + k);
+      hn::StoreU(hn::UpperHalf(D8n(), x), D8n(), v + k);
     }
     void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
       hn::StoreInterleaved2(y0, y1, D8n(), y + 2 * k);
@@ -457,6 +569,25 @@ struct PackedPairsIn {
     // the two vectors' halves meet by 64-bit interleaving.
     static constexpr bool kSplit16 = true;
     hn::Vec<D8> maskY, maskC;
+    // kLanes / 2 pixels from pair k on, one 16-bit lane each: the 64-bit
+    // units (four pixels) permuted so that block j holds pixels 4j to 4j + 3
+    // and 4 (N + j) to 4 (N + j) + 3 (N blocks per vector); the luma as
+    // Y 2^6 by one byte pair product, each pixel's Cb and Cr by a byte
+    // shuffle within the block.
+    hn::Vec<D8> maskCb, maskCr, weightY;
+    void loadPixels16(int k, V16& y64, V16& cb, V16& cr) const {
+      const D8 d;
+      const hn::Repartition<std::uint64_t, D8> d64;
+      constexpr int kN = static_cast<int>(HWY_LANES(std::uint64_t)) / 2;
+      hn::Vec<D8> x = hn::LoadU(d, p + 4 * k);
+      if constexpr (kN > 1) {
+        alignas(64) static constexpr std::int64_t kIdx[8] = {0, kN, 1, kN + 1, 2 % kN, (kN + 2) % 8, 3 % kN, (kN + 3) % 8};
+        x = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d64, x), hn::SetTableIndices(d64, kIdx)));
+      }
+      y64 = pairProducts(x, weightY);
+      cb = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCb));
+      cr = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCr));
+    }
     void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
       const D8 d;
       const hn::Repartition<std::uint64_t, D8> d64;
@@ -480,8 +611,22 @@ struct PackedPairsIn {
       mc[2 * l] = static_cast<std::uint8_t>(4 * pair + (l < 4 ? op.o.cb : op.o.cr));
       my[2 * l + 1] = mc[2 * l + 1] = 0x80;
     }
+    // Lane l of a block (pixel l of its eight, pair l / 2): Cb (Cr) in the
+    // low byte; the luma pair product weighs the byte of the lane's pixel
+    // (every order has its lumas at y0 and y0 + 2, of one parity).
+    alignas(16) std::uint8_t mb[16], mr[16], wy[16];
+    for (int l = 0; l < 8; ++l) {
+      mb[2 * l] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cb);
+      mr[2 * l] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cr);
+      mb[2 * l + 1] = mr[2 * l + 1] = 0x80;
+      wy[2 * l] = (op.o.y0 & 1) ? 0 : 64;
+      wy[2 * l + 1] = (op.o.y0 & 1) ? 64 : 0;
+    }
     const D8 d;
-    return {op.p + r * op.step, op.o, ownBoth, hn::LoadDup128(d, my), hn::LoadDup128(d, mc)};
+    return {op.p + r * op.step,    op.o,
+            ownBoth,               hn::LoadDup128(d, my),
+            hn::LoadDup128(d, mc), hn::LoadDup128(d, mb),
+            hn::LoadDup128(d, mr), hn::LoadDup128(d, wy)};
   }
 };
 
@@ -606,9 +751,61 @@ inline void rowForward422(const SR& s, const DR& d, int w) {
 
 // ---- 4:4:4 to 4:2:0 (row pairs) ------------------------------------------------
 
+// Block forms taken a row at a time: lanes(x, e, o) gives a channel's even
+// and odd luma lanes at the form's scale, rowLuma the luma, rowChroma the
+// chroma of the block sums at kSumScale.
+template <class F, class = void>
+struct RowBlocks16 : std::false_type {};
+template <class F>
+struct RowBlocks16<F, std::void_t<decltype(F::kSumScale)>> : std::true_type {};
+
+// One run of blocks of a RowBlocks16 form: a row's sums of horizontal pairs
+// are one byte pair product per channel at kSumScale, the two rows' sums
+// added. Both rows are loaded before anything is stored. Where source and
+// destination allow, the lanes stay in the source's unit order, each unit's
+// pixels (whole blocks) together, and the luma and chroma bytes are put back
+// in order once.
+template <class F, class SR, class DR>
+HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
+  constexpr bool kUnits = UnitSource<SR>::value && UnitDest<DR>::value;
+  using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
+  using LumaPack = PairPack<LumaInRange16<F>::value, Order>;
+  using ChromaPack = PairPack<ChromaInRange16<F>::value, Order>;
+  static_assert(F::kSumScale <= 64, "pair sums of bytes at kSumScale within 15 bits");
+  hn::Vec<D8> x[2][3];
+  if constexpr (kUnits) {
+    s0.loadUnits(2 * k, x[0][0], x[0][1], x[0][2]);
+    s1.loadUnits(2 * k, x[1][0], x[1][1], x[1][2]);
+  } else {
+    s0.loadBytes(2 * k, x[0][0], x[0][1], x[0][2]);
+    s1.loadBytes(2 * k, x[1][0], x[1][1], x[1][2]);
+  }
+  const auto wh = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(F::kSumScale * 0x0101)));
+  V16 sum[3];
+  for (int r = 0; r < 2; ++r) {
+    V16 e[3], o[3];
+    for (int c = 0; c < 3; ++c) F::lanes(x[r][c], e[c], o[c]);
+    const V16 ye = F::rowLuma(e[0], e[1], e[2]), yo = F::rowLuma(o[0], o[1], o[2]);
+    (r ? d1 : d0).storeLuma16(k, ye, yo, LumaPack());
+    for (int c = 0; c < 3; ++c) {
+      const V16 h = pairProducts(x[r][c], wh);
+      sum[c] = r ? hn::Add(sum[c], h) : h;
+    }
+  }
+  V16 u, v;
+  F::rowChroma(sum[0], sum[1], sum[2], u, v);
+  if constexpr (UnitDest<DR>::value)
+    d0.storeChroma16(k, u, v, ChromaPack());
+  else
+    d0.storeChroma16(k, u, v);
+}
+
 template <class Form, class SR, class DR>
 inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k0, int k1) {
   int k = k0;
+  if constexpr (RowBlocks16<Fwd16<Form>>::value) {
+    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunRows16<Fwd16<Form>>(s0, s1, d0, d1, k);
+  }
   if constexpr (Fwd16<Form>::kHas) {
     using F = Fwd16<Form>;
     for (; k + kRunPairs <= k1; k += kRunPairs) {
@@ -624,15 +821,13 @@ inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1
         const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
         V16 y[4];
         F::block(p, y, u, v);
-        d0.storeLuma16(k, y[0], y[1]);
-        d1.storeLuma16(k, y[2], y[3]);
+        d0.storeLuma16(k, y[0], y[1], PairPack<LumaInRange16<F>::value>());
+        d1.storeLuma16(k, y[2], y[3], PairPack<LumaInRange16<F>::value>());
       } else {
         d0.storeLuma16(k, F::luma(e0[0], e0[1], e0[2]), F::luma(o0[0], o0[1], o0[2]));
         d1.storeLuma16(k, F::luma(e1[0], e1[1], e1[2]), F::luma(o1[0], o1[1], o1[2]));
         V16 sum[3];
         for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
-        if constexpr (Scaled16<F>::value)  // the sums of scaled lanes halved (unsigned)
-          for (auto& sc : sum) sc = hn::BitCast(D16(), hn::ShiftRight<1>(hn::BitCast(D16u(), sc)));
         F::chroma(sum[0], sum[1], sum[2], u, v);
       }
       d0.storeChroma16(k, u, v);
@@ -695,9 +890,49 @@ void forward411(const S& s, const D& d, ImageSize size) {
 
 // ---- 4:2:2 (and each row of 4:2:0) to 4:4:4 --------------------------------
 
+// Sources of pixel-order 16-bit lanes (loadPixels16) and four-byte
+// destinations whose alpha is written.
+template <class R, class = void>
+struct PixelSource16 : std::false_type {};
+template <class R>
+struct PixelSource16<R, std::void_t<decltype(&R::loadPixels16)>> : std::true_type {};
+template <class R, Alpha kA, class = void>
+struct PixelDest16 : std::false_type {};
+template <class R, Alpha kA>
+struct PixelDest16<R, kA, std::void_t<decltype(R::kSwapped)>> : std::bool_constant<R::kFields && kA != Alpha::kKeep> {};
+
+// Two vectors of four-byte pixels from 16-bit results whose 128-bit block j
+// holds pixels 4j to 4j + 3 and then 4 (N + j) to 4 (N + j) + 3 (N blocks,
+// the order of loadPixels16): saturating packs pair channels 0 and 2, and 1
+// with the alpha, and two rounds of interleaving within the blocks give
+// pixels 0 to 4N - 1 and 4N to 8N - 1 in order.
+template <Alpha kA, class DR>
+inline void storePixels16(const DR& dr, int i, V16 r, V16 g, V16 b) {
+  const D8 d8;
+  const D16 d16;
+  const V16 a = hn::Set(d16, static_cast<std::int16_t>(kA == Alpha::kZero ? 0 : dr.alpha));
+  const auto x02 = packU8(DR::kSwapped ? b : r, DR::kSwapped ? r : b), x1a = packU8(g, a);
+  const V16 w01 = hn::BitCast(d16, hn::InterleaveLower(d8, x02, x1a));
+  const V16 w23 = hn::BitCast(d16, hn::InterleaveUpper(d8, x02, x1a));
+  std::uint8_t* q = dr.p + 4 * i;
+  hn::StoreU(hn::BitCast(d8, hn::InterleaveLower(d16, w01, w23)), d8, q);
+  hn::StoreU(hn::BitCast(d8, hn::InterleaveUpper(d16, w01, w23)), d8, q + HWY_LANES(std::uint8_t));
+}
+
 template <class Form, Alpha kA, class SR, class DR>
 inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
   int k = k0;
+  if constexpr (Lanes16<Form>::kHas && PixelLanes16<Lanes16<Form>>::value && PixelSource16<SR>::value &&
+                PixelDest16<DR, kA>::value) {
+    // Pixel-order lanes, every pixel with its pair's chroma.
+    constexpr int kHalfPairs = kRunPairs / 2;  // one vector of 16-bit lanes of pixels
+    for (; k + kHalfPairs <= k1; k += kHalfPairs) {
+      V16 y64, cb, cr, r, g, b;
+      s.loadPixels16(k, y64, cb, cr);
+      Lanes16<Form>::pixels(y64, cb, cr, r, g, b);
+      storePixels16<kA>(d, 2 * k, r, g, b);
+    }
+  }
   if constexpr (Lanes16<Form>::kHas) {
     for (; k + kRunPairs <= k1; k += kRunPairs) {
       V16 ye, yo, u, v, r0, g0, b0, r1, g1, b1;

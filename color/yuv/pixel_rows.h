@@ -127,15 +127,21 @@ inline hn::Vec<D8> quadOrder(hn::Vec<D8> b) {
 // The first three bytes of kLanes four-byte pixels as three vectors in the
 // pixels' order, the fourth bytes dropped: the groups' second round of
 // interleaving (64-bit units) gathers each channel into one vector.
+// kOrdered = false leaves the three vectors in the gathered unit order
+// (quadOrder of any vector of that layout puts it in the pixels' order): for
+// work that keeps each 4-byte unit's pixels together and orders its results
+// once.
+template <bool kOrdered = true>
 inline void splitQuads(const std::uint8_t* p, hn::Vec<D8>& c0, hn::Vec<D8>& c1, hn::Vec<D8>& c2) {
   const D8 d;
   const hn::Repartition<std::uint64_t, D8> d64;
   const QuadGroups q = groupQuads(p);
   const auto lo01 = hn::BitCast(d64, q.lo01), lo23 = hn::BitCast(d64, q.lo23), hi01 = hn::BitCast(d64, q.hi01),
              hi23 = hn::BitCast(d64, q.hi23);
-  c0 = quadOrder(hn::BitCast(d, hn::InterleaveLower(d64, lo01, lo23)));
-  c1 = quadOrder(hn::BitCast(d, hn::InterleaveUpper(d64, lo01, lo23)));
-  c2 = quadOrder(hn::BitCast(d, hn::InterleaveLower(d64, hi01, hi23)));
+  c0 = hn::BitCast(d, hn::InterleaveLower(d64, lo01, lo23));
+  c1 = hn::BitCast(d, hn::InterleaveUpper(d64, lo01, lo23));
+  c2 = hn::BitCast(d, hn::InterleaveLower(d64, hi01, hi23));
+  if constexpr (kOrdered) c0 = quadOrder(c0), c1 = quadOrder(c1), c2 = quadOrder(c2);
 }
 
 // The fourth bytes of kLanes four-byte pixels, in the pixels' order.
@@ -171,6 +177,25 @@ struct PackedIn {
       a = kSwap ? z : x;
       b = y;
       c = kSwap ? x : z;
+    }
+    // The same in an order of 4-byte units that unitOrder restores (the
+    // pixels' order for three-byte pixels).
+    void loadUnits(int i, hn::Vec<D8>& a, hn::Vec<D8>& b, hn::Vec<D8>& c) const {
+      if constexpr (kStride == 3) {
+        loadBytes(i, a, b, c);
+      } else {
+        hn::Vec<D8> x, y, z;
+        splitQuads<false>(p + 4 * i, x, y, z);
+        a = kSwap ? z : x;
+        b = y;
+        c = kSwap ? x : z;
+      }
+    }
+    static hn::Vec<D8> unitOrder(hn::Vec<D8> v) {
+      if constexpr (kStride == 3)
+        return v;
+      else
+        return quadOrder(v);
     }
     Run load(int i) const {
       if constexpr (kStride == 4) {
@@ -231,6 +256,7 @@ struct PackedOut {
   std::uint8_t alpha = 0;
   struct Row {
     static constexpr bool kFields = kStride == 4;  // four-byte pixels
+    static constexpr bool kSwapped = kSwap;
     std::uint8_t* p;
     std::uint8_t alpha;
     template <Alpha kA>
@@ -398,7 +424,25 @@ struct Q9Ycc : SharedChroma16<Q9Ycc<kY, kR, kGr, kGb, kB, kShift>, kShift> {
     t[1] = hn::Sub(half, hn::Add(q9(v, kGr), q9(u, kGb)));
     t[2] = hn::Add(q9(u, kB), half);
   }
+  // The same on lanes in any pixel order with every pixel's own Cb and Cr,
+  // the luma arriving as Y 2^6: (Y - 16) 2^7 kY = (Y 2^6 - 2^10) 2 kY, and
+  // the rounding half added to the luma term once (the lane sums wrap alike).
+  static_assert(2 * kY <= 32767, "the doubled luma factor as a 16-bit constant");
+  static constexpr bool kPixelLanes = true;
+  static void pixels(V16 y64, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
+    const D16 d;
+    const V16 yh = hn::Add(q9(hn::Sub(y64, hn::Set(d, 1024)), 2 * kY), hn::Set(d, static_cast<std::int16_t>(1 << (kShift - 1))));
+    const V16 u = hn::ShiftLeft<7>(hn::Sub(cb, hn::Set(d, 128))), v = hn::ShiftLeft<7>(hn::Sub(cr, hn::Set(d, 128)));
+    r = hn::ShiftRight<kShift>(hn::Add(yh, q9(v, kR)));
+    g = hn::ShiftRight<kShift>(hn::Sub(yh, hn::Add(q9(v, kGr), q9(u, kGb))));
+    b = hn::ShiftRight<kShift>(hn::Add(yh, q9(u, kB)));
+  }
 };
+// Forms with pixels(): 16-bit lanes of pixels, each with its own chroma.
+template <class F, class = void>
+struct PixelLanes16 : std::false_type {};
+template <class F>
+struct PixelLanes16<F, std::void_t<decltype(F::kPixelLanes)>> : std::true_type {};
 // IC1: G subtracts (1605 cb >> 9) + (3330 cr >> 9); IC2: (6660 cr >> 9) +
 // (3211 cb >> 9), the same sum.
 template <>
