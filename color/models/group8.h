@@ -189,6 +189,54 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
     for (int c = 0; c < 3; ++c) ovk::store<float>(d + kCh * j + c, o[c][j]);
 }
 
+// Full groups of float pixels at the build's full width (16 lanes with
+// 512-bit vectors), for kernels that run those before their groups of eight:
+// the same loads and, for four-float pixels, the fourth float of every
+// destination pixel read back and stored unchanged.
+using DFW = hn::ScalableTag<float>;
+using VFW = hn::Vec<DFW>;
+constexpr int kWide = static_cast<int>(HWY_LANES(float));
+template <int kCh>
+inline void loadWideF(const float* s, VFW& r, VFW& g, VFW& b) {
+  const DFW df;
+  VFW a;
+  if constexpr (kCh == 3)
+    hn::LoadInterleaved3(df, s, r, g, b);
+  else
+    hn::LoadInterleaved4(df, s, r, g, b, a);
+}
+template <int kCh>
+inline void storeWideF(float* d, VFW x, VFW y, VFW z) {
+  const DFW df;
+  if constexpr (kCh == 3) {
+    hn::StoreInterleaved3(x, y, z, df, d);
+  } else {
+    alignas(64) float o[4 * kWide];
+    hn::StoreInterleaved4(x, y, z, z, df, o);
+    const hn::RebindToSigned<DFW> di;
+    const auto fourth = hn::RebindMask(df, hn::Eq(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3)));
+    for (int k = 0; k < 4; ++k)
+      hn::StoreU(hn::IfThenElse(fourth, hn::LoadU(df, d + kWide * k), hn::Load(df, o + kWide * k)), df, d + kWide * k);
+  }
+}
+
+// Pixels [0, n) in whole groups of the full width when it exceeds eight
+// lanes: f(a, b, c, x, y, z) maps a group's three channels to its results.
+// Returns the pixels done.
+template <int kCh, class F>
+inline int wideGroupsF(const float* s, float* d, int n, F&& f) {
+  int i = 0;
+  if constexpr (kWide > 8) {
+    for (; i + kWide <= n; i += kWide) {
+      VFW a, b, c, x, y, z;
+      loadWideF<kCh>(s + kCh * i, a, b, c);
+      f(a, b, c, x, y, z);
+      storeWideF<kCh>(d + kCh * i, x, y, z);
+    }
+  }
+  return i;
+}
+
 }  // namespace ovk::color::models
 
 #endif  // OVK_COLOR_MODELS_GROUP8_H
