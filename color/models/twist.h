@@ -14,6 +14,7 @@
 
 #include <hwy/highway.h>
 
+#include "color/frame/lanes.h"
 #include "color/models/frame.h"
 #include "color/models/group8.h"
 #include "signal/frame/fpctl.h"
@@ -242,27 +243,17 @@ inline int twistGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, const Ma
   return i;
 }
 
-// x86 conversion and packs as the instructions define them (Highway's forms
-// fix up overflow or restore the lane order, which these kernels need not).
-// kRound: CVTPS2DQ of a, float to int32 in the current rounding mode,
-// INT_MIN for NaN and out-of-range lanes. kPack32, kPack16: PACKUSDW and
-// PACKUSWB, within each 128-bit block a's lanes then b's, narrowed with
-// unsigned saturation (signed inputs: negative lanes give 0).
-enum class X86Op { kRound, kPack32, kPack16 };
-template <X86Op kOp, class V, class W>
-inline V x86Lanes(W a, W b) {
+// x86 packs as the instructions define them (Highway's forms restore the
+// lane order, which these kernels need not): PACKUSDW and PACKUSWB, within
+// each 128-bit block a's lanes then b's, narrowed with unsigned saturation
+// (signed inputs: negative lanes give 0).
+template <int kBits, class V>
+inline V packUs(V a, V b) {
 #if HWY_TARGET <= HWY_AVX3
-  if constexpr (sizeof(a.raw) == 64) {
-    if constexpr (kOp == X86Op::kRound) return V{_mm512_cvtps_epi32(a.raw)};
-    else if constexpr (kOp == X86Op::kPack32) return V{_mm512_packus_epi32(a.raw, b.raw)};
-    else return V{_mm512_packus_epi16(a.raw, b.raw)};
-  } else
+  if constexpr (sizeof(a.raw) == 64) return V{kBits == 32 ? _mm512_packus_epi32(a.raw, b.raw) : _mm512_packus_epi16(a.raw, b.raw)};
+  else
 #endif
-  {
-    if constexpr (kOp == X86Op::kRound) return V{_mm256_cvtps_epi32(a.raw)};
-    else if constexpr (kOp == X86Op::kPack32) return V{_mm256_packus_epi32(a.raw, b.raw)};
-    else return V{_mm256_packus_epi16(a.raw, b.raw)};
-  }
+    return V{kBits == 32 ? _mm256_packus_epi32(a.raw, b.raw) : _mm256_packus_epi16(a.raw, b.raw)};
 }
 
 // 8u rows in vectors of the build's full width, two groups a step (of 16
@@ -336,8 +327,7 @@ inline int twistWide8u(const std::uint8_t* s, std::uint8_t* d, int w, const Matr
     auto channel = [&](VFw s0, VFw s1, VFw s2, int c) {
       const VFw a = hn::Add(t[c][3], hn::Mul(t[c][0], s0));
       const VFw v = hn::Add(a, hn::Add(hn::Mul(t[c][1], s1), hn::Mul(t[c][2], s2)));
-      const VFw m = minLanes(v, hi);
-      return x86Lanes<X86Op::kRound, VIw>(m, m);
+      return ovk::color::convertLanes<false>(minLanes(v, hi));
     };
     struct Rgb {
       VIw v[3];
@@ -350,11 +340,9 @@ inline int twistWide8u(const std::uint8_t* s, std::uint8_t* d, int w, const Matr
     };
     // Two groups' channels to their interleaved bytes.
     auto pair = [&](const Rgb& a, const Rgb& b, VBw& oa, VBw& ob) {
-      constexpr X86Op k32 = X86Op::kPack32, k16 = X86Op::kPack16;
-      const VIw rgA = x86Lanes<k32, VIw>(a.v[0], a.v[1]), rgB = x86Lanes<k32, VIw>(b.v[0], b.v[1]),
-                bb = x86Lanes<k32, VIw>(a.v[2], b.v[2]);
-      oa = hn::TableLookupBytes(hn::BitCast(db, x86Lanes<k16, VIw>(rgA, bb)), outA);
-      ob = hn::TableLookupBytes(hn::BitCast(db, x86Lanes<k16, VIw>(rgB, bb)), outB);
+      const VIw rgA = packUs<32>(a.v[0], a.v[1]), rgB = packUs<32>(b.v[0], b.v[1]), bb = packUs<32>(a.v[2], b.v[2]);
+      oa = hn::TableLookupBytes(hn::BitCast(db, packUs<16>(rgA, bb)), outA);
+      ob = hn::TableLookupBytes(hn::BitCast(db, packUs<16>(rgB, bb)), outB);
     };
     auto lanes = [&](const std::uint32_t* idx) { return hn::SetTableIndices(du, idx); };
     int i = 0;
