@@ -235,7 +235,14 @@ void fillDst(benchmark::State& st) {
 }
 void BM_GrayToRGB_8u_C3_memset(benchmark::State& st) { fillDst<3>(st); }
 void BM_GrayToRGB_8u_C4_memset(benchmark::State& st) { fillDst<4>(st); }
+void BM_RGBToXYZ_32f_AC4_memcpy(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_32FC4), d(kH, kW, CV_32FC4);
+  run(st, [&] { std::memcpy(d.data, s.data, s.total() * s.elemSize()); });
+}
+void BM_RGBToHLS_32f_AC4_memcpy(benchmark::State& st) { BM_RGBToXYZ_32f_AC4_memcpy(st); }
 BENCHMARK(BM_XYZToRGB_32f_memcpy)->Name("BM_XYZToRGB_32f_memcpy[floor]");
+BENCHMARK(BM_RGBToXYZ_32f_AC4_memcpy)->Name("BM_RGBToXYZ_32f_AC4_memcpy[floor]");
+BENCHMARK(BM_RGBToHLS_32f_AC4_memcpy)->Name("BM_RGBToHLS_32f_AC4_memcpy[floor]");
 BENCHMARK(BM_RGBToGray_32f_loop)->Name("BM_RGBToGray_32f_loop[floor]");
 BENCHMARK(BM_RGBToGray_32f_AC4_loop)->Name("BM_RGBToGray_32f_AC4_loop[floor]");
 BENCHMARK(BM_GrayToRGB_8u_C3_memset)->Name("BM_GrayToRGB_8u_C3_memset[floor]");

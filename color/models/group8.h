@@ -189,6 +189,129 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
     for (int c = 0; c < 3; ++c) ovk::store<float>(d + kCh * j + c, o[c][j]);
 }
 
+// Full groups of float pixels at the build's full width (16 lanes with
+// 512-bit vectors), for kernels that run those before their groups of eight:
+// the same loads and, for four-float pixels, the fourth float of every
+// destination pixel read back and stored unchanged.
+using DFW = hn::ScalableTag<float>;
+using VFW = hn::Vec<DFW>;
+constexpr int kWide = static_cast<int>(HWY_LANES(float));
+template <int kCh>
+inline void loadWideF(const float* s, VFW& r, VFW& g, VFW& b) {
+  const DFW df;
+  VFW a;
+  if constexpr (kCh == 3)
+    hn::LoadInterleaved3(df, s, r, g, b);
+  else
+    hn::LoadInterleaved4(df, s, r, g, b, a);
+}
+template <int kCh>
+inline void storeWideF(float* d, VFW x, VFW y, VFW z) {
+  const DFW df;
+  if constexpr (kCh == 3) {
+    hn::StoreInterleaved3(x, y, z, df, d);
+  } else {
+    alignas(64) float o[4 * kWide];
+    hn::StoreInterleaved4(x, y, z, z, df, o);
+    const hn::RebindToSigned<DFW> di;
+    const auto fourth = hn::RebindMask(df, hn::Eq(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3)));
+    for (int k = 0; k < 4; ++k)
+      hn::StoreU(hn::IfThenElse(fourth, hn::LoadU(df, d + kWide * k), hn::Load(df, o + kWide * k)), df, d + kWide * k);
+  }
+}
+
+// Pixels [0, n) in whole groups of the full width when it exceeds eight
+// lanes: f(a, b, c, x, y, z) maps a group's three channels to its results.
+// Returns the pixels done.
+template <int kCh, class F>
+inline int wideGroupsF(const float* s, float* d, int n, F&& f) {
+  int i = 0;
+  if constexpr (kWide > 8) {
+    for (; i + kWide <= n; i += kWide) {
+      VFW a, b, c, x, y, z;
+      loadWideF<kCh>(s + kCh * i, a, b, c);
+      f(a, b, c, x, y, z);
+      storeWideF<kCh>(d + kCh * i, x, y, z);
+    }
+  }
+  return i;
+}
+
+// Full groups of 16 8-bit pixels with 512-bit vectors, a pixel's channels
+// the byte fields of its 32-bit lane: three-byte pixels read as 32 + 16
+// bytes and spread 12 a block by a dword permutation (nothing past the
+// group's 48 bytes is read), written back the same way; four-byte pixels as
+// they lie, the fourth byte zero or the destination's. wideGroups8u runs
+// pixels [0, w) in such groups, f(a, b, c, x, y, z) mapping a group's float
+// channels to its integer results (narrowed with unsigned saturation), and
+// returns the pixels done (none below 512-bit vectors).
+#if HWY_TARGET <= HWY_AVX3
+// GCC 12 reports its own undefined-vector idiom inside the 512-bit
+// intrinsics as maybe uninitialized once these inline into a loop.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+using DIW = hn::RebindToSigned<DFW>;
+using VIW = hn::Vec<DIW>;
+template <int kCh>
+inline void loadWide8u(const std::uint8_t* s, VFW& r, VFW& g, VFW& b) {
+  const DFW df;
+  const DIW di;
+  const hn::Repartition<std::uint8_t, DFW> du;
+  __m512i p;
+  if constexpr (kCh == 4) {
+    p = _mm512_loadu_si512(s);
+  } else {
+    const hn::Half<decltype(du)> dh;
+    const hn::Half<decltype(dh)> dq;
+    const __m512i v = hn::Combine(du, hn::ZeroExtendVector(dh, hn::LoadU(dq, s + 32)), hn::LoadU(dh, s)).raw;
+    const __m512i spread = _mm512_setr_epi32(0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0);
+    alignas(16) static constexpr std::uint8_t kFields[16] = {0, 1, 2, 0x80, 3, 4, 5, 0x80, 6, 7, 8, 0x80, 9, 10, 11, 0x80};
+    p = _mm512_shuffle_epi8(_mm512_permutexvar_epi32(spread, v), hn::LoadDup128(du, kFields).raw);
+  }
+  const VIW q{p}, m = hn::Set(di, 255);
+  r = hn::ConvertTo(df, hn::And(q, m));
+  g = hn::ConvertTo(df, hn::And(hn::ShiftRight<8>(q), m));
+  b = hn::ConvertTo(df, hn::And(hn::ShiftRight<16>(q), m));
+}
+template <int kCh, bool kZeroAlpha>
+inline void storeWide8u(std::uint8_t* d, VIW x, VIW y, VIW z) {
+  const DIW di;
+  const hn::Repartition<std::uint8_t, DFW> du;
+  auto sat = [&](VIW v) { return hn::Min(hn::Max(v, hn::Zero(di)), hn::Set(di, 255)); };
+  VIW p = hn::Or(hn::Or(sat(x), hn::ShiftLeft<8>(sat(y))), hn::ShiftLeft<16>(sat(z)));
+  if constexpr (kCh == 4) {
+    if constexpr (!kZeroAlpha)
+      p = hn::Or(p, hn::And(VIW{_mm512_loadu_si512(d)}, hn::Set(di, static_cast<std::int32_t>(0xFF000000u))));
+    _mm512_storeu_si512(d, p.raw);
+  } else {
+    alignas(16) static constexpr std::uint8_t kPack[16] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0x80, 0x80, 0x80, 0x80};
+    const __m512i join = _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0, 0, 0, 0);
+    const __m512i o = _mm512_permutexvar_epi32(join, _mm512_shuffle_epi8(p.raw, hn::LoadDup128(du, kPack).raw));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm512_castsi512_si256(o));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 32), _mm512_extracti32x4_epi32(o, 2));
+  }
+}
+#pragma GCC diagnostic pop
+#endif
+template <int kCh, bool kZeroAlpha, class F>
+inline int wideGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, F&& f) {
+  int i = 0;
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (kWide == 16) {
+    for (; i + 16 <= w; i += 16) {
+      VFW a, b, c;
+      VIW x, y, z;
+      loadWide8u<kCh>(s + kCh * i, a, b, c);
+      f(a, b, c, x, y, z);
+      storeWide8u<kCh, kZeroAlpha>(d + kCh * i, x, y, z);
+    }
+  }
+#else
+  (void)s, (void)d, (void)w, (void)f;
+#endif
+  return i;
+}
+
 }  // namespace ovk::color::models
 
 #endif  // OVK_COLOR_MODELS_GROUP8_H

@@ -127,29 +127,37 @@ void rgbToHls(const T* s, T* d, int w) {
   }
 }
 
-// 32f forward: every pixel by one arithmetic (true divisions), eight per
-// step.
+// 32f forward: every pixel by one arithmetic (true divisions), in lanes of
+// any width; whole groups of the build's full width first (16 lanes with
+// 512-bit vectors), then eight per step.
+template <class V>
+inline void rgbToHls32fLanes(V r, V g, V b, V& ho, V& lo, V& so) {
+  const hn::DFromV<V> df;
+  const auto mx = hn::Max(r, hn::Max(g, b)), mn = hn::Min(r, hn::Min(g, b));
+  const auto dd = hn::Sub(mx, mn), sum = hn::Add(mx, mn), l = hn::Mul(sum, hn::Set(df, 0.5f));
+  const auto den = hn::IfThenElse(hn::Gt(l, hn::Set(df, 0.5f)), hn::Sub(hn::Set(df, 2.0f), sum), sum);
+  const auto sv = hn::Div(dd, den);
+  // The rule picks the difference and the offset; one division per lane.
+  const auto isR = hn::Eq(r, mx), isG = hn::Eq(g, mx);
+  const auto diff = hn::IfThenElse(isR, hn::Sub(g, b), hn::IfThenElse(isG, hn::Sub(b, r), hn::Sub(r, g)));
+  const auto off = hn::IfThenElse(isR, hn::Zero(df), hn::IfThenElse(isG, hn::Set(df, 120.0f), hn::Set(df, 240.0f)));
+  const auto q = hn::Div(hn::Mul(diff, hn::Set(df, 60.0f)), dd);
+  auto hue = hn::IfThenElse(isR, q, hn::Add(q, off));
+  hue = hn::IfThenElse(hn::Lt(hue, hn::Zero(df)), hn::Add(hue, hn::Set(df, 360.0f)), hue);
+  const auto gray = hn::Le(dd, hn::Set(df, 1.1920929e-07f));
+  ho = hn::IfThenZeroElse(gray, hn::Mul(hue, hn::Set(df, 1.0f / 360.0f)));
+  lo = l;
+  so = hn::IfThenZeroElse(gray, sv);
+}
 template <int kCh>
 void rgbToHls32f(const float* s, float* d, int w) {
-  const DF8 df;
-  for (int i = 0; i < w; i += 8) {
+  auto lanes = [](auto r, auto g, auto b, auto& h, auto& l, auto& sv) { rgbToHls32fLanes(r, g, b, h, l, sv); };
+  for (int i = wideGroupsF<kCh>(s, d, w, lanes); i < w; i += 8) {
     const int count = w - i < 8 ? w - i : 8;
-    VF8 r, g, b;
+    VF8 r, g, b, h, l, sv;
     loadGroupF<kCh>(s + kCh * i, count, r, g, b);
-    const auto mx = hn::Max(r, hn::Max(g, b)), mn = hn::Min(r, hn::Min(g, b));
-    const auto dd = hn::Sub(mx, mn), sum = hn::Add(mx, mn), l = hn::Mul(sum, hn::Set(df, 0.5f));
-    const auto den = hn::IfThenElse(hn::Gt(l, hn::Set(df, 0.5f)), hn::Sub(hn::Set(df, 2.0f), sum), sum);
-    const auto sv = hn::Div(dd, den);
-    // The rule picks the difference and the offset; one division per lane.
-    const auto isR = hn::Eq(r, mx), isG = hn::Eq(g, mx);
-    const auto diff = hn::IfThenElse(isR, hn::Sub(g, b), hn::IfThenElse(isG, hn::Sub(b, r), hn::Sub(r, g)));
-    const auto off = hn::IfThenElse(isR, hn::Zero(df), hn::IfThenElse(isG, hn::Set(df, 120.0f), hn::Set(df, 240.0f)));
-    const auto q = hn::Div(hn::Mul(diff, hn::Set(df, 60.0f)), dd);
-    auto hue = hn::IfThenElse(isR, q, hn::Add(q, off));
-    hue = hn::IfThenElse(hn::Lt(hue, hn::Zero(df)), hn::Add(hue, hn::Set(df, 360.0f)), hue);
-    const auto gray = hn::Le(dd, hn::Set(df, 1.1920929e-07f));
-    storeGroupF<kCh>(d + kCh * i, count, hn::IfThenZeroElse(gray, hn::Mul(hue, hn::Set(df, 1.0f / 360.0f))), l,
-                     hn::IfThenZeroElse(gray, sv));
+    rgbToHls32fLanes(r, g, b, h, l, sv);
+    storeGroupF<kCh>(d + kCh * i, count, h, l, sv);
   }
 }
 
@@ -275,12 +283,10 @@ void hlsToRgb(const T* s, T* d, int w) {
   }
 }
 
-// 32f inverse groups (two groups of four per vector).
-template <int kCh>
-inline void hlsToRgbGroup32f(const float* s, float* d, int count) {
-  const DF8 df;
-  VF8 hh, l, sv;
-  loadGroupF<kCh>(s, count, hh, l, sv);
+// 32f inverse groups (two groups of four per vector, or four at 512 bits).
+template <class V>
+inline void hlsToRgb32fLanes(V hh, V l, V sv, V& ro, V& go, V& bo) {
+  const hn::DFromV<V> df;
   const auto h = hn::Mul(hh, hn::Set(df, 360.0f));
   const auto p = hn::Mul(l, sv);
   const auto m2 = hn::IfThenElse(hn::Le(l, hn::Set(df, 0.5f)), hn::Add(l, p), hn::Sub(hn::Add(l, sv), p));
@@ -291,20 +297,30 @@ inline void hlsToRgbGroup32f(const float* s, float* d, int count) {
   auto xb = hn::Sub(h, c120);
   xb = hn::IfThenElse(hn::Lt(xb, hn::Zero(df)), hn::Add(xb, c360), xb);
   const auto c60 = hn::Set(df, kC60);
-  auto v = [&](VF8 x) {
+  auto v = [&](V x) {
     const auto rise = hn::MulAdd(hn::Mul(x, c60), dm, m1), fall = hn::MulAdd(hn::Mul(hn::Sub(c240, x), c60), dm, m1);
     return hn::IfThenElse(hn::Lt(x, hn::Set(df, 60.0f)), rise,
                           hn::IfThenElse(hn::Lt(x, hn::Set(df, 180.0f)), m2, hn::IfThenElse(hn::Lt(x, c240), fall, m1)));
   };
   const auto gray = hn::Eq(sv, hn::Zero(df));
-  storeGroupF<kCh>(d, count, hn::IfThenElse(gray, l, v(xr)), hn::IfThenElse(gray, l, v(h)), hn::IfThenElse(gray, l, v(xb)));
+  ro = hn::IfThenElse(gray, l, v(xr));
+  go = hn::IfThenElse(gray, l, v(h));
+  bo = hn::IfThenElse(gray, l, v(xb));
+}
+template <int kCh>
+inline void hlsToRgbGroup32f(const float* s, float* d, int count) {
+  VF8 hh, l, sv, r, g, b;
+  loadGroupF<kCh>(s, count, hh, l, sv);
+  hlsToRgb32fLanes(hh, l, sv, r, g, b);
+  storeGroupF<kCh>(d, count, r, g, b);
 }
 
 template <int kCh>
 void hlsToRgb32f(const float* s, float* d, int w) {
   const int n = w & ~3;
   constexpr float kC6f = 6.000000476837158203125f;
-  for (int g = 0; g < n; g += 8) hlsToRgbGroup32f<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
+  auto lanes = [](auto h, auto l, auto sv, auto& r, auto& g, auto& b) { hlsToRgb32fLanes(h, l, sv, r, g, b); };
+  for (int g = wideGroupsF<kCh>(s, d, n, lanes); g < n; g += 8) hlsToRgbGroup32f<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
   for (int i = n; i < w; ++i) {
     const float H = ovk::load<float>(s + (kCh * i)), L = ovk::load<float>(s + (kCh * i + 1)),
                 S = ovk::load<float>(s + (kCh * i + 2));

@@ -108,12 +108,13 @@ inline void sector(T* o, int i, T v, T p, T q, T t) {
 // Eight pixels per step; a row's last pixels take the same arithmetic in a
 // shorter group. Each group is read whole before it is written, so a
 // conversion in place converts pixel by pixel in row order.
-template <int kCh>
-inline void hsvToRgbGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
-  const DF8 df;
-  const DI8 di;
-  VF8 hf, sf, vf;
-  loadGroup<kCh>(s, count, hf, sf, vf);
+// (GCC 12: see the 512-bit groups in group8.h.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <class VF, class VI>
+inline void hsvToRgbLanes8u(VF hf, VF sf, VF vf, VI& r, VI& g, VI& b) {
+  const hn::DFromV<VF> df;
+  const hn::DFromV<VI> di;
   // Every conversion below is of a value within 0 to 256: the plain
   // instruction, without the out-of-range fix-up.
   const auto hi = convertLanes<true>(hf), vi = convertLanes<true>(vf);
@@ -128,20 +129,31 @@ inline void hsvToRgbGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
   const auto q = convertLanes<true>(hn::NegMulAdd(vf, hn::MulAdd(f, sv, hn::Neg(one)), half));
   auto sel = [&](int i) { return hn::Eq(k, hn::Set(di, i)); };
   // Sector table: R = V, q, p, p, t, V; G = t, V, V, q, p, p; B = p, p, t, V, V, q.
-  auto r = hn::IfThenElse(hn::Or(sel(0), sel(5)), vi, hn::IfThenElse(sel(1), q, hn::IfThenElse(sel(4), t, p)));
-  auto g = hn::IfThenElse(hn::Or(sel(1), sel(2)), vi, hn::IfThenElse(sel(0), t, hn::IfThenElse(sel(3), q, p)));
-  auto b = hn::IfThenElse(hn::Or(sel(3), sel(4)), vi, hn::IfThenElse(sel(2), t, hn::IfThenElse(sel(5), q, p)));
+  r = hn::IfThenElse(hn::Or(sel(0), sel(5)), vi, hn::IfThenElse(sel(1), q, hn::IfThenElse(sel(4), t, p)));
+  g = hn::IfThenElse(hn::Or(sel(1), sel(2)), vi, hn::IfThenElse(sel(0), t, hn::IfThenElse(sel(3), q, p)));
+  b = hn::IfThenElse(hn::Or(sel(3), sel(4)), vi, hn::IfThenElse(sel(2), t, hn::IfThenElse(sel(5), q, p)));
   const auto gray = hn::RebindMask(di, hn::Eq(sf, hn::Zero(df)));
   r = hn::IfThenElse(gray, vi, r);
   g = hn::IfThenElse(gray, vi, g);
   b = hn::IfThenElse(gray, vi, b);
+}
+template <int kCh>
+inline void hsvToRgbGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
+  VF8 hf, sf, vf;
+  VI8 r, g, b;
+  loadGroup<kCh>(s, count, hf, sf, vf);
+  hsvToRgbLanes8u(hf, sf, vf, r, g, b);
   storeGroup<kCh, true>(d, count, r, g, b);
 }
 
+// Whole 16-pixel groups first with 512-bit vectors.
 template <int kCh>
 void hsvToRgb8u(const std::uint8_t* s, std::uint8_t* d, int w) {
-  for (int i = 0; i < w; i += 8) hsvToRgbGroup8u<kCh>(s + kCh * i, d + kCh * i, std::min(8, w - i));
+  auto lanes = [](auto h, auto sv, auto v, auto& r, auto& g, auto& b) { hsvToRgbLanes8u(h, sv, v, r, g, b); };
+  for (int i = wideGroups8u<kCh, true>(s, d, w, lanes); i < w; i += 8)
+    hsvToRgbGroup8u<kCh>(s + kCh * i, d + kCh * i, std::min(8, w - i));
 }
+#pragma GCC diagnostic pop
 
 template <int kCh>
 void hsvToRgb16u(const std::uint16_t* s, std::uint16_t* d, int w) {

@@ -14,6 +14,7 @@
 
 #include <hwy/highway.h>
 
+#include "color/frame/lanes.h"
 #include "color/models/frame.h"
 #include "color/models/group8.h"
 #include "signal/frame/fpctl.h"
@@ -242,10 +243,174 @@ inline int twistGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, const Ma
   return i;
 }
 
+// x86 packs as the instructions define them (Highway's forms restore the
+// lane order, which these kernels need not): PACKUSDW and PACKUSWB, within
+// each 128-bit block a's lanes then b's, narrowed with unsigned saturation
+// (signed inputs: negative lanes give 0).
+template <int kBits, class V>
+inline V packUs(V a, V b) {
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(a.raw) == 64) return V{kBits == 32 ? _mm512_packus_epi32(a.raw, b.raw) : _mm512_packus_epi16(a.raw, b.raw)};
+  else
+#endif
+    return V{kBits == 32 ? _mm256_packus_epi32(a.raw, b.raw) : _mm256_packus_epi16(a.raw, b.raw)};
+}
+
+// 8u rows in vectors of the build's full width, two groups a step (of 16
+// lanes, or of 8). Each channel goes by one byte shuffle into the
+// low byte of its pixel's 32-bit lane and one conversion; the same products
+// and sums as every other path; the clamp is the minimum with 255 (x86:
+// NaN gives 255) followed by CVTPS2DQ, whose negative and INT_MIN results
+// the two saturating packs take to 0, as the maximum with 0 would. The
+// packs gather the three channels of two groups into one byte vector per
+// group (four pixels' twelve bytes in each 128-bit block), and one byte
+// shuffle interleaves them. Three-byte pixels: 16 lanes read each group as
+// 64 bytes within the step's 96 and spread its 48 to 12 a block by a dword
+// permutation, and store them back the same way (the first group's full
+// store rewritten in part by the second's 32 + 16 bytes: masked reads and
+// writes measure slower); 8 lanes read each group as two 16-byte halves
+// (bytes 0-15 and 8-23) and join the two groups' 48 bytes into two stores
+// by dword permutations and a blend. Four-byte pixels (16 lanes only) store
+// by a byte-masked write that leaves every fourth byte unwritten. Each step
+// reads all its pixels before writing any, so the destination may be the
+// source. Returns the pixels done.
+template <int kCh>
+inline int twistWide8u(const std::uint8_t* s, std::uint8_t* d, int w, const Matrix& k) {
+  using DFw = hn::ScalableTag<float>;
+  using DIw = hn::RebindToSigned<DFw>;
+  using DBw = hn::Repartition<std::uint8_t, DFw>;
+  using DUw = hn::Repartition<std::uint32_t, DFw>;
+  using VFw = hn::Vec<DFw>;
+  using VIw = hn::Vec<DIw>;
+  using VBw = hn::Vec<DBw>;
+  constexpr int kL = static_cast<int>(HWY_LANES(float));
+  if constexpr ((kL != 8 && kL != 16) || (kCh == 4 && kL != 16)) {
+    return 0;
+  } else {
+    const DFw df;
+    const DBw db;
+    const DUw du;
+    // Per 128-bit block: channel c of the block's four pixels into the low
+    // byte of their lanes (the block's pixels from byte `start`), and the
+    // interleaving of the packed bytes (r0-3 g0-3 b0-3 b'0-3, or with b' the
+    // partner group's blue first).
+    auto inMask = [&](int c, int start) {
+      alignas(16) std::uint8_t m[16];
+      for (int b = 0; b < 16; ++b) m[b] = static_cast<std::uint8_t>(b % 4 == 0 ? start + kCh * (b / 4) + c : 0x80);
+      return hn::LoadDup128(db, m);
+    };
+    auto outMask = [&](int blue) {
+      alignas(16) std::uint8_t m[16];
+      for (int b = 0; b < 16; ++b) {
+        const int p = b / kCh, c = b % kCh;
+        m[b] = static_cast<std::uint8_t>(p >= 4 || c == 3 ? 0x80 : (c == 2 ? blue + p : 4 * c + p));
+      }
+      return hn::LoadDup128(db, m);
+    };
+    VBw in[3];
+    for (int c = 0; c < 3; ++c) {
+      in[c] = inMask(c, 0);
+      if constexpr (kCh == 3 && kL == 8) {
+        // Upper block loaded from byte 8: its pixels start at byte 4.
+        alignas(32) std::uint8_t m[32];
+        hn::Store(in[c], db, m);
+        const hn::Half<DBw> dh;
+        hn::Store(hn::LowerHalf(dh, inMask(c, 4)), dh, m + 16);
+        in[c] = hn::Load(db, m);
+      }
+    }
+    const VBw outA = outMask(8), outB = outMask(12);
+    VFw t[3][4];
+    for (int c = 0; c < 3; ++c)
+      for (int j = 0; j < 4; ++j) t[c][j] = hn::Set(df, k.t[c][j]);
+    const VFw hi = hn::Set(df, 255.0f);
+    auto channel = [&](VFw s0, VFw s1, VFw s2, int c) {
+      const VFw a = hn::Add(t[c][3], hn::Mul(t[c][0], s0));
+      const VFw v = hn::Add(a, hn::Add(hn::Mul(t[c][1], s1), hn::Mul(t[c][2], s2)));
+      return ovk::color::convertLanes<false>(minLanes(v, hi));
+    };
+    struct Rgb {
+      VIw v[3];
+    };
+    auto group = [&](VBw p) {
+      const VFw s0 = hn::ConvertTo(df, hn::BitCast(DIw(), hn::TableLookupBytes(p, in[0])));
+      const VFw s1 = hn::ConvertTo(df, hn::BitCast(DIw(), hn::TableLookupBytes(p, in[1])));
+      const VFw s2 = hn::ConvertTo(df, hn::BitCast(DIw(), hn::TableLookupBytes(p, in[2])));
+      return Rgb{{channel(s0, s1, s2, 0), channel(s0, s1, s2, 1), channel(s0, s1, s2, 2)}};
+    };
+    // Two groups' channels to their interleaved bytes.
+    auto pair = [&](const Rgb& a, const Rgb& b, VBw& oa, VBw& ob) {
+      const VIw rgA = packUs<32>(a.v[0], a.v[1]), rgB = packUs<32>(b.v[0], b.v[1]), bb = packUs<32>(a.v[2], b.v[2]);
+      oa = hn::TableLookupBytes(hn::BitCast(db, packUs<16>(rgA, bb)), outA);
+      ob = hn::TableLookupBytes(hn::BitCast(db, packUs<16>(rgB, bb)), outB);
+    };
+    auto lanes = [&](const std::uint32_t* idx) { return hn::SetTableIndices(du, idx); };
+    int i = 0;
+    if constexpr (kL == 16) {
+      // Both groups of three-byte pixels read within the step's 96 bytes:
+      // the first from byte 0, the second from byte 32 (its pixels from
+      // dword 4 of the read).
+      alignas(64) static constexpr std::uint32_t kSpread[2][16] = {{0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0},
+                                                                  {4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 0, 13, 14, 15, 0}};
+      alignas(64) static constexpr std::uint32_t kJoin[16] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0, 0, 0, 0};
+      const auto spreadA = lanes(kSpread[0]), spreadB = lanes(kSpread[1]), join = lanes(kJoin);
+      alignas(64) static constexpr std::uint8_t kThree[16] = {1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 0};
+      const auto three = hn::Ne(hn::LoadDup128(db, kThree), hn::Zero(db));
+      const hn::Half<DBw> dh;
+      const hn::Half<decltype(dh)> dq;
+      for (; i + 32 <= w; i += 32) {
+        const std::uint8_t* q = s + kCh * i;
+        VBw pa, pb;
+        if constexpr (kCh == 3) {
+          pa = hn::BitCast(db, hn::TableLookupLanes(hn::BitCast(du, hn::LoadU(db, q)), spreadA));
+          pb = hn::BitCast(db, hn::TableLookupLanes(hn::BitCast(du, hn::LoadU(db, q + 32)), spreadB));
+        } else {
+          pa = hn::LoadU(db, q), pb = hn::LoadU(db, q + 64);
+        }
+        VBw oa, ob;
+        pair(group(pa), group(pb), oa, ob);
+        std::uint8_t* e = d + kCh * i;
+        if constexpr (kCh == 3) {
+          // The first group's 48 bytes by a full store whose last 16 the
+          // second's rewrite; the second's as 32 + 16.
+          const auto xb = hn::BitCast(db, hn::TableLookupLanes(hn::BitCast(du, ob), join));
+          hn::StoreU(hn::BitCast(db, hn::TableLookupLanes(hn::BitCast(du, oa), join)), db, e);
+          hn::StoreU(hn::LowerHalf(dh, xb), dh, e + 48);
+          hn::StoreU(hn::LowerHalf(dq, hn::UpperHalf(dh, xb)), dq, e + 80);
+        } else {
+          hn::BlendedStore(oa, three, db, e);
+          hn::BlendedStore(ob, three, db, e + 64);
+        }
+      }
+    } else {
+      const hn::Half<DBw> dh;
+      auto load = [&](const std::uint8_t* q) { return hn::Combine(db, hn::LoadU(dh, q + 8), hn::LoadU(dh, q)); };
+      // Dwords 0-2 and 4-6 of each group hold its 24 bytes; the
+      // permutations place them where the two stores take them.
+      alignas(32) static constexpr std::uint32_t kA[8] = {0, 1, 2, 4, 5, 6, 0, 0};
+      alignas(32) static constexpr std::uint32_t kB[8] = {2, 4, 5, 6, 0, 0, 0, 1};
+      const auto pa = lanes(kA), pb = lanes(kB);
+      const auto first6 = hn::FirstN(du, 6);
+      for (; i + 16 <= w; i += 16) {
+        const std::uint8_t* q = s + 3 * i;
+        VBw oa, ob;
+        pair(group(load(q)), group(load(q + 24)), oa, ob);
+        const auto xa = hn::TableLookupLanes(hn::BitCast(du, oa), pa), xb = hn::TableLookupLanes(hn::BitCast(du, ob), pb);
+        std::uint8_t* e = d + 3 * i;
+        hn::StoreU(hn::BitCast(db, hn::IfThenElse(first6, xa, xb)), db, e);
+        hn::StoreU(hn::LowerHalf(dh, hn::BitCast(db, xb)), dh, e + 32);
+      }
+    }
+    return i;
+  }
+}
+
 template <class T, int kCh>
 void twistRow(const T* s, T* d, int w, const Matrix& k) {
   if constexpr (sizeof(T) == 1) {
     const MatrixV kv(k);
+    const int j = twistWide8u<kCh>(s, d, w, k);
+    s += kCh * j, d += kCh * j, w -= j;
     const int i = twistGroups8u<kCh>(s, d, w, kv);
     s += kCh * i, d += kCh * i, w -= i;
   }

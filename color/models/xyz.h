@@ -86,24 +86,26 @@ void rgbToXyz16s(const std::int16_t* s, std::int16_t* d, int w) {
 // as the eight-lane groups; Z's clamp is taken in the third lane and the
 // destination's fourth float in the fourth.
 inline int rgbToXyz32fPixelLanes(const float* s, float* d, int w) {
-  const DF8 df;
+  // The build's full width: two or four pixels a vector.
+  using DF = hn::ScalableTag<float>;
+  using VF = hn::Vec<DF>;
+  const DF df;
   constexpr int kPer = static_cast<int>(HWY_LANES(float)) / 4;
-  if (hn::Lanes(df) != 4 * static_cast<std::size_t>(kPer)) return 0;
-  alignas(32) float c[3][8] = {};
+  alignas(64) float c[3][4 * kPer] = {};
   for (int k = 0; k < kPer; ++k)
     for (int j = 0; j < 3; ++j)
       for (int o = 0; o < 3; ++o) c[j][4 * k + o] = kF[o][j];
-  const VF8 c0 = hn::Load(df, c[0]), c1 = hn::Load(df, c[1]), c2 = hn::Load(df, c[2]);
-  const DI8 di;
+  const VF c0 = hn::Load(df, c[0]), c1 = hn::Load(df, c[1]), c2 = hn::Load(df, c[2]);
+  const hn::RebindToSigned<DF> di;
   const auto lane = hn::And(hn::Iota(di, 0), hn::Set(di, 3));
   const auto third = hn::RebindMask(df, hn::Eq(lane, hn::Set(di, 2)));
   const auto fourth = hn::RebindMask(df, hn::Eq(lane, hn::Set(di, 3)));
-  const VF8 zero = hn::Zero(df), one = hn::Set(df, 1.0f);
+  const VF zero = hn::Zero(df), one = hn::Set(df, 1.0f);
   int i = 0;
   for (; i + kPer <= w; i += kPer) {
-    const VF8 p = hn::LoadU(df, s + 4 * i);
-    const VF8 o = hn::MulAdd(hn::Broadcast<2>(p), c2, hn::MulAdd(hn::Broadcast<0>(p), c0, hn::Mul(hn::Broadcast<1>(p), c1)));
-    const VF8 oc = hn::IfThenElse(third, hn::IfThenElseZero(hn::Gt(o, zero), hn::Min(o, one)), o);
+    const VF p = hn::LoadU(df, s + 4 * i);
+    const VF o = hn::MulAdd(hn::Broadcast<2>(p), c2, hn::MulAdd(hn::Broadcast<0>(p), c0, hn::Mul(hn::Broadcast<1>(p), c1)));
+    const VF oc = hn::IfThenElse(third, hn::IfThenElseZero(hn::Gt(o, zero), hn::Min(o, one)), o);
     hn::StoreU(hn::IfThenElse(fourth, hn::LoadU(df, d + 4 * i), oc), df, d + 4 * i);
   }
   return i;

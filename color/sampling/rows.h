@@ -227,46 +227,54 @@ void packPairs(const u8* y, const u8* cb, const u8* cr, u8* dst, int pairs) {
 // pass: luma is one byte parity of them, chroma the other, of which the first
 // 16-bit lane of every 32-bit group (the first pair's two chroma bytes) is
 // kept.
-// With 256-bit vectors, sixteen groups (128 bytes) per pass with fewer
-// shuffles: one byte shuffle a vector puts each 128-bit block's eight luma
-// bytes first and its two groups' Cb, Cb, Cr, Cr after them; a lane
-// permutation joins the vector's luma in its lower half and its chroma in
-// the upper one; the four vectors' chroma meet in one vector, which a last
-// byte shuffle sorts into planes (or pairs). Returns the groups done.
-template <int S>
-int unpackGroups16(const u8* s, u8* y, u8* cb, u8* cr, int groups) {
+// With 256-bit and 512-bit vectors (kBytes 32 or 64), four vectors per pass
+// (16 or 32 groups) with fewer shuffles: one byte shuffle a vector puts each
+// 128-bit block's eight luma bytes first and its two groups' Cb, Cb, Cr, Cr
+// after them; a lane permutation joins the vector's luma in its lower half
+// and its chroma after it (the upper half, or block 2); the luma of two
+// vectors meets in each store, the four vectors' chroma in one vector, which
+// a last byte shuffle sorts into planes (or pairs) and a 64-bit lane
+// permutation splits into Cb and Cr halves. Returns the groups done.
+template <int S, int kBytes>
+int unpackGroupsWide(const u8* s, u8* y, u8* cb, u8* cr, int groups) {
   constexpr PairOrder o = kOrders[S];
-  const hn::FixedTag<u8, 32> d;
+  const hn::FixedTag<u8, kBytes> d;
   const hn::Repartition<std::uint32_t, decltype(d)> d32;
   const hn::Repartition<std::uint64_t, decltype(d)> d64;
-  const hn::Half<decltype(d)> dh;
-  alignas(32) static constexpr u8 kSplit[32] = {
-      o.y0, o.y1, 4 + o.y0, 4 + o.y1, 8 + o.y0, 8 + o.y1, 12 + o.y0, 12 + o.y1, o.cb, 8 + o.cb, o.cr, 8 + o.cr,
-      0x80, 0x80, 0x80, 0x80,
-      o.y0, o.y1, 4 + o.y0, 4 + o.y1, 8 + o.y0, 8 + o.y1, 12 + o.y0, 12 + o.y1, o.cb, 8 + o.cb, o.cr, 8 + o.cr,
-      0x80, 0x80, 0x80, 0x80};
-  // Chroma of groups 0-7 in each block as Cb Cb Cr Cr per two groups: to
-  // eight Cb then eight Cr, or to Cb, Cr pairs.
-  alignas(32) static constexpr u8 kPlanes[32] = {0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15,
-                                                 0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15};
-  alignas(32) static constexpr u8 kPairs[32] = {0, 2, 1, 3, 4, 6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15,
-                                                0, 2, 1, 3, 4, 6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15};
-  alignas(32) static constexpr std::uint32_t kJoin[8] = {0, 1, 4, 5, 2, 6, 3, 7};
-  alignas(32) static constexpr std::uint64_t kHalves[4] = {0, 2, 1, 3};
-  const auto split = hn::Load(d, kSplit);
-  const auto join = hn::SetTableIndices(d32, kJoin);
-  const auto sort = hn::Load(d, cr == nullptr ? kPairs : kPlanes);
-  const auto halves = hn::SetTableIndices(d64, kHalves);
+  alignas(16) static constexpr u8 kSplit[16] = {o.y0, o.y1, 4 + o.y0, 4 + o.y1, 8 + o.y0, 8 + o.y1, 12 + o.y0, 12 + o.y1,
+                                                o.cb, 8 + o.cb, o.cr, 8 + o.cr, 0x80, 0x80, 0x80, 0x80};
+  alignas(16) static constexpr u8 kPlanes[16] = {0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15};
+  alignas(16) static constexpr u8 kPairs[16] = {0, 2, 1, 3, 4, 6, 5, 7, 8, 10, 9, 11, 12, 14, 13, 15};
+  alignas(64) static constexpr std::uint32_t kJoin[2][16] = {{0, 1, 4, 5, 2, 6, 3, 7},
+                                                             {0, 1, 4, 5, 8, 9, 12, 13, 2, 6, 10, 14, 3, 7, 11, 15}};
+  alignas(64) static constexpr std::uint64_t kHalves[2][8] = {{0, 2, 1, 3}, {0, 2, 4, 6, 1, 3, 5, 7}};
+  constexpr int kWide = kBytes == 64 ? 1 : 0, kPass = kBytes / 2;
+  const auto split = hn::LoadDup128(d, kSplit);
+  const auto join = hn::SetTableIndices(d32, kJoin[kWide]);
+  const auto sort = hn::LoadDup128(d, cr == nullptr ? kPairs : kPlanes);
+  const auto halves = hn::SetTableIndices(d64, kHalves[kWide]);
   int g = 0;
-  for (; g + 16 <= groups; g += 16) {
+  for (; g + kPass <= groups; g += kPass) {
     hn::Vec<decltype(d)> v[4];
     for (int i = 0; i < 4; ++i)
-      v[i] = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d32, hn::TableLookupBytes(hn::LoadU(d, s + 8 * g + 32 * i), split)), join));
+      v[i] = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d32, hn::TableLookupBytes(hn::LoadU(d, s + 8 * g + kBytes * i), split)), join));
     hn::StoreU(hn::ConcatLowerLower(d, v[1], v[0]), d, y + 4 * g);
-    hn::StoreU(hn::ConcatLowerLower(d, v[3], v[2]), d, y + 4 * g + 32);
-    const auto a = hn::InterleaveLower(d64, hn::BitCast(d64, v[0]), hn::BitCast(d64, v[1]));
-    const auto b = hn::InterleaveLower(d64, hn::BitCast(d64, v[2]), hn::BitCast(d64, v[3]));
-    const auto c = hn::TableLookupBytes(hn::BitCast(d, hn::ConcatUpperUpper(d64, b, a)), sort);
+    hn::StoreU(hn::ConcatLowerLower(d, v[3], v[2]), d, y + 4 * g + kBytes);
+    hn::Vec<decltype(d)> c;
+    if constexpr (kWide == 0) {
+      const auto a = hn::InterleaveLower(d64, hn::BitCast(d64, v[0]), hn::BitCast(d64, v[1]));
+      const auto b = hn::InterleaveLower(d64, hn::BitCast(d64, v[2]), hn::BitCast(d64, v[3]));
+      c = hn::BitCast(d, hn::ConcatUpperUpper(d64, b, a));
+    } else {
+#if HWY_TARGET <= HWY_AVX3
+      // Block 2 of each vector: [v0, v0, v1, v1] and [v2, v2, v3, v3], then
+      // blocks 0 and 2 of each.
+      const __m512i c01 = _mm512_shuffle_i64x2(v[0].raw, v[1].raw, 0xAA), c23 = _mm512_shuffle_i64x2(v[2].raw, v[3].raw, 0xAA);
+      c = hn::Vec<decltype(d)>{_mm512_shuffle_i64x2(c01, c23, 0x88)};
+#endif
+    }
+    c = hn::TableLookupBytes(c, sort);
+    const hn::Half<decltype(d)> dh;
     if (cr == nullptr) {
       hn::StoreU(c, d, cb + 2 * g);
     } else {
@@ -285,10 +293,12 @@ void unpackGroups(const u8* s, u8* y, u8* cb, u8* cr, int groups) {
   const hn::ScalableTag<u8> d;
   const hn::Repartition<std::uint16_t, decltype(d)> dw;
   const int N = static_cast<int>(hn::Lanes(d));
-  if constexpr (HWY_MAX_BYTES >= 32) {
-    const int done = unpackGroups16<S>(s, y, cb, cr, groups);
+  auto wide = [&](auto f) {
+    const int done = f(s, y, cb, cr, groups);
     s += 8 * done, y += 4 * done, cb += (cr == nullptr ? 2 : 1) * done, cr = cr ? cr + done : cr, groups -= done;
-  }
+  };
+  if constexpr (HWY_MAX_BYTES >= 64) wide(unpackGroupsWide<S, 64>);
+  if constexpr (HWY_MAX_BYTES >= 32) wide(unpackGroupsWide<S, 32>);
   auto luma = [&](auto hi, auto lo) {
     if constexpr (kLumaOdd) return hn::ConcatOdd(d, hi, lo);
     else return hn::ConcatEven(d, hi, lo);

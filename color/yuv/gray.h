@@ -171,6 +171,71 @@ void rows16s(const std::int16_t* src, std::int64_t sstep, std::int16_t* dst, std
   }
 }
 
+// 32f C3 pixels [i, n) of a row, n a multiple of four, in whole vectors: the
+// pixels deinterleaved by permutations into X (red of even pixels, green of
+// odd ones), Y (the other of the two) and blue, so that one evaluation
+// fma(B, wB, fma(X, wX, Y wY)) gives both parities' fixed orders, with wX
+// and wY the matching weights per lane. 16 lanes: two two-table
+// permutations per channel, lanes in pixel order. 8 lanes: the row read as
+// 128-bit blocks 0 and 3, 1 and 4, 2 and 5 (four pixels a block in the same
+// place of each vector), each channel by two blends and one in-block
+// shuffle with a block's pixels in the order 0, 2, 1, 3, and the result put
+// back in order by one in-block permutation. Returns the next pixel.
+template <int kL>
+inline int gray32fGroups(const float* s, float* d, int i, int n, float wr, float wg, float wb) {
+  using DF = hn::CappedTag<float, kL>;
+  const DF df;
+  const auto vb = hn::Set(df, wb);
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (kL == 16) {
+    // Lane k of X, Y, B: floats 3k + (k & 1), 3k + 1 - (k & 1) and 3k + 2 of
+    // the 48, first from the two vectors holding floats 0-31, then with
+    // the third (indices 16-31 of the second permutation).
+    auto idx = [](int c, int pass) {
+      alignas(64) std::int32_t v[16];
+      for (int k = 0; k < 16; ++k) {
+        const int f = 3 * k + (c == 2 ? 2 : (c == 0 ? (k & 1) : 1 - (k & 1)));
+        v[k] = pass == 0 ? (f < 32 ? f : 0) : (f < 32 ? k : 16 + (f - 32));
+      }
+      return _mm512_load_si512(v);
+    };
+    const __m512i x0 = idx(0, 0), x1 = idx(0, 1), y0 = idx(1, 0), y1 = idx(1, 1), b0 = idx(2, 0), b1 = idx(2, 1);
+    alignas(64) float wx[16], wy[16];
+    for (int k = 0; k < 16; ++k) wx[k] = (k & 1) ? wg : wr, wy[k] = (k & 1) ? wr : wg;
+    const auto vx = hn::Load(df, wx), vy = hn::Load(df, wy);
+    for (; i + kL <= n; i += kL) {
+      const float* p = s + 3 * i;
+      const __m512 a = _mm512_loadu_ps(p), b = _mm512_loadu_ps(p + 16), c = _mm512_loadu_ps(p + 32);
+      const hn::Vec<DF> x{_mm512_permutex2var_ps(_mm512_permutex2var_ps(a, x0, b), x1, c)};
+      const hn::Vec<DF> y{_mm512_permutex2var_ps(_mm512_permutex2var_ps(a, y0, b), y1, c)};
+      const hn::Vec<DF> z{_mm512_permutex2var_ps(_mm512_permutex2var_ps(a, b0, b), b1, c)};
+      hn::StoreU(hn::MulAdd(z, vb, hn::MulAdd(x, vx, hn::Mul(y, vy))), df, d + i);
+    }
+    return i;
+  } else
+#endif
+  if constexpr (kL == 8) {
+    // Per block: a = r0 g0 b0 r1, b = g1 b1 r2 g2, c = b2 r3 g3 b3.
+    alignas(16) const float wx[4] = {wr, wr, wg, wg}, wy[4] = {wg, wg, wr, wr};
+    const auto vx = hn::LoadDup128(df, wx), vy = hn::LoadDup128(df, wy);
+    for (; i + kL <= n; i += kL) {
+      const float* p = s + 3 * i;
+      const __m256 v10 = _mm256_loadu_ps(p), v32 = _mm256_loadu_ps(p + 8), v54 = _mm256_loadu_ps(p + 16);
+      const __m256 a = _mm256_blend_ps(v10, v32, 0xF0), b = _mm256_permute2f128_ps(v10, v54, 0x21),
+                   c = _mm256_blend_ps(v32, v54, 0xF0);
+      // Pixels 0, 2, 1, 3: X = a0 b2 b0 c2, Y = a1 b3 a3 c1, B = a2 c0 b1 c3.
+      const __m256 x = _mm256_shuffle_ps(_mm256_blend_ps(a, b, 0x44), _mm256_blend_ps(b, c, 0x44), 0x88);
+      const __m256 y = _mm256_shuffle_ps(_mm256_blend_ps(a, b, 0x88), _mm256_blend_ps(a, c, 0x22), 0x7D);
+      const __m256 z = _mm256_shuffle_ps(_mm256_blend_ps(a, c, 0x11), _mm256_blend_ps(b, c, 0x88), 0xD2);
+      const hn::Vec<DF> g = hn::MulAdd(hn::Vec<DF>{z}, vb, hn::MulAdd(hn::Vec<DF>{x}, vx, hn::Mul(hn::Vec<DF>{y}, vy)));
+      hn::StoreU(hn::Vec<DF>{_mm256_permute_ps(g.raw, 0xD8)}, df, d + i);
+    }
+    return i;
+  } else {
+    return i;
+  }
+}
+
 // 32f: fma(B, wB, fma(R, wR, G wG)), unclamped; in the C3 groups of four the
 // odd lanes start from the red product.
 template <int kCh>
@@ -190,6 +255,7 @@ void rows32f(const float* src, std::int64_t sstep, float* dst, std::int64_t dste
     const float* s = rowOf(src, sstep, y);
     float* d = rowOf(dst, dstep, y);
     int i = 0;
+    if constexpr (kCh == 3) i = gray32fGroups<static_cast<int>(HWY_LANES(float))>(s, d, 0, n, wr, wg, wb);
     for (; i + lanes <= size.width; i += lanes) {
       hn::Vec<DF> r, g, b, a;
       if constexpr (kCh == 3)
