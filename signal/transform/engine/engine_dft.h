@@ -29,6 +29,10 @@ struct PrimeFactorStage {
 
 struct PrimeFactorPlan {
   int32_t lastStage;  // index of the last twiddled record
+  // Bit j: record j writes its rows in the split layout of the radix stages
+  // and record j-1 reads them so (set where both run split on whole column
+  // groups; the first stage and record 0's output stay interleaved).
+  int32_t splitRows;
   const int32_t* blockIndex;
   PrimeFactorStage stages[kPfMaxRecords];
 };
