@@ -173,9 +173,9 @@ int geometry(PrimeFactorPlan* p, int n, int E) {
     stride *= s.radix;
     if (needsDirect(s.radix) && s.radix > maxR) maxR = s.radix;
   }
-  p->splitRows = 0;
-  for (int j = 1; j <= c; ++j)
-    if (splitCapable(p->stages[j], E) && splitCapable(p->stages[j - 1], E)) p->splitRows |= 1 << j;
+  p->splitStages = 0;
+  for (int j = 0; j <= c; ++j)
+    if (splitCapable(p->stages[j], E)) p->splitStages |= 1 << j;
   const int P = p->stages[c + 1].radix;
   if (needsDirect(P) && P > maxR) maxR = P;
   return maxR;
@@ -273,8 +273,8 @@ uint8_t* pfInit(EngineDftSpec* spec, int n, const Cplx<T>* root, int baseLength,
         for (int r = 1; r < R; ++r)
           tw[(int64_t(k / G) * (R - 1) + (r - 1)) * G + k % G] =
               root[(int64_t(r) * k * L * sc) % baseLength];
-      // the runs of whole groups in the split layout the stages read them in
-      if (radixRunsSplit(R)) splitGroups<T>(tw, int64_t(M / G) * (R - 1));
+      // the twiddle runs of a stage on split groups in the layout it reads
+      if (p->splitStages >> j & 1) splitGroups<T>(tw, int64_t(M / G) * (R - 1));
     } else {
       for (int k = 0; k < M; ++k)
         for (int r = 0; r < R; ++r) tw[int64_t(k) * R + r] = root[(int64_t(r) * k * L * sc) % baseLength];
@@ -335,40 +335,49 @@ struct Runner {
     for (int b = 0; b < blocks; ++b)
       ownscDftFact<T, kInv>(in + b * span, out + b * span, R, M, s.directTable, tw, scratch);
   }
-  // The kernel of record j (radix 16 at most) in its row layouts; the
-  // twiddles of a radix that runs split are split (see pfInit).
+  // The kernel of record j (radix 16 at most) in its layouts.
   static RadixStageFn<T> stageOf(const PrimeFactorPlan& plan, int j) {
-    const int in = j < plan.lastStage && (plan.splitRows >> (j + 1) & 1) ? kRowsInSplit : 0;
-    const int out = plan.splitRows >> j & 1 ? kRowsOutSplit : 0;
-    return kStages[in | out][plan.stages[j].radix];
+    const int R = plan.stages[j].radix;
+    const int32_t split = plan.splitStages;
+    if (!(split >> j & 1)) return kPlain[R];
+    const int in = j < plan.lastStage && (split >> (j + 1) & 1) ? kRowsInSplit : 0;
+    const int out = j > 0 && (split >> (j - 1) & 1) ? kRowsOutSplit : 0;
+    return kSplit[in | out][R];
   }
   // Record 0 writing half values (its rows in from the layout of record 1).
   static RadixStageHalfFn halfStageOf(const PrimeFactorPlan& plan) {
-    return kHalfStages[plan.lastStage >= 1 && (plan.splitRows >> 1 & 1)][plan.stages[0].radix];
+    const int R = plan.stages[0].radix;
+    if (!(plan.splitStages & 1)) return kHalfPlain[R];
+    return kHalfSplit[plan.lastStage >= 1 && (plan.splitStages >> 1 & 1)][R];
   }
   // The radix-2 kernel transforms one block per call.
   template <int L>
   static void radix2Blocks(const Cplx<T>* in, Cplx<T>* out, int m, int blocks, const Cplx<T>* tw) {
-    for (int b = 0; b < blocks; ++b) radixStageL<2, T, kInv, L>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
+    for (int b = 0; b < blocks; ++b) {
+      if constexpr (L == 0) radixStage<2, T, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
+      else radixStageL<2, T, kInv, L>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
+    }
   }
   template <int L>
   static void radix2HalfBlocks(const Complex32f* in, Complex16f* out, int m, int blocks, const Complex32f* tw,
                                float scale) {
-    for (int b = 0; b < blocks; ++b)
-      radixStageHalfL<2, kInv, L>(in + 2 * b * m, out + 2 * b * m, m, 1, tw, scale);
+    for (int b = 0; b < blocks; ++b) {
+      if constexpr (L == 0) radixStageHalf<2, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw, scale);
+      else radixStageHalfL<2, kInv, L>(in + 2 * b * m, out + 2 * b * m, m, 1, tw, scale);
+    }
   }
-  // The kernel of radix R in the row layouts L, twiddles split where R runs
-  // split (the others know one layout only).
+  // The kernel of radix R in the layouts L (-1: the plain stage; else the
+  // row layouts of a stage on split twiddles, of a radix that runs split).
   template <int R, int L>
   static constexpr RadixStageFn<T> fn() {
-    if constexpr (R == 2) return radix2Blocks<kTwiddlesSplit | L>;
-    else if constexpr (radixRunsSplit(R)) return radixStageL<R, T, kInv, kTwiddlesSplit | L>;
+    if constexpr (R == 2) return radix2Blocks<L < 0 ? 0 : kTwiddlesSplit | L>;
+    else if constexpr (L >= 0 && radixRunsSplit(R)) return radixStageL<R, T, kInv, kTwiddlesSplit | L>;
     else return radixStage<R, T, kInv>;
   }
   template <int R, int L>
   static constexpr RadixStageHalfFn halfFn() {
-    if constexpr (R == 2) return radix2HalfBlocks<kTwiddlesSplit | L>;
-    else if constexpr (radixRunsSplit(R)) return radixStageHalfL<R, kInv, kTwiddlesSplit | L>;
+    if constexpr (R == 2) return radix2HalfBlocks<L < 0 ? 0 : kTwiddlesSplit | L>;
+    else if constexpr (L >= 0 && radixRunsSplit(R)) return radixStageHalfL<R, kInv, kTwiddlesSplit | L>;
     else return radixStageHalf<R, kInv>;
   }
   template <int L>
@@ -384,12 +393,15 @@ struct Runner {
             halfFn<10, L>(), halfFn<11, L>(), halfFn<12, L>(), halfFn<13, L>(), halfFn<14, L>(),
             halfFn<15, L>(), halfFn<16, L>()};
   }
-  // Dedicated twiddled stages by row layout and radix, and record 0 writing
-  // half values by the layout of its rows in.
-  static constexpr std::array<RadixStageFn<T>, 17> kStages[4] = {
+  // Dedicated twiddled stages by radix: plain, and on split twiddles by row
+  // layout; record 0 writing half values, plain and by the layout of its
+  // rows in.
+  static constexpr std::array<RadixStageFn<T>, 17> kPlain = stages<-1>();
+  static constexpr std::array<RadixStageFn<T>, 17> kSplit[4] = {
       stages<0>(), stages<kRowsInSplit>(), stages<kRowsOutSplit>(), stages<kRowsInSplit | kRowsOutSplit>()};
-  static constexpr std::array<RadixStageHalfFn, 17> kHalfStages[2] = {halfStages<0>(),
-                                                                      halfStages<kRowsInSplit>()};
+  static constexpr std::array<RadixStageHalfFn, 17> kHalfPlain = halfStages<-1>();
+  static constexpr std::array<RadixStageHalfFn, 17> kHalfSplit[2] = {halfStages<0>(),
+                                                                     halfStages<kRowsInSplit>()};
   void step(const Cplx<T>* src, Cplx<T>* dst, int s) const {
     const int c = p->lastStage;
     const PrimeFactorStage& st = p->stages[s];

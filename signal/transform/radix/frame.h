@@ -227,8 +227,10 @@ HWY_INLINE void runInPut(In in, Put put) {
 
 // Where a stage puts a vector of its rows, at float offset `at`: complex
 // values of the precision (put whole, or its first n lanes under mask).
-template <class T>
+// kLayout: the layouts of the stage writing through it (radix.h).
+template <class T, int kL = 0>
 struct ToCplx {
+  static constexpr int kLayout = kL;
   T* o;
   HWY_INLINE void put(V<T> v, int64_t at) const { hn::StoreU(v, D<T>(), o + at); }
   template <class M>
@@ -240,8 +242,9 @@ struct ToCplx {
 // where kScaled (rounded to single), then rounded to half to nearest even, as
 // a scaling pass and a separate conversion pass would. Lanes past n are not
 // written.
-template <bool kScaled>
+template <bool kScaled, int kL = 0>
 struct ToHalf {
+  static constexpr int kLayout = kL;
   uint16_t* o;
   V<float> scale;  // broadcast
   HWY_INLINE hn::Vec<hn::Rebind<hwy::float16_t, D<float>>> round(V<float> v) const {
@@ -262,19 +265,18 @@ struct ToHalf {
 
 }  // namespace radix
 
-// The stage with its rows handed to out (src is not written through out),
-// rows and the twiddle table's whole groups in the layouts kLayout names
-// (see radix.h; split rows or twiddles need a radix that runs split, split
-// rows also m a multiple of the group width).
-template <int R, class T, bool kInv, int kLayout = 0, class Out>
+// The stage with its rows handed to out (src is not written through out).
+template <int R, class T, bool kInv, class Out>
 HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, const Cplx<T>* twiddles) {
   using namespace radix;
   const D<T> d;
   constexpr int kCols = static_cast<int>(hn::MaxLanes(D<T>())) / 2;  // columns per vector
   constexpr int G = kGroup<T>;
   static_assert(G == 2 * kCols, "a split pair spans one twiddle group");
-  constexpr bool kSplitRows = (kLayout & (kRowsInSplit | kRowsOutSplit)) != 0;
-  static_assert(kLayout == 0 || kSplitRadix<R>, "split layouts need a radix that runs split");
+  // Row and twiddle layouts (radix.h): other than 0 only where every column
+  // is in a whole group (m a multiple of G), at a radix that runs split.
+  constexpr int kLayout = Out::kLayout;
+  static_assert(kLayout == 0 || (kSplitRadix<R> && (kLayout & kTwiddlesSplit)), "layout of the stage");
   if (R == 2) count = 1;  // the outermost stage: one block
   if (m <= 0 || count <= 0) return;
   const T* s = reinterpret_cast<const T*>(src);
@@ -284,17 +286,14 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
   // are its G columns, so they split like the data. One block takes each
   // twiddle as its row is taken; more blocks hold the group's splits.
   const int splitEnd = kSplitRadix<R> ? m / G * G : 0;
-  // A group of a row (or a twiddle run) at `at`: split from two interleaved
-  // vectors, or read as the pair it is stored as.
-  auto loadGroup = [&](const T* at, bool stored) HWY_ATTR __attribute__((always_inline)) {
-    if (stored) return SV<T>{hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols)};
-    return split<T>(hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols));
-  };
   auto loadSplit = [&](const T* at) HWY_ATTR __attribute__((always_inline)) {
-    return loadGroup(at, (kLayout & kRowsInSplit) != 0);
+    if constexpr ((kLayout & kRowsInSplit) != 0) return SV<T>{hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols)};
+    else return split<T>(hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols));
   };
+  // a twiddle run of a whole group
   auto loadTw = [&](const T* at) HWY_ATTR __attribute__((always_inline)) {
-    return loadGroup(at, (kLayout & kTwiddlesSplit) != 0);
+    if constexpr ((kLayout & kTwiddlesSplit) != 0) return SV<T>{hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols)};
+    else return split<T>(hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols));
   };
   auto storeSplit = [&](SV<T> x, int64_t at) HWY_ATTR __attribute__((always_inline)) {
     if constexpr ((kLayout & kRowsOutSplit) != 0) {
@@ -335,7 +334,6 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       }
     }
   }
-  if constexpr (kSplitRows) return;  // m is a multiple of G
   if (splitEnd == m) return;
   if (kSplitRadix<R> && count == 1 && m > kCols && m < G) {
     // One block of more columns than a vector holds but fewer than a pair:
@@ -345,8 +343,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
     // split cost more than the interleaved passes below.)
     const auto mask = hn::FirstN(d, static_cast<size_t>(2 * (m - kCols)));
     SV<T> tw[R > 1 ? R - 1 : 1];
-    // a partial group: its twiddles stay interleaved in every table layout
-    for (int r = 1; r < R; ++r) tw[r - 1] = loadGroup(w + 2 * int64_t(r - 1) * G, false);
+    for (int r = 1; r < R; ++r) tw[r - 1] = loadSplit(w + 2 * int64_t(r - 1) * G);
     SV<T> t[R];
     for (int r = 0; r < R; ++r) {
       const T* at = s + 2 * int64_t(r) * m;
@@ -495,29 +492,34 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
   }
 }
 
-template <int R, class T, bool kInv, int kLayout>
-void radixStageL(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
-  radixStageTo<R, T, kInv, kLayout>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
-}
 template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
-  radixStageL<R, T, kInv, 0>(src, dst, m, count, twiddles);
+  radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
 }
 
+template <int R, bool kInv>
+void radixStageHalf(const Complex32f* src, Complex16f* dst, int m, int count, const Complex32f* twiddles,
+                    float scale) {
+  auto* o = reinterpret_cast<uint16_t*>(dst);
+  const auto s = radix::hn::Set(radix::D<float>(), scale);
+  // x*1 is x but for NaN quieting, which the rounding to half does as well
+  if (scale == 1.0f) radixStageTo<R, float, kInv>(src, radix::ToHalf<false>{o, s}, m, count, twiddles);
+  else radixStageTo<R, float, kInv>(src, radix::ToHalf<true>{o, s}, m, count, twiddles);
+}
+
+// The stage in the layouts kLayout names, and the same writing half values.
+template <int R, class T, bool kInv, int kLayout>
+void radixStageL(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
+  radixStageTo<R, T, kInv>(src, radix::ToCplx<T, kLayout>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
+}
 template <int R, bool kInv, int kLayout>
 void radixStageHalfL(const Complex32f* src, Complex16f* dst, int m, int count, const Complex32f* twiddles,
                      float scale) {
   auto* o = reinterpret_cast<uint16_t*>(dst);
   const auto s = radix::hn::Set(radix::D<float>(), scale);
-  // x*1 is x but for NaN quieting, which the rounding to half does as well
   if (scale == 1.0f)
-    radixStageTo<R, float, kInv, kLayout>(src, radix::ToHalf<false>{o, s}, m, count, twiddles);
-  else radixStageTo<R, float, kInv, kLayout>(src, radix::ToHalf<true>{o, s}, m, count, twiddles);
-}
-template <int R, bool kInv>
-void radixStageHalf(const Complex32f* src, Complex16f* dst, int m, int count, const Complex32f* twiddles,
-                    float scale) {
-  radixStageHalfL<R, kInv, 0>(src, dst, m, count, twiddles, scale);
+    radixStageTo<R, float, kInv>(src, radix::ToHalf<false, kLayout>{o, s}, m, count, twiddles);
+  else radixStageTo<R, float, kInv>(src, radix::ToHalf<true, kLayout>{o, s}, m, count, twiddles);
 }
 
 // First stage of the prime-factor plan through the radix-P butterfly: for

@@ -25,21 +25,21 @@ using RadixStageFn = void (*)(const Cplx<T>* src, Cplx<T>* dst, int m, int count
 constexpr bool radixRunsSplit(int R) { return R != 12 && R != 13 && R != 15; }
 
 // Layouts a stage can read, write and take its twiddles in (bits of
-// kLayout). In the split layout each whole group of G columns of a row, the
-// 64 bytes at an element offset that is a multiple of G, holds the group's
-// real parts as one vector and then its imaginary parts as another, both in
-// the lane order splitGroups gives (not the column order); the partial group
-// after the whole ones is never split. Split rows need m a multiple of G,
-// so that every block and row starts a group. Stages that hand rows on in
-// the split layout spare the shuffles that de-interleave the rows after each
-// load and re-interleave them before each store; the results are the same
-// bits in every layout.
+// kLayout). In the split layout each group of G columns of a row, the 64
+// bytes at an element offset that is a multiple of G, holds the group's real
+// parts as one vector and then its imaginary parts as another, both in the
+// lane order splitGroups gives (not the column order); a split twiddle table
+// holds each run of G twiddles so. Stages that hand rows on in the split
+// layout spare the shuffles that de-interleave the rows after each load and
+// re-interleave them before each store; the results are the same bits in
+// every layout.
 constexpr int kRowsInSplit = 1;    // src rows split
 constexpr int kRowsOutSplit = 2;   // dst rows split
-constexpr int kTwiddlesSplit = 4;  // the whole groups of the twiddle runs split
+constexpr int kTwiddlesSplit = 4;  // the twiddle runs split
 
-// The stage in the layouts kLayout names (0: radixStage). Layouts other than
-// 0 exist for the radices that run split, with kTwiddlesSplit set.
+// The stage in the layouts kLayout names (0: radixStage). The layouts other
+// than 0 exist for the radices that run split, always with kTwiddlesSplit,
+// and need m a multiple of G (every column in a whole group).
 template <int R, class T, bool kInv, int kLayout>
 void radixStageL(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles);
 
