@@ -479,7 +479,19 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
     };
     V<T> next[R];
     loadBlock(0, next);
-    for (int b = 0; b < count; ++b) {
+    int b = 0;
+    if (wholeBeforeNext == R) {
+      // every block before the last stores all its rows whole
+      for (; b + 1 < count; ++b) {
+        const int64_t base = b * block + k;
+        V<T> t[R];
+        for (int r = 0; r < R; ++r) t[r] = next[r];
+        loadBlock(b + 1, next);
+        column(t);
+        for (int r = 0; r < R; ++r) out.put(t[r], 2 * (base + int64_t(r) * m));
+      }
+    }
+    for (; b < count; ++b) {
       const int64_t base = b * block + k;
       V<T> t[R];
       for (int r = 0; r < R; ++r) t[r] = next[r];
