@@ -15,6 +15,11 @@
 //                                         build of the library (dlopen), in
 //                                         alternating rounds: medians, and the
 //                                         core clock measured between rounds
+//   dft_opcount time16 WISDOM OLDLIB|- N...
+//                                         the same for the half-precision DFT's
+//                                         general path (half arithmetic hidden)
+//                                         against FFTW's single-precision plan
+//                                         with the conversions from and to half
 //   dft_opcount clock                     core clock from a dependent add chain
 #include <fftw3.h>
 
@@ -30,6 +35,7 @@
 #include <vector>
 
 #include "bench/signal/dft_data.h"
+#include "ovkcore.h"
 #include "ovks.h"
 
 namespace {
@@ -253,11 +259,98 @@ int timing(const char* wisdom, const char* oldLib, int argc, char** argv) {
   return 0;
 }
 
+struct HalfSpec {
+  std::vector<uint8_t> spec, init, work;
+  template <class G, class I>
+  HalfSpec(G getSize, I initFn, int n) {
+    int a, b, c;
+    getSize(n, FftNoDivision, HintNone, &a, &b, &c);
+    spec.resize(size_t(a) + 64), init.resize(size_t(b) + 64), work.resize(size_t(c) + 64);
+    initFn(n, FftNoDivision, HintNone, reinterpret_cast<DftSpec*>(at(spec)), at(init));
+  }
+  static uint8_t* at(std::vector<uint8_t>& v) {
+    return reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(v.data()) + 63) & ~uintptr_t(63));
+  }
+};
+
+int timingHalf(const char* wisdom, const char* oldLib, int argc, char** argv) {
+  fftwf_import_wisdom_from_filename((std::string(wisdom) + ".s").c_str());
+  void* old = std::strcmp(oldLib, "-") == 0 ? nullptr : dlopen(oldLib, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+  if (std::strcmp(oldLib, "-") != 0 && !old) {
+    std::fprintf(stderr, "%s\n", dlerror());
+    return 1;
+  }
+  ovkCoreMaskFeatures(OVK_FEATURE_FP16);  // the general path (the old build shares the core library)
+  using GetSizeFn = StatusCode (*)(int, int, AlgorithmHint, int*, int*, int*);
+  using InitFn = StatusCode (*)(int, int, AlgorithmHint, DftSpec*, uint8_t*);
+  using RunFn = StatusCode (*)(const Complex16f*, Complex16f*, const DftSpec*, uint8_t*);
+  std::printf("n dir | fftw ns | ours ns | old ns | ours/fftw old/fftw\n");
+  for (int a = 0; a < argc; ++a) {
+    const int n = std::atoi(argv[a]);
+    auto d = data<float>(2 * size_t(n));
+    std::vector<Complex16f> src(n), dst(n);
+    ovksConvert_32f16f(d.data(), reinterpret_cast<Real16f*>(src.data()), 2 * n, RoundNearestEven);
+    for (int inv = 0; inv < 2; ++inv) {
+      auto* in = fftwf_alloc_complex(n);
+      auto* out = fftwf_alloc_complex(n);
+      const int sign = inv ? FFTW_BACKWARD : FFTW_FORWARD;
+      fftwf_plan p = fftwf_plan_dft_1d(n, in, out, sign, FFTW_MEASURE | FFTW_WISDOM_ONLY);
+      if (!p) p = fftwf_plan_dft_1d(n, in, out, sign, FFTW_MEASURE);
+      HalfSpec ours(ovksDFTGetSize_C_16fc, ovksDFTInit_C_16fc, n);
+      const RunFn run = inv ? ovksDFTInv_CToC_16fc : ovksDFTFwd_CToC_16fc;
+      HalfSpec* was = nullptr;
+      RunFn oldRun = nullptr;
+      if (old) {
+        was = new HalfSpec(reinterpret_cast<GetSizeFn>(dlsym(old, "ovksDFTGetSize_C_16fc")),
+                           reinterpret_cast<InitFn>(dlsym(old, "ovksDFTInit_C_16fc")), n);
+        oldRun = reinterpret_cast<RunFn>(dlsym(old, inv ? "ovksDFTInv_CToC_16fc" : "ovksDFTFwd_CToC_16fc"));
+      }
+      auto runOf = [&](RunFn fn, HalfSpec& h, long reps) {
+        const double t0 = seconds();
+        for (long k = 0; k < reps; ++k) {
+          fn(src.data(), dst.data(), reinterpret_cast<const DftSpec*>(HalfSpec::at(h.spec)), HalfSpec::at(h.work));
+          asm volatile("" ::: "memory");
+        }
+        return (seconds() - t0) / reps;
+      };
+      const long reps = std::max(1L, 200000L / n);
+      std::vector<double> tf, to, tb;
+      for (int round = 0; round < 151; ++round) {
+        double t0 = seconds();
+        for (long k = 0; k < reps; ++k) {
+          ovksConvert_16f32f(reinterpret_cast<const Real16f*>(src.data()), reinterpret_cast<float*>(in), 2 * n);
+          fftwf_execute(p);
+          ovksConvert_32f16f(reinterpret_cast<const float*>(out), reinterpret_cast<Real16f*>(dst.data()), 2 * n,
+                             RoundNearestEven);
+          asm volatile("" ::: "memory");
+        }
+        tf.push_back((seconds() - t0) / reps);
+        for (int turn = 0; turn < 2; ++turn) {
+          if ((turn == 0) == (round % 2 == 0)) to.push_back(runOf(run, ours, reps));
+          else if (oldRun) tb.push_back(runOf(oldRun, *was, reps));
+        }
+      }
+      auto med = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+      };
+      const double f = med(tf) * 1e9, o = med(to) * 1e9, b = med(tb) * 1e9;
+      std::printf("%d %s | %.0f | %.0f | %.0f | %.2f %.2f\n", n, inv ? "inv" : "fwd", f, o, b, o / f, b / f);
+      std::fflush(stdout);
+      delete was;
+      fftwf_destroy_plan(p), fftwf_free(in), fftwf_free(out);
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "clock") == 0) return coreClock();
   if (argc >= 4 && std::strcmp(argv[1], "time") == 0) return timing(argv[2], argv[3], argc - 4, argv + 4);
+  if (argc >= 4 && std::strcmp(argv[1], "time16") == 0) return timingHalf(argv[2], argv[3], argc - 4, argv + 4);
   if (argc >= 3 && std::strcmp(argv[1], "plan") == 0) return plan(argv[2], argc - 3, argv + 3);
   if (argc == 8 && std::strcmp(argv[1], "run") == 0)
     return run(argv[2], argv[3], std::atoi(argv[4]), argv[5][0] == 'd', std::strcmp(argv[6], "inv") == 0,

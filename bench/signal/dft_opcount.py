@@ -10,7 +10,10 @@ Prints per transform: vector adds (add, sub, addsub), muls, FMAs, the lanes
 they carry (FMA twice), shuffles, loads, stores and all instructions, and
 FFTW's own fftw_flops figures (vector operations for its SIMD codelets).
 
-    bench/signal/dft_opcount.py [--iters K] [--keep DIR] N...
+    bench/signal/dft_opcount.py [--iters K] [--keep DIR] [--lib DIR] N...
+
+--lib names the build directory whose libraries are counted (default
+build/bench; build/v4 for the AVX-512 build).
 """
 import argparse
 import collections
@@ -116,13 +119,15 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--iters", type=int, default=0, help="transforms per count (default: about 2e6 / N, at least 4)")
     ap.add_argument("--keep", default=None)
+    ap.add_argument("--lib", default=LIB, help="build directory of the libraries (default build/bench)")
     ap.add_argument("lengths", nargs="+", type=int)
     a = ap.parse_args()
     work = a.keep or tempfile.mkdtemp(prefix="dft_opcount_")
     os.makedirs(work, exist_ok=True)
     exe = os.path.join(work, "opcount")
+    lib = os.path.abspath(a.lib)
     subprocess.run(["g++", "-O2", "-std=c++17", "-I" + os.path.join(ROOT, "include"), "-I" + ROOT, os.path.join(HERE, "dft_opcount.cpp"),
-                    "-o", exe, "-L" + LIB, "-lovksd1", "-lovkcore", "-lfftw3", "-lfftw3f", "-ldl", "-Wl,-rpath," + LIB], check=True)
+                    "-o", exe, "-L" + lib, "-lovksd1", "-lovkcore", "-lfftw3", "-lfftw3f", "-ldl", "-Wl,-rpath," + lib], check=True)
     wis = os.path.join(work, "wis")
     flops = {}
     out = subprocess.run([exe, "plan", wis] + [str(n) for n in a.lengths], capture_output=True, text=True, check=True).stdout

@@ -233,6 +233,80 @@ void runAllColumnsAlone() {
 TEST(RadixStage, ColumnsAloneSingle) { runAllColumnsAlone<float>(); }
 TEST(RadixStage, ColumnsAloneDouble) { runAllColumnsAlone<double>(); }
 
+// The row and twiddle layouts give the bits of the interleaved stage: rows
+// and twiddle runs converted to the split layout before (and the rows back
+// after), every combination of row layouts, out of place and in place.
+template <int R, class T>
+void layoutsMatch() {
+  constexpr int G = kGroup<T>;
+  for (int m : {G, 3 * G}) {
+    for (int count : {1, 3}) {
+      const int blocks = R == 2 ? 1 : count;
+      const size_t n = size_t(R) * m * blocks;
+      const int64_t groups = int64_t(n) / G;
+      auto tw = stageTwiddles<T>(R, m);
+      auto rv = ovktest::uniform<double>(2 * n, -1.0, 1.0, 17 * R + m + count);
+      std::vector<Cplx<T>> x(n), xs, want(n);
+      for (size_t i = 0; i < n; ++i) x[i] = {T(rv[2 * i]), T(rv[2 * i + 1])};
+      xs = x;
+      ovk::splitGroups<T>(xs.data(), groups);
+      auto tws = tw;
+      ovk::splitGroups<T>(tws.data(), int64_t(m / G) * (R - 1));
+      for (bool inv : {false, true}) {
+        (inv ? ovk::radixStage<R, T, true> : ovk::radixStage<R, T, false>)(x.data(), want.data(), m, count,
+                                                                            tw.data());
+        auto check = [&](ovk::RadixStageFn<T> fn, bool splitIn, bool splitOut, const char* what) {
+          std::vector<Cplx<T>> y(n), z = splitIn ? xs : x;
+          fn(splitIn ? xs.data() : x.data(), y.data(), m, count, tws.data());
+          fn(z.data(), z.data(), m, count, tws.data());
+          if (splitOut) {
+            ovk::mergeGroups<T>(y.data(), groups);
+            ovk::mergeGroups<T>(z.data(), groups);
+          }
+          EXPECT_EQ(std::memcmp(y.data(), want.data(), n * sizeof(Cplx<T>)), 0)
+              << what << " R " << R << " m " << m << " count " << count << " inv " << inv;
+          EXPECT_EQ(std::memcmp(z.data(), want.data(), n * sizeof(Cplx<T>)), 0)
+              << what << " in place, R " << R << " m " << m << " count " << count << " inv " << inv;
+        };
+        constexpr int W = ovk::kTwiddlesSplit, In = ovk::kRowsInSplit, Out = ovk::kRowsOutSplit;
+        const ovk::RadixStageFn<T> fns[2][4] = {
+            {ovk::radixStageL<R, T, false, W>, ovk::radixStageL<R, T, false, W | In>,
+             ovk::radixStageL<R, T, false, W | Out>, ovk::radixStageL<R, T, false, W | In | Out>},
+            {ovk::radixStageL<R, T, true, W>, ovk::radixStageL<R, T, true, W | In>,
+             ovk::radixStageL<R, T, true, W | Out>, ovk::radixStageL<R, T, true, W | In | Out>}};
+        check(fns[inv][0], false, false, "twiddles");
+        check(fns[inv][1], true, false, "in");
+        check(fns[inv][2], false, true, "out");
+        check(fns[inv][3], true, true, "in and out");
+      }
+    }
+  }
+}
+template <class T, int... R>
+void allLayoutsMatch() {
+  (layoutsMatch<R, T>(), ...);
+}
+TEST(RadixStage, SplitLayoutsKeepTheBitsSingle) { allLayoutsMatch<float, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 16>(); }
+TEST(RadixStage, SplitLayoutsKeepTheBitsDouble) { allLayoutsMatch<double, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 16>(); }
+
+// Splitting groups and merging them back restores every bit.
+template <class T>
+void roundTrip() {
+  const int n = 6 * kGroup<T>;
+  auto rv = ovktest::uniform<double>(2 * n, -1.0, 1.0, 5);
+  std::vector<Cplx<T>> x(n), x0;
+  for (int i = 0; i < n; ++i) x[i] = {T(rv[2 * i]), T(rv[2 * i + 1])};
+  x0 = x;
+  ovk::splitGroups<T>(x.data(), 6);
+  EXPECT_NE(std::memcmp(x.data(), x0.data(), sizeof(Cplx<T>) * n), 0);
+  ovk::mergeGroups<T>(x.data(), 6);
+  EXPECT_EQ(std::memcmp(x.data(), x0.data(), sizeof(Cplx<T>) * n), 0);
+}
+TEST(RadixStage, SplitGroupsRoundTrip) {
+  roundTrip<float>();
+  roundTrip<double>();
+}
+
 // A column with only x_0 set gives x_0 in every row, exactly.
 TEST(RadixStage, ImpulseColumnIsExact) {
   const int m = 1;

@@ -29,6 +29,12 @@ struct PrimeFactorStage {
 
 struct PrimeFactorPlan {
   int32_t lastStage;  // index of the last twiddled record
+  // Bit j: record j runs every column on split pairs of whole groups, its
+  // twiddle runs stored split (the layouts of the radix stages). Of two such
+  // records in a row, the later in the schedule (j) hands its rows to the
+  // other (j-1) in the split layout; the first stage's output and record 0's
+  // stay interleaved.
+  int32_t splitStages;
   const int32_t* blockIndex;
   PrimeFactorStage stages[kPfMaxRecords];
 };

@@ -3,6 +3,7 @@
 // kernels.
 #include "signal/transform/engine/prime_plan.h"
 
+#include <array>
 #include <cstring>
 
 #include "signal/transform/engine/dft_tables.h"
@@ -148,9 +149,17 @@ int stageLayoutBytes(int R, int M, int E) {
 
 bool needsDirect(int R) { return R % 2 == 1 && R >= 15; }
 
-// Geometry of the twiddled records; returns the largest odd radix of 15 and
-// more (0 when there is none).
-int geometry(PrimeFactorPlan* p, int n) {
+// Whether the twiddled record runs every column on split pairs of whole
+// groups (G columns of E bytes fill 64 bytes): a dedicated stage of a radix
+// that runs split, over a multiple of G columns.
+bool splitCapable(const PrimeFactorStage& s, int E) {
+  return s.radix <= 16 && radixRunsSplit(s.radix) && s.columnCount % (64 / E) == 0;
+}
+
+// Geometry of the twiddled records and their row layouts (E bytes an
+// element); returns the largest odd radix of 15 and more (0 when there is
+// none).
+int geometry(PrimeFactorPlan* p, int n, int E) {
   const int c = p->lastStage;
   int stride = 1, sub = n, blocks = 1, maxR = 0;
   for (int j = 0; j <= c; ++j) {
@@ -164,6 +173,9 @@ int geometry(PrimeFactorPlan* p, int n) {
     stride *= s.radix;
     if (needsDirect(s.radix) && s.radix > maxR) maxR = s.radix;
   }
+  p->splitStages = 0;
+  for (int j = 0; j <= c; ++j)
+    if (splitCapable(p->stages[j], E)) p->splitStages |= 1 << j;
   const int P = p->stages[c + 1].radix;
   if (needsDirect(P) && P > maxR) maxR = P;
   return maxR;
@@ -196,8 +208,8 @@ int64_t pfGetSize(EngineDftSpec* spec, int n) {
   prepare(r, &count);
   for (int j = 0; j < kPfMaxRecords; ++j) p->stages[j] = {j < count ? r[j] : 0, 0, 0, 0, nullptr, nullptr};
   p->lastStage = count - 2;
-  const int maxR = geometry(p, n);
   constexpr int E = sizeof(Cplx<T>);
+  const int maxR = geometry(p, n, E);
   int64_t bytes = 0;
   int lastDirect = 0;
   for (int j = 0; j <= p->lastStage; ++j) {
@@ -261,6 +273,8 @@ uint8_t* pfInit(EngineDftSpec* spec, int n, const Cplx<T>* root, int baseLength,
         for (int r = 1; r < R; ++r)
           tw[(int64_t(k / G) * (R - 1) + (r - 1)) * G + k % G] =
               root[(int64_t(r) * k * L * sc) % baseLength];
+      // the twiddle runs of a stage on split groups in the layout it reads
+      if (p->splitStages >> j & 1) splitGroups<T>(tw, int64_t(M / G) * (R - 1));
     } else {
       for (int k = 0; k < M; ++k)
         for (int r = 0; r < R; ++r) tw[int64_t(k) * R + r] = root[(int64_t(r) * k * L * sc) % baseLength];
@@ -315,36 +329,79 @@ struct Runner {
     const int R = s.radix, M = s.columnCount;
     const int64_t span = int64_t(R) * M;
     if (R <= 16) {
-      kStages[R](in, out, M, blocks, tw);
+      stageOf(*p, j)(in, out, M, blocks, tw);
       return;
     }
     for (int b = 0; b < blocks; ++b)
       ownscDftFact<T, kInv>(in + b * span, out + b * span, R, M, s.directTable, tw, scratch);
   }
-  // The radix-2 kernel transforms one block per call.
-  static void radix2Blocks(const Cplx<T>* in, Cplx<T>* out, int m, int blocks, const Cplx<T>* tw) {
-    for (int b = 0; b < blocks; ++b) radixStage<2, T, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
+  // The kernel of record j (radix 16 at most) in its layouts.
+  static RadixStageFn<T> stageOf(const PrimeFactorPlan& plan, int j) {
+    const int R = plan.stages[j].radix;
+    const int32_t split = plan.splitStages;
+    if (!(split >> j & 1)) return kPlain[R];
+    const int in = j < plan.lastStage && (split >> (j + 1) & 1) ? kRowsInSplit : 0;
+    const int out = j > 0 && (split >> (j - 1) & 1) ? kRowsOutSplit : 0;
+    return kSplit[in | out][R];
   }
+  // Record 0 writing half values (its rows in from the layout of record 1).
+  static RadixStageHalfFn halfStageOf(const PrimeFactorPlan& plan) {
+    const int R = plan.stages[0].radix;
+    if (!(plan.splitStages & 1)) return kHalfPlain[R];
+    return kHalfSplit[plan.lastStage >= 1 && (plan.splitStages >> 1 & 1)][R];
+  }
+  // The radix-2 kernel transforms one block per call.
+  template <int L>
+  static void radix2Blocks(const Cplx<T>* in, Cplx<T>* out, int m, int blocks, const Cplx<T>* tw) {
+    for (int b = 0; b < blocks; ++b) {
+      if constexpr (L == 0) radixStage<2, T, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
+      else radixStageL<2, T, kInv, L>(in + 2 * b * m, out + 2 * b * m, m, 1, tw);
+    }
+  }
+  template <int L>
   static void radix2HalfBlocks(const Complex32f* in, Complex16f* out, int m, int blocks, const Complex32f* tw,
                                float scale) {
-    for (int b = 0; b < blocks; ++b)
-      radixStageHalf<2, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw, scale);
+    for (int b = 0; b < blocks; ++b) {
+      if constexpr (L == 0) radixStageHalf<2, kInv>(in + 2 * b * m, out + 2 * b * m, m, 1, tw, scale);
+      else radixStageHalfL<2, kInv, L>(in + 2 * b * m, out + 2 * b * m, m, 1, tw, scale);
+    }
   }
-  // Dedicated twiddled stages by radix, and the same writing half values.
-  static constexpr RadixStageHalfFn kHalfStages[17] = {
-      nullptr,                   nullptr,                   radix2HalfBlocks,
-      radixStageHalf<3, kInv>,  radixStageHalf<4, kInv>,  radixStageHalf<5, kInv>,
-      radixStageHalf<6, kInv>,  radixStageHalf<7, kInv>,  radixStageHalf<8, kInv>,
-      radixStageHalf<9, kInv>,  radixStageHalf<10, kInv>, radixStageHalf<11, kInv>,
-      radixStageHalf<12, kInv>, radixStageHalf<13, kInv>, radixStageHalf<14, kInv>,
-      radixStageHalf<15, kInv>, radixStageHalf<16, kInv>};
-  static constexpr RadixStageFn<T> kStages[17] = {
-      nullptr,                 nullptr,                 radix2Blocks,
-      radixStage<3, T, kInv>,  radixStage<4, T, kInv>,  radixStage<5, T, kInv>,
-      radixStage<6, T, kInv>,  radixStage<7, T, kInv>,  radixStage<8, T, kInv>,
-      radixStage<9, T, kInv>,  radixStage<10, T, kInv>, radixStage<11, T, kInv>,
-      radixStage<12, T, kInv>, radixStage<13, T, kInv>, radixStage<14, T, kInv>,
-      radixStage<15, T, kInv>, radixStage<16, T, kInv>};
+  // The kernel of radix R in the layouts L (-1: the plain stage; else the
+  // row layouts of a stage on split twiddles, of a radix that runs split).
+  template <int R, int L>
+  static constexpr RadixStageFn<T> fn() {
+    if constexpr (R == 2) return radix2Blocks<L < 0 ? 0 : kTwiddlesSplit | L>;
+    else if constexpr (L >= 0 && radixRunsSplit(R)) return radixStageL<R, T, kInv, kTwiddlesSplit | L>;
+    else return radixStage<R, T, kInv>;
+  }
+  template <int R, int L>
+  static constexpr RadixStageHalfFn halfFn() {
+    if constexpr (R == 2) return radix2HalfBlocks<L < 0 ? 0 : kTwiddlesSplit | L>;
+    else if constexpr (L >= 0 && radixRunsSplit(R)) return radixStageHalfL<R, kInv, kTwiddlesSplit | L>;
+    else return radixStageHalf<R, kInv>;
+  }
+  template <int L>
+  static constexpr std::array<RadixStageFn<T>, 17> stages() {
+    return {nullptr,     nullptr,     fn<2, L>(),  fn<3, L>(),  fn<4, L>(),  fn<5, L>(),
+            fn<6, L>(),  fn<7, L>(),  fn<8, L>(),  fn<9, L>(),  fn<10, L>(), fn<11, L>(),
+            fn<12, L>(), fn<13, L>(), fn<14, L>(), fn<15, L>(), fn<16, L>()};
+  }
+  template <int L>
+  static constexpr std::array<RadixStageHalfFn, 17> halfStages() {
+    return {nullptr,         nullptr,         halfFn<2, L>(),  halfFn<3, L>(),  halfFn<4, L>(),
+            halfFn<5, L>(),  halfFn<6, L>(),  halfFn<7, L>(),  halfFn<8, L>(),  halfFn<9, L>(),
+            halfFn<10, L>(), halfFn<11, L>(), halfFn<12, L>(), halfFn<13, L>(), halfFn<14, L>(),
+            halfFn<15, L>(), halfFn<16, L>()};
+  }
+  // Dedicated twiddled stages by radix: plain, and on split twiddles by row
+  // layout; record 0 writing half values, plain and by the layout of its
+  // rows in.
+  static constexpr std::array<RadixStageFn<T>, 17> kPlain = stages<-1>();
+  static constexpr std::array<RadixStageFn<T>, 17> kSplit[4] = {
+      stages<0>(), stages<kRowsInSplit>(), stages<kRowsOutSplit>(), stages<kRowsInSplit | kRowsOutSplit>()};
+  static constexpr std::array<RadixStageHalfFn, 17> kHalfPlain = halfStages<-1>();
+  static constexpr std::array<RadixStageHalfFn, 17> kHalfSplit[2] = {halfStages<0>(),
+                                                                     halfStages<kRowsInSplit>()};
   void step(const Cplx<T>* src, Cplx<T>* dst, int s) const {
     const int c = p->lastStage;
     const PrimeFactorStage& st = p->stages[s];
@@ -430,10 +487,10 @@ inline void straightRun(const PrimeFactorPlan& p, Fn fn, const S* src, Cplx<T>* 
   const PrimeFactorStage* st = p.stages;
   fn(src, uint32_t(st[c].stride), B, uint32_t(st[c].radix), uint32_t(st[c].blockCount), p.blockIndex);
   for (int j = c; j > 0; --j)
-    Runner<T, kInv>::kStages[st[j].radix](B, B, st[j].columnCount, st[j].blockCount,
-                                          static_cast<const Cplx<T>*>(st[j].twiddleTable));
-  Runner<T, kInv>::kStages[st[0].radix](B, dst, st[0].columnCount, st[0].blockCount,
-                                        static_cast<const Cplx<T>*>(st[0].twiddleTable));
+    Runner<T, kInv>::stageOf(p, j)(B, B, st[j].columnCount, st[j].blockCount,
+                                   static_cast<const Cplx<T>*>(st[j].twiddleTable));
+  Runner<T, kInv>::stageOf(p, 0)(B, dst, st[0].columnCount, st[0].blockCount,
+                                 static_cast<const Cplx<T>*>(st[0].twiddleTable));
   // Keeps the last stage a plain call: as an indirect tail jump the single
   // forward length 60 ran 20 to 30 percent slower (a branch-target layout effect).
   asm volatile("" ::: "memory");
@@ -496,8 +553,8 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
   const HalfRun done = toHalf ? HalfRun::half : HalfRun::single;
   auto last = [&](const Runner<float, kInv>& run, int blocks) {
     if (toHalf)
-      Runner<float, kInv>::kHalfStages[s0.radix](dst, half, s0.columnCount, blocks,
-                                                 static_cast<const Complex32f*>(s0.twiddleTable), scale);
+      Runner<float, kInv>::halfStageOf(*p)(dst, half, s0.columnCount, blocks,
+                                           static_cast<const Complex32f*>(s0.twiddleTable), scale);
     else run.pass(0, dst, dst, blocks);
   };
   // ownscDftPrimeFact with src apart from dst: dst holds the passes, the

@@ -3,8 +3,10 @@
 // R-1 twiddle vectors of a group loaded once for all blocks. Whole groups of
 // columns run on split vectors at most radices (real parts in one vector,
 // imaginary parts in another, de-interleaved once after the loads and
-// re-interleaved once before the stores); the other columns run on interleaved
-// {re, im} pairs, the last partial vector under lane masks. A butterfly is
+// re-interleaved once before the stores, or read and written as such pairs
+// where the rows are kept in the split layout between passes); the other
+// columns run on interleaved {re, im} pairs, the last partial vector under
+// lane masks. A butterfly is
 // written once over the complex vector type and does per column the same
 // operations in the same order in both layouts, so results do not depend on
 // the path.
@@ -139,7 +141,7 @@ HWY_INLINE SV<T> twiddleSplit(SV<T> x, V<T> wr, V<T> wi) {
 // (two vectors a row on split pairs), and their spills cost more than the
 // shuffles of the interleaved layout save: they run interleaved throughout.
 template <int R>
-constexpr bool kSplitRadix = R != 12 && R != 13 && R != 15;
+constexpr bool kSplitRadix = radixRunsSplit(R);
 
 // Two interleaved vectors of consecutive columns as one split pair, and
 // back. The lanes of the pair hold the columns in a permuted order (the
@@ -225,8 +227,10 @@ HWY_INLINE void runInPut(In in, Put put) {
 
 // Where a stage puts a vector of its rows, at float offset `at`: complex
 // values of the precision (put whole, or its first n lanes under mask).
-template <class T>
+// kLayout: the layouts of the stage writing through it (radix.h).
+template <class T, int kL = 0>
 struct ToCplx {
+  static constexpr int kLayout = kL;
   T* o;
   HWY_INLINE void put(V<T> v, int64_t at) const { hn::StoreU(v, D<T>(), o + at); }
   template <class M>
@@ -238,8 +242,9 @@ struct ToCplx {
 // where kScaled (rounded to single), then rounded to half to nearest even, as
 // a scaling pass and a separate conversion pass would. Lanes past n are not
 // written.
-template <bool kScaled>
+template <bool kScaled, int kL = 0>
 struct ToHalf {
+  static constexpr int kLayout = kL;
   uint16_t* o;
   V<float> scale;  // broadcast
   HWY_INLINE hn::Vec<hn::Rebind<hwy::float16_t, D<float>>> round(V<float> v) const {
@@ -268,6 +273,10 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
   constexpr int kCols = static_cast<int>(hn::MaxLanes(D<T>())) / 2;  // columns per vector
   constexpr int G = kGroup<T>;
   static_assert(G == 2 * kCols, "a split pair spans one twiddle group");
+  // Row and twiddle layouts (radix.h): other than 0 only where every column
+  // is in a whole group (m a multiple of G), at a radix that runs split.
+  constexpr int kLayout = Out::kLayout;
+  static_assert(kLayout == 0 || (kSplitRadix<R> && (kLayout & kTwiddlesSplit)), "layout of the stage");
   if (R == 2) count = 1;  // the outermost stage: one block
   if (m <= 0 || count <= 0) return;
   const T* s = reinterpret_cast<const T*>(src);
@@ -278,13 +287,24 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
   // twiddle as its row is taken; more blocks hold the group's splits.
   const int splitEnd = kSplitRadix<R> ? m / G * G : 0;
   auto loadSplit = [&](const T* at) HWY_ATTR __attribute__((always_inline)) {
-    return split<T>(hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols));
+    if constexpr ((kLayout & kRowsInSplit) != 0) return SV<T>{hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols)};
+    else return split<T>(hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols));
+  };
+  // a twiddle run of a whole group
+  auto loadTw = [&](const T* at) HWY_ATTR __attribute__((always_inline)) {
+    if constexpr ((kLayout & kTwiddlesSplit) != 0) return SV<T>{hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols)};
+    else return split<T>(hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols));
   };
   auto storeSplit = [&](SV<T> x, int64_t at) HWY_ATTR __attribute__((always_inline)) {
-    V<T> a, b;
-    merge<T>(x, &a, &b);
-    out.put(a, at);
-    out.put(b, at + 2 * kCols);
+    if constexpr ((kLayout & kRowsOutSplit) != 0) {
+      out.put(x.re, at);
+      out.put(x.im, at + 2 * kCols);
+    } else {
+      V<T> a, b;
+      merge<T>(x, &a, &b);
+      out.put(a, at);
+      out.put(b, at + 2 * kCols);
+    }
   };
   if (count == 1) {
     for (int k = 0; k < splitEnd; k += G) {
@@ -293,7 +313,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
           [&](int r) HWY_ATTR {
             const SV<T> x = loadSplit(s + 2 * (k + int64_t(r) * m));
             if (r == 0) return x;
-            const SV<T> tw = loadSplit(wg + 2 * int64_t(r - 1) * G);
+            const SV<T> tw = loadTw(wg + 2 * int64_t(r - 1) * G);
             return twiddleSplit<T, kInv>(x, tw.re, tw.im);
           },
           [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, 2 * (k + int64_t(r) * m)); });
@@ -302,7 +322,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
     for (int k = 0; k < splitEnd; k += G) {
       const T* wg = w + 2 * (int64_t(k / G) * (R - 1)) * G;
       SV<T> tw[R > 1 ? R - 1 : 1];
-      for (int r = 1; r < R; ++r) tw[r - 1] = loadSplit(wg + 2 * int64_t(r - 1) * G);
+      for (int r = 1; r < R; ++r) tw[r - 1] = loadTw(wg + 2 * int64_t(r - 1) * G);
       for (int b = 0; b < count; ++b) {
         const int64_t base = b * block + k;
         runInPut<R, T, kInv, SV<T>>(
@@ -459,7 +479,19 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
     };
     V<T> next[R];
     loadBlock(0, next);
-    for (int b = 0; b < count; ++b) {
+    int b = 0;
+    if (wholeBeforeNext == R) {
+      // every block before the last stores all its rows whole
+      for (; b + 1 < count; ++b) {
+        const int64_t base = b * block + k;
+        V<T> t[R];
+        for (int r = 0; r < R; ++r) t[r] = next[r];
+        loadBlock(b + 1, next);
+        column(t);
+        for (int r = 0; r < R; ++r) out.put(t[r], 2 * (base + int64_t(r) * m));
+      }
+    }
+    for (; b < count; ++b) {
       const int64_t base = b * block + k;
       V<T> t[R];
       for (int r = 0; r < R; ++r) t[r] = next[r];
@@ -485,6 +517,21 @@ void radixStageHalf(const Complex32f* src, Complex16f* dst, int m, int count, co
   // x*1 is x but for NaN quieting, which the rounding to half does as well
   if (scale == 1.0f) radixStageTo<R, float, kInv>(src, radix::ToHalf<false>{o, s}, m, count, twiddles);
   else radixStageTo<R, float, kInv>(src, radix::ToHalf<true>{o, s}, m, count, twiddles);
+}
+
+// The stage in the layouts kLayout names, and the same writing half values.
+template <int R, class T, bool kInv, int kLayout>
+void radixStageL(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
+  radixStageTo<R, T, kInv>(src, radix::ToCplx<T, kLayout>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
+}
+template <int R, bool kInv, int kLayout>
+void radixStageHalfL(const Complex32f* src, Complex16f* dst, int m, int count, const Complex32f* twiddles,
+                     float scale) {
+  auto* o = reinterpret_cast<uint16_t*>(dst);
+  const auto s = radix::hn::Set(radix::D<float>(), scale);
+  if (scale == 1.0f)
+    radixStageTo<R, float, kInv>(src, radix::ToHalf<false, kLayout>{o, s}, m, count, twiddles);
+  else radixStageTo<R, float, kInv>(src, radix::ToHalf<true, kLayout>{o, s}, m, count, twiddles);
 }
 
 // First stage of the prime-factor plan through the radix-P butterfly: for
@@ -549,6 +596,29 @@ void firstStageByRadix(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32
                                          float);                                                 \
   template void radixStageHalf<R, true>(const Complex32f*, Complex16f*, int, int, const Complex32f*,  \
                                         float);
+
+// The plan's layouts of a radix that runs split: twiddles split, rows in any
+// layout; the half-writing last stage from either row layout.
+#define OVK_RADIX_LAYOUT(R, T, L)                                                                 \
+  template void radixStageL<R, T, false, L>(const Cplx<T>*, Cplx<T>*, int, int, const Cplx<T>*); \
+  template void radixStageL<R, T, true, L>(const Cplx<T>*, Cplx<T>*, int, int, const Cplx<T>*);
+#define OVK_RADIX_SPLIT(R)                                                                        \
+  OVK_RADIX_LAYOUT(R, float, kTwiddlesSplit)                                                      \
+  OVK_RADIX_LAYOUT(R, float, kTwiddlesSplit | kRowsInSplit)                                       \
+  OVK_RADIX_LAYOUT(R, float, kTwiddlesSplit | kRowsOutSplit)                                      \
+  OVK_RADIX_LAYOUT(R, float, kTwiddlesSplit | kRowsInSplit | kRowsOutSplit)                       \
+  OVK_RADIX_LAYOUT(R, double, kTwiddlesSplit)                                                     \
+  OVK_RADIX_LAYOUT(R, double, kTwiddlesSplit | kRowsInSplit)                                      \
+  OVK_RADIX_LAYOUT(R, double, kTwiddlesSplit | kRowsOutSplit)                                     \
+  OVK_RADIX_LAYOUT(R, double, kTwiddlesSplit | kRowsInSplit | kRowsOutSplit)                      \
+  template void radixStageHalfL<R, false, kTwiddlesSplit>(const Complex32f*, Complex16f*, int, int, \
+                                                          const Complex32f*, float);              \
+  template void radixStageHalfL<R, true, kTwiddlesSplit>(const Complex32f*, Complex16f*, int, int,  \
+                                                         const Complex32f*, float);               \
+  template void radixStageHalfL<R, false, kTwiddlesSplit | kRowsInSplit>(                          \
+      const Complex32f*, Complex16f*, int, int, const Complex32f*, float);                        \
+  template void radixStageHalfL<R, true, kTwiddlesSplit | kRowsInSplit>(                           \
+      const Complex32f*, Complex16f*, int, int, const Complex32f*, float);
 
 }  // namespace ovk
 

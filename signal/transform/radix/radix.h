@@ -20,6 +20,36 @@ template <class T>
 using RadixStageFn = void (*)(const Cplx<T>* src, Cplx<T>* dst, int m, int count,
                               const Cplx<T>* twiddles);
 
+// Whether the stage of radix R runs its whole column groups on split pairs
+// (the others run interleaved throughout).
+constexpr bool radixRunsSplit(int R) { return R != 12 && R != 13 && R != 15; }
+
+// Layouts a stage can read, write and take its twiddles in (bits of
+// kLayout). In the split layout each group of G columns of a row, the 64
+// bytes at an element offset that is a multiple of G, holds the group's real
+// parts as one vector and then its imaginary parts as another, both in the
+// lane order splitGroups gives (not the column order); a split twiddle table
+// holds each run of G twiddles so. Stages that hand rows on in the split
+// layout spare the shuffles that de-interleave the rows after each load and
+// re-interleave them before each store; the results are the same bits in
+// every layout.
+constexpr int kRowsInSplit = 1;    // src rows split
+constexpr int kRowsOutSplit = 2;   // dst rows split
+constexpr int kTwiddlesSplit = 4;  // the twiddle runs split
+
+// The stage in the layouts kLayout names (0: radixStage). The layouts other
+// than 0 exist for the radices that run split, always with kTwiddlesSplit,
+// and need m a multiple of G (every column in a whole group).
+template <int R, class T, bool kInv, int kLayout>
+void radixStageL(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles);
+
+// groups whole 64-byte groups of G complex values at p from interleaved to
+// the split layout, or back, in place (p at any address).
+template <class T>
+void splitGroups(Cplx<T>* p, int64_t groups);
+template <class T>
+void mergeGroups(Cplx<T>* p, int64_t groups);
+
 template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles);
 
@@ -31,6 +61,9 @@ void radixStageHalf(const Complex32f* src, Complex16f* dst, int m, int count, co
                     float scale);
 using RadixStageHalfFn = void (*)(const Complex32f* src, Complex16f* dst, int m, int count,
                                   const Complex32f* twiddles, float scale);
+template <int R, bool kInv, int kLayout>
+void radixStageHalfL(const Complex32f* src, Complex16f* dst, int m, int count, const Complex32f* twiddles,
+                     float scale);
 
 // First stage of the prime-factor plan (no twiddles) through the radix-P
 // butterfly, for the lengths without a dedicated first-stage kernel: the
