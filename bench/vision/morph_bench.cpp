@@ -1,7 +1,10 @@
 // Erosion, dilation and opening on 1920x1080 images against OpenCV with one
 // thread: erode and dilate 8u C1 and 32f C1 with 3x3 and 7x7 rectangles and
 // a 5x5 cross, erode and dilate 8u C4 with 3x3 and 7x7 rectangles, opening
-// and closing 8u C1 with a 5x5 rectangle. Replicated borders.
+// and closing 8u C1 with a 5x5 rectangle. Replicated borders. The 32f rows
+// also run against a plain loop that only moves the data: it reads each
+// source row once (the row entering the window, half the mask below the
+// output row) and writes each destination row once, at the same steps.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
@@ -91,6 +94,29 @@ void args(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_MorphOvk)->Apply(args);
 BENCHMARK(BM_MorphCv)->Apply(args);
+
+// The memory floor of the 32f rows: same arguments, same image and steps.
+void BM_MorphLoop(benchmark::State& st) {
+  const int a = int(st.range(2)) / 2;
+  const std::vector<float> src = image<float>();
+  std::vector<float> dst(src.size());
+  for (auto _ : st) {
+    for (int y = 0; y < kH; ++y) {
+      const float* s = src.data() + size_t(y + a < kH ? y + a : kH - 1) * kW;
+      float* d = dst.data() + size_t(y) * kW;
+      for (int x = 0; x < kW; ++x) d[x] = s[x];
+    }
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+BENCHMARK(BM_MorphLoop)->Apply([](benchmark::internal::Benchmark* b) {
+  for (int d : {0, 1}) {
+    b->Args({1, d, 3, 0});
+    b->Args({1, d, 7, 0});
+    b->Args({1, d, 5, 1});
+  }
+});
 
 // range: dilate, side.
 void BM_MorphC4Ovk(benchmark::State& st) {

@@ -22,6 +22,7 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "signal/frame/unaligned.h"
@@ -54,6 +55,17 @@ constexpr T neutral() {
     return kMax ? -FLT_MAX : FLT_MAX;
   else
     return kMax ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+// Asks for the bytes 4 KiB past p. A float row of an image spans pages,
+// at whose boundaries the hardware stream prefetcher stops; the loops that
+// first read a new source row in place (the float row pass, the masked
+// pass's last cell, the 3 x 3 window's bottom row) call it once a vector
+// so that the row's next page is on its way before the loads reach it.
+// The address is formed as an integer: it may lie past the row.
+template <class T>
+HWY_INLINE void ahead(const T* p) {
+  hwy::Prefetch(reinterpret_cast<const std::uint8_t*>(reinterpret_cast<std::uintptr_t>(p) + 4096));
 }
 
 // Walks i over [0, n) in vectors; body(i) computes and stores one vector.
@@ -94,6 +106,7 @@ bool columnRun(const T* const* rows, T* dst, int n, bool withDst, int firstEnd =
   walk<T>(
       n,
       [&](int i) {
+        if constexpr (kCheck) ahead(p[N - 1] + i);
         auto acc = hn::LoadU(d, p[0] + i);
         if (withDst) {
           acc = extreme<kMax>(hn::LoadU(d, dst + i), acc);
@@ -180,6 +193,7 @@ void columnFused(const T* const* rows, T* dst, int n) {
     walk<T>(
         n,
         [&](int i) {
+          ahead(p[N - 1] + i);
           auto acc = extreme<kMax>(hn::Set(d, neutral<kMax, T>()), hn::LoadU(d, p[0] + i));
           for (int r = 1; r < N; ++r) acc = extreme<kMax>(acc, hn::LoadU(d, p[r] + i));
           hn::StoreU(acc, d, dst + i);
@@ -432,7 +446,15 @@ void rowPassShifted(const T* in, T* out, int n, int stride) {
       hn::StoreU(hn::BitCast(d8, acc), d8, dst + j);
     }
   }
-  if (i < bytes) rowPassLoads<kMax>(in, out, n, kTaps, stride);
+  if (i < bytes) {
+    // Rows shorter than a vector (the few outputs at a row's ends) in
+    // place: integer extremes in any order.
+    for (int e = 0; e < n; ++e) {
+      T acc = ovk::load<T>(in + e);
+      for (int k = 1; k < kTaps; ++k) acc = extremeScalar<kMax>(acc, ovk::load<T>(in + e + k * stride));
+      ovk::store<T>(out + e, acc);
+    }
+  }
 }
 
 template <bool kMax, class T, int kO, int kTaps = 2>
@@ -603,6 +625,7 @@ int window3x3Lanes(const T* const* rows, T* dst, int n) {
   auto cur = vertical(0);
   std::int64_t i = 0;
   for (; i <= last; i += 8) {
+    ahead(c + i);
     const auto next = vertical(i + 8);
     const auto mid = hn::ConcatLowerUpper(d, next, cur);
     const auto near = extreme<kMax>(lanesOn<kS>(d, cur, mid, next), cur);

@@ -174,7 +174,13 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
       fp.kh = H + 1;
       if ((fp.inMem & BorderInMemBottom) != 0) fp.height = outRows - 1;
       const int calls = fp.height;
-      inPiecesOf(fp, true, [&](const T* src, T* dst, const window::Frame& g) {
+      // Float rows run in column pieces, so that the interior's row passes
+      // read the caller's rows in place rather than a bordered copy of each
+      // (three-tap rows start from tap 0 below a bound set by the row's
+      // length, so they run whole). Integer rows run faster whole.
+      inPiecesOf(fp, !flt || W == 3, [&](const T* src, T* dst, const window::Frame& g) {
+        // The ring rows of one piece are not those of another.
+        for (int s = 0; s < kFlags; ++s) flagRow[s] = nullptr;
         window::slide<T, T, window::kReduce>(
             src, srcStep, g, value, work, workBytes,
             [&](const T* in, T* out, int pixels) {
@@ -215,7 +221,9 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
     // and no neutral start, so a window of infinities alone gives the
     // infinity.
     if ((m.maskClass & MaskClassFull) != 0 && W == 3 && H == 3) {
-      inPieces(window::kCopy, [&](const T* src, T* dst, const window::Frame& g) {
+      // In pieces at any width: the interior reads the caller's rows in
+      // place, asking for each bottom row's next page ahead.
+      inPiecesOf(f, false, [&](const T* src, T* dst, const window::Frame& g) {
         window::slide<T, T, window::kCopy>(
             src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
             [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {

@@ -101,12 +101,13 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
     for (; x + N <= x1; x += N) hn::StoreU(hn::DemoteTo(dd, rounded(x, std::false_type{})), dd, d + x);
   };
   if (K <= kHoist) {
-    const std::int16_t* rk[kHoist] = {};
+    // One pass over the slots (a zeroing pass first costs a string store
+    // per call, which a row of a few hundred vectors notices).
+    const std::int16_t* rk[kHoist];
     hn::Vec<decltype(df)> wk[kHoist];
-    for (int k = 0; k < kHoist; ++k) wk[k] = hn::Zero(df);
-    for (int k = 0; k < K; ++k) {
-      rk[k] = r[k];
-      wk[k] = hn::Set(df, static_cast<float>(t[k]) * recip);
+    for (int k = 0; k < kHoist; ++k) {
+      rk[k] = k < K ? r[k] : nullptr;
+      wk[k] = k < K ? hn::Set(df, static_cast<float>(t[k]) * recip) : hn::Zero(df);
     }
     vectors([&](int k) { return rk[k]; }, [&](int k) { return wk[k]; });
   } else {

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "ovktypes.h"
 #include "vision/pipeline/pipeline.h"
@@ -126,27 +127,49 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
           auto unused = hn::Zero(di);
           return hn::ReorderWidenMulAccumulate(di, a, b, acc, unused);
         };
-        for (; i + N2 <= n; i += N2) {
-          auto ev = hn::Zero(di), od = hn::Zero(di);
-          for (int j = 0; j < full; ++j) {
-            ev = madd(pxw(i + 2 * j), pk[j], ev);
-            od = madd(pxw(i + 2 * j + 1), pk[j], od);
-          }
-          if (K4 % 2 != 0) {
-            const auto a = pxw(i + K4 - 1);
-            ev = madd(a, pk[full], ev);
-            od = madd(a, lastOdd, od);
-          }
-          auto vev = hn::ConvertTo(df, ev), vod = hn::ConvertTo(df, od);
-          if constexpr (M == Conv::kRound5) {
-            const auto a = pxw(i + 4);
-            vev = hn::Add(vev, hn::ConvertTo(df, madd(a, t4, hn::Zero(di))));
-            vod = hn::Add(vod, hn::ConvertTo(df, madd(a, t4Odd, hn::Zero(di))));
-          }
-          const auto fev = finish(vev), fod = finish(vod);
-          hn::StoreU(hn::ReorderDemote2To(dw, hn::InterleaveLower(di, fev, fod), hn::InterleaveUpper(di, fev, fod)), dw,
-                     out + i);
+        // kRound5 adds the float of the fifth product to the float of the
+        // first four; when the taps' magnitudes times 255 stay below 2^24,
+        // both and their sum are exact, so the fifth product joins the
+        // integer sum instead (one conversion, no float add).
+        bool exact5 = false;
+        if constexpr (M == Conv::kRound5) {
+          std::int64_t g = 0;
+          for (int k = 0; k < 5; ++k) g += t[k] < 0 ? -std::int64_t{t[k]} : std::int64_t{t[k]};
+          exact5 = 255 * g < (std::int64_t{1} << 24);
         }
+        auto groups = [&](auto exactTag) {
+          constexpr bool kExact5 = decltype(exactTag)::value;
+          for (; i + N2 <= n; i += N2) {
+            auto ev = hn::Zero(di), od = hn::Zero(di);
+            for (int j = 0; j < full; ++j) {
+              ev = madd(pxw(i + 2 * j), pk[j], ev);
+              od = madd(pxw(i + 2 * j + 1), pk[j], od);
+            }
+            if (K4 % 2 != 0) {
+              const auto a = pxw(i + K4 - 1);
+              ev = madd(a, pk[full], ev);
+              od = madd(a, lastOdd, od);
+            }
+            if constexpr (kExact5) {
+              const auto a = pxw(i + 4);
+              ev = madd(a, t4, ev);
+              od = madd(a, t4Odd, od);
+            }
+            auto vev = hn::ConvertTo(df, ev), vod = hn::ConvertTo(df, od);
+            if constexpr (M == Conv::kRound5 && !kExact5) {
+              const auto a = pxw(i + 4);
+              vev = hn::Add(vev, hn::ConvertTo(df, madd(a, t4, hn::Zero(di))));
+              vod = hn::Add(vod, hn::ConvertTo(df, madd(a, t4Odd, hn::Zero(di))));
+            }
+            const auto fev = finish(vev), fod = finish(vod);
+            hn::StoreU(hn::ReorderDemote2To(dw, hn::InterleaveLower(di, fev, fod), hn::InterleaveUpper(di, fev, fod)),
+                       dw, out + i);
+          }
+        };
+        if (M == Conv::kRound5 && exact5)
+          groups(std::true_type{});
+        else
+          groups(std::false_type{});
       }
       for (; i + N2 <= n; i += N2) {
         auto lo = hn::Zero(di), hi = hn::Zero(di);
