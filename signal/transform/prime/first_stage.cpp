@@ -1086,8 +1086,8 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
 // through the inverse table; otherwise the inputs of consecutive transforms
 // (in output order) are gathered.
 template <class T, int P, bool kInv, class S>
-void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
-                    uint32_t count, const int32_t* index) {
+HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m, uint32_t count,
+                           const int32_t* index) {
   if (count == 0 || m == 0) return;
   using D = hn::ScalableTag<T>;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
@@ -1173,6 +1173,24 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
     }
     vectorBlock<T, P, kInv>(static_cast<const S*>(nullptr), 0, in, live, [&](int l) { return dst + (t0 + l) * P; });
   }
+}
+
+// Transforms of the single-group first stage whose geometry has a copy of
+// its own: the plans of one twiddled record over a first stage of P (60 =
+// 10 x 6, 120 = 15 x 8), where the generic offsets and loop counts took
+// about a third of the kernel's instructions.
+template <int P>
+constexpr uint32_t kFixedTransforms = P == 6 ? 10 : P == 8 ? 15 : 0;
+
+template <class T, int P, bool kInv, class S>
+void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+                    uint32_t count, const int32_t* index) {
+  constexpr uint32_t kM = kFixedTransforms<P>;
+  if (kM != 0 && count == 1 && stride == 1 && m == kM) {
+    primeNBody<T, P, kInv, S>(src, 1, dst, kM, 1, index);
+    return;
+  }
+  primeNBody<T, P, kInv, S>(src, stride, dst, m, count, index);
 }
 
 // First stage of every leaf of a depth-first plan. Leaf o reads its block j
