@@ -17,6 +17,11 @@ namespace ovk {
 namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
+// Vectors of at most 256 bits, as the radix stages: the run stores and the
+// block-wise splits are written for that width (an AVX-512 build runs the
+// same code on its 32 registers).
+template <class T>
+using Tag = hn::CappedTag<T, 32 / sizeof(T)>;
 
 // Component arithmetic of the butterflies on one value (S = T) or on one
 // vector of values (S = hn::Vec): the same operations, so a transform gives
@@ -32,12 +37,12 @@ struct Ops<T, T> {
   static T neg(T a) { return -a; }
 };
 template <class T>
-struct Ops<T, hn::Vec<hn::ScalableTag<T>>> {
-  using V = hn::Vec<hn::ScalableTag<T>>;
+struct Ops<T, hn::Vec<Tag<T>>> {
+  using V = hn::Vec<Tag<T>>;
   static V add(V a, V b) { return hn::Add(a, b); }
   static V sub(V a, V b) { return hn::Sub(a, b); }
-  static V mul(T c, V a) { return hn::Mul(hn::Set(hn::ScalableTag<T>(), c), a); }
-  static V fma(T c, V a, V b) { return hn::MulAdd(hn::Set(hn::ScalableTag<T>(), c), a, b); }
+  static V mul(T c, V a) { return hn::Mul(hn::Set(Tag<T>(), c), a); }
+  static V fma(T c, V a, V b) { return hn::MulAdd(hn::Set(Tag<T>(), c), a, b); }
   static V neg(V a) { return hn::Neg(a); }
 };
 
@@ -72,7 +77,7 @@ struct Butterfly;
 template <class T, class S>
 inline C<T, S> zero() {
   if constexpr (std::is_same_v<S, T>) return {T(0), T(0)};
-  else return {hn::Zero(hn::ScalableTag<T>()), hn::Zero(hn::ScalableTag<T>())};
+  else return {hn::Zero(Tag<T>()), hn::Zero(Tag<T>())};
 }
 
 
@@ -910,8 +915,8 @@ struct Butterfly<double, 16, kInv> {
 // transpose, so every lane stores its run in up to four-value pieces
 // instead of one store a value.
 template <int P, class Out>
-HWY_INLINE void storeRuns8(const C<float, hn::Vec<hn::ScalableTag<float>>>* y, Out out) {
-  using D = hn::ScalableTag<float>;
+HWY_INLINE void storeRuns8(const C<float, hn::Vec<Tag<float>>>* y, Out out) {
+  using D = Tag<float>;
   using DD = hn::Repartition<double, D>;
   using VD = hn::Vec<DD>;
   const D d;
@@ -957,8 +962,8 @@ HWY_INLINE void storeRuns8(const C<float, hn::Vec<hn::ScalableTag<float>>>* y, O
 // The same for four double-precision transforms: each complex value one
 // 128-bit half, two rows at a time through a 2 x 2 transpose of halves.
 template <int P, class Out>
-HWY_INLINE void storeRuns4(const C<double, hn::Vec<hn::ScalableTag<double>>>* y, Out out) {
-  using D = hn::ScalableTag<double>;
+HWY_INLINE void storeRuns4(const C<double, hn::Vec<Tag<double>>>* y, Out out) {
+  using D = Tag<double>;
   using V = hn::Vec<D>;
   const D d;
   const hn::Half<D> dh;
@@ -1031,7 +1036,7 @@ HWY_INLINE void rowVectors(D d, const S* contiguous, const T* gathered, hn::Vec<
 template <class T, int P, bool kInv, class S, class Out>
 HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> (*in)[16],
                             int live, Out out) {
-  using D = hn::ScalableTag<T>;
+  using D = Tag<T>;
   using V = hn::Vec<D>;
   const D d;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
@@ -1089,7 +1094,7 @@ template <class T, int P, bool kInv, class S>
 HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m, uint32_t count,
                            const int32_t* index) {
   if (count == 0 || m == 0) return;
-  using D = hn::ScalableTag<T>;
+  using D = Tag<T>;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
   static_assert(kL <= 16, "stack rows");
   const int64_t step = int64_t(m) * stride;
@@ -1206,7 +1211,7 @@ template <class T, int P, bool kInv, class S>
 void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                          uint32_t count, const int32_t* index, const PrimeLeaves& leaves) {
   if (count == 0 || m == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks)) return;
-  using D = hn::ScalableTag<T>;
+  using D = Tag<T>;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
   static_assert(kL <= 16, "stack rows");
   constexpr int kChunk = 256;
