@@ -72,6 +72,39 @@ inline C<T, S> mulI(C<T, S> a) { return {Ops<T, S>::neg(a.im), a.re}; }
 template <class T, class S>
 inline C<T, S> mulNegI(C<T, S> a) { return {a.im, Ops<T, S>::neg(a.re)}; }
 
+// Interleaved values: one vector holds {re, im} of consecutive transforms
+// (two in double precision). Every component operation of the butterflies is
+// the same on both parts, so it is one vector operation on this layout, and
+// i*a and -i*a are the parts exchanged with one sign flipped: a butterfly
+// gives the bits of its split form in every lane.
+template <class T>
+struct Ilv {};
+template <class T>
+struct C<T, Ilv<T>> {
+  using V = hn::Vec<Tag<T>>;
+  V v;
+  friend C operator+(C a, C b) { return {hn::Add(a.v, b.v)}; }
+  friend C operator-(C a, C b) { return {hn::Sub(a.v, b.v)}; }
+};
+template <class T>
+inline C<T, Ilv<T>> mul(T c, C<T, Ilv<T>> a) { return {hn::Mul(hn::Set(Tag<T>(), c), a.v)}; }
+template <class T>
+inline C<T, Ilv<T>> fma(T c, C<T, Ilv<T>> a, C<T, Ilv<T>> b) {
+  return {hn::MulAdd(hn::Set(Tag<T>(), c), a.v, b.v)};
+}
+template <class T>
+inline C<T, Ilv<T>> neg(C<T, Ilv<T>> a) { return {hn::Neg(a.v)}; }
+template <class T>
+inline C<T, Ilv<T>> mulI(C<T, Ilv<T>> a) {
+  const Tag<T> d;
+  return {hn::Xor(hn::Reverse2(d, a.v), hn::OddEven(hn::Zero(d), hn::Set(d, T(-0.0))))};
+}
+template <class T>
+inline C<T, Ilv<T>> mulNegI(C<T, Ilv<T>> a) {
+  const Tag<T> d;
+  return {hn::Xor(hn::Reverse2(d, a.v), hn::OddEven(hn::Set(d, T(-0.0)), hn::Zero(d)))};
+}
+
 template <class T, int P, bool kInv>
 struct Butterfly;
 template <class T, class S>
@@ -1086,6 +1119,44 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
   }
 }
 
+// Lengths whose double-precision butterfly also runs on interleaved values:
+// a single group of transforms then takes two a vector with no split or
+// merge shuffles and half the live vectors (the split rows of 8 spilled).
+template <class T, int P>
+constexpr bool kIlvGroup = sizeof(T) == 8 && (P == 6 || P == 8);
+
+// One group of m >= 2 transforms on interleaved values (transform i reads
+// src[i + q*m], writes dst[i*P .. i*P + P-1]): the pair of transforms i, i+1
+// a vector, outputs r and r+1 of both written as two whole vectors. An odd
+// last transform moves the last pair back by one (the shared transform gets
+// the same values again; src and dst do not overlap).
+template <class T, int P, bool kInv>
+HWY_INLINE void ilvGroup(const Cplx<T>* src, Cplx<T>* dst, uint32_t m) {
+  using Cv = C<T, Ilv<T>>;
+  const Tag<T> d;
+  const hn::Half<Tag<T>> dh;
+  static_assert(hn::MaxLanes(Tag<T>()) == 4, "two double-precision values a vector");
+  const int64_t row = 2 * int64_t(m);  // parts between the inputs of a transform
+  auto pair = [&](const T* in, T* o0) HWY_ATTR __attribute__((always_inline)) {
+    Cv x[P], y[P];
+    for (int q = 0; q < P; ++q) x[q].v = hn::LoadU(d, in + q * row);
+    Butterfly<T, P, kInv>::run(x, y);
+    T* o1 = o0 + 2 * P;
+    for (int r = 0; r + 1 < P; r += 2) {
+      hn::StoreU(hn::ConcatLowerLower(d, y[r + 1].v, y[r].v), d, o0 + 2 * r);
+      hn::StoreU(hn::ConcatUpperUpper(d, y[r + 1].v, y[r].v), d, o1 + 2 * r);
+    }
+    if constexpr (P % 2 == 1) {
+      hn::StoreU(hn::LowerHalf(dh, y[P - 1].v), dh, o0 + 2 * (P - 1));
+      hn::StoreU(hn::UpperHalf(dh, y[P - 1].v), dh, o1 + 2 * (P - 1));
+    }
+  };
+  const T* s = &src[0].re;
+  T* o = &dst[0].re;
+  for (uint32_t i = 0; i + 2 <= m; i += 2) pair(s + 2 * i, o + 2 * int64_t(i) * P);
+  if (m % 2 != 0) pair(s + 2 * (m - 2), o + 2 * int64_t(m - 2) * P);
+}
+
 // The index table is a permutation when count >= stride: lanes then run over
 // consecutive input positions of one transform number i and the outputs go
 // through the inverse table; otherwise the inputs of consecutive transforms
@@ -1109,6 +1180,12 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
   auto lastVector = [](uint32_t at, uint32_t run) {
     return run - at < uint32_t(kL) && run >= uint32_t(kL) ? run - uint32_t(kL) : at;
   };
+  if constexpr (kIlvGroup<T, P> && !kHalfSource<S>) {
+    if (count == 1 && stride == 1 && m >= 2) {
+      ilvGroup<T, P, kInv>(src, dst, m);
+      return;
+    }
+  }
   if (count >= stride && count == 1) {
     // one group: transform i reads src[i + q*m]
     for (uint32_t i = 0; i < m; i += kL) {
