@@ -1125,36 +1125,43 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
 template <class T, int P>
 constexpr bool kIlvGroup = sizeof(T) == 8 && (P == 6 || P == 8);
 
-// One group of m >= 2 transforms on interleaved values (transform i reads
-// src[i + q*m], writes dst[i*P .. i*P + P-1]): the pair of transforms i, i+1
-// a vector, outputs r and r+1 of both written as two whole vectors. An odd
-// last transform moves the last pair back by one (the shared transform gets
-// the same values again; src and dst do not overlap).
+// Two transforms on interleaved values: the pair's inputs are consecutive
+// elements at in + q*row (parts), the outputs of the first go to the run o0,
+// of the second to o1; outputs r and r+1 of each are one whole vector.
 template <class T, int P, bool kInv>
-HWY_INLINE void ilvGroup(const Cplx<T>* src, Cplx<T>* dst, uint32_t m) {
+HWY_INLINE void ilvPair(const T* in, int64_t row, T* o0, T* o1) {
   using Cv = C<T, Ilv<T>>;
   const Tag<T> d;
   const hn::Half<Tag<T>> dh;
   static_assert(hn::MaxLanes(Tag<T>()) == 4, "two double-precision values a vector");
-  const int64_t row = 2 * int64_t(m);  // parts between the inputs of a transform
-  auto pair = [&](const T* in, T* o0) HWY_ATTR __attribute__((always_inline)) {
-    Cv x[P], y[P];
-    for (int q = 0; q < P; ++q) x[q].v = hn::LoadU(d, in + q * row);
-    Butterfly<T, P, kInv>::run(x, y);
-    T* o1 = o0 + 2 * P;
-    for (int r = 0; r + 1 < P; r += 2) {
-      hn::StoreU(hn::ConcatLowerLower(d, y[r + 1].v, y[r].v), d, o0 + 2 * r);
-      hn::StoreU(hn::ConcatUpperUpper(d, y[r + 1].v, y[r].v), d, o1 + 2 * r);
-    }
-    if constexpr (P % 2 == 1) {
-      hn::StoreU(hn::LowerHalf(dh, y[P - 1].v), dh, o0 + 2 * (P - 1));
-      hn::StoreU(hn::UpperHalf(dh, y[P - 1].v), dh, o1 + 2 * (P - 1));
-    }
-  };
+  Cv x[P], y[P];
+  for (int q = 0; q < P; ++q) x[q].v = hn::LoadU(d, in + q * row);
+  Butterfly<T, P, kInv>::run(x, y);
+  for (int r = 0; r + 1 < P; r += 2) {
+    hn::StoreU(hn::ConcatLowerLower(d, y[r + 1].v, y[r].v), d, o0 + 2 * r);
+    hn::StoreU(hn::ConcatUpperUpper(d, y[r + 1].v, y[r].v), d, o1 + 2 * r);
+  }
+  if constexpr (P % 2 == 1) {
+    hn::StoreU(hn::LowerHalf(dh, y[P - 1].v), dh, o0 + 2 * (P - 1));
+    hn::StoreU(hn::UpperHalf(dh, y[P - 1].v), dh, o1 + 2 * (P - 1));
+  }
+}
+
+// One group of m >= 2 transforms on interleaved values (transform i reads
+// src[i + q*m], writes dst[i*P .. i*P + P-1]), a pair a vector. An odd last
+// transform moves the last pair back by one (the shared transform gets the
+// same values again; src and dst do not overlap).
+template <class T, int P, bool kInv>
+HWY_INLINE void ilvGroup(const Cplx<T>* src, Cplx<T>* dst, uint32_t m) {
+  const int64_t row = 2 * int64_t(m);
   const T* s = &src[0].re;
   T* o = &dst[0].re;
-  for (uint32_t i = 0; i + 2 <= m; i += 2) pair(s + 2 * i, o + 2 * int64_t(i) * P);
-  if (m % 2 != 0) pair(s + 2 * (m - 2), o + 2 * int64_t(m - 2) * P);
+  auto pair = [&](uint32_t i) HWY_ATTR __attribute__((always_inline)) {
+    T* o0 = o + 2 * int64_t(i) * P;
+    ilvPair<T, P, kInv>(s + 2 * i, row, o0, o0 + 2 * P);
+  };
+  for (uint32_t i = 0; i + 2 <= m; i += 2) pair(i);
+  if (m % 2 != 0) pair(m - 2);
 }
 
 // The index table is a permutation when count >= stride: lanes then run over
@@ -1208,6 +1215,22 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
     const uint32_t total = count * m;
+    if constexpr (kIlvGroup<T, P> && !kHalfSource<S>) {
+      // interleaved pairs of positions (count >= 2 here, so total >= 2)
+      uint32_t r = 0, i = 0;
+      auto next = [&]() {
+        const int64_t a = inv[r] + int64_t(i) * P;
+        if (++r == count) r = 0, ++i;
+        return a;
+      };
+      for (uint32_t g = 0; g < total; g += 2) {
+        const uint32_t g0 = g + 2 > total ? total - 2 : g;
+        if (g0 != g) r = g0 % count, i = g0 / count;
+        const int64_t a0 = next(), a1 = next();
+        ilvPair<T, P, kInv>(&src[g0].re, 2 * step, &dst[a0].re, &dst[a1].re);
+      }
+      return;
+    }
     int64_t at[kL];
     uint32_t r = 0, i = 0;  // block and transform number of position g
     for (uint32_t g = 0; g < total; g += kL) {
