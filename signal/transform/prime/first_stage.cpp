@@ -1119,49 +1119,87 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
   }
 }
 
-// Lengths whose double-precision butterfly also runs on interleaved values:
-// a single group of transforms then takes two a vector with no split or
-// merge shuffles and half the live vectors (the split rows of 8 spilled).
+// Lengths whose butterfly also runs on interleaved values: a single group or
+// a permuted index then takes consecutive transforms two a vector (double)
+// or four (single) with no split or merge shuffles and half the live vectors
+// (the split rows of 8 spilled).
 template <class T, int P>
-constexpr bool kIlvGroup = sizeof(T) == 8 && (P == 6 || P == 8);
+constexpr bool kIlvGroup = sizeof(T) == 8 ? (P == 6 || P == 8) : P == 6;
+// Transforms a vector on interleaved values.
+template <class T>
+constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
 
-// Two transforms on interleaved values: the pair's inputs are consecutive
-// elements at in + q*row (parts), the outputs of the first go to the run o0,
-// of the second to o1; outputs r and r+1 of each are one whole vector.
-template <class T, int P, bool kInv>
-HWY_INLINE void ilvPair(const T* in, int64_t row, T* o0, T* o1) {
+// kIlvLanes transforms on interleaved values: their inputs are consecutive
+// elements at in + q*row (parts), transform l writes its P outputs as the
+// run out(l). Double precision stores outputs r and r+1 of a transform as one
+// vector (a 2 x 2 transpose of halves), single precision r .. r+3 (a 4 x 4
+// transpose of complex values), a last pair of rows as halves.
+template <class T, int P, bool kInv, class Out>
+HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
   using Cv = C<T, Ilv<T>>;
   const Tag<T> d;
-  const hn::Half<Tag<T>> dh;
-  static_assert(hn::MaxLanes(Tag<T>()) == 4, "two double-precision values a vector");
   Cv x[P], y[P];
   for (int q = 0; q < P; ++q) x[q].v = hn::LoadU(d, in + q * row);
   Butterfly<T, P, kInv>::run(x, y);
-  for (int r = 0; r + 1 < P; r += 2) {
-    hn::StoreU(hn::ConcatLowerLower(d, y[r + 1].v, y[r].v), d, o0 + 2 * r);
-    hn::StoreU(hn::ConcatUpperUpper(d, y[r + 1].v, y[r].v), d, o1 + 2 * r);
-  }
-  if constexpr (P % 2 == 1) {
-    hn::StoreU(hn::LowerHalf(dh, y[P - 1].v), dh, o0 + 2 * (P - 1));
-    hn::StoreU(hn::UpperHalf(dh, y[P - 1].v), dh, o1 + 2 * (P - 1));
+  if constexpr (sizeof(T) == 8) {
+    static_assert(hn::MaxLanes(Tag<T>()) == 4, "two values a vector");
+    const hn::Half<Tag<T>> dh;
+    T* o0 = out(0);
+    T* o1 = out(1);
+    for (int r = 0; r + 1 < P; r += 2) {
+      hn::StoreU(hn::ConcatLowerLower(d, y[r + 1].v, y[r].v), d, o0 + 2 * r);
+      hn::StoreU(hn::ConcatUpperUpper(d, y[r + 1].v, y[r].v), d, o1 + 2 * r);
+    }
+    if constexpr (P % 2 == 1) {
+      hn::StoreU(hn::LowerHalf(dh, y[P - 1].v), dh, o0 + 2 * (P - 1));
+      hn::StoreU(hn::UpperHalf(dh, y[P - 1].v), dh, o1 + 2 * (P - 1));
+    }
+  } else {
+    static_assert(hn::MaxLanes(Tag<T>()) == 8 && P % 2 == 0, "four values a vector, whole pairs of rows");
+    using DD = hn::Repartition<double, Tag<T>>;
+    const DD dd;
+    const hn::Half<DD> dh;
+    T* o[4] = {out(0), out(1), out(2), out(3)};
+    for (int r0 = 0; r0 < P; r0 += 4) {
+      const auto a0 = hn::BitCast(dd, y[r0].v), a1 = hn::BitCast(dd, y[r0 + 1].v);
+      const auto t0 = hn::InterleaveLower(dd, a0, a1), t1 = hn::InterleaveUpper(dd, a0, a1);
+      if (r0 + 4 <= P) {
+        const auto a2 = hn::BitCast(dd, y[r0 + 2].v), a3 = hn::BitCast(dd, y[r0 + 3].v);
+        const auto t2 = hn::InterleaveLower(dd, a2, a3), t3 = hn::InterleaveUpper(dd, a2, a3);
+        hn::StoreU(hn::BitCast(d, hn::ConcatLowerLower(dd, t2, t0)), d, o[0] + 2 * r0);
+        hn::StoreU(hn::BitCast(d, hn::ConcatLowerLower(dd, t3, t1)), d, o[1] + 2 * r0);
+        hn::StoreU(hn::BitCast(d, hn::ConcatUpperUpper(dd, t2, t0)), d, o[2] + 2 * r0);
+        hn::StoreU(hn::BitCast(d, hn::ConcatUpperUpper(dd, t3, t1)), d, o[3] + 2 * r0);
+      } else {
+        auto* p0 = reinterpret_cast<double*>(o[0] + 2 * r0);
+        auto* p1 = reinterpret_cast<double*>(o[1] + 2 * r0);
+        auto* p2 = reinterpret_cast<double*>(o[2] + 2 * r0);
+        auto* p3 = reinterpret_cast<double*>(o[3] + 2 * r0);
+        hn::StoreU(hn::LowerHalf(dh, t0), dh, p0);
+        hn::StoreU(hn::LowerHalf(dh, t1), dh, p1);
+        hn::StoreU(hn::UpperHalf(dh, t0), dh, p2);
+        hn::StoreU(hn::UpperHalf(dh, t1), dh, p3);
+      }
+    }
   }
 }
 
-// One group of m >= 2 transforms on interleaved values (transform i reads
-// src[i + q*m], writes dst[i*P .. i*P + P-1]), a pair a vector. An odd last
-// transform moves the last pair back by one (the shared transform gets the
-// same values again; src and dst do not overlap).
+// One group of m >= kIlvLanes transforms on interleaved values (transform i
+// reads src[i + q*m], writes dst[i*P .. i*P + P-1]). A partial last vector
+// moves back to end at transform m-1 (the shared transforms get the same
+// values again; src and dst do not overlap).
 template <class T, int P, bool kInv>
 HWY_INLINE void ilvGroup(const Cplx<T>* src, Cplx<T>* dst, uint32_t m) {
+  constexpr uint32_t kV = kIlvLanes<T>;
   const int64_t row = 2 * int64_t(m);
   const T* s = &src[0].re;
   T* o = &dst[0].re;
-  auto pair = [&](uint32_t i) HWY_ATTR __attribute__((always_inline)) {
+  auto block = [&](uint32_t i) HWY_ATTR __attribute__((always_inline)) {
     T* o0 = o + 2 * int64_t(i) * P;
-    ilvPair<T, P, kInv>(s + 2 * i, row, o0, o0 + 2 * P);
+    ilvBlock<T, P, kInv>(s + 2 * i, row, [&](uint32_t l) { return o0 + 2 * int64_t(l) * P; });
   };
-  for (uint32_t i = 0; i + 2 <= m; i += 2) pair(i);
-  if (m % 2 != 0) pair(m - 2);
+  for (uint32_t i = 0; i + kV <= m; i += kV) block(i);
+  if (m % kV != 0) block(m - kV);
 }
 
 // The index table is a permutation when count >= stride: lanes then run over
@@ -1188,7 +1226,7 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
     return run - at < uint32_t(kL) && run >= uint32_t(kL) ? run - uint32_t(kL) : at;
   };
   if constexpr (kIlvGroup<T, P> && !kHalfSource<S>) {
-    if (count == 1 && stride == 1 && m >= 2) {
+    if (count == 1 && stride == 1 && m >= kIlvLanes<T>) {
       ilvGroup<T, P, kInv>(src, dst, m);
       return;
     }
@@ -1216,20 +1254,22 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
     const uint32_t total = count * m;
     if constexpr (kIlvGroup<T, P> && !kHalfSource<S>) {
-      // interleaved pairs of positions (count >= 2 here, so total >= 2)
-      uint32_t r = 0, i = 0;
-      auto next = [&]() {
-        const int64_t a = inv[r] + int64_t(i) * P;
-        if (++r == count) r = 0, ++i;
-        return a;
-      };
-      for (uint32_t g = 0; g < total; g += 2) {
-        const uint32_t g0 = g + 2 > total ? total - 2 : g;
-        if (g0 != g) r = g0 % count, i = g0 / count;
-        const int64_t a0 = next(), a1 = next();
-        ilvPair<T, P, kInv>(&src[g0].re, 2 * step, &dst[a0].re, &dst[a1].re);
+      constexpr uint32_t kV = kIlvLanes<T>;
+      if (total >= kV) {
+        // interleaved blocks of consecutive positions
+        uint32_t r = 0, i = 0;
+        int64_t ao[kV];
+        for (uint32_t g = 0; g < total; g += kV) {
+          const uint32_t g0 = g + kV > total ? total - kV : g;
+          if (g0 != g) r = g0 % count, i = g0 / count;
+          for (uint32_t l = 0; l < kV; ++l) {
+            ao[l] = inv[r] + int64_t(i) * P;
+            if (++r == count) r = 0, ++i;
+          }
+          ilvBlock<T, P, kInv>(&src[g0].re, 2 * step, [&](uint32_t l) { return &dst[ao[l]].re; });
+        }
+        return;
       }
-      return;
     }
     int64_t at[kL];
     uint32_t r = 0, i = 0;  // block and transform number of position g
