@@ -162,15 +162,9 @@ template <bool kInv>
 struct Butterfly<float, 8, kInv> {
   // b + sign*i*a formed as one fused step with multiplier 1.
   template <class S>
-  static C<float, S> plusI(C<float, S> b, C<float, S> a) {
-    using O = Ops<float, S>;
-    return {O::fma(1.0f, O::neg(a.im), b.re), O::fma(1.0f, a.re, b.im)};
-  }
+  static C<float, S> plusI(C<float, S> b, C<float, S> a) { return fma(1.0f, mulI(a), b); }
   template <class S>
-  static C<float, S> minusI(C<float, S> b, C<float, S> a) {
-    using O = Ops<float, S>;
-    return {O::fma(1.0f, a.im, b.re), O::fma(1.0f, O::neg(a.re), b.im)};
-  }
+  static C<float, S> minusI(C<float, S> b, C<float, S> a) { return fma(1.0f, mulNegI(a), b); }
   template <class S>
   static void run(const C<float, S>* x, C<float, S>* out) {
     constexpr float c8 = 0.707106781186547524400844362104849039f;
@@ -1124,7 +1118,7 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
 // or four (single) with no split or merge shuffles and half the live vectors
 // (the split rows of 8 spilled).
 template <class T, int P>
-constexpr bool kIlvGroup = sizeof(T) == 8 ? (P == 6 || P == 8) : P == 6;
+constexpr bool kIlvGroup = P == 6 || P == 8;
 // Transforms a vector on interleaved values.
 template <class T>
 constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
