@@ -54,12 +54,15 @@ struct Geometry {
 };
 
 // A table of calls: breadth-first (count = stride, a permutation), one
-// transform group (count 1, stride 1), gathers below the stride with any
-// entries (the last group partial).
+// transform group (count 1, stride 1; 10 and 15 transforms are the fixed
+// geometries of lengths 6 and 8), gathers below the stride with any entries
+// (the last group partial).
 std::vector<Geometry> geometries() {
   return {{6, 3, 6, {0, 2, 4, 1, 3, 5}},
           {1, 13, 1, {0}},
           {1, 1, 1, {0}},
+          {1, 10, 1, {0}},
+          {1, 15, 1, {0}},
           {9, 2, 9, {0, 3, 6, 1, 4, 7, 2, 5, 8}},
           {12, 5, 3, {0, 4, 8}},
           {20, 2, 1, {7}},

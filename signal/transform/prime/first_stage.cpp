@@ -17,6 +17,11 @@ namespace ovk {
 namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
+// Vectors of at most 256 bits, as the radix stages: the run stores and the
+// block-wise splits are written for that width (an AVX-512 build runs the
+// same code on its 32 registers).
+template <class T>
+using Tag = hn::CappedTag<T, 32 / sizeof(T)>;
 
 // Component arithmetic of the butterflies on one value (S = T) or on one
 // vector of values (S = hn::Vec): the same operations, so a transform gives
@@ -32,12 +37,12 @@ struct Ops<T, T> {
   static T neg(T a) { return -a; }
 };
 template <class T>
-struct Ops<T, hn::Vec<hn::ScalableTag<T>>> {
-  using V = hn::Vec<hn::ScalableTag<T>>;
+struct Ops<T, hn::Vec<Tag<T>>> {
+  using V = hn::Vec<Tag<T>>;
   static V add(V a, V b) { return hn::Add(a, b); }
   static V sub(V a, V b) { return hn::Sub(a, b); }
-  static V mul(T c, V a) { return hn::Mul(hn::Set(hn::ScalableTag<T>(), c), a); }
-  static V fma(T c, V a, V b) { return hn::MulAdd(hn::Set(hn::ScalableTag<T>(), c), a, b); }
+  static V mul(T c, V a) { return hn::Mul(hn::Set(Tag<T>(), c), a); }
+  static V fma(T c, V a, V b) { return hn::MulAdd(hn::Set(Tag<T>(), c), a, b); }
   static V neg(V a) { return hn::Neg(a); }
 };
 
@@ -67,12 +72,45 @@ inline C<T, S> mulI(C<T, S> a) { return {Ops<T, S>::neg(a.im), a.re}; }
 template <class T, class S>
 inline C<T, S> mulNegI(C<T, S> a) { return {a.im, Ops<T, S>::neg(a.re)}; }
 
+// Interleaved values: one vector holds {re, im} of consecutive transforms
+// (two in double precision). Every component operation of the butterflies is
+// the same on both parts, so it is one vector operation on this layout, and
+// i*a and -i*a are the parts exchanged with one sign flipped: a butterfly
+// gives the bits of its split form in every lane.
+template <class T>
+struct Ilv {};
+template <class T>
+struct C<T, Ilv<T>> {
+  using V = hn::Vec<Tag<T>>;
+  V v;
+  friend C operator+(C a, C b) { return {hn::Add(a.v, b.v)}; }
+  friend C operator-(C a, C b) { return {hn::Sub(a.v, b.v)}; }
+};
+template <class T>
+inline C<T, Ilv<T>> mul(T c, C<T, Ilv<T>> a) { return {hn::Mul(hn::Set(Tag<T>(), c), a.v)}; }
+template <class T>
+inline C<T, Ilv<T>> fma(T c, C<T, Ilv<T>> a, C<T, Ilv<T>> b) {
+  return {hn::MulAdd(hn::Set(Tag<T>(), c), a.v, b.v)};
+}
+template <class T>
+inline C<T, Ilv<T>> neg(C<T, Ilv<T>> a) { return {hn::Neg(a.v)}; }
+template <class T>
+inline C<T, Ilv<T>> mulI(C<T, Ilv<T>> a) {
+  const Tag<T> d;
+  return {hn::Xor(hn::Reverse2(d, a.v), hn::OddEven(hn::Zero(d), hn::Set(d, T(-0.0))))};
+}
+template <class T>
+inline C<T, Ilv<T>> mulNegI(C<T, Ilv<T>> a) {
+  const Tag<T> d;
+  return {hn::Xor(hn::Reverse2(d, a.v), hn::OddEven(hn::Set(d, T(-0.0)), hn::Zero(d)))};
+}
+
 template <class T, int P, bool kInv>
 struct Butterfly;
 template <class T, class S>
 inline C<T, S> zero() {
   if constexpr (std::is_same_v<S, T>) return {T(0), T(0)};
-  else return {hn::Zero(hn::ScalableTag<T>()), hn::Zero(hn::ScalableTag<T>())};
+  else return {hn::Zero(Tag<T>()), hn::Zero(Tag<T>())};
 }
 
 
@@ -124,15 +162,9 @@ template <bool kInv>
 struct Butterfly<float, 8, kInv> {
   // b + sign*i*a formed as one fused step with multiplier 1.
   template <class S>
-  static C<float, S> plusI(C<float, S> b, C<float, S> a) {
-    using O = Ops<float, S>;
-    return {O::fma(1.0f, O::neg(a.im), b.re), O::fma(1.0f, a.re, b.im)};
-  }
+  static C<float, S> plusI(C<float, S> b, C<float, S> a) { return fma(1.0f, mulI(a), b); }
   template <class S>
-  static C<float, S> minusI(C<float, S> b, C<float, S> a) {
-    using O = Ops<float, S>;
-    return {O::fma(1.0f, a.im, b.re), O::fma(1.0f, O::neg(a.re), b.im)};
-  }
+  static C<float, S> minusI(C<float, S> b, C<float, S> a) { return fma(1.0f, mulNegI(a), b); }
   template <class S>
   static void run(const C<float, S>* x, C<float, S>* out) {
     constexpr float c8 = 0.707106781186547524400844362104849039f;
@@ -910,8 +942,8 @@ struct Butterfly<double, 16, kInv> {
 // transpose, so every lane stores its run in up to four-value pieces
 // instead of one store a value.
 template <int P, class Out>
-HWY_INLINE void storeRuns8(const C<float, hn::Vec<hn::ScalableTag<float>>>* y, Out out) {
-  using D = hn::ScalableTag<float>;
+HWY_INLINE void storeRuns8(const C<float, hn::Vec<Tag<float>>>* y, Out out) {
+  using D = Tag<float>;
   using DD = hn::Repartition<double, D>;
   using VD = hn::Vec<DD>;
   const D d;
@@ -957,8 +989,8 @@ HWY_INLINE void storeRuns8(const C<float, hn::Vec<hn::ScalableTag<float>>>* y, O
 // The same for four double-precision transforms: each complex value one
 // 128-bit half, two rows at a time through a 2 x 2 transpose of halves.
 template <int P, class Out>
-HWY_INLINE void storeRuns4(const C<double, hn::Vec<hn::ScalableTag<double>>>* y, Out out) {
-  using D = hn::ScalableTag<double>;
+HWY_INLINE void storeRuns4(const C<double, hn::Vec<Tag<double>>>* y, Out out) {
+  using D = Tag<double>;
   using V = hn::Vec<D>;
   const D d;
   const hn::Half<D> dh;
@@ -1031,7 +1063,7 @@ HWY_INLINE void rowVectors(D d, const S* contiguous, const T* gathered, hn::Vec<
 template <class T, int P, bool kInv, class S, class Out>
 HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> (*in)[16],
                             int live, Out out) {
-  using D = hn::ScalableTag<T>;
+  using D = Tag<T>;
   using V = hn::Vec<D>;
   const D d;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
@@ -1081,15 +1113,98 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
   }
 }
 
+// Lengths whose butterfly also runs on interleaved values: a single group or
+// a permuted index then takes consecutive transforms two a vector (double)
+// or four (single) with no split or merge shuffles and half the live vectors
+// (the split rows of 8 spilled).
+template <class T, int P>
+constexpr bool kIlvGroup = P == 6 || P == 8;
+// Transforms a vector on interleaved values.
+template <class T>
+constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
+
+// kIlvLanes transforms on interleaved values: their inputs are consecutive
+// elements at in + q*row (parts), transform l writes its P outputs as the
+// run out(l). Double precision stores outputs r and r+1 of a transform as one
+// vector (a 2 x 2 transpose of halves), single precision r .. r+3 (a 4 x 4
+// transpose of complex values), a last pair of rows as halves.
+template <class T, int P, bool kInv, class Out>
+HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
+  using Cv = C<T, Ilv<T>>;
+  const Tag<T> d;
+  Cv x[P], y[P];
+  for (int q = 0; q < P; ++q) x[q].v = hn::LoadU(d, in + q * row);
+  Butterfly<T, P, kInv>::run(x, y);
+  if constexpr (sizeof(T) == 8) {
+    static_assert(hn::MaxLanes(Tag<T>()) == 4, "two values a vector");
+    const hn::Half<Tag<T>> dh;
+    T* o0 = out(0);
+    T* o1 = out(1);
+    for (int r = 0; r + 1 < P; r += 2) {
+      hn::StoreU(hn::ConcatLowerLower(d, y[r + 1].v, y[r].v), d, o0 + 2 * r);
+      hn::StoreU(hn::ConcatUpperUpper(d, y[r + 1].v, y[r].v), d, o1 + 2 * r);
+    }
+    if constexpr (P % 2 == 1) {
+      hn::StoreU(hn::LowerHalf(dh, y[P - 1].v), dh, o0 + 2 * (P - 1));
+      hn::StoreU(hn::UpperHalf(dh, y[P - 1].v), dh, o1 + 2 * (P - 1));
+    }
+  } else {
+    static_assert(hn::MaxLanes(Tag<T>()) == 8 && P % 2 == 0, "four values a vector, whole pairs of rows");
+    using DD = hn::Repartition<double, Tag<T>>;
+    const DD dd;
+    const hn::Half<DD> dh;
+    T* o[4] = {out(0), out(1), out(2), out(3)};
+    for (int r0 = 0; r0 < P; r0 += 4) {
+      const auto a0 = hn::BitCast(dd, y[r0].v), a1 = hn::BitCast(dd, y[r0 + 1].v);
+      const auto t0 = hn::InterleaveLower(dd, a0, a1), t1 = hn::InterleaveUpper(dd, a0, a1);
+      if (r0 + 4 <= P) {
+        const auto a2 = hn::BitCast(dd, y[r0 + 2].v), a3 = hn::BitCast(dd, y[r0 + 3].v);
+        const auto t2 = hn::InterleaveLower(dd, a2, a3), t3 = hn::InterleaveUpper(dd, a2, a3);
+        hn::StoreU(hn::BitCast(d, hn::ConcatLowerLower(dd, t2, t0)), d, o[0] + 2 * r0);
+        hn::StoreU(hn::BitCast(d, hn::ConcatLowerLower(dd, t3, t1)), d, o[1] + 2 * r0);
+        hn::StoreU(hn::BitCast(d, hn::ConcatUpperUpper(dd, t2, t0)), d, o[2] + 2 * r0);
+        hn::StoreU(hn::BitCast(d, hn::ConcatUpperUpper(dd, t3, t1)), d, o[3] + 2 * r0);
+      } else {
+        auto* p0 = reinterpret_cast<double*>(o[0] + 2 * r0);
+        auto* p1 = reinterpret_cast<double*>(o[1] + 2 * r0);
+        auto* p2 = reinterpret_cast<double*>(o[2] + 2 * r0);
+        auto* p3 = reinterpret_cast<double*>(o[3] + 2 * r0);
+        hn::StoreU(hn::LowerHalf(dh, t0), dh, p0);
+        hn::StoreU(hn::LowerHalf(dh, t1), dh, p1);
+        hn::StoreU(hn::UpperHalf(dh, t0), dh, p2);
+        hn::StoreU(hn::UpperHalf(dh, t1), dh, p3);
+      }
+    }
+  }
+}
+
+// One group of m >= kIlvLanes transforms on interleaved values (transform i
+// reads src[i + q*m], writes dst[i*P .. i*P + P-1]). A partial last vector
+// moves back to end at transform m-1 (the shared transforms get the same
+// values again; src and dst do not overlap).
+template <class T, int P, bool kInv>
+HWY_INLINE void ilvGroup(const Cplx<T>* src, Cplx<T>* dst, uint32_t m) {
+  constexpr uint32_t kV = kIlvLanes<T>;
+  const int64_t row = 2 * int64_t(m);
+  const T* s = &src[0].re;
+  T* o = &dst[0].re;
+  auto block = [&](uint32_t i) HWY_ATTR __attribute__((always_inline)) {
+    T* o0 = o + 2 * int64_t(i) * P;
+    ilvBlock<T, P, kInv>(s + 2 * i, row, [&](uint32_t l) { return o0 + 2 * int64_t(l) * P; });
+  };
+  for (uint32_t i = 0; i + kV <= m; i += kV) block(i);
+  if (m % kV != 0) block(m - kV);
+}
+
 // The index table is a permutation when count >= stride: lanes then run over
 // consecutive input positions of one transform number i and the outputs go
 // through the inverse table; otherwise the inputs of consecutive transforms
 // (in output order) are gathered.
 template <class T, int P, bool kInv, class S>
-void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
-                    uint32_t count, const int32_t* index) {
+HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m, uint32_t count,
+                           const int32_t* index) {
   if (count == 0 || m == 0) return;
-  using D = hn::ScalableTag<T>;
+  using D = Tag<T>;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
   static_assert(kL <= 16, "stack rows");
   const int64_t step = int64_t(m) * stride;
@@ -1104,6 +1219,12 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
   auto lastVector = [](uint32_t at, uint32_t run) {
     return run - at < uint32_t(kL) && run >= uint32_t(kL) ? run - uint32_t(kL) : at;
   };
+  if constexpr (kIlvGroup<T, P> && !kHalfSource<S>) {
+    if (count == 1 && stride == 1 && m >= kIlvLanes<T>) {
+      ilvGroup<T, P, kInv>(src, dst, m);
+      return;
+    }
+  }
   if (count >= stride && count == 1) {
     // one group: transform i reads src[i + q*m]
     for (uint32_t i = 0; i < m; i += kL) {
@@ -1126,6 +1247,24 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
     const uint32_t total = count * m;
+    if constexpr (kIlvGroup<T, P> && !kHalfSource<S>) {
+      constexpr uint32_t kV = kIlvLanes<T>;
+      if (total >= kV) {
+        // interleaved blocks of consecutive positions
+        uint32_t r = 0, i = 0;
+        int64_t ao[kV];
+        for (uint32_t g = 0; g < total; g += kV) {
+          const uint32_t g0 = g + kV > total ? total - kV : g;
+          if (g0 != g) r = g0 % count, i = g0 / count;
+          for (uint32_t l = 0; l < kV; ++l) {
+            ao[l] = inv[r] + int64_t(i) * P;
+            if (++r == count) r = 0, ++i;
+          }
+          ilvBlock<T, P, kInv>(&src[g0].re, 2 * step, [&](uint32_t l) { return &dst[ao[l]].re; });
+        }
+        return;
+      }
+    }
     int64_t at[kL];
     uint32_t r = 0, i = 0;  // block and transform number of position g
     for (uint32_t g = 0; g < total; g += kL) {
@@ -1175,6 +1314,24 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
   }
 }
 
+// Transforms of the single-group first stage whose geometry has a copy of
+// its own: the plans of one twiddled record over a first stage of P (60 =
+// 10 x 6, 120 = 15 x 8), where the generic offsets and loop counts took
+// about a third of the kernel's instructions.
+template <int P>
+constexpr uint32_t kFixedTransforms = P == 6 ? 10 : P == 8 ? 15 : 0;
+
+template <class T, int P, bool kInv, class S>
+void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
+                    uint32_t count, const int32_t* index) {
+  constexpr uint32_t kM = kFixedTransforms<P>;
+  if (kM != 0 && count == 1 && stride == 1 && m == kM) {
+    primeNBody<T, P, kInv, S>(src, 1, dst, kM, 1, index);
+    return;
+  }
+  primeNBody<T, P, kInv, S>(src, stride, dst, m, count, index);
+}
+
 // First stage of every leaf of a depth-first plan. Leaf o reads its block j
 // at src + o + index[j] + ..., and the positions g = o + index[j] of all
 // leaves and blocks are 0 .. count*leaves - 1 once each (the entries are
@@ -1188,7 +1345,7 @@ template <class T, int P, bool kInv, class S>
 void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                          uint32_t count, const int32_t* index, const PrimeLeaves& leaves) {
   if (count == 0 || m == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks)) return;
-  using D = hn::ScalableTag<T>;
+  using D = Tag<T>;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
   static_assert(kL <= 16, "stack rows");
   constexpr int kChunk = 256;

@@ -173,8 +173,8 @@ HWY_INLINE X addI(X u, X v) {
   if constexpr (IsSplit<X>::value) {
     return {hn::Sub(u.re, v.im), hn::Add(u.im, v.re)};
   } else {
-    const V<T> s = hn::Reverse2(D<T>(), v);
-    return hn::OddEven(hn::Add(u, s), hn::Sub(u, s));
+    // even lanes u.re - v.im, odd lanes u.im + v.re: one add-subtract
+    return fft::mulAddSub(u, hn::Set(D<T>(), T(1)), hn::Reverse2(D<T>(), v));
   }
 }
 template <class T, class X>
@@ -182,8 +182,9 @@ HWY_INLINE X subI(X u, X v) {
   if constexpr (IsSplit<X>::value) {
     return {hn::Add(u.re, v.im), hn::Sub(u.im, v.re)};
   } else {
-    const V<T> s = hn::Reverse2(D<T>(), v);
-    return hn::OddEven(hn::Sub(u, s), hn::Add(u, s));
+    // even lanes u.re + v.im, odd lanes u.im - v.re (u*1 is exact: one
+    // rounding of the sum, as the add and subtract)
+    return fft::mulSubAdd(u, hn::Set(D<T>(), T(1)), hn::Reverse2(D<T>(), v));
   }
 }
 // The same with the direction's sign: u - i*v forward, u + i*v inverse.
@@ -225,6 +226,14 @@ HWY_INLINE void runInPut(In in, Put put) {
   }
 }
 
+// Columns of the one-block stage that has a copy of its own with the
+// geometry fixed (constant offsets): the last records of 60 = 10 x 6 and
+// 120 = 15 x 8. The copy runs interleaved throughout: six columns split
+// four and two at double (the split group's twenty row vectors spilled)
+// and fill no split pair in single precision.
+template <int R>
+constexpr int kFixedColumns = R == 10 ? 6 : R == 15 ? 8 : 0;
+
 // Where a stage puts a vector of its rows, at float offset `at`: complex
 // values of the precision (put whole, or its first n lanes under mask).
 // kLayout: the layouts of the stage writing through it (radix.h).
@@ -265,8 +274,9 @@ struct ToHalf {
 
 }  // namespace radix
 
-// The stage with its rows handed to out (src is not written through out).
-template <int R, class T, bool kInv, class Out>
+// The stage with its rows handed to out (src is not written through out);
+// kSplit false runs every column interleaved.
+template <int R, class T, bool kInv, class Out, bool kSplit = radix::kSplitRadix<R>>
 HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, const Cplx<T>* twiddles) {
   using namespace radix;
   const D<T> d;
@@ -285,7 +295,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
   // Whole groups of G columns on split pairs: the twiddle runs of a group
   // are its G columns, so they split like the data. One block takes each
   // twiddle as its row is taken; more blocks hold the group's splits.
-  const int splitEnd = kSplitRadix<R> ? m / G * G : 0;
+  const int splitEnd = kSplit ? m / G * G : 0;
   auto loadSplit = [&](const T* at) HWY_ATTR __attribute__((always_inline)) {
     if constexpr ((kLayout & kRowsInSplit) != 0) return SV<T>{hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols)};
     else return split<T>(hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols));
@@ -335,7 +345,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
     }
   }
   if (splitEnd == m) return;
-  if (kSplitRadix<R> && count == 1 && m > kCols && m < G) {
+  if (kSplit && count == 1 && m > kCols && m < G) {
     // One block of more columns than a vector holds but fewer than a pair:
     // the back vector of each row also covers the first columns of the next
     // row, loaded whole and stored whole before that row is, so only the
@@ -506,6 +516,12 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
 
 template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
+  constexpr int kM = radix::kFixedColumns<R>;
+  if (kM != 0 && count == 1 && m == kM) {
+    radixStageTo<R, T, kInv, radix::ToCplx<T>, false>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, kM, 1,
+                                                       twiddles);
+    return;
+  }
   radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
 }
 
