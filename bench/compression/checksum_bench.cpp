@@ -117,8 +117,8 @@ BENCHMARK(OvkAdler32) SIZES;
 BENCHMARK(ZlibAdler32) SIZES;
 BENCHMARK(LibdeflateAdler32) SIZES;
 BENCHMARK(LoopAdler32Read)->Name("LoopAdler32[read]")->Arg(16 << 20);
-BENCHMARK(OvkCrc32c) SIZES;
-BENCHMARK(LoopCrc32c) SIZES;
+BENCHMARK(OvkCrc32c)->Arg(16) SIZES;
+BENCHMARK(LoopCrc32c)->Arg(16) SIZES;
 BENCHMARK(OvkCrc32Bz2) SIZES;
 
 }  // namespace
