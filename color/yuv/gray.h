@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
+
 #include "color/yuv/pixel_rows.h"
 #include "signal/frame/unaligned.h"
 
@@ -171,17 +173,45 @@ void rows16s(const std::int16_t* src, std::int64_t sstep, std::int16_t* dst, std
   }
 }
 
-// 32f C3 pixels [i, n) of a row, n a multiple of four, in whole vectors: the
-// pixels deinterleaved by permutations into X (red of even pixels, green of
-// odd ones), Y (the other of the two) and blue, so that one evaluation
-// fma(B, wB, fma(X, wX, Y wY)) gives both parities' fixed orders, with wX
-// and wY the matching weights per lane. 16 lanes: two two-table
+// Large images leave the cache anyway: once source and destination together
+// reach half the largest cache, each row's destination is written by
+// non-temporal stores from its first 64-byte boundary (no read for ownership
+// of lines about to be overwritten) and the source is prefetched 2 KiB ahead,
+// which keeps more lines in flight than the out-of-order window does behind
+// the permutations. A failed cache query never streams.
+inline bool streams32f(ImageSize size, int ch) {
+  const std::int64_t bytes = std::int64_t{size.width} * size.height * (ch + 1) * 4;
+  if (bytes < 0x400000) return false;
+  std::int32_t cache = 0;
+  return ovkGetMaxCacheSizeB(&cache) == StatusOk && cache > 0 && bytes >= cache / 2;
+}
+
+// One group's result: streamed (d 64-byte aligned at 16 lanes, 32 at 8) with
+// the source's next lines prefetched, or stored as it lies. The prefetch
+// address is formed as an integer: it may lie past the caller's buffer, which
+// a prefetch never faults on.
+template <bool kStream, class DF>
+HWY_INLINE void putGroup(DF df, hn::Vec<DF> v, float* d, [[maybe_unused]] const float* p, [[maybe_unused]] int srcFloats) {
+  if constexpr (kStream) {
+    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(p) + 2048;
+    for (int k = 0; k < srcFloats; k += 16) hwy::Prefetch(reinterpret_cast<const float*>(a + 4 * static_cast<std::uintptr_t>(k)));
+    hn::Stream(v, df, d);
+  } else {
+    hn::StoreU(v, df, d);
+  }
+}
+
+// 32f C3 pixels [i, n) of a row, i even and n a multiple of four, in whole
+// vectors: the pixels deinterleaved by permutations into X (red of even
+// pixels, green of odd ones), Y (the other of the two) and blue, so that one
+// evaluation fma(B, wB, fma(X, wX, Y wY)) gives both parities' fixed orders,
+// with wX and wY the matching weights per lane. 16 lanes: two two-table
 // permutations per channel, lanes in pixel order. 8 lanes: the row read as
 // 128-bit blocks 0 and 3, 1 and 4, 2 and 5 (four pixels a block in the same
 // place of each vector), each channel by two blends and one in-block
 // shuffle with a block's pixels in the order 0, 2, 1, 3, and the result put
 // back in order by one in-block permutation. Returns the next pixel.
-template <int kL>
+template <int kL, bool kStream = false>
 inline int gray32fGroups(const float* s, float* d, int i, int n, float wr, float wg, float wb) {
   using DF = hn::CappedTag<float, kL>;
   const DF df;
@@ -209,7 +239,7 @@ inline int gray32fGroups(const float* s, float* d, int i, int n, float wr, float
       const hn::Vec<DF> x{_mm512_permutex2var_ps(_mm512_permutex2var_ps(a, x0, b), x1, c)};
       const hn::Vec<DF> y{_mm512_permutex2var_ps(_mm512_permutex2var_ps(a, y0, b), y1, c)};
       const hn::Vec<DF> z{_mm512_permutex2var_ps(_mm512_permutex2var_ps(a, b0, b), b1, c)};
-      hn::StoreU(hn::MulAdd(z, vb, hn::MulAdd(x, vx, hn::Mul(y, vy))), df, d + i);
+      putGroup<kStream>(df, hn::MulAdd(z, vb, hn::MulAdd(x, vx, hn::Mul(y, vy))), d + i, p, 48);
     }
     return i;
   } else
@@ -228,10 +258,52 @@ inline int gray32fGroups(const float* s, float* d, int i, int n, float wr, float
       const __m256 y = _mm256_shuffle_ps(_mm256_blend_ps(a, b, 0x88), _mm256_blend_ps(a, c, 0x22), 0x7D);
       const __m256 z = _mm256_shuffle_ps(_mm256_blend_ps(a, c, 0x11), _mm256_blend_ps(b, c, 0x88), 0xD2);
       const hn::Vec<DF> g = hn::MulAdd(hn::Vec<DF>{z}, vb, hn::MulAdd(hn::Vec<DF>{x}, vx, hn::Mul(hn::Vec<DF>{y}, vy)));
-      hn::StoreU(hn::Vec<DF>{_mm256_permute_ps(g.raw, 0xD8)}, df, d + i);
+      putGroup<kStream>(df, hn::Vec<DF>{_mm256_permute_ps(g.raw, 0xD8)}, d + i, p, 24);
     }
     return i;
   } else {
+    return i;
+  }
+}
+
+// 32f AC4 pixels [i, w) of a row in whole vectors, fma(B, wB, fma(R, wR,
+// G wG)) per lane. 16 lanes: red and green of eight pixels, then blue and
+// alpha, from each pair of source vectors by one two-table permutation each,
+// and the channels by three more. 8 lanes: four-way deinterleave. Returns the
+// next pixel.
+template <int kL, bool kStream = false>
+inline int gray32fQuads(const float* s, float* d, int i, int w, float wr, float wg, float wb) {
+  using DF = hn::CappedTag<float, kL>;
+  const DF df;
+  const auto vr = hn::Set(df, wr), vg = hn::Set(df, wg), vb = hn::Set(df, wb);
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (kL == 16) {
+    alignas(64) std::int32_t rg[16], ba[16], lo[16], hi[16];
+    for (int k = 0; k < 8; ++k) {
+      rg[k] = 4 * k, rg[8 + k] = 4 * k + 1, ba[k] = 4 * k + 2, ba[8 + k] = 4 * k + 3;
+      lo[k] = k, lo[8 + k] = 16 + k, hi[k] = 8 + k, hi[8 + k] = 24 + k;
+    }
+    const __m512i irg = _mm512_load_si512(rg), iba = _mm512_load_si512(ba), ilo = _mm512_load_si512(lo),
+                  ihi = _mm512_load_si512(hi);
+    for (; i + kL <= w; i += kL) {
+      const float* p = s + 4 * i;
+      const __m512 a = _mm512_loadu_ps(p), b = _mm512_loadu_ps(p + 16), c = _mm512_loadu_ps(p + 32),
+                   e = _mm512_loadu_ps(p + 48);
+      const __m512 rg0 = _mm512_permutex2var_ps(a, irg, b), rg1 = _mm512_permutex2var_ps(c, irg, e);
+      const __m512 ba0 = _mm512_permutex2var_ps(a, iba, b), ba1 = _mm512_permutex2var_ps(c, iba, e);
+      const hn::Vec<DF> r{_mm512_permutex2var_ps(rg0, ilo, rg1)}, g{_mm512_permutex2var_ps(rg0, ihi, rg1)},
+          bl{_mm512_permutex2var_ps(ba0, ilo, ba1)};
+      putGroup<kStream>(df, hn::MulAdd(bl, vb, hn::MulAdd(r, vr, hn::Mul(g, vg))), d + i, p, 64);
+    }
+    return i;
+  } else
+#endif
+  {
+    for (; i + kL <= w; i += kL) {
+      hn::Vec<DF> r, g, b, a;
+      hn::LoadInterleaved4(df, s + 4 * i, r, g, b, a);
+      putGroup<kStream>(df, hn::MulAdd(b, vb, hn::MulAdd(r, vr, hn::Mul(g, vg))), d + i, s + 4 * i, 32);
+    }
     return i;
   }
 }
@@ -242,6 +314,7 @@ template <int kCh>
 void rows32f(const float* src, std::int64_t sstep, float* dst, std::int64_t dstep, ImageSize size, const float* w) {
   const float wr = w ? w[0] : kW[0], wg = w ? w[1] : kW[1], wb = w ? w[2] : kW[2];
   const int n = kCh == 3 ? (size.width & ~3) : 0;
+  constexpr int kL = static_cast<int>(HWY_LANES(float));
   // Runs of a vector of pixels evaluate both orders and pick per lane: a run
   // starts at an even pixel, so a lane's parity is its pixel's.
   using DF = hn::CappedTag<float, 8>;
@@ -251,11 +324,30 @@ void rows32f(const float* src, std::int64_t sstep, float* dst, std::int64_t dste
   const auto lane = hn::Iota(di, 0);
   const auto odd = hn::RebindMask(df, hn::Eq(hn::And(lane, hn::Set(di, 1)), hn::Set(di, 1)));
   const auto vr = hn::Set(df, wr), vg = hn::Set(df, wg), vb = hn::Set(df, wb);
+  const bool streaming = streams32f(size, kCh);
+  auto scalar = [&](const float* s, float* d, int i) {
+    const float* p = s + kCh * i;
+    const float r = ovk::load<float>(p), g = ovk::load<float>(p + 1), b = ovk::load<float>(p + 2);
+    ovk::store<float>(d + i, (i < n && (i & 1)) ? std::fma(b, wb, std::fma(g, wg, r * wr))
+                                                : std::fma(b, wb, std::fma(r, wr, g * wg)));
+  };
   for (std::int64_t y = 0; y < size.height; ++y) {
     const float* s = rowOf(src, sstep, y);
     float* d = rowOf(dst, dstep, y);
     int i = 0;
-    if constexpr (kCh == 3) i = gray32fGroups<static_cast<int>(HWY_LANES(float))>(s, d, 0, n, wr, wg, wb);
+    // Streamed rows: the pixels before the destination's 64-byte boundary
+    // one at a time; C3 only where that leaves the groups an even start.
+    const std::uintptr_t da = reinterpret_cast<std::uintptr_t>(d);
+    const int head = static_cast<int>(((64 - (da & 63)) & 63) >> 2);
+    if (streaming && (da & 3) == 0 && head <= size.width && (kCh == 4 || (head & 1) == 0)) {
+      for (; i < head; ++i) scalar(s, d, i);
+      if constexpr (kCh == 3) i = gray32fGroups<kL, true>(s, d, i, n, wr, wg, wb);
+      else i = gray32fQuads<kL, true>(s, d, i, size.width, wr, wg, wb);
+    } else if constexpr (kCh == 3) {
+      i = gray32fGroups<kL>(s, d, 0, n, wr, wg, wb);
+    } else {
+      i = gray32fQuads<kL>(s, d, 0, size.width, wr, wg, wb);
+    }
     for (; i + lanes <= size.width; i += lanes) {
       hn::Vec<DF> r, g, b, a;
       if constexpr (kCh == 3)
@@ -271,13 +363,9 @@ void rows32f(const float* src, std::int64_t sstep, float* dst, std::int64_t dste
         hn::StoreU(greenFirst, df, d + i);
       }
     }
-    for (; i < size.width; ++i) {
-      const float* p = s + kCh * i;
-      const float r = ovk::load<float>(p), g = ovk::load<float>(p + 1), b = ovk::load<float>(p + 2);
-      ovk::store<float>(d + i, (i < n && (i & 1)) ? std::fma(b, wb, std::fma(g, wg, r * wr))
-                                                  : std::fma(b, wb, std::fma(r, wr, g * wg)));
-    }
+    for (; i < size.width; ++i) scalar(s, d, i);
   }
+  if (streaming) hwy::FlushStream();
 }
 
 // 64f: from the green product, red then blue fused; the second lane of each

@@ -13,6 +13,7 @@
 #include "common/guarded.h"
 #include "common/random.h"
 #include "ovkcc.h"
+#include "ovkcore.h"
 
 namespace {
 
@@ -150,6 +151,45 @@ TEST(Gray, EveryTypeEveryWidth) {
     everyWidth<double, double, 3>(ovkiColorToGray_64f_C3C1R, w);
     everyWidth<double, double, 4>(ovkiColorToGray_64f_AC4C1R, w);
   }
+}
+
+// Images past half the largest cache write their rows by streaming stores
+// from each row's 64-byte boundary: rows starting at every float offset of a
+// line (odd pads), a destination off by one float and one off by two bytes
+// (ordinary stores), against the reference and with the pads untouched.
+template <int kCh>
+void streamedRows(GrayFn<float, float, kCh> fn, const float* weights) {
+  const int w = 1027, h = 260, pad = 3;
+  for (const int shift : {0, 4, 2}) {
+    const int sstep = (w * kCh + pad) * 4, dstep = (w + pad) * 4;
+    std::vector<float> src = samples<float>(static_cast<std::size_t>(w * kCh + pad) * h, 11);
+    std::vector<std::uint8_t> buf(static_cast<std::size_t>(dstep) * h + 64, 0x5A);
+    const std::vector<std::uint8_t> before = buf;
+    float* dst = reinterpret_cast<float*>(buf.data() + shift);
+    ASSERT_EQ(fn(src.data(), sstep, dst, dstep, {w, h}, weights), StatusOk);
+    for (std::size_t k = 0; k < buf.size(); ++k) {
+      const long off = static_cast<long>(k) - shift, y = off / dstep, x = (off % dstep) / 4;
+      if (off >= 0 && y < h && x < w) {
+        if (off % 4 != 0) continue;
+        float got;
+        std::memcpy(&got, &buf[k], 4);
+        const float want = refPixel<float, float, kCh>(rowPtr(src.data(), sstep, static_cast<int>(y)) + kCh * x, weights,
+                                                       static_cast<int>(x), w);
+        ASSERT_EQ(std::memcmp(&got, &want, 4), 0) << "shift " << shift << " y " << y << " x " << x;
+      } else {
+        ASSERT_EQ(buf[k], before[k]) << "shift " << shift << " byte " << k;
+      }
+    }
+  }
+}
+
+TEST(Gray, StreamedRows32f) {
+  ovkCoreOverrideCacheSize(1, 1 << 20, StatusOk);
+  for (const float* w : {static_cast<const float*>(nullptr), kCaller}) {
+    streamedRows<3>(ovkiColorToGray_32f_C3C1R, w);
+    streamedRows<4>(ovkiColorToGray_32f_AC4C1R, w);
+  }
+  ovkCoreOverrideCacheSize(0, 0, StatusOk);
 }
 
 // RGBToGray is ColorToGray with null weights, bit for bit.
