@@ -65,7 +65,7 @@ std::vector<cl> reference(int R, int m, int count, const std::vector<Cplx<T>>& x
 
 template <class T>
 void runRadix(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
-  for (int m : {0, 1, 3, 4, 6, 8, 13, 40}) {
+  for (int m : {0, 1, 3, 4, 6, 8, 12, 13, 40}) {
     for (int count : {0, 1, 3}) {
       const int blocks = R == 2 ? 1 : count;  // radix 2 ignores count
       const size_t n = static_cast<size_t>(R) * m * std::max(count, 1);

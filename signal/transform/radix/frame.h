@@ -522,6 +522,13 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
                                                        twiddles);
     return;
   }
+  if (R == 4 && (m == 3 || m == 12)) {
+    // the records of 3 and 12 columns over a first stage of 3 (768, 3072):
+    // constant block geometry, its masks and whole-row counts folded
+    if (m == 3) radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, 3, count, twiddles);
+    else radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, 12, count, twiddles);
+    return;
+  }
   radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
 }
 
