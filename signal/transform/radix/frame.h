@@ -143,6 +143,19 @@ HWY_INLINE SV<T> twiddleSplit(SV<T> x, V<T> wr, V<T> wi) {
 template <int R>
 constexpr bool kSplitRadix = radixRunsSplit(R);
 
+// Vector registers of the target.
+constexpr int kVectorRegisters = HWY_TARGET <= HWY_AVX3 ? 32 : 16;
+// Whether a stage over several blocks holds the twiddle splits of a group in
+// registers for all its blocks. Held, they take 2(R-1) registers beside the
+// 2R of the rows; where both do not fit, the held splits went through the
+// stack (a store and a reload each) while a split twiddle table can be read
+// where the twiddle is used, at one load and no shuffle. Twiddles stored
+// interleaved are held (each read would split them again), and so are those
+// of the even radices: measured, reading them there was slower.
+template <int R, int kLayout>
+constexpr bool kHoldSplitTwiddles =
+    (kLayout & kTwiddlesSplit) == 0 || R % 2 == 0 || 2 * (R - 1) + 2 * R <= kVectorRegisters;
+
 // Two interleaved vectors of consecutive columns as one split pair, and
 // back. The lanes of the pair hold the columns in a permuted order (the
 // in-block shuffles do not cross 128-bit halves); merge undoes exactly the
@@ -294,7 +307,8 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
   const int64_t block = int64_t(R) * m;  // complex elements per block
   // Whole groups of G columns on split pairs: the twiddle runs of a group
   // are its G columns, so they split like the data. One block takes each
-  // twiddle as its row is taken; more blocks hold the group's splits.
+  // twiddle as its row is taken; more blocks hold the group's splits where
+  // they fit the registers (kHoldSplitTwiddles).
   const int splitEnd = kSplit ? m / G * G : 0;
   auto loadSplit = [&](const T* at) HWY_ATTR __attribute__((always_inline)) {
     if constexpr ((kLayout & kRowsInSplit) != 0) return SV<T>{hn::LoadU(d, at), hn::LoadU(d, at + 2 * kCols)};
@@ -316,17 +330,22 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       out.put(b, at + 2 * kCols);
     }
   };
-  if (count == 1) {
+  if (count == 1 || !kHoldSplitTwiddles<R, kLayout>) {
+    // each twiddle taken as its row is (from a split table, as memory
+    // operands): the same values as held ones
     for (int k = 0; k < splitEnd; k += G) {
       const T* wg = w + 2 * (int64_t(k / G) * (R - 1)) * G;
-      runInPut<R, T, kInv, SV<T>>(
-          [&](int r) HWY_ATTR {
-            const SV<T> x = loadSplit(s + 2 * (k + int64_t(r) * m));
-            if (r == 0) return x;
-            const SV<T> tw = loadTw(wg + 2 * int64_t(r - 1) * G);
-            return twiddleSplit<T, kInv>(x, tw.re, tw.im);
-          },
-          [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, 2 * (k + int64_t(r) * m)); });
+      for (int b = 0; b < count; ++b) {
+        const int64_t base = b * block + k;
+        runInPut<R, T, kInv, SV<T>>(
+            [&](int r) HWY_ATTR {
+              const SV<T> x = loadSplit(s + 2 * (base + int64_t(r) * m));
+              if (r == 0) return x;
+              const SV<T> tw = loadTw(wg + 2 * int64_t(r - 1) * G);
+              return twiddleSplit<T, kInv>(x, tw.re, tw.im);
+            },
+            [&](int r, SV<T> v) HWY_ATTR { storeSplit(v, 2 * (base + int64_t(r) * m)); });
+      }
     }
   } else {
     for (int k = 0; k < splitEnd; k += G) {
