@@ -1186,8 +1186,10 @@ template <class T, int P, bool kInv>
 HWY_INLINE void ilvGroup(const Cplx<T>* src, Cplx<T>* dst, uint32_t m) {
   constexpr uint32_t kV = kIlvLanes<T>;
   const int64_t row = 2 * int64_t(m);
-  const T* s = &src[0].re;
-  T* o = &dst[0].re;
+  // Caller rows may sit at any byte address: form the element pointers
+  // without a member access through the record type.
+  const T* s = reinterpret_cast<const T*>(src);
+  T* o = reinterpret_cast<T*>(dst);
   auto block = [&](uint32_t i) HWY_ATTR __attribute__((always_inline)) {
     T* o0 = o + 2 * int64_t(i) * P;
     ilvBlock<T, P, kInv>(s + 2 * i, row, [&](uint32_t l) { return o0 + 2 * int64_t(l) * P; });
@@ -1260,7 +1262,8 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
             ao[l] = inv[r] + int64_t(i) * P;
             if (++r == count) r = 0, ++i;
           }
-          ilvBlock<T, P, kInv>(&src[g0].re, 2 * step, [&](uint32_t l) { return &dst[ao[l]].re; });
+          ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + g0), 2 * step,
+                               [&](uint32_t l) { return reinterpret_cast<T*>(dst + ao[l]); });
         }
         return;
       }
