@@ -58,17 +58,32 @@ using VF = hn::Vec<DF>;
 
 HWY_INLINE VF loadF(const Byte* p, std::int64_t i) { return hn::LoadU(DF(), reinterpret_cast<const float*>(p + 4 * i)); }
 HWY_INLINE void storeF(VF v, Byte* p, std::int64_t i) { hn::StoreU(v, DF(), reinterpret_cast<float*>(p + 4 * i)); }
+template <class D>
+HWY_INLINE hn::Vec<D> loadF(D d, const Byte* p, std::int64_t i) {
+  return hn::LoadU(d, reinterpret_cast<const float*>(p + 4 * i));
+}
+template <class D>
+HWY_INLINE void storeF(D d, hn::Vec<D> v, Byte* p, std::int64_t i) {
+  hn::StoreU(v, d, reinterpret_cast<float*>(p + 4 * i));
+}
+
+// Three-channel rows take vectors of eight floats at most: on AVX-512 the
+// 512-bit form of the row pass runs slower there (its tap loads, three
+// floats apart, split a cache line each). The sums are lane by lane, so
+// the width does not change them.
+template <int N>
+using RowTag = std::conditional_t<N == 3, hn::CappedTag<float, 8>, DF>;
 
 // kV vectors of horizontal sums of the elements from i on: +0.0, then the mw
 // taps n elements apart, left to right.
-template <int kV>
-HWY_INLINE void hsums(const Byte* s, std::int64_t i, int mw, int n, VF (&v)[kV]) {
-  const DF df;
+template <int kV, class D = DF>
+HWY_INLINE void hsums(const Byte* s, std::int64_t i, int mw, int n, hn::Vec<D> (&v)[kV]) {
+  const D df;
   const int L = static_cast<int>(hn::Lanes(df));
   for (int j = 0; j < kV; ++j) v[j] = hn::Zero(df);
   for (int k = 0; k < mw; ++k) {
     const std::int64_t o = i + static_cast<std::int64_t>(k) * n;
-    for (int j = 0; j < kV; ++j) v[j] = hn::Add(v[j], loadF(s, o + j * L));
+    for (int j = 0; j < kV; ++j) v[j] = hn::Add(v[j], loadF(df, s, o + j * L));
   }
 }
 
@@ -107,32 +122,33 @@ inline void columnSums(const float* ring, std::int64_t slotStride, int mh, Byte*
 // Every element's horizontal sum (times scale when kMean) is N. Without
 // kRunning, slot = N. With it, the running update of an output row:
 // O = slot, slot = N, d = N + (prev - O).
-template <bool kMean, bool kRunning>
+template <bool kMean, bool kRunning, class D = DF>
 void rowPass(const Byte* e, float* slot, const Byte* prev, Byte* d, int count, int mw, int n, float scale) {
-  const DF df;
+  using V = hn::Vec<D>;
+  const D df;
   const int L = static_cast<int>(hn::Lanes(df));
-  const VF vs = hn::Set(df, scale);
+  const V vs = hn::Set(df, scale);
   Byte* sl = reinterpret_cast<Byte*>(slot);
-  auto put = [&](VF h, std::int64_t i) {
-    const VF nv = kMean ? hn::Mul(h, vs) : h;
+  auto put = [&](V h, std::int64_t i) {
+    const V nv = kMean ? hn::Mul(h, vs) : h;
     if constexpr (kRunning) {
-      const VF ov = loadF(sl, i);
-      storeF(nv, sl, i);
-      storeF(hn::Add(nv, hn::Sub(loadF(prev, i), ov)), d, i);
+      const V ov = loadF(df, sl, i);
+      storeF(df, nv, sl, i);
+      storeF(df, hn::Add(nv, hn::Sub(loadF(df, prev, i), ov)), d, i);
     } else {
-      storeF(nv, sl, i);
+      storeF(df, nv, sl, i);
     }
   };
   // Eight vectors of outputs at a time: eight independent chains of adds.
   int i = 0;
   for (; i + 8 * L <= count; i += 8 * L) {
-    VF v[8];
-    hsums<8>(e, i, mw, n, v);
+    V v[8];
+    hsums<8, D>(e, i, mw, n, v);
     for (int j = 0; j < 8; ++j) put(v[j], i + j * L);
   }
   for (; i + L <= count; i += L) {
-    VF v[1];
-    hsums<1>(e, i, mw, n, v);
+    V v[1];
+    hsums<1, D>(e, i, mw, n, v);
     put(v[0], i);
   }
   for (; i < count; ++i) {
@@ -159,7 +175,9 @@ void separable(const Byte* src, std::int64_t sstep, Byte* dst, std::int64_t dste
   const int L = N * w;
   const std::int64_t slotStride = align64(std::int64_t{4} * L) / 4;
   auto row = [&](int r) { return src + r * sstep - std::int64_t{4} * N * ax; };
-  for (int r = 0; r + 1 < mh; ++r) rowPass<kMean, false>(row(r - ay), ring + r * slotStride, nullptr, nullptr, L, mw, N, scale);
+  using D = RowTag<N>;
+  for (int r = 0; r + 1 < mh; ++r)
+    rowPass<kMean, false, D>(row(r - ay), ring + r * slotStride, nullptr, nullptr, L, mw, N, scale);
   int cur = mh - 1, k = 0;
   for (int y = 0; y < h; ++y) {
     const Byte* e = row(y + bottom);
@@ -168,10 +186,10 @@ void separable(const Byte* src, std::int64_t sstep, Byte* dst, std::int64_t dste
     if (k == 0 || mh == 1) {
       // The whole entering row goes into its slot before the output row is
       // written: with a one-row mask they are the same row in place.
-      rowPass<kMean, false>(e, slot, nullptr, nullptr, L, mw, N, scale);
+      rowPass<kMean, false, D>(e, slot, nullptr, nullptr, L, mw, N, scale);
       columnSums(ring, slotStride, mh, d, L);
     } else {
-      rowPass<kMean, true>(e, slot, d - dstep, d, L, mw, N, scale);
+      rowPass<kMean, true, D>(e, slot, d - dstep, d, L, mw, N, scale);
     }
     if (++k == kCycle) k = 0;
     if (++cur == mh) cur = 0;

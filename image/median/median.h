@@ -621,7 +621,11 @@ struct Kernels {
   template <bool kVector = true, int P = 1>
   static void sq5(const T* const* r, T* out, int n, int, int, T*) {
     T S[5][kBlock + 4 * P];
-    const hn::ScalableTag<T> dv;
+    // Four-channel rows take at most 256-bit vectors: on AVX-512 the
+    // 512-bit form runs slower there (the column loads at the tap offsets
+    // split a cache line every time). The network is lane by lane, so the
+    // width does not change the outputs.
+    const std::conditional_t<P == 4, hn::CappedTag<T, 32 / sizeof(T)>, hn::ScalableTag<T>> dv;
     const int N = static_cast<int>(hn::Lanes(dv));
     for (int x0 = 0; x0 < n; x0 += kBlock) {
       const int m = std::min(kBlock, n - x0);

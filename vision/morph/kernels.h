@@ -605,14 +605,21 @@ HWY_INLINE V lanesOn(D d, V cur, V mid, V next) {
     return hn::BitCast(d, hn::CombineShiftRightBytes<4 * (kS - 4)>(d8, hn::BitCast(d8, next), hn::BitCast(d8, mid)));
 }
 
-// window3x3 for vectors of eight floats and neighbours kS elements apart:
+// Vectors of eight elements at most: on AVX-512 the eight floats take
+// 256-bit registers, where lane alignment stays within 128-bit blocks and
+// the three row loads split fewer cache lines than 512-bit ones would.
+template <class T>
+using Lanes8 = hn::CappedTag<T, 8>;
+
+// window3x3 for vectors of eight elements and neighbours kS elements apart:
 // the vertical extremes stay in registers and the two neighbours come from
 // the next vector by lane alignment; each output takes the operations of
-// window3x3Staged in its order. Returns the outputs made, a multiple of 8;
-// the caller makes the rest.
+// window3x3Staged in its order (lane by lane, so the vector width does not
+// matter). Returns the outputs made, a multiple of 8; the caller makes the
+// rest.
 template <bool kMax, int kS, class T>
 int window3x3Lanes(const T* const* rows, T* dst, int n) {
-  const hn::ScalableTag<T> d;
+  const Lanes8<T> d;
   const T* a = rows[0];
   const T* b = rows[1];
   const T* c = rows[2];
@@ -638,7 +645,7 @@ int window3x3Lanes(const T* const* rows, T* dst, int n) {
 template <bool kMax, class T>
 void window3x3(const T* const* rows, T* dst, int n, int stride) {
   int done = 0;
-  if constexpr (hn::MaxLanes(hn::ScalableTag<T>()) == 8) {
+  if constexpr (hn::MaxLanes(Lanes8<T>()) == 8) {
     if (stride == 1)
       done = window3x3Lanes<kMax, 1>(rows, dst, n);
     else if (stride == 3)
