@@ -25,15 +25,15 @@ constexpr int kBlock = 16;  // pixels per block: the mask bytes of one 16-byte v
 template <int P>
 struct Spread {
   alignas(16) std::uint8_t pixel[P][16];
-  alignas(16) std::uint8_t byte[P][16];
+  alignas(16) std::uint8_t written[P][16];  // 0xFF where the byte of its pixel is written
 };
-template <int P>
+template <int P, int kWritten>
 constexpr Spread<P> makeSpread() {
   Spread<P> s{};
   for (int b = 0; b < P; ++b)
     for (int i = 0; i < 16; ++i) {
       s.pixel[b][i] = static_cast<std::uint8_t>((16 * b + i) / P);
-      s.byte[b][i] = static_cast<std::uint8_t>((16 * b + i) % P);
+      s.written[b][i] = (16 * b + i) % P < kWritten ? 0xFF : 0;
     }
   return s;
 }
@@ -42,10 +42,10 @@ constexpr Spread<P> makeSpread() {
 // every block (and its first pixel for the single pixels).
 template <int P, int kWritten, bool kSet>
 void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* mask, std::int64_t n) {
-  static constexpr Spread<P> kSpread = makeSpread<P>();
+  static constexpr Spread<P> kSpread = makeSpread<P, kWritten>();
   const hn::Full128<std::uint8_t> d8;
   const auto zero = hn::Zero(d8);
-  const auto written = hn::Set(d8, static_cast<std::uint8_t>(kWritten));
+  const auto one = hn::Set(d8, std::uint8_t{1});
   std::int64_t x = 0;
   if constexpr (P == 1) {
     // One-byte pixels: the mask vector is the byte mask, at full width.
@@ -72,12 +72,16 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
       std::memcpy(d, s, kBlock * P);
       continue;
     }
-    const auto selBytes = hn::VecFromMask(d8, sel);
+    // Selected pixels as 0xFF bytes, formed and spread in vector registers:
+    // 0 - min(mask, 1), then a bitwise select. With mask registers (AVX-512)
+    // a mask-to-vector and three vector-to-mask moves per block cost more than
+    // the whole blend.
+    const auto selBytes = hn::Sub(zero, hn::Min(hn::LoadU(d8, mask + x), one));
     for (int b = 0; b < P; ++b) {
       auto m = hn::TableLookupBytes(selBytes, hn::Load(d8, kSpread.pixel[b]));
-      if constexpr (kWritten != P) m = hn::And(m, hn::VecFromMask(d8, hn::Lt(hn::Load(d8, kSpread.byte[b]), written)));
+      if constexpr (kWritten != P) m = hn::And(m, hn::Load(d8, kSpread.written[b]));
       const auto old = hn::LoadU(d8, d + 16 * b);
-      hn::StoreU(hn::IfThenElse(hn::MaskFromVec(m), hn::LoadU(d8, s + 16 * b), old), d8, d + 16 * b);
+      hn::StoreU(hn::IfVecThenElse(m, hn::LoadU(d8, s + 16 * b), old), d8, d + 16 * b);
     }
   }
   for (; x < n; ++x)

@@ -213,8 +213,8 @@ inline void minMax32f(const float* p, int step, int w, int h, float* pMin, float
         // the same lanes in the same order as one block at a time would.
         using D8 = hn::FixedTag<float, 8>;
         const D8 d;
-        auto lo = [&](hn::Vec<D8> a, hn::Vec<D8> v) { return hn::IfThenElse(hn::Lt(a, v), a, v); };
-        auto hi = [&](hn::Vec<D8> a, hn::Vec<D8> v) { return hn::IfThenElse(hn::Gt(a, v), a, v); };
+        auto lo = [&](hn::Vec<D8> a, hn::Vec<D8> v) { return minmax::pickV<false>(d, a, v); };
+        auto hi = [&](hn::Vec<D8> a, hn::Vec<D8> v) { return minmax::pickV<true>(d, a, v); };
         hn::Vec<D8> n0 = hn::LoadU(d, bmin[0]), n1 = hn::LoadU(d, bmin[1]), n2 = hn::LoadU(d, bmin[2]);
         hn::Vec<D8> m0 = hn::LoadU(d, bmax[0]), m1 = hn::LoadU(d, bmax[1]), m2 = hn::LoadU(d, bmax[2]);
         auto feed = [&](hn::Vec<D8>& n, hn::Vec<D8>& m, const float* f) {

@@ -70,16 +70,26 @@ I firstEqual(const T* x, I len, T v);
 // The extreme of x in the scan's sense (NaN elements never win) by vector
 // lanes that each keep their running extreme, for a first element that is
 // not NaN; equal to the scan's final value as a comparison, not always in
-// its bits (zeros of both signs).
+// its bits (zeros of both signs), whatever the vector width. A lane takes v
+// only when v compares beyond it: on x86 MINPS / MAXPS with v first, one
+// instruction on the lane's dependency chain (a compare and a blend through a
+// mask register are slower with AVX-512).
 template <class Cmp, class T, class I>
 T extremeByLanes(const T* x, I len) {
-  const hn::FixedTag<T, 32 / sizeof(T)> d;
+  const hn::ScalableTag<T> d;
   constexpr I N = static_cast<I>(hn::MaxLanes(d));
   auto pick = [](auto v, auto c) {
+#if HWY_ARCH_X86 && HWY_TARGET != HWY_EMU128 && HWY_TARGET != HWY_SCALAR
+    if constexpr (std::is_same_v<Cmp, Below>)
+      return hn::Min(v, c);
+    else
+      return hn::Max(v, c);
+#else
     if constexpr (std::is_same_v<Cmp, Below>)
       return hn::IfThenElse(hn::Lt(v, c), v, c);
     else
       return hn::IfThenElse(hn::Gt(v, c), v, c);
+#endif
   };
   auto c0 = hn::Set(d, load<T>(x)), c1 = c0, c2 = c0, c3 = c0;
   I i = 0;
@@ -89,7 +99,7 @@ T extremeByLanes(const T* x, I len) {
     c2 = pick(hn::LoadU(d, x + i + 2 * N), c2);
     c3 = pick(hn::LoadU(d, x + i + 3 * N), c3);
   }
-  alignas(32) T lanes[N];
+  alignas(64) T lanes[N];
   hn::Store(pick(pick(c0, c1), pick(c2, c3)), d, lanes);
   T c = lanes[0];
   for (I l = 1; l < N; ++l)
@@ -155,10 +165,11 @@ StatusCode extremumIndxL(const T* x, int64_t len, T* v, int64_t* pos, Plain plai
 // First position of an element equal to v, or 0 when none is (v NaN).
 // Four vectors a step, their comparisons merged so that one predictable
 // branch covers them; the step holding the first match is searched again
-// vector by vector.
+// vector by vector. Full-width vectors: with AVX-512 the comparisons land in
+// mask registers, whose few ports favour fewer, wider compares.
 template <class T, class I>
 I firstEqual(const T* x, I len, T v) {
-  const hn::FixedTag<T, 32 / sizeof(T)> d;
+  const hn::ScalableTag<T> d;
   constexpr I N = static_cast<I>(hn::MaxLanes(d));
   const auto V = hn::Set(d, v);
   I i = 0;
