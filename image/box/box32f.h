@@ -56,8 +56,6 @@ inline void stf(Byte* p, std::int64_t i, float v) { std::memcpy(p + 4 * i, &v, s
 using DF = hn::ScalableTag<float>;
 using VF = hn::Vec<DF>;
 
-HWY_INLINE VF loadF(const Byte* p, std::int64_t i) { return hn::LoadU(DF(), reinterpret_cast<const float*>(p + 4 * i)); }
-HWY_INLINE void storeF(VF v, Byte* p, std::int64_t i) { hn::StoreU(v, DF(), reinterpret_cast<float*>(p + 4 * i)); }
 template <class D>
 HWY_INLINE hn::Vec<D> loadF(D d, const Byte* p, std::int64_t i) {
   return hn::LoadU(d, reinterpret_cast<const float*>(p + 4 * i));
@@ -66,6 +64,8 @@ template <class D>
 HWY_INLINE void storeF(D d, hn::Vec<D> v, Byte* p, std::int64_t i) {
   hn::StoreU(v, d, reinterpret_cast<float*>(p + 4 * i));
 }
+HWY_INLINE VF loadF(const Byte* p, std::int64_t i) { return loadF(DF(), p, i); }
+HWY_INLINE void storeF(VF v, Byte* p, std::int64_t i) { storeF(DF(), v, p, i); }
 
 // Three-channel rows take vectors of eight floats at most: on AVX-512 the
 // 512-bit form of the row pass runs slower there (its tap loads, three
