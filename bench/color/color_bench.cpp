@@ -177,6 +177,12 @@ void BM_RGBToHLS_32f_AC4_ovk(benchmark::State& st) { ours<float>(st, ovkiRGBToHL
 void BM_RGBToHLS_32f_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2HLS, CV_32FC4); }
 void BM_RGBToXYZ_32f_AC4_ovk(benchmark::State& st) { ours<float>(st, ovkiRGBToXYZ_32f_AC4R, CV_32FC4, CV_32FC4); }
 void BM_RGBToXYZ_32f_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2XYZ, CV_32FC4); }
+void BM_RGBToHLS_8u_AC4_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiRGBToHLS_8u_AC4R, CV_8UC4, CV_8UC4); }
+void BM_RGBToHLS_8u_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2HLS_FULL, CV_8UC4); }
+void BM_HLSToRGB_32f_AC4_ovk(benchmark::State& st) { ours<float>(st, ovkiHLSToRGB_32f_AC4R, CV_32FC4, CV_32FC4); }
+void BM_HLSToRGB_32f_AC4_opencvC3(benchmark::State& st) { opencv(st, cv::COLOR_HLS2RGB, CV_32FC3); }
+void BM_XYZToRGB_32f_AC4_ovk(benchmark::State& st) { ours<float>(st, ovkiXYZToRGB_32f_AC4R, CV_32FC4, CV_32FC4); }
+void BM_XYZToRGB_32f_AC4_opencvC3(benchmark::State& st) { opencv(st, cv::COLOR_XYZ2RGB, CV_32FC3); }
 void BM_RGBToYUV_8u_AC4_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiRGBToYUV_8u_AC4R, CV_8UC4, CV_8UC4); }
 void BM_RGBToYUV_8u_AC4_opencv(benchmark::State& st) { opencv(st, cv::COLOR_RGB2YUV, CV_8UC4); }
 void BM_YUVToRGB_8u_AC4_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiYUVToRGB_8u_AC4R, CV_8UC4, CV_8UC4); }
@@ -199,6 +205,12 @@ BENCHMARK(BM_RGBToHLS_32f_AC4_ovk);
 BENCHMARK(BM_RGBToHLS_32f_AC4_opencv);
 BENCHMARK(BM_RGBToXYZ_32f_AC4_ovk);
 BENCHMARK(BM_RGBToXYZ_32f_AC4_opencv);
+BENCHMARK(BM_RGBToHLS_8u_AC4_ovk);
+BENCHMARK(BM_RGBToHLS_8u_AC4_opencv);
+BENCHMARK(BM_HLSToRGB_32f_AC4_ovk);
+BENCHMARK(BM_HLSToRGB_32f_AC4_opencvC3)->Name("BM_HLSToRGB_32f_AC4_opencv[C3]");
+BENCHMARK(BM_XYZToRGB_32f_AC4_ovk);
+BENCHMARK(BM_XYZToRGB_32f_AC4_opencvC3)->Name("BM_XYZToRGB_32f_AC4_opencv[C3]");
 BENCHMARK(BM_RGBToYUV_8u_AC4_ovk);
 BENCHMARK(BM_RGBToYUV_8u_AC4_opencv);
 BENCHMARK(BM_YUVToRGB_8u_AC4_ovk);

@@ -1,8 +1,9 @@
 // Groups of up to eight 8-bit pixels as vectors of floats: the loads and
 // stores of the vector paths of the color-model kernels. A full group of a
 // 256-bit build moves with interleaved loads and stores; a shorter one goes
-// through small buffers. Four-byte pixels keep the destination's fourth byte
-// (read back and stored unchanged) unless the caller zeroes it.
+// through small buffers. Four-element pixels store channels 0-2 only,
+// leaving the destination's fourth element unread and unwritten, unless the
+// caller zeroes it.
 #ifndef OVK_COLOR_MODELS_GROUP8_H
 #define OVK_COLOR_MODELS_GROUP8_H
 
@@ -10,6 +11,7 @@
 
 #include <hwy/highway.h>
 
+#include "color/frame/stores.h"
 #include "signal/frame/unaligned.h"
 
 namespace ovk::color::models {
@@ -21,6 +23,7 @@ using DI8 = hn::RebindToSigned<DF8>;
 using DB8 = hn::Rebind<std::uint8_t, DF8>;
 using VF8 = hn::Vec<DF8>;
 using VI8 = hn::Vec<DI8>;
+using DU8 = hn::Repartition<std::uint8_t, DI8>;
 
 inline bool fullGroup(int count) { return count == 8 && hn::Lanes(DF8()) == 8; }
 
@@ -28,7 +31,6 @@ inline bool fullGroup(int count) { return count == 8 && hn::Lanes(DF8()) == 8; }
 // fields of its lane (four-byte pixels as they lie; three-byte ones spread
 // from two 16-byte reads, bytes 0-15 and 8-23, so nothing past the group's
 // 24 bytes is read).
-using DU8 = hn::Repartition<std::uint8_t, DI8>;
 template <int kCh>
 inline VI8 loadFields(const std::uint8_t* s) {
   const DI8 di;
@@ -45,17 +47,17 @@ inline VI8 loadFields(const std::uint8_t* s) {
   }
 }
 
-// The fields back to pixels: four-byte pixels with the fourth byte zero or
-// the destination's; three-byte ones packed within each 128-bit half and
-// written as 16 bytes (the last four rewritten next) and 8 + 4 bytes.
+// The fields back to pixels: four-byte pixels with the fourth byte zero
+// (stored whole) or left alone; three-byte ones packed within each 128-bit
+// half and written as 16 bytes (the last four rewritten next) and 8 + 4 bytes.
 template <int kCh, bool kZeroAlpha>
 inline void storeFields(std::uint8_t* d, VI8 p) {
-  const DI8 di;
   const DU8 du;
   if constexpr (kCh == 4) {
-    if constexpr (!kZeroAlpha)
-      p = hn::Or(p, hn::And(hn::BitCast(di, hn::LoadU(du, d)), hn::Set(di, static_cast<std::int32_t>(0xFF000000u))));
-    hn::StoreU(hn::BitCast(du, p), du, d);
+    if constexpr (kZeroAlpha)
+      hn::StoreU(hn::BitCast(du, p), du, d);
+    else
+      storeThreeOfFour8u(du, hn::BitCast(du, p), d);
   } else {
     const hn::Half<DU8> dh;
     const hn::Half<decltype(dh)> dq;
@@ -138,7 +140,7 @@ inline void storeGroup(std::uint8_t* d, int count, VI8 x, VI8 y, VI8 z) {
 }
 
 // Float pixels: the same groups without conversion; stores write floats 0
-// to 2 of each pixel (four-float pixels read their fourth float back).
+// to 2 of each pixel (the fourth float of four-float pixels left alone).
 template <int kCh>
 inline void loadGroupF(const float* s, int count, VF8& r, VF8& g, VF8& b) {
   const DF8 df;
@@ -162,8 +164,8 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
     if constexpr (kCh == 3) {
       hn::StoreInterleaved3(x, y, z, df, d);
     } else {
-      // Pixels 0-3 of each 128-bit half as (x, y, z, z) blocks, then the
-      // fourth float of every pixel taken back from the destination.
+      // Pixels 0-3 of each 128-bit half as (x, y, z, z) blocks, stored
+      // without their fourth float.
       const hn::Repartition<double, DF8> dd;
       const VF8 xy0 = hn::InterleaveLower(df, x, y), xy1 = hn::InterleaveUpper(df, x, y);
       const VF8 zz0 = hn::InterleaveLower(df, z, z), zz1 = hn::InterleaveUpper(df, z, z);
@@ -175,9 +177,7 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
       const VF8 p26 = join(xy1, zz1, false), p37 = join(xy1, zz1, true);
       const VF8 o[4] = {hn::ConcatLowerLower(df, p15, p04), hn::ConcatLowerLower(df, p37, p26),
                         hn::ConcatUpperUpper(df, p15, p04), hn::ConcatUpperUpper(df, p37, p26)};
-      const hn::RebindToSigned<DF8> di;
-      const auto fourth = hn::RebindMask(df, hn::Eq(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3)));
-      for (int k = 0; k < 4; ++k) hn::StoreU(hn::IfThenElse(fourth, hn::LoadU(df, d + 8 * k), o[k]), df, d + 8 * k);
+      for (int k = 0; k < 4; ++k) storeThreeOfFour(df, o[k], d + 8 * k);
     }
     return;
   }
@@ -192,7 +192,7 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
 // Full groups of float pixels at the build's full width (16 lanes with
 // 512-bit vectors), for kernels that run those before their groups of eight:
 // the same loads and, for four-float pixels, the fourth float of every
-// destination pixel read back and stored unchanged.
+// destination pixel left alone.
 using DFW = hn::ScalableTag<float>;
 using VFW = hn::Vec<DFW>;
 constexpr int kWide = static_cast<int>(HWY_LANES(float));
@@ -213,10 +213,7 @@ inline void storeWideF(float* d, VFW x, VFW y, VFW z) {
   } else {
     alignas(64) float o[4 * kWide];
     hn::StoreInterleaved4(x, y, z, z, df, o);
-    const hn::RebindToSigned<DFW> di;
-    const auto fourth = hn::RebindMask(df, hn::Eq(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3)));
-    for (int k = 0; k < 4; ++k)
-      hn::StoreU(hn::IfThenElse(fourth, hn::LoadU(df, d + kWide * k), hn::Load(df, o + kWide * k)), df, d + kWide * k);
+    for (int k = 0; k < 4; ++k) storeThreeOfFour(df, hn::Load(df, o + kWide * k), d + kWide * k);
   }
 }
 
@@ -241,7 +238,7 @@ inline int wideGroupsF(const float* s, float* d, int n, F&& f) {
 // the byte fields of its 32-bit lane: three-byte pixels read as 32 + 16
 // bytes and spread 12 a block by a dword permutation (nothing past the
 // group's 48 bytes is read), written back the same way; four-byte pixels as
-// they lie, the fourth byte zero or the destination's. wideGroups8u runs
+// they lie, the fourth byte zero or left alone (a byte-masked store). wideGroups8u runs
 // pixels [0, w) in such groups, f(a, b, c, x, y, z) mapping a group's float
 // channels to its integer results (narrowed with unsigned saturation), and
 // returns the pixels done (none below 512-bit vectors).
@@ -280,9 +277,10 @@ inline void storeWide8u(std::uint8_t* d, VIW x, VIW y, VIW z) {
   auto sat = [&](VIW v) { return hn::Min(hn::Max(v, hn::Zero(di)), hn::Set(di, 255)); };
   VIW p = hn::Or(hn::Or(sat(x), hn::ShiftLeft<8>(sat(y))), hn::ShiftLeft<16>(sat(z)));
   if constexpr (kCh == 4) {
-    if constexpr (!kZeroAlpha)
-      p = hn::Or(p, hn::And(VIW{_mm512_loadu_si512(d)}, hn::Set(di, static_cast<std::int32_t>(0xFF000000u))));
-    _mm512_storeu_si512(d, p.raw);
+    if constexpr (kZeroAlpha)
+      _mm512_storeu_si512(d, p.raw);
+    else
+      storeThreeOfFour(du, hn::BitCast(du, p), d);
   } else {
     alignas(16) static constexpr std::uint8_t kPack[16] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0x80, 0x80, 0x80, 0x80};
     const __m512i join = _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0, 0, 0, 0);

@@ -380,7 +380,7 @@ struct PixelRow {
   std::uint8_t get(int c, int i) const { return p[kStride * i + c]; }
   void put(int c, int i, std::uint8_t v) const { p[kStride * i + c] = v; }
   void load8(int i, VF8& a, VF8& b, VF8& c) const { loadGroup<kStride>(p + kStride * i, 8, a, b, c); }
-  // A four-byte pixel's fourth byte is read back and stored unchanged.
+  // A four-byte pixel's fourth byte is neither read nor written.
   void store8(int i, VI8 a, VI8 b, VI8 c) const { storeGroup<kStride>(p + kStride * i, 8, a, b, c); }
 };
 

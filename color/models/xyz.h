@@ -83,8 +83,8 @@ void rgbToXyz16s(const std::int16_t* s, std::int16_t* d, int w) {
 // Four-float pixels with a pixel in each 128-bit block: every channel is
 // broadcast across its block and meets a column of the matrix, so the lanes
 // hold X, Y, Z (and a product by zero in the fourth) with the same operations
-// as the eight-lane groups; Z's clamp is taken in the third lane and the
-// destination's fourth float in the fourth.
+// as the eight-lane groups; Z's clamp is taken in the third lane, and the
+// fourth float is not stored.
 inline int rgbToXyz32fPixelLanes(const float* s, float* d, int w) {
   // The build's full width: two or four pixels a vector.
   using DF = hn::ScalableTag<float>;
@@ -99,14 +99,13 @@ inline int rgbToXyz32fPixelLanes(const float* s, float* d, int w) {
   const hn::RebindToSigned<DF> di;
   const auto lane = hn::And(hn::Iota(di, 0), hn::Set(di, 3));
   const auto third = hn::RebindMask(df, hn::Eq(lane, hn::Set(di, 2)));
-  const auto fourth = hn::RebindMask(df, hn::Eq(lane, hn::Set(di, 3)));
   const VF zero = hn::Zero(df), one = hn::Set(df, 1.0f);
   int i = 0;
   for (; i + kPer <= w; i += kPer) {
     const VF p = hn::LoadU(df, s + 4 * i);
     const VF o = hn::MulAdd(hn::Broadcast<2>(p), c2, hn::MulAdd(hn::Broadcast<0>(p), c0, hn::Mul(hn::Broadcast<1>(p), c1)));
     const VF oc = hn::IfThenElse(third, hn::IfThenElseZero(hn::Gt(o, zero), hn::Min(o, one)), o);
-    hn::StoreU(hn::IfThenElse(fourth, hn::LoadU(df, d + 4 * i), oc), df, d + 4 * i);
+    storeThreeOfFour(df, oc, d + 4 * i);
   }
   return i;
 }

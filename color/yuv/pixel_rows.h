@@ -14,6 +14,7 @@
 
 #include <hwy/highway.h>
 
+#include "color/frame/stores.h"
 #include "color/yuv/bt601.h"
 #include "ovkcore.h"
 #include "ovktypes.h"
@@ -267,7 +268,7 @@ struct PackedOut {
       q[2] = static_cast<std::uint8_t>(kSwap ? v.a : v.c);
       if constexpr (kStride == 4 && kA != Alpha::kKeep) q[3] = kA == Alpha::kZero ? 0 : alpha;
     }
-    // A run of pixels; a kept alpha is read back and stored unchanged.
+    // A run of pixels; a kept alpha is neither read nor written.
     template <Alpha kA>
     void store(int i, const Run& r) const {
       if constexpr (kStride == 4) {
@@ -282,10 +283,12 @@ struct PackedOut {
           const PixT<VI>& x = r.q[k];
           hn::Vec<D32> v = hn::Or(hn::Or(sat(kSwap ? x.c : x.a), hn::ShiftLeft<8>(sat(x.b))),
                                   hn::ShiftLeft<16>(sat(kSwap ? x.a : x.c)));
-          if constexpr (kA == Alpha::kKeep)
-            v = hn::Or(v, hn::And(hn::BitCast(d, hn::LoadU(du, q)), hn::Set(d, static_cast<std::int32_t>(0xFF000000u))));
-          else if constexpr (kA == Alpha::kValue)
+          if constexpr (kA == Alpha::kKeep) {
+            storeThreeOfFour8u(du, hn::BitCast(du, v), q);
+            continue;
+          } else if constexpr (kA == Alpha::kValue) {
             v = hn::Or(v, hn::Set(d, static_cast<std::int32_t>(static_cast<std::uint32_t>(alpha) << 24)));
+          }
           hn::StoreU(hn::BitCast(du, v), du, q);
         }
       } else {
@@ -301,14 +304,14 @@ struct PackedOut {
       if constexpr (kStride == 3) {
         hn::StoreInterleaved3(x, y, z, d, q);
       } else {
-        hn::Vec<D8> w;
         if constexpr (kA == Alpha::kKeep) {
-          hn::Vec<D8> t0, t1, t2;
-          hn::LoadInterleaved4(d, q, t0, t1, t2, w);
+          // Interleaved in a local copy, then stored without the fourth bytes.
+          alignas(64) std::uint8_t t[4 * kLanes];
+          hn::StoreInterleaved4(x, y, z, x, d, t);
+          for (int k = 0; k < 4; ++k) storeThreeOfFour8u(d, hn::Load(d, t + kLanes * k), q + kLanes * k);
         } else {
-          w = hn::Set(d, kA == Alpha::kZero ? std::uint8_t{0} : alpha);
+          hn::StoreInterleaved4(x, y, z, hn::Set(d, kA == Alpha::kZero ? std::uint8_t{0} : alpha), d, q);
         }
-        hn::StoreInterleaved4(x, y, z, w, d, q);
       }
     }
   };

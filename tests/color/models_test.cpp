@@ -8,8 +8,13 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <csetjmp>
+#include <csignal>
 #include <functional>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "common/fpenv.h"
 #include "common/guarded.h"
@@ -435,6 +440,129 @@ TEST(Models, EveryExportRegionAlphaAndInPlace) {
       }
     }
   }
+}
+
+// The four-channel exports that keep the destination's fourth element, and
+// the model-family ones outside the table above (LUV inverse, YCC, gamma,
+// BGR to HLS); in place through the same pointer, or the IR form.
+std::vector<std::pair<Exp, Exp>> keepingAC4() {
+  std::vector<std::pair<Exp, Exp>> v;
+  for (const Exp& e : allExports())
+    if (e.ch == 4 && e.alpha == AlphaRule::kKeep) v.push_back({e, e});
+  auto self = [](Exp e) { return std::pair<Exp, Exp>{e, e}; };
+  v.push_back(self(E8(ovkiLUVToRGB_8u_AC4R, 4)));
+  v.push_back(self(E16(ovkiLUVToRGB_16u_AC4R, 4)));
+  v.push_back(self(E16S(ovkiLUVToRGB_16s_AC4R, 4)));
+  v.push_back(self(E32(ovkiLUVToRGB_32f_AC4R, 4)));
+  v.push_back(self(E16S(ovkiRGBToYCC_16s_AC4R, 4)));
+  v.push_back(self(E32(ovkiRGBToYCC_32f_AC4R, 4)));
+  v.push_back(self(E32(ovkiYCCToRGB_32f_AC4R, 4)));
+  v.push_back(self(E8(ovkiBGRToHLS_8u_AC4R, 4)));
+  // Gamma: the separate form and the in-place one.
+  auto ip8 = [](StatusCode (*f)(std::uint8_t*, int, ImageSize)) {
+    return [f](const void*, int, void* d, int ds, ImageSize z) { return f(static_cast<std::uint8_t*>(d), ds, z); };
+  };
+  auto ip16 = [](StatusCode (*f)(std::uint16_t*, int, ImageSize)) {
+    return [f](const void*, int, void* d, int ds, ImageSize z) { return f(static_cast<std::uint16_t*>(d), ds, z); };
+  };
+  using F32 = StatusCode (*)(const float*, int, float*, int, ImageSize, float, float);
+  using F32I = StatusCode (*)(float*, int, ImageSize, float, float);
+  auto sep32 = [](F32 f) {
+    return [f](const void* s, int ss, void* d, int ds, ImageSize z) {
+      return f(static_cast<const float*>(s), ss, static_cast<float*>(d), ds, z, -0.25f, 1.5f);
+    };
+  };
+  auto ip32 = [](F32I f) {
+    return [f](const void*, int, void* d, int ds, ImageSize z) { return f(static_cast<float*>(d), ds, z, -0.25f, 1.5f); };
+  };
+  v.push_back({E8(ovkiGammaFwd_8u_AC4R, 4), Exp{"ovkiGammaFwd_8u_AC4IR", 1, 4, ip8(ovkiGammaFwd_8u_AC4IR)}});
+  v.push_back({E8(ovkiGammaInv_8u_AC4R, 4), Exp{"ovkiGammaInv_8u_AC4IR", 1, 4, ip8(ovkiGammaInv_8u_AC4IR)}});
+  v.push_back({E16(ovkiGammaFwd_16u_AC4R, 4), Exp{"ovkiGammaFwd_16u_AC4IR", 2, 4, ip16(ovkiGammaFwd_16u_AC4IR)}});
+  v.push_back({E16(ovkiGammaInv_16u_AC4R, 4), Exp{"ovkiGammaInv_16u_AC4IR", 2, 4, ip16(ovkiGammaInv_16u_AC4IR)}});
+  v.push_back({Exp{"ovkiGammaFwd_32f_AC4R", 4, 4, sep32(ovkiGammaFwd_32f_AC4R)},
+               Exp{"ovkiGammaFwd_32f_AC4IR", 4, 4, ip32(ovkiGammaFwd_32f_AC4IR)}});
+  v.push_back({Exp{"ovkiGammaInv_32f_AC4R", 4, 4, sep32(ovkiGammaInv_32f_AC4R)},
+               Exp{"ovkiGammaInv_32f_AC4IR", 4, 4, ip32(ovkiGammaInv_32f_AC4IR)}});
+  return v;
+}
+
+// A fault on the guard page ends the call and is reported as a failure.
+sigjmp_buf gFaultJump;
+void onFault(int) { siglongjmp(gFaultJump, 1); }
+struct FaultScope {
+  struct sigaction old[2];
+  FaultScope() {
+    struct sigaction sa {};
+    sa.sa_handler = onFault;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGSEGV, &sa, &old[0]);
+    sigaction(SIGBUS, &sa, &old[1]);
+  }
+  ~FaultScope() {
+    sigaction(SIGSEGV, &old[0], nullptr);
+    sigaction(SIGBUS, &old[1], nullptr);
+  }
+};
+// Calls e; false if it faulted.
+__attribute__((noinline)) bool callCaught(const Exp& e, const void* s, int step, void* d, ImageSize z, StatusCode* st) {
+  if (sigsetjmp(gFaultJump, 1) != 0) return false;
+  *st = e.fn(s, step, d, step, z);
+  return true;
+}
+
+// Two rows (the first at an odd address for 8u, odd 8u steps) whose last
+// fourth element is the first element of a guard page: no access for a
+// separate destination, read-only in place. Every other fourth element holds
+// a pattern that must come back unchanged, and channels 0 to 2 equal those
+// of the same call on ordinary memory, for every width up to 70.
+TEST(Models, AC4NeitherReadsNorWritesTheFourthElement) {
+  FeatureScope plain(false);  // RGB to XYZ 8u AC4 keeps alpha on the plain kernel
+  const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+  auto* map = static_cast<std::uint8_t*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(map, MAP_FAILED);
+  const FaultScope faults;
+  for (const auto& [sep, self] : keepingAC4()) {
+    for (const bool inPlace : {false, true}) {
+      const Exp& e = inPlace ? self : sep;
+      ASSERT_EQ(mprotect(map + page, page, PROT_READ | PROT_WRITE), 0);
+      for (int w = 1; w <= 70; ++w) {
+        const int row = 4 * w * e.elem, step = row + e.elem, total = step + row;
+        std::uint8_t* d = map + page - (total - e.elem);
+        const auto in = randomBytes(e.elem, std::size_t(total / e.elem), 7 + w);
+        const auto pattern = randomBytes(e.elem, std::size_t(total / e.elem), 900 + w);
+        std::vector<std::uint8_t> src(std::size_t(total) + 1);
+        std::memcpy(src.data() + 1, in.data(), std::size_t(total));
+        // The reference: the same call on ordinary memory.
+        std::vector<std::uint8_t> want = inPlace ? in : pattern;
+        ASSERT_EQ(e.fn(inPlace ? want.data() : src.data() + 1, step, want.data(), step, {w, 2}), StatusOk) << e.name;
+        ASSERT_EQ(mprotect(map + page, page, PROT_READ | PROT_WRITE), 0);
+        std::memcpy(d, inPlace ? in.data() : pattern.data(), std::size_t(total - e.elem));
+        map[page] = 0;
+        ASSERT_EQ(mprotect(map + page, page, inPlace ? PROT_READ : PROT_NONE), 0);
+        const void* s = inPlace ? static_cast<const void*>(d) : src.data() + 1;
+        if (inPlace) {
+          // The last fourth element is the source's, read-only.
+          ASSERT_EQ(mprotect(map + page, page, PROT_READ | PROT_WRITE), 0);
+          std::memcpy(map + page, in.data() + total - e.elem, std::size_t(e.elem));
+          ASSERT_EQ(mprotect(map + page, page, PROT_READ), 0);
+        }
+        StatusCode st = StatusOk;
+        if (!callCaught(e, s, step, d, {w, 2}, &st)) {
+          ADD_FAILURE() << e.name << (inPlace ? " in place" : "") << ": fault on the guard page at width " << w;
+          break;
+        }
+        ASSERT_EQ(st, StatusOk) << e.name;
+        for (int y = 0; y < 2; ++y)
+          for (int i = 0; i < 4 * w; ++i) {
+            if (y == 1 && i == 4 * w - 1) continue;
+            const std::size_t o = std::size_t(y * step + i * e.elem);
+            ASSERT_EQ(std::memcmp(d + o, want.data() + o, std::size_t(e.elem)), 0)
+                << e.name << (inPlace ? " in place" : "") << " width " << w << " row " << y << " element " << i;
+          }
+      }
+    }
+  }
+  munmap(map, 2 * page);
 }
 
 TEST(Models, ArgumentErrorsWriteNothing) {

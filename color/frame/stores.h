@@ -1,0 +1,66 @@
+// Stores of four-element pixels that write channels 0-2 only: the fourth
+// element of every destination pixel is neither read nor written, so a
+// concurrent writer of that channel keeps its value and a last pixel whose
+// fourth element starts an inaccessible page is safe.
+#ifndef OVK_COLOR_FRAME_STORES_H
+#define OVK_COLOR_FRAME_STORES_H
+
+#include <cstdint>
+
+#include <hwy/highway.h>
+
+#include "signal/frame/unaligned.h"
+
+namespace ovk::color {
+
+namespace hns = hwy::HWY_NAMESPACE;
+
+// Lanes 0-2 of every four of v to p. 32-bit lanes go by a masked store
+// (VMASKMOVPS/VPMASKMOVD, or a mask register with AVX-512), which may start
+// at any byte and writes nothing in a masked-off lane; bytes and 16-bit lanes
+// need AVX-512 (Highway's other forms go element by element).
+template <class D, class T>
+inline void storeThreeOfFour(D d, hns::Vec<D> v, T* p) {
+#if HWY_TARGET > HWY_AVX3
+  if constexpr (sizeof(T) == 4 && sizeof(v.raw) == 32) {
+    // AVX2: each pixel as an 8-byte and a 4-byte store (VMASKMOVPS measures
+    // slower once the destination is not in cache).
+    const __m256i x = hns::BitCast(hns::Repartition<std::int32_t, D>(), v).raw;
+    const __m128i lo = _mm256_castsi256_si128(x), hi = _mm256_extracti128_si256(x, 1);
+    auto* b = reinterpret_cast<std::uint8_t*>(p);
+    _mm_storeu_si64(b, lo);
+    _mm_storeu_si32(b + 8, _mm_unpackhi_epi64(lo, lo));
+    _mm_storeu_si64(b + 16, hi);
+    _mm_storeu_si32(b + 24, _mm_unpackhi_epi64(hi, hi));
+    return;
+  }
+#endif
+  const hns::RebindToSigned<D> di;
+  const auto three = hns::RebindMask(d, hns::Ne(hns::And(hns::Iota(di, 0), hns::Set(di, 3)), hns::Set(di, 3)));
+  hns::BlendedStore(v, three, d, p);
+}
+
+// Bytes of four-byte pixels: a byte-masked store with AVX-512. AVX2 has no
+// byte mask and every four bytes hold a fourth element, so each pixel goes as
+// a 16-bit and an 8-bit store, two pixels a 64-bit read of a local copy.
+template <class D>
+inline void storeThreeOfFour8u(D d, hns::Vec<D> v, std::uint8_t* p) {
+#if HWY_TARGET <= HWY_AVX3
+  storeThreeOfFour(d, v, p);
+#else
+  constexpr int kBytes = static_cast<int>(sizeof(v.raw));
+  alignas(32) std::uint8_t b[kBytes];
+  hns::Store(v, d, b);
+  for (int o = 0; o < kBytes; o += 8) {
+    const std::uint64_t x = ovk::load<std::uint64_t>(b + o);
+    ovk::store<std::uint16_t>(p + o, static_cast<std::uint16_t>(x));
+    p[o + 2] = static_cast<std::uint8_t>(x >> 16);
+    ovk::store<std::uint16_t>(p + o + 4, static_cast<std::uint16_t>(x >> 32));
+    p[o + 6] = static_cast<std::uint8_t>(x >> 48);
+  }
+#endif
+}
+
+}  // namespace ovk::color
+
+#endif  // OVK_COLOR_FRAME_STORES_H
