@@ -234,6 +234,26 @@ inline int wideGroupsF(const float* s, float* d, int n, F&& f) {
   return i;
 }
 
+// Whole groups of the full width of three-float pixels [0, n) written with
+// streaming stores (d 64-byte aligned, so every group's stores are): for
+// destinations too large to stay in cache, whose lines such stores write
+// without reading them first. The caller fences before it returns. Returns
+// the pixels done.
+template <class F>
+inline int streamGroups3F(const float* s, float* d, int n, F&& f) {
+  const DFW df;
+  int i = 0;
+  for (; i + kWide <= n; i += kWide) {
+    VFW a, b, c, x, y, z;
+    loadWideF<3>(s + 3 * i, a, b, c);
+    f(a, b, c, x, y, z);
+    alignas(64) float o[3 * kWide];
+    hn::StoreInterleaved3(x, y, z, df, o);
+    for (int k = 0; k < 3; ++k) hn::Stream(hn::Load(df, o + kWide * k), df, d + 3 * i + kWide * k);
+  }
+  return i;
+}
+
 // Full groups of 16 8-bit pixels with 512-bit vectors, a pixel's channels
 // the byte fields of its 32-bit lane: three-byte pixels read as 32 + 16
 // bytes and spread 12 a block by a dword permutation (nothing past the

@@ -149,16 +149,44 @@ inline void rgbToHls32fLanes(V r, V g, V b, V& ho, V& lo, V& so) {
   lo = l;
   so = hn::IfThenZeroElse(gray, sv);
 }
-template <int kCh>
+// kStream (three-float pixels, 512-bit vectors): after the pixels that bring
+// the destination to a 64-byte boundary, whole groups go by streaming stores.
+template <int kCh, bool kStream = false>
 void rgbToHls32f(const float* s, float* d, int w) {
   auto lanes = [](auto r, auto g, auto b, auto& h, auto& l, auto& sv) { rgbToHls32fLanes(r, g, b, h, l, sv); };
-  for (int i = wideGroupsF<kCh>(s, d, w, lanes); i < w; i += 8) {
-    const int count = w - i < 8 ? w - i : 8;
-    VF8 r, g, b, h, l, sv;
-    loadGroupF<kCh>(s + kCh * i, count, r, g, b);
-    rgbToHls32fLanes(r, g, b, h, l, sv);
-    storeGroupF<kCh>(d + kCh * i, count, h, l, sv);
+  auto groups = [&](int i, int end) {
+    for (; i < end; i += 8) {
+      const int count = end - i < 8 ? end - i : 8;
+      VF8 r, g, b, h, l, sv;
+      loadGroupF<kCh>(s + kCh * i, count, r, g, b);
+      rgbToHls32fLanes(r, g, b, h, l, sv);
+      storeGroupF<kCh>(d + kCh * i, count, h, l, sv);
+    }
+  };
+  if constexpr (kStream && kCh == 3 && kWide == 16) {
+    const auto a = reinterpret_cast<std::uintptr_t>(d);
+    int p = 0;
+    while (p < 16 && ((a + 12 * p) & 63) != 0) ++p;
+    if (p < 16 && p + kWide <= w) {
+      groups(0, p);
+      groups(p + streamGroups3F(s + 3 * p, d + 3 * p, w - p, lanes), w);
+      return;
+    }
   }
+  groups(wideGroupsF<kCh>(s, d, w, lanes), w);
+}
+
+// RGB to HLS 32f, three-float pixels: with 512-bit vectors the rows are
+// bound by memory, and destinations of kStreamBytes or more are written with
+// streaming stores (the same results), then fenced; 256-bit rows are bound
+// by the divisions and gain nothing.
+constexpr std::int64_t kStreamBytes = std::int64_t(8) << 20;
+inline StatusCode rgbToHls32fC3(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize size) {
+  if (kWide != 16 || std::int64_t(size.width) * size.height * 12 < kStreamBytes || size.width < 1 || size.height < 1)
+    return convertRows<float>(pSrc, srcStep, pDst, dstStep, size, rgbToHls32f<3>);
+  const StatusCode st = convertRows<float>(pSrc, srcStep, pDst, dstStep, size, rgbToHls32f<3, true>);
+  _mm_sfence();
+  return st;
 }
 
 // The group form of the inverse: v(x) for one hue angle x.

@@ -699,6 +699,34 @@ TEST(Hsv, EightBitInverseWholeCube) {
   }
 }
 
+// Large images take another store path for 32f RGB to HLS: the whole image
+// equals the same rows converted one call each, at destination offsets that
+// do and do not reach a 64-byte boundary, in place too.
+TEST(Hls, LargeFloatImagesMatchTheirRows) {
+  const int w = 1031, h = 700, step = 12 * w + 20;
+  auto src = ovktest::uniform<float>(std::size_t(step / 4) * h, -0.25f, 1.25f, 77);
+  for (std::size_t i = 0; i < src.size(); i += 37) src[i] = 0.5f;  // gray and tied channels
+  std::vector<float> big(src.size() + 64), rows(src.size() + 64);
+  for (int off : {0, 1, 3, 5}) {
+    for (bool inPlace : {false, true}) {
+      float* d = big.data() + off;
+      float* r = rows.data() + off;
+      if (inPlace) {
+        std::copy(src.begin(), src.end(), d);
+        std::copy(src.begin(), src.end(), r);
+      }
+      ASSERT_EQ(ovkiRGBToHLS_32f_C3R(inPlace ? d : src.data(), step, d, step, {w, h}), StatusOk);
+      for (int y = 0; y < h; ++y) {
+        const float* sy = inPlace ? r + y * (step / 4) : src.data() + y * (step / 4);
+        ASSERT_EQ(ovkiRGBToHLS_32f_C3R(sy, step, r + y * (step / 4), step, {w, 1}), StatusOk);
+      }
+      for (int y = 0; y < h; ++y)
+        ASSERT_EQ(std::memcmp(d + y * (step / 4), r + y * (step / 4), 12 * std::size_t(w)), 0)
+            << "offset " << off << " row " << y << (inPlace ? " in place" : "");
+    }
+  }
+}
+
 TEST(Hls, EightBitInverseWholeCubeBothPaths) {
   for (int ch : {3, 4})
     for (int w : {4096, 7}) {
