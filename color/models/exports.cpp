@@ -64,7 +64,7 @@ OVK_API StatusCode ovkiRGBToHLS_16u_C3R(const uint16_t* pSrc, int srcStep, uint1
 OVK_API StatusCode ovkiRGBToHLS_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, hls::rgbToHls<u16, 4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToHLS_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, hls::rgbToHls<s16, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToHLS_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, hls::rgbToHls<s16, 4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
-OVK_API StatusCode ovkiRGBToHLS_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return hls::rgbToHls32fC3(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiRGBToHLS_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return hls::streamRows<hls::rgbToHls32f<3>, hls::rgbToHls32f<3, true>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToHLS_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return rows<float, hls::rgbToHls32f<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiHLSToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, hls::hlsToRgb<u8, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiHLSToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, hls::hlsToRgb<u8, 4>>(pSrc, srcStep, pDst, dstStep, roiSize); }

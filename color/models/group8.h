@@ -254,6 +254,28 @@ inline int streamGroups3F(const float* s, float* d, int n, F&& f) {
   return i;
 }
 
+// Pixels [0, n) of three-float rows with 512-bit vectors when d can reach a
+// 64-byte boundary (a four-byte aligned d does within 16 pixels) and whole
+// groups follow: groups(i, end) converts [i, end) by the kernel's groups of
+// eight (the pixels before the boundary and those after the last whole
+// group), f maps a full-width group whose results go by streaming stores.
+// Returns false, having done nothing, otherwise.
+template <class G, class F>
+inline bool streamRun3F(const float* s, float* d, int n, G&& groups, F&& f) {
+  if constexpr (kWide != 16) {
+    (void)s, (void)d, (void)n, (void)groups, (void)f;
+    return false;
+  } else {
+    const auto a = reinterpret_cast<std::uintptr_t>(d);
+    int p = 0;
+    while (p < 16 && ((a + 12 * p) & 63) != 0) ++p;
+    if (p == 16 || p + kWide > n) return false;
+    groups(0, p);
+    groups(p + streamGroups3F(s + 3 * p, d + 3 * p, n - p, f), n);
+    return true;
+  }
+}
+
 // Full groups of 16 8-bit pixels with 512-bit vectors, a pixel's channels
 // the byte fields of its 32-bit lane: three-byte pixels read as 32 + 16
 // bytes and spread 12 a block by a dword permutation (nothing past the

@@ -163,28 +163,23 @@ void rgbToHls32f(const float* s, float* d, int w) {
       storeGroupF<kCh>(d + kCh * i, count, h, l, sv);
     }
   };
-  if constexpr (kStream && kCh == 3 && kWide == 16) {
-    const auto a = reinterpret_cast<std::uintptr_t>(d);
-    int p = 0;
-    while (p < 16 && ((a + 12 * p) & 63) != 0) ++p;
-    if (p < 16 && p + kWide <= w) {
-      groups(0, p);
-      groups(p + streamGroups3F(s + 3 * p, d + 3 * p, w - p, lanes), w);
-      return;
-    }
-  }
+  if constexpr (kStream && kCh == 3)
+    if (streamRun3F(s, d, w, groups, lanes)) return;
   groups(wideGroupsF<kCh>(s, d, w, lanes), w);
 }
 
-// RGB to HLS 32f, three-float pixels: with 512-bit vectors the rows are
-// bound by memory, and destinations of kStreamBytes or more are written with
-// streaming stores (the same results), then fenced; 256-bit rows are bound
-// by the divisions and gain nothing.
+// 32f rows of three-float pixels by kPlain, or by kStream (the same
+// results, whole groups written by streaming stores, then fenced) where the
+// build has 512-bit vectors and the destination holds kStreamBytes or more:
+// those rows are bound by memory, and such stores write the destination's
+// lines without reading them first. 256-bit rows are bound by the arithmetic
+// and gain nothing.
 constexpr std::int64_t kStreamBytes = std::int64_t(8) << 20;
-inline StatusCode rgbToHls32fC3(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize size) {
+template <void (*kPlain)(const float*, float*, int), void (*kStream)(const float*, float*, int)>
+StatusCode streamRows(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize size) {
   if (kWide != 16 || std::int64_t(size.width) * size.height * 12 < kStreamBytes || size.width < 1 || size.height < 1)
-    return convertRows<float>(pSrc, srcStep, pDst, dstStep, size, rgbToHls32f<3>);
-  const StatusCode st = convertRows<float>(pSrc, srcStep, pDst, dstStep, size, rgbToHls32f<3, true>);
+    return convertRows<float>(pSrc, srcStep, pDst, dstStep, size, kPlain);
+  const StatusCode st = convertRows<float>(pSrc, srcStep, pDst, dstStep, size, kStream);
   _mm_sfence();
   return st;
 }
