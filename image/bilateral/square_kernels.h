@@ -100,13 +100,17 @@ struct SquareKernel {
 
   // Table entries t[idx] by scalar loads (the tables sit in the caller's
   // record, at any address): on the processors at hand they
-  // beat the hardware gather. 128-bit halves move indices and entries
-  // through registers (lane extracts and inserts), other widths through a
-  // small buffer.
+  // beat the hardware gather. 128-bit quarters and halves move indices and
+  // entries through registers (lane extracts and inserts; a 512-bit vector
+  // as two 256-bit halves), other widths through a small buffer.
   template <class D, class VI>
   static HWY_INLINE hn::Vec<D> lookup(D d, const float* t, VI idx) {
     if constexpr (hn::MaxLanes(d) == 1) {
       return hn::Set(d, ovk::load<float>(t + hn::GetLane(idx)));
+    } else if constexpr (hn::MaxLanes(d) == 16 && sizeof(hn::Vec<D>) == 64) {
+      const hn::Half<D> dh;
+      const hn::RebindToSigned<decltype(dh)> dhi;
+      return hn::Combine(d, lookup(dh, t, hn::UpperHalf(dhi, idx)), lookup(dh, t, hn::LowerHalf(dhi, idx)));
     } else if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::Vec<D>) == 32) {
       const hn::Half<D> dh;
       const hn::RebindToSigned<decltype(dh)> dhi;
