@@ -224,9 +224,10 @@ inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, co
   return true;
 }
 
-// Eight four-channel 8u points: each tap a 32-bit gather of its pixel, the
-// channels taken apart, blended as the scalar path does (clamped to 8
-// bits) and put back together.
+// Eight four-channel 8u points: each row's pixel pair one 8-byte load
+// (loadPairs), blended as the scalar path does (rows to 1/64 rounded down,
+// (sum + 33) >> 20 clamped to 8 bits) by the remap rows' pairwise
+// multiply-add (bilinearRgba8).
 inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, const float* px, const float* py,
                             int xLast, int yLast) {
   const hn::FixedTag<float, 8> df;
@@ -236,20 +237,12 @@ inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, 
   const VI wx = q14Lanes(hn::LoadU(df, px), xLast, ix);
   const VI wy = q14Lanes(hn::LoadU(df, py), yLast, iy);
   const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
-  const auto* base = reinterpret_cast<const std::int32_t*>(src);
-  const VI s4 = hn::Set(di, 4), sr = hn::Set(di, step);
-  const VI tl = hn::GatherOffset(di, base, off), tr = hn::GatherOffset(di, base, hn::Add(off, s4));
-  const VI bl = hn::GatherOffset(di, base, hn::Add(off, sr)), br = hn::GatherOffset(di, base, hn::Add(hn::Add(off, sr), s4));
-  const VI m = hn::Set(di, 0xFF), one = hn::Set(di, 16384), gx = hn::Sub(one, wx), gy = hn::Sub(one, wy);
-  VI out = hn::Zero(di);
-  const auto channel = [&](VI w, int c) { return hn::And(hn::ShiftRightSame(w, 8 * c), m); };
-  for (int c = 0; c < 4; ++c) {
-    const VI top = hn::ShiftRight<8>(hn::Add(hn::Mul(channel(tl, c), gx), hn::Mul(channel(tr, c), wx)));
-    const VI bottom = hn::ShiftRight<8>(hn::Add(hn::Mul(channel(bl, c), gx), hn::Mul(channel(br, c), wx)));
-    const VI v = hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(top, gy), hn::Mul(bottom, wy)), hn::Set(di, 33)));
-    out = hn::Or(out, hn::ShiftLeftSame(hn::Min(hn::Max(v, hn::Zero(di)), m), 8 * c));
-  }
-  hn::StoreU(out, di, reinterpret_cast<std::int32_t*>(d));
+  VI tl, tr, bl, br;
+  loadPairs(di, src, off, tl, tr);
+  loadPairs(di, src, hn::Add(off, hn::Set(di, step)), bl, br);
+  const VI one = hn::Set(di, 16384);
+  hn::StoreU(bilinearRgba8(di, tl, tr, bl, br, hn::Sub(one, wx), wx, hn::Sub(one, wy), wy), di,
+             reinterpret_cast<std::int32_t*>(d));
 }
 #endif
 
