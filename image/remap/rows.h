@@ -352,16 +352,26 @@ void nearestClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, con
 // [0, xLast] x [0, yLast] (the legacy rectangle [-1, xLast + 1] x
 // [-1, yLast + 1]) take the window at the nearest edge and read nothing
 // outside the image or the 8u table.
+//
+// 8u runs take the remap rows' forms of CubicQ14: one channel a vector of
+// points at a time (plainCubicRow8uC1), three and four channels with the
+// channels in vector lanes (CubicQ14Lanes); the same sums and shifts.
 template <class T, int N>
 void cubicClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xMin,
                   int yMin, int xMax, int yMax, int xLast, int yLast) {
   const Clip c{xMin, yMin, xMax, yMax, xLast, yLast};
+  if constexpr (std::is_same_v<T, std::uint8_t> && N == 1) {
+    plainCubicRow8uC1(pSrc, srcStep, pDst, pxMap, pyMap, width, c);
+    return;
+  }
   const Bounds<float> b(c);
   for (int k = 0; k < width; ++k) {
     const float x = pxMap[k], y = pyMap[k];
     if (!b.inside(x, y)) continue;
     T* d = pDst + static_cast<std::ptrdiff_t>(k) * N;
-    if constexpr (std::is_same_v<T, std::uint8_t>)
+    if constexpr (std::is_same_v<T, std::uint8_t> && (N == 3 || N == 4))
+      CubicQ14Lanes<N, N>::pixel(pSrc, srcStep, d, x, y, c);
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
       CubicQ14<N, N>::pixel(pSrc, srcStep, d, x, y, c);
     else if constexpr (std::is_same_v<T, float>)
       CubicPower<N, N>::pixel(pSrc, srcStep, d, x, y, c);
