@@ -244,6 +244,33 @@ inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, 
   hn::StoreU(bilinearRgba8(di, tl, tr, bl, br, hn::Sub(one, wx), wx, hn::Sub(one, wy), wy), di,
              reinterpret_cast<std::int32_t*>(d));
 }
+
+// Eight one-channel 32f points of an unclipped run: the windows of
+// lastWindow (the coordinate truncated, NaN and out of range to the lowest
+// integer, held in [0, last - 1]), each row's pair one 8-byte load
+// (loadPairs), then the weight form of the scalar path with every product
+// and sum rounded on its own.
+inline void linearGroup32f(const float* src, int step, float* d, const float* px, const float* py, int xLast,
+                           int yLast) {
+  const hn::FixedTag<float, 8> df;
+  const hn::FixedTag<std::int32_t, 8> di;
+  using VF = hn::Vec<decltype(df)>;
+  using VI = hn::Vec<decltype(di)>;
+  const auto place = [&](VF v, int last, VI& i) {
+    i = hn::Min(hn::Max(VI{_mm256_cvttps_epi32(v.raw)}, hn::Zero(di)), hn::Set(di, last - 1));
+    return hn::Sub(v, hn::ConvertTo(df, i));
+  };
+  VI ix, iy;
+  const VF fx = place(hn::LoadU(df, px), xLast, ix), fy = place(hn::LoadU(df, py), yLast, iy);
+  const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
+  VF a, b, e, f;
+  loadPairs(df, src, off, a, b);
+  loadPairs(df, src, hn::Add(off, hn::Set(di, step)), e, f);
+  const VF one = hn::Set(df, 1.0f), gx = hn::Sub(one, fx), gy = hn::Sub(one, fy);
+  const VF upper = hn::Add(hn::Mul(a, gx), hn::Mul(b, fx));
+  const VF lower = hn::Add(hn::Mul(e, gx), hn::Mul(f, fx));
+  hn::StoreU(hn::Add(hn::Mul(upper, gy), hn::Mul(lower, fy)), df, d);
+}
 #endif
 
 // Unclipped runs: every point written.
@@ -266,6 +293,10 @@ void linearRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const fl
   if constexpr (std::is_same_v<T, std::uint8_t> && N == 4 && W == 4) {
     if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
       for (; k + 8 <= width; k += 8) linearGroup8uC4(pSrc, srcStep, pDst + 4 * k, pxMap + k, pyMap + k, xLast, yLast);
+  }
+  if constexpr (std::is_same_v<T, float> && N == 1 && W == 1) {
+    if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
+      for (; k + 8 <= width; k += 8) linearGroup32f(pSrc, srcStep, pDst + k, pxMap + k, pyMap + k, xLast, yLast);
   }
 #endif
   for (; k < width; ++k) one(k);
