@@ -387,12 +387,18 @@ void nearestClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, con
 // 8u runs take the remap rows' forms of CubicQ14: one channel a vector of
 // points at a time (plainCubicRow8uC1), three and four channels with the
 // channels in vector lanes (CubicQ14Lanes); the same sums and shifts.
+// One-channel 32f runs take the remap rows' CubicPower with a window row in
+// the lanes of one vector (plainCubicRow32fC1), the same sums and roundings.
 template <class T, int N>
 void cubicClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xMin,
                   int yMin, int xMax, int yMax, int xLast, int yLast) {
   const Clip c{xMin, yMin, xMax, yMax, xLast, yLast};
   if constexpr (std::is_same_v<T, std::uint8_t> && N == 1) {
     plainCubicRow8uC1(pSrc, srcStep, pDst, pxMap, pyMap, width, c);
+    return;
+  }
+  if constexpr (std::is_same_v<T, float> && N == 1) {
+    plainCubicRow32fC1(pSrc, srcStep, pDst, pxMap, pyMap, width, c);
     return;
   }
   const Bounds<float> b(c);
