@@ -100,13 +100,17 @@ struct SquareKernel {
 
   // Table entries t[idx] by scalar loads (the tables sit in the caller's
   // record, at any address): on the processors at hand they
-  // beat the hardware gather. 128-bit halves move indices and entries
-  // through registers (lane extracts and inserts), other widths through a
-  // small buffer.
+  // beat the hardware gather. 128-bit quarters and halves move indices and
+  // entries through registers (lane extracts and inserts; a 512-bit vector
+  // as two 256-bit halves), other widths through a small buffer.
   template <class D, class VI>
   static HWY_INLINE hn::Vec<D> lookup(D d, const float* t, VI idx) {
     if constexpr (hn::MaxLanes(d) == 1) {
       return hn::Set(d, ovk::load<float>(t + hn::GetLane(idx)));
+    } else if constexpr (hn::MaxLanes(d) == 16 && sizeof(hn::Vec<D>) == 64) {
+      const hn::Half<D> dh;
+      const hn::RebindToSigned<decltype(dh)> dhi;
+      return hn::Combine(d, lookup(dh, t, hn::UpperHalf(dhi, idx)), lookup(dh, t, hn::LowerHalf(dhi, idx)));
     } else if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::Vec<D>) == 32) {
       const hn::Half<D> dh;
       const hn::RebindToSigned<decltype(dh)> dhi;
@@ -127,6 +131,25 @@ struct SquareKernel {
     }
   }
 
+#if HWY_TARGET <= HWY_AVX3
+  // Entries t[idx] of a 256-entry table (64-byte aligned), idx in 0..255:
+  // eight two-register permutes pick within each 32 entries and three
+  // levels of blends by index bits 5, 6 and 7 choose among them; the
+  // entries come over as they are.
+  static HWY_INLINE __m512 lookup256(const float* t, __m512i idx) {
+    __m512 part[8];
+    for (int k = 0; k < 8; ++k)
+      part[k] = _mm512_permutex2var_ps(_mm512_load_ps(t + 32 * k), idx, _mm512_load_ps(t + 32 * k + 16));
+    const __mmask16 b5 = _mm512_test_epi32_mask(idx, _mm512_set1_epi32(32));
+    const __mmask16 b6 = _mm512_test_epi32_mask(idx, _mm512_set1_epi32(64));
+    const __mmask16 b7 = _mm512_test_epi32_mask(idx, _mm512_set1_epi32(128));
+    __m512 q[4];
+    for (int k = 0; k < 4; ++k) q[k] = _mm512_mask_blend_ps(b5, part[2 * k], part[2 * k + 1]);
+    const __m512 lo = _mm512_mask_blend_ps(b6, q[0], q[1]), hi = _mm512_mask_blend_ps(b6, q[2], q[3]);
+    return _mm512_mask_blend_ps(b7, lo, hi);
+  }
+#endif
+
   // Value weights of neighbours q against centres c.
   template <class D>
   static HWY_INLINE hn::Vec<D> valueWeight(D d, const Ctx& g, const hn::Vec<D>* q, const hn::Vec<D>* c,
@@ -141,6 +164,10 @@ struct SquareKernel {
       }
       if constexpr (!L2) {
         // The kernel's copy of the table is zero from the count on.
+#if HWY_TARGET <= HWY_AVX3
+        if constexpr (kCh == 1 && hn::MaxLanes(d) == 16 && sizeof(hn::Vec<D>) == 64)
+          return hn::Vec<D>{lookup256(g.table, dist.raw)};
+#endif
         return lookup(d, g.table, dist);
       } else {
         const auto in = hn::Lt(dist, hn::Set(di, g.count));

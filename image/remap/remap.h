@@ -142,7 +142,7 @@ struct LinearClipQ14 {
   }
 };
 
-#if HWY_TARGET == HWY_AVX2
+#if HWY_TARGET <= HWY_AVX2
 // Eight bytes from each of eight byte offsets, unaligned: `a` holds those
 // of lanes 0, 1 (low half) and 4, 5 (high half), `c` those of 2, 3 and 6, 7.
 template <class DI>
@@ -168,7 +168,7 @@ template <class D>
 inline void loadPairs(D d, const void* base, hn::Vec<hn::RebindToSigned<D>> off, hn::Vec<D>& first,
                       hn::Vec<D>& second) {
   const hn::RebindToSigned<D> di;
-#if HWY_TARGET == HWY_AVX2
+#if HWY_TARGET <= HWY_AVX2
   if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::TFromD<D>) == 4) {
     // Pairs sit at any float position: 8-byte unaligned loads.
     __m256i ai, ci;
@@ -191,7 +191,7 @@ inline void loadPairs(D d, const void* base, hn::Vec<hn::RebindToSigned<D>> off,
 // from each offset with 256-bit vectors, 7 otherwise.
 template <class DI>
 inline void loadPairs3(DI di, const void* base, hn::Vec<DI> off, hn::Vec<DI>& first, hn::Vec<DI>& second) {
-#if HWY_TARGET == HWY_AVX2
+#if HWY_TARGET <= HWY_AVX2
   if constexpr (hn::MaxLanes(di) == 8) {
     __m256i ai, ci;
     loadEights(di, base, off, ai, ci);
@@ -217,7 +217,7 @@ inline void loadPairs3(DI di, const void* base, hn::Vec<DI> off, hn::Vec<DI>& fi
 // pairwise multiply-add; other widths work on channels in 32-bit lanes.
 template <class DI, class V>
 inline V bilinearRgba8(DI di, V w00, V w10, V w01, V w11, V gx, V wx, V gy, V wy) {
-#if HWY_TARGET == HWY_AVX2
+#if HWY_TARGET <= HWY_AVX2
   if constexpr (hn::MaxLanes(di) == 8) {
     const __m256i pairX = _mm256_or_si256(gx.raw, _mm256_slli_epi32(wx.raw, 16));
     const __m256i pairY = _mm256_or_si256(gy.raw, _mm256_slli_epi32(wy.raw, 16));
@@ -266,7 +266,7 @@ template <class DI, class V, class M>
 inline void storeRgb8(DI di, V v, M keep, std::uint8_t* d) {
   constexpr int kL = static_cast<int>(hn::MaxLanes(di));
   HWY_ALIGN std::uint8_t packed[kL * 4];
-#if HWY_TARGET == HWY_AVX2
+#if HWY_TARGET <= HWY_AVX2
   if constexpr (kL == 8) {
     const __m256i drop = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128, 0, 1, 2, 4,
                                           5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128);
@@ -297,13 +297,18 @@ inline void storeRgb8(DI di, V v, M keep, std::uint8_t* d) {
 // whose lanes meet a one-pixel-wide rectangle at the image's first column
 // or row, or whose pair reads would pass the image's last byte, and images
 // of 2^31 bytes or more go through the scalar route.
+//
+// Vectors of at most eight lanes: the pair loads and the four-channel blend
+// are built for 256-bit vectors, and an AVX-512 build runs them on 256-bit
+// vectors too (the same operations lane for lane, so the same bits), which
+// beats 16-lane element gathers and 32-bit channel products there.
 template <class T, int N>
 void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width,
                        const Clip& c) {
   using Scalar = std::conditional_t<std::is_same_v<T, float>, LinearClipFloat<T, 1, 1>, LinearClipQ14<N, N>>;
   const Bounds<float> b(c);
   const std::ptrdiff_t step = srcStep;
-  const hn::ScalableTag<float> df;
+  const hn::CappedTag<float, 8> df;
   const hn::RebindToSigned<decltype(df)> di;
   const int L = static_cast<int>(hn::Lanes(df));
   const std::int64_t imageBytes =

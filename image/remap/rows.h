@@ -224,9 +224,10 @@ inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, co
   return true;
 }
 
-// Eight four-channel 8u points: each tap a 32-bit gather of its pixel, the
-// channels taken apart, blended as the scalar path does (clamped to 8
-// bits) and put back together.
+// Eight four-channel 8u points: each row's pixel pair one 8-byte load
+// (loadPairs), blended as the scalar path does (rows to 1/64 rounded down,
+// (sum + 33) >> 20 clamped to 8 bits) by the remap rows' pairwise
+// multiply-add (bilinearRgba8).
 inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, const float* px, const float* py,
                             int xLast, int yLast) {
   const hn::FixedTag<float, 8> df;
@@ -236,20 +237,39 @@ inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, 
   const VI wx = q14Lanes(hn::LoadU(df, px), xLast, ix);
   const VI wy = q14Lanes(hn::LoadU(df, py), yLast, iy);
   const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
-  const auto* base = reinterpret_cast<const std::int32_t*>(src);
-  const VI s4 = hn::Set(di, 4), sr = hn::Set(di, step);
-  const VI tl = hn::GatherOffset(di, base, off), tr = hn::GatherOffset(di, base, hn::Add(off, s4));
-  const VI bl = hn::GatherOffset(di, base, hn::Add(off, sr)), br = hn::GatherOffset(di, base, hn::Add(hn::Add(off, sr), s4));
-  const VI m = hn::Set(di, 0xFF), one = hn::Set(di, 16384), gx = hn::Sub(one, wx), gy = hn::Sub(one, wy);
-  VI out = hn::Zero(di);
-  const auto channel = [&](VI w, int c) { return hn::And(hn::ShiftRightSame(w, 8 * c), m); };
-  for (int c = 0; c < 4; ++c) {
-    const VI top = hn::ShiftRight<8>(hn::Add(hn::Mul(channel(tl, c), gx), hn::Mul(channel(tr, c), wx)));
-    const VI bottom = hn::ShiftRight<8>(hn::Add(hn::Mul(channel(bl, c), gx), hn::Mul(channel(br, c), wx)));
-    const VI v = hn::ShiftRight<20>(hn::Add(hn::Add(hn::Mul(top, gy), hn::Mul(bottom, wy)), hn::Set(di, 33)));
-    out = hn::Or(out, hn::ShiftLeftSame(hn::Min(hn::Max(v, hn::Zero(di)), m), 8 * c));
-  }
-  hn::StoreU(out, di, reinterpret_cast<std::int32_t*>(d));
+  VI tl, tr, bl, br;
+  loadPairs(di, src, off, tl, tr);
+  loadPairs(di, src, hn::Add(off, hn::Set(di, step)), bl, br);
+  const VI one = hn::Set(di, 16384);
+  hn::StoreU(bilinearRgba8(di, tl, tr, bl, br, hn::Sub(one, wx), wx, hn::Sub(one, wy), wy), di,
+             reinterpret_cast<std::int32_t*>(d));
+}
+
+// Eight one-channel 32f points of an unclipped run: the windows of
+// lastWindow (the coordinate truncated, NaN and out of range to the lowest
+// integer, held in [0, last - 1]), each row's pair one 8-byte load
+// (loadPairs), then the weight form of the scalar path with every product
+// and sum rounded on its own.
+inline void linearGroup32f(const float* src, int step, float* d, const float* px, const float* py, int xLast,
+                           int yLast) {
+  const hn::FixedTag<float, 8> df;
+  const hn::FixedTag<std::int32_t, 8> di;
+  using VF = hn::Vec<decltype(df)>;
+  using VI = hn::Vec<decltype(di)>;
+  const auto place = [&](VF v, int last, VI& i) {
+    i = hn::Min(hn::Max(VI{_mm256_cvttps_epi32(v.raw)}, hn::Zero(di)), hn::Set(di, last - 1));
+    return hn::Sub(v, hn::ConvertTo(df, i));
+  };
+  VI ix, iy;
+  const VF fx = place(hn::LoadU(df, px), xLast, ix), fy = place(hn::LoadU(df, py), yLast, iy);
+  const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
+  VF a, b, e, f;
+  loadPairs(df, src, off, a, b);
+  loadPairs(df, src, hn::Add(off, hn::Set(di, step)), e, f);
+  const VF one = hn::Set(df, 1.0f), gx = hn::Sub(one, fx), gy = hn::Sub(one, fy);
+  const VF upper = hn::Add(hn::Mul(a, gx), hn::Mul(b, fx));
+  const VF lower = hn::Add(hn::Mul(e, gx), hn::Mul(f, fx));
+  hn::StoreU(hn::Add(hn::Mul(upper, gy), hn::Mul(lower, fy)), df, d);
 }
 #endif
 
@@ -273,6 +293,10 @@ void linearRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const fl
   if constexpr (std::is_same_v<T, std::uint8_t> && N == 4 && W == 4) {
     if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
       for (; k + 8 <= width; k += 8) linearGroup8uC4(pSrc, srcStep, pDst + 4 * k, pxMap + k, pyMap + k, xLast, yLast);
+  }
+  if constexpr (std::is_same_v<T, float> && N == 1 && W == 1) {
+    if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
+      for (; k + 8 <= width; k += 8) linearGroup32f(pSrc, srcStep, pDst + k, pxMap + k, pyMap + k, xLast, yLast);
   }
 #endif
   for (; k < width; ++k) one(k);
@@ -359,16 +383,32 @@ void nearestClipRunPlanar(const T* const* pSrc, int srcStep, T* const* pDst, con
 // [0, xLast] x [0, yLast] (the legacy rectangle [-1, xLast + 1] x
 // [-1, yLast + 1]) take the window at the nearest edge and read nothing
 // outside the image or the 8u table.
+//
+// 8u runs take the remap rows' forms of CubicQ14: one channel a vector of
+// points at a time (plainCubicRow8uC1), three and four channels with the
+// channels in vector lanes (CubicQ14Lanes); the same sums and shifts.
+// One-channel 32f runs take the remap rows' CubicPower with a window row in
+// the lanes of one vector (plainCubicRow32fC1), the same sums and roundings.
 template <class T, int N>
 void cubicClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const float* pyMap, int width, int xMin,
                   int yMin, int xMax, int yMax, int xLast, int yLast) {
   const Clip c{xMin, yMin, xMax, yMax, xLast, yLast};
+  if constexpr (std::is_same_v<T, std::uint8_t> && N == 1) {
+    plainCubicRow8uC1(pSrc, srcStep, pDst, pxMap, pyMap, width, c);
+    return;
+  }
+  if constexpr (std::is_same_v<T, float> && N == 1) {
+    plainCubicRow32fC1(pSrc, srcStep, pDst, pxMap, pyMap, width, c);
+    return;
+  }
   const Bounds<float> b(c);
   for (int k = 0; k < width; ++k) {
     const float x = pxMap[k], y = pyMap[k];
     if (!b.inside(x, y)) continue;
     T* d = pDst + static_cast<std::ptrdiff_t>(k) * N;
-    if constexpr (std::is_same_v<T, std::uint8_t>)
+    if constexpr (std::is_same_v<T, std::uint8_t> && (N == 3 || N == 4))
+      CubicQ14Lanes<N, N>::pixel(pSrc, srcStep, d, x, y, c);
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
       CubicQ14<N, N>::pixel(pSrc, srcStep, d, x, y, c);
     else if constexpr (std::is_same_v<T, float>)
       CubicPower<N, N>::pixel(pSrc, srcStep, d, x, y, c);

@@ -88,11 +88,45 @@ inline std::int32_t inverseRecord(const double q[4][2], std::int32_t orientation
 
 // The inverted points of n pixels of a span: W, U and V at its first
 // pixel, advanced by their increments; emit(i, X, Y) receives each. Modes
-// outside 0..3 emit nothing.
+// outside 0..3 emit nothing. The quadratic mode runs in chunks: the three
+// forms advanced point by point first (the same sums in the same order),
+// then the square roots and the roots' fused products a vector of points
+// at a time, then the points emitted in order.
 template <class Emit>
 inline void solvePoints(std::int32_t n, std::int32_t mode, std::int32_t root, double W, double dW, double U, double dU,
                         double V, double dV, double k, double shift, Emit emit) {
   if (mode < 0 || mode > 3) return;
+  if (mode == 0) {
+    namespace hn = hwy::HWY_NAMESPACE;
+    const hn::ScalableTag<double> dd;
+    const std::int32_t L = static_cast<std::int32_t>(hn::Lanes(dd));
+    constexpr std::int32_t kChunk = 128;
+    HWY_ALIGN double vs[kChunk], us[kChunk], ws[kChunk];
+    const auto vk = hn::Set(dd, k), vShift = hn::Set(dd, shift);
+    for (std::int32_t i0 = 0; i0 < n; i0 += kChunk) {
+      const std::int32_t m = n - i0 < kChunk ? n - i0 : kChunk;
+      for (std::int32_t j = 0; j < m; ++j) {
+        vs[j] = V, us[j] = U, ws[j] = W;
+        W += dW, U += dU, V += dV;
+      }
+      std::int32_t j = 0;
+      for (; j + L <= m; j += L) {
+        const auto v = hn::Load(dd, vs + j);
+        const auto sq = hn::Sqrt(hn::MulSub(v, v, hn::Load(dd, us + j)));
+        const auto r = root != 0 ? hn::Add(v, sq) : hn::Sub(v, sq);
+        hn::Store(hn::Add(r, vShift), dd, vs + j);
+        hn::Store(hn::MulAdd(vk, r, hn::Load(dd, ws + j)), dd, ws + j);
+      }
+      for (; j < m; ++j) {
+        const double sq = std::sqrt(std::fma(vs[j], vs[j], -us[j]));
+        const double r = root != 0 ? vs[j] + sq : vs[j] - sq;
+        vs[j] = r + shift;
+        ws[j] = std::fma(k, r, ws[j]);
+      }
+      for (j = 0; j < m; ++j) emit(i0 + j, vs[j], ws[j]);
+    }
+    return;
+  }
   for (std::int32_t i = 0; i < n; ++i) {
     double X, Y;
     if (mode == 0) {
