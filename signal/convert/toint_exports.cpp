@@ -163,13 +163,23 @@ void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue)
     (void)lo;
     auto c = hn::Vec<decltype(df)>{_mm256_min_ps(hi.raw, r.raw)};
 #elif HWY_TARGET <= HWY_AVX3
-    (void)lo;  // as above
-    auto c = hn::Vec<decltype(df)>{_mm512_min_ps(hi.raw, r.raw)};
+    // As above for the narrow types; the 32-bit destination measures faster
+    // with the generic steps.
+    hn::Vec<decltype(df)> c;
+    if constexpr (sizeof(D) < 4) {
+      c = hn::Vec<decltype(df)>{_mm512_min_ps(hi.raw, r.raw)};
+    } else {
+      c = hn::Min(hn::Max(r, lo), hi);
+    }
 #else
     auto c = hn::Min(hn::Max(r, lo), hi);  // a NaN lane takes lo
 #endif
     if (nanApart) c = hn::IfThenElse(hn::IsNaN(r), nanF, c);
+#if HWY_TARGET <= HWY_AVX3
+    auto v = sizeof(D) < 4 ? cvtInRange(di, c, NearestByMode) : NearestByMode ? hn::NearestInt(c) : hn::ConvertTo(di, c);
+#else
     auto v = cvtInRange(di, c, NearestByMode);
+#endif
     if constexpr (sizeof(D) == 4) {
       v = hn::IfThenElse(hn::RebindMask(di, hn::Ge(r, hn::Set(df, 2147483648.0f))), hn::Set(di, INT32_MAX), v);
     }
