@@ -33,46 +33,6 @@ void items(benchmark::State& st) { st.SetItemsProcessed(st.iterations() * st.ran
 #define OVK_SIZES ->Arg(4096)->Arg(1 << 20)
 
 // ---- Conversions ----
-void BM_Ovk_32f8u(benchmark::State& st) {
-  const int n = static_cast<int>(st.range(0));
-  auto s = randomVec<float>(n, -20, 300);
-  std::vector<std::uint8_t> d(n);
-  for (auto _ : st) {
-    ovksConvert_32f8u_Sfs(s.data(), d.data(), n, RoundNearestEven, 0);
-    benchmark::ClobberMemory();
-  }
-  items(st);
-}
-void BM_Cv_32f8u(benchmark::State& st) {
-  const int n = static_cast<int>(st.range(0));
-  auto s = randomVec<float>(n, -20, 300);
-  cv::Mat m(1, n, CV_32F, s.data()), d(1, n, CV_8U);
-  for (auto _ : st) {
-    m.convertTo(d, CV_8U);
-    benchmark::ClobberMemory();
-  }
-  items(st);
-}
-void BM_Ovk_32f16s(benchmark::State& st) {
-  const int n = static_cast<int>(st.range(0));
-  auto s = randomVec<float>(n, -40000, 40000);
-  std::vector<std::int16_t> d(n);
-  for (auto _ : st) {
-    ovksConvert_32f16s_Sfs(s.data(), d.data(), n, RoundNearestEven, 0);
-    benchmark::ClobberMemory();
-  }
-  items(st);
-}
-void BM_Cv_32f16s(benchmark::State& st) {
-  const int n = static_cast<int>(st.range(0));
-  auto s = randomVec<float>(n, -40000, 40000);
-  cv::Mat m(1, n, CV_32F, s.data()), d(1, n, CV_16S);
-  for (auto _ : st) {
-    m.convertTo(d, CV_16S);
-    benchmark::ClobberMemory();
-  }
-  items(st);
-}
 void BM_Ovk_16s32f(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   auto s = randomVec<std::int16_t>(n, -32768, 32767);
@@ -116,14 +76,45 @@ void BM_Cv_16f32f(benchmark::State& st) {
   }
   items(st);
 }
-BENCHMARK(BM_Ovk_32f8u) OVK_SIZES;
-BENCHMARK(BM_Cv_32f8u) OVK_SIZES;
-BENCHMARK(BM_Ovk_32f16s) OVK_SIZES;
-BENCHMARK(BM_Cv_32f16s) OVK_SIZES;
 BENCHMARK(BM_Ovk_16s32f) OVK_SIZES;
 BENCHMARK(BM_Cv_16s32f) OVK_SIZES;
 BENCHMARK(BM_Ovk_16f32f) OVK_SIZES;
 BENCHMARK(BM_Cv_16f32f) OVK_SIZES;
+
+// Single precision to the integer destinations, ties to even, sources in
+// [kLo, kHi).
+template <class D, StatusCode (*F)(const float*, D*, int, RoundMode, int), int kLo, int kHi>
+void BM_Ovk_32fTo(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto s = randomVec<float>(n, kLo, kHi);
+  std::vector<D> d(n);
+  for (auto _ : st) {
+    F(s.data(), d.data(), n, RoundNearestEven, 0);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+template <int kCvType, int kLo, int kHi>
+void BM_Cv_32fTo(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  auto s = randomVec<float>(n, kLo, kHi);
+  cv::Mat m(1, n, CV_32F, s.data()), d(1, n, kCvType);
+  for (auto _ : st) {
+    m.convertTo(d, kCvType);
+    benchmark::ClobberMemory();
+  }
+  items(st);
+}
+BENCHMARK(BM_Ovk_32fTo<std::uint8_t, ovksConvert_32f8u_Sfs, -20, 300>)->Name("BM_Ovk_32f8u") OVK_SIZES;
+BENCHMARK(BM_Cv_32fTo<CV_8U, -20, 300>)->Name("BM_Cv_32f8u") OVK_SIZES;
+BENCHMARK(BM_Ovk_32fTo<std::int16_t, ovksConvert_32f16s_Sfs, -40000, 40000>)->Name("BM_Ovk_32f16s") OVK_SIZES;
+BENCHMARK(BM_Cv_32fTo<CV_16S, -40000, 40000>)->Name("BM_Cv_32f16s") OVK_SIZES;
+BENCHMARK(BM_Ovk_32fTo<std::uint16_t, ovksConvert_32f16u_Sfs, -70000, 70000>)->Name("BM_Ovk_32f16u") OVK_SIZES;
+BENCHMARK(BM_Cv_32fTo<CV_16U, -70000, 70000>)->Name("BM_Cv_32f16u") OVK_SIZES;
+BENCHMARK(BM_Ovk_32fTo<std::int8_t, ovksConvert_32f8s_Sfs, -70000, 70000>)->Name("BM_Ovk_32f8s") OVK_SIZES;
+BENCHMARK(BM_Cv_32fTo<CV_8S, -70000, 70000>)->Name("BM_Cv_32f8s") OVK_SIZES;
+BENCHMARK(BM_Ovk_32fTo<std::int32_t, ovksConvert_32f32s_Sfs, -70000, 70000>)->Name("BM_Ovk_32f32s") OVK_SIZES;
+BENCHMARK(BM_Cv_32fTo<CV_32S, -70000, 70000>)->Name("BM_Cv_32f32s") OVK_SIZES;
 
 // ---- Division, logic, accumulation, flip ----
 void BM_Ovk_Div32f(benchmark::State& st) {

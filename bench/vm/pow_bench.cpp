@@ -69,6 +69,7 @@ const int kRegistered = [] {
   reg("pow32f/sleef_u10", sleefBinaryF, Sleef_powf8_u10avx2, kBase, kExp);
   reg("pow32f/libm", libmBinary<float, powfLibm>, kBase, kExp);
   reg("powx32f_gamma/A24", ovkPowx<float, ovksPowx_32f_A24>, 1.0f / 2.2f, kUnit);
+  reg("powx32f_gamma/A21", ovkPowx<float, ovksPowx_32f_A21>, 1.0f / 2.2f, kUnit);
   reg("powx32f_gamma/A11", ovkPowx<float, ovksPowx_32f_A11>, 1.0f / 2.2f, kUnit);
   reg("powx32f_gamma/sleef_u10", sleefUnaryF, gammaSleef, kUnit);
   reg("powx32f_gamma/libm", libmUnary<float, gammaLibm>, kUnit);

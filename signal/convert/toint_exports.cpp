@@ -86,6 +86,11 @@ hn::Vec<DF> roundVec(DF df, hn::Vec<DF> y) {
   }
 }
 
+// (At -march=x86-64-v4 GCC 12 warns that the undefined pass-through operand
+// of the 512-bit intrinsics below may be used uninitialized; it is not.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 // Conversions of lanes already clamped to the int32 range: no overflow
 // fix-up is needed (Highway's conversions add one).
 template <class DI, class V>
@@ -93,6 +98,9 @@ hn::Vec<DI> cvtInRange(DI di, V c, bool nearest) {
 #if HWY_TARGET == HWY_AVX2
   (void)di;
   return hn::Vec<DI>{nearest ? _mm256_cvtps_epi32(c.raw) : _mm256_cvttps_epi32(c.raw)};
+#elif HWY_TARGET <= HWY_AVX3
+  (void)di;
+  return hn::Vec<DI>{nearest ? _mm512_cvtps_epi32(c.raw) : _mm512_cvttps_epi32(c.raw)};
 #else
   return nearest ? hn::NearestInt(c) : hn::ConvertTo(di, c);
 #endif
@@ -110,6 +118,22 @@ template <class D>
 __m256i packOrdered16(__m256i a, __m256i b) {
   const __m256i p = std::is_same_v<D, std::uint8_t> ? _mm256_packus_epi16(a, b) : _mm256_packs_epi16(a, b);
   return _mm256_permute4x64_epi64(p, 0xD8);
+}
+#elif HWY_TARGET <= HWY_AVX3
+// The same on 512-bit vectors. Two vectors narrow to 16 bits with one pack
+// and a permutation of its 64-bit pieces; four narrow to 8 bits with three
+// packs left in block order, block b then holding 32-bit pieces b of a, b,
+// c, d, which one permutation transposes.
+template <class D>
+__m512i packOrdered32(__m512i a, __m512i b) {
+  const __m512i p = std::is_same_v<D, std::uint16_t> ? _mm512_packus_epi32(a, b) : _mm512_packs_epi32(a, b);
+  return _mm512_permutexvar_epi64(_mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7), p);
+}
+template <class D>
+__m512i packOrdered8(__m512i a, __m512i b, __m512i c, __m512i e) {
+  const __m512i ab = _mm512_packs_epi32(a, b), ce = _mm512_packs_epi32(c, e);
+  const __m512i p = std::is_same_v<D, std::uint8_t> ? _mm512_packus_epi16(ab, ce) : _mm512_packs_epi16(ab, ce);
+  return _mm512_permutexvar_epi32(_mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15), p);
 }
 #endif
 
@@ -138,11 +162,24 @@ void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue)
     // narrowing takes to the low bound.
     (void)lo;
     auto c = hn::Vec<decltype(df)>{_mm256_min_ps(hi.raw, r.raw)};
+#elif HWY_TARGET <= HWY_AVX3
+    // As above for the narrow types; the 32-bit destination measures faster
+    // with the generic steps.
+    hn::Vec<decltype(df)> c;
+    if constexpr (sizeof(D) < 4) {
+      c = hn::Vec<decltype(df)>{_mm512_min_ps(hi.raw, r.raw)};
+    } else {
+      c = hn::Min(hn::Max(r, lo), hi);
+    }
 #else
     auto c = hn::Min(hn::Max(r, lo), hi);  // a NaN lane takes lo
 #endif
     if (nanApart) c = hn::IfThenElse(hn::IsNaN(r), nanF, c);
+#if HWY_TARGET <= HWY_AVX3
+    auto v = sizeof(D) < 4 ? cvtInRange(di, c, NearestByMode) : NearestByMode ? hn::NearestInt(c) : hn::ConvertTo(di, c);
+#else
     auto v = cvtInRange(di, c, NearestByMode);
+#endif
     if constexpr (sizeof(D) == 4) {
       v = hn::IfThenElse(hn::RebindMask(di, hn::Ge(r, hn::Set(df, 2147483648.0f))), hn::Set(di, INT32_MAX), v);
     }
@@ -162,10 +199,21 @@ void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue)
       const __m256i b = packOrdered32<std::int16_t>(one(i + 2 * n).raw, one(i + 3 * n).raw);
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), packOrdered16<D>(a, b));
     }
+#elif HWY_TARGET <= HWY_AVX3
+  } else if constexpr (sizeof(D) == 2) {
+    for (; i + 2 * n <= len; i += 2 * n) {
+      _mm512_storeu_si512(d + i, packOrdered32<D>(one(i).raw, one(i + n).raw));
+    }
+  } else {
+    for (; i + 4 * n <= len; i += 4 * n) {
+      _mm512_storeu_si512(d + i, packOrdered8<D>(one(i).raw, one(i + n).raw, one(i + 2 * n).raw, one(i + 3 * n).raw));
+    }
 #endif
   }
   toIntScalar<R, float, D>(s + i, d + i, len - i, m, nanValue);
 }
+
+#pragma GCC diagnostic pop
 
 template <Rnd R, class D>
 void toIntVector(const float* s, D* d, std::int64_t len, float m, D nanValue) {

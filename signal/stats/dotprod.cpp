@@ -50,6 +50,22 @@ A dotReal(const S* a, const S* b, int64_t len) {
   constexpr int64_t kL = hn::MaxLanes(DA<A>());
   const int64_t m = len & ~(4 * kL - 1);
   auto p0 = hn::Zero(d), p1 = hn::Zero(d), p2 = hn::Zero(d), p3 = hn::Zero(d);
+#if HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(A) == sizeof(S)) {
+    // On 512-bit vectors P0 and P1 (P2 and P3) are the halves of one
+    // accumulator: the same products meet in the same partial sums.
+    const hn::FixedTag<A, 2 * kL> dw;
+    auto q01 = hn::Zero(dw), q23 = hn::Zero(dw);
+    for (int64_t i = 0; i < m; i += 4 * kL) {
+      q01 = hn::MulAdd(hn::LoadU(dw, a + i), hn::LoadU(dw, b + i), q01);
+      q23 = hn::MulAdd(hn::LoadU(dw, a + i + 2 * kL), hn::LoadU(dw, b + i + 2 * kL), q23);
+    }
+    p0 = hn::LowerHalf(d, q01);
+    p1 = hn::UpperHalf(d, q01);
+    p2 = hn::LowerHalf(d, q23);
+    p3 = hn::UpperHalf(d, q23);
+  } else
+#endif
   for (int64_t i = 0; i < m; i += 4 * kL) {
     p0 = hn::MulAdd(loadAs<A>(a + i), loadAs<A>(b + i), p0);
     p1 = hn::MulAdd(loadAs<A>(a + i + kL), loadAs<A>(b + i + kL), p1);

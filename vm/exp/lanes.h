@@ -78,6 +78,12 @@ HWY_INLINE hn::Mask<D> notLess(D d, V a, V b) {
   } else {
     return hn::Mask<D>{_mm256_cmp_pd(a.raw, b.raw, _CMP_NLT_UQ)};
   }
+#elif HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(hn::TFromD<D>) == 4) {
+    return hn::Mask<D>{_mm512_cmp_ps_mask(a.raw, b.raw, _CMP_NLT_UQ)};
+  } else {
+    return hn::Mask<D>{_mm512_cmp_pd_mask(a.raw, b.raw, _CMP_NLT_UQ)};
+  }
 #else
   return hn::Not(hn::Lt(a, b));
 #endif
@@ -91,6 +97,12 @@ HWY_INLINE hn::Mask<D> notLessEq(D d, V a, V b) {
   } else {
     return hn::Mask<D>{_mm256_cmp_pd(a.raw, b.raw, _CMP_NLE_UQ)};
   }
+#elif HWY_TARGET <= HWY_AVX3
+  if constexpr (sizeof(hn::TFromD<D>) == 4) {
+    return hn::Mask<D>{_mm512_cmp_ps_mask(a.raw, b.raw, _CMP_NLE_UQ)};
+  } else {
+    return hn::Mask<D>{_mm512_cmp_pd_mask(a.raw, b.raw, _CMP_NLE_UQ)};
+  }
 #else
   return hn::Not(hn::Le(a, b));
 #endif
@@ -101,6 +113,8 @@ HWY_INLINE hn::Mask<D> notLessEq(D d, V a, V b) {
 // looks only at the low index bits of one row; a higher index bit chooses
 // the row through the sign bit, so a 16-entry float table costs two
 // permutations and one blend on eight lanes, and one permutation on sixteen.
+// On 512-bit vectors the permutations read the low index bits themselves,
+// and a two-row table is one two-source permutation.
 template <int N, class D>
 struct Table {
   using T = hn::TFromD<D>;
@@ -116,10 +130,17 @@ struct Table {
   }
 
   HWY_INLINE hn::Vec<D> operator()(D d, hn::Vec<IntTag<D>> idx) const {
-    const IntTag<D> di;
 #if HWY_TARGET <= HWY_AVX3
-    const auto ix = hn::IndicesFromVec(d, hn::And(idx, hn::Set(di, kLanes - 1)));
+    (void)d;
+    if constexpr (kRows == 1) {
+      return hn::TableLookupLanes(rows[0], hn::Indices512<T>{idx.raw});
+    } else if constexpr (sizeof(T) == 4) {
+      return hn::Vec<D>{_mm512_permutex2var_ps(rows[0].raw, idx.raw, rows[1].raw)};
+    } else {
+      return hn::Vec<D>{_mm512_permutex2var_pd(rows[0].raw, idx.raw, rows[1].raw)};
+    }
 #else
+    const IntTag<D> di;
     // The permutation reads only the low index bits, so idx may carry
     // anything above its entry bits.
     hn::Indices256<T> ix{idx.raw};
@@ -131,7 +152,6 @@ struct Table {
       const auto dup = hn::DupEven(hn::BitCast(d32, idx));
       ix.raw = hn::Or(hn::ShiftLeft<1>(dup), hn::BitCast(d32, hn::Set(di, std::int64_t{1} << 32))).raw;
     }
-#endif
     const auto r0 = hn::TableLookupLanes(rows[0], ix);
     if constexpr (kRows == 1) {
       return r0;
@@ -141,6 +161,7 @@ struct Table {
       const auto r1 = hn::TableLookupLanes(rows[1], ix);
       return selectBySign(d, hn::BitCast(d, hn::ShiftLeft<kShift>(idx)), r1, r0);
     }
+#endif
   }
 };
 

@@ -64,6 +64,35 @@ HWY_INLINE V subBits(D d, V v, VI e) {
   return hn::BitCast(d, hn::Sub(hn::BitCast(IntTag<D>(), v), e));
 }
 
+// The sine's high rows by word, so that on 512-bit vectors each word of the
+// sixteen rows sits in two registers and is read by one two-source lane
+// permutation instead of eight row loads and a transpose.
+struct SinhHaWords {
+  alignas(64) double w[4][16];
+};
+constexpr SinhHaWords sinhHaWords() {
+  SinhHaWords t{};
+  for (int r = 0; r < 16; ++r) {
+    for (int k = 0; k < 4; ++k) t.w[k][r] = kSinhHaTab[r][k];
+  }
+  return t;
+}
+constexpr SinhHaWords kSinhHaWords = sinhHaWords();
+
+template <class D, class VI = hn::Vec<IntTag<D>>>
+HWY_INLINE void sinhHaRows(D d, VI j, hn::Vec<hn::RebindToUnsigned<D>> row[4]) {
+  const hn::RebindToUnsigned<D> du;
+#if HWY_TARGET <= HWY_AVX3
+  for (int k = 0; k < 4; ++k) {
+    const auto lo = hn::Load(d, kSinhHaWords.w[k]), hi = hn::Load(d, kSinhHaWords.w[k] + 8);
+    row[k] = hn::BitCast(du, hn::Vec<D>{_mm512_permutex2var_pd(lo.raw, j.raw, hi.raw)});
+  }
+#else
+  (void)d;
+  trig::loadRows4(du, reinterpret_cast<const std::uint64_t*>(&kSinhHaTab[0][0]), hn::BitCast(du, hn::ShiftLeft<2>(j)), row);
+#endif
+}
+
 template <bool kHigh>
 struct Sinh64K : KernelTraits<double> {
   static constexpr Special kSpecial = Special::WithStatus;
@@ -88,7 +117,7 @@ struct Sinh64K : KernelTraits<double> {
       V r = hn::MulAdd(n, hn::Neg(setBits(d, kLn2Hi)), a);
       r = hn::MulAdd(n, hn::Neg(setBits(d, kLn2Lo)), r);
       hn::Vec<decltype(du)> row[4];
-      trig::loadRows4(du, reinterpret_cast<const std::uint64_t*>(&kSinhHaTab[0][0]), hn::BitCast(du, hn::ShiftLeft<2>(j)), row);
+      sinhHaRows(d, j, row);
       const V P = addBits(d, hn::BitCast(d, row[0]), E);
       const V p = addBits(d, hn::BitCast(d, row[1]), E);
       const V Qv = subBits(d, hn::BitCast(d, row[2]), E);

@@ -46,32 +46,6 @@ HWY_INLINE VD expByTable(DD dd, VD z, const double* table = powtab::kPowExpTab) 
   return hn::BitCast(dd, hn::Add(hn::BitCast(di, V), scale));
 }
 
-// ln w for positive normal doubles w, by the same table as the power kernels'
-// high-accuracy logarithm: absolute error about 2^-38 (the cubic in
-// t = m r / 1024 - 1, |t| < 2^-9), so meant for float results of functions
-// whose logarithm stays away from zero.
-template <class DD, class VD = hn::Vec<DD>>
-HWY_INLINE VD lnByTable(DD dd, VD w) {
-  using namespace powtab;
-  const hn::RebindToSigned<DD> di;
-  const auto bits = hn::BitCast(di, w);
-  const VD two52 = hn::Set(dd, 4503599627370496.0);
-  const VD eb = hn::Sub(hn::BitCast(dd, hn::Or(hn::ShiftRight<52>(bits), hn::BitCast(di, two52))), two52);
-  const auto frac = hn::And(bits, hn::Set(di, 0x000FFFFFFFFFFFFFll));
-  const VD M = hn::BitCast(dd, hn::Or(frac, hn::Set(di, 0x3F50000000000000ll)));
-  const VD m = hn::BitCast(dd, hn::Or(frac, hn::Set(di, 0x3FF0000000000000ll)));
-  const hn::Rebind<float, DD> df;
-  const VD r = hn::Round(hn::Mul(hn::PromoteTo(dd, rcpEstimate14(df, hn::DemoteTo(df, m))), hn::Set(dd, 1024.0)));
-  const VD e = hn::Sub(eb, hn::IfThenElse(hn::Gt(r, hn::Set(dd, 724.0)), hn::Set(dd, 1023.0), hn::Set(dd, 1022.0)));
-  const auto idx = hn::And(hn::BitCast(di, hn::Add(r, hn::Set(dd, 4503599627370496.0 - 512.0))), hn::Set(di, 0x3FF));
-  const VD t = hn::MulSub(M, r, hn::Set(dd, 1.0));
-  VD L = hn::Add(t, hn::Mul(hn::MulAdd(t, hn::Set(dd, fromBitsC(0x3FD55555555543C5ull)),
-                                       hn::Set(dd, fromBitsC(0xBFDFFFFFFFFFF81Full))),
-                            hn::Mul(t, t)));
-  L = hn::Add(L, hn::GatherIndex(dd, kPowLnTab, idx));
-  return hn::Add(L, hn::Mul(e, hn::Set(dd, fromBitsC(0x3FE62E42FEFA39EFull))));
-}
-
 // Entries of a double table for the lanes of a vector: lane i reads
 // table[ix[i] & kMask]. The indices come from memory and the entries by
 // scalar loads combined into the vector, which on the cores we run on
@@ -224,6 +198,52 @@ HWY_INLINE hn::Mask<D> magnitudeAbove(D d, V z, int32_t boundBits) {
   return hn::RebindMask(d, hn::Gt(hn::BitCast(di, hn::Abs(z)), hn::Set(di, boundBits)));
 }
 
+// The rows {Th, Tl, rc} of the lower-accuracy reciprocal table for entries
+// i in 0..64. On 512-bit vectors the words of entries 0..63 sit by word in
+// four registers each and are read by two two-source lane permutations and
+// a blend on index bit 5; entry 64 is set apart. Elsewhere the rows are
+// loaded whole and transposed.
+#if HWY_TARGET <= HWY_AVX3
+struct PowLaWords {
+  alignas(64) float w[3][64];
+};
+constexpr PowLaWords powLaWords() {
+  PowLaWords t{};
+  for (int r = 0; r < 64; ++r) {
+    for (int k = 0; k < 3; ++k) t.w[k][r] = powtab::kPowLaRcpTab[r][k];
+  }
+  return t;
+}
+inline constexpr PowLaWords kPowLaWords = powLaWords();
+#endif
+
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE void powLaRows(D d, hn::Vec<hn::RebindToSigned<D>> i, V& Th, V& Tl, V& rc) {
+  using namespace powtab;
+#if HWY_TARGET <= HWY_AVX3
+  const hn::RebindToSigned<D> di;
+  const auto upper = hn::RebindMask(d, hn::TestBit(i, hn::Set(di, 32)));
+  const auto last = hn::RebindMask(d, hn::Eq(i, hn::Set(di, 64)));
+  V out[3];
+  for (int k = 0; k < 3; ++k) {
+    const float* w = kPowLaWords.w[k];
+    const V lo{_mm512_permutex2var_ps(hn::Load(d, w).raw, i.raw, hn::Load(d, w + 16).raw)};
+    const V hi{_mm512_permutex2var_ps(hn::Load(d, w + 32).raw, i.raw, hn::Load(d, w + 48).raw)};
+    out[k] = hn::IfThenElse(last, hn::Set(d, kPowLaRcpTab[64][k]), hn::IfThenElse(upper, hi, lo));
+  }
+  Th = out[0];
+  Tl = out[1];
+  rc = out[2];
+#else
+  const hn::RebindToUnsigned<D> du;
+  hn::Vec<decltype(du)> w[4];
+  trig::loadRows4(du, reinterpret_cast<const std::uint32_t*>(&kPowLaRcpTab[0][0]), hn::BitCast(du, hn::ShiftLeft<2>(i)), w);
+  Th = hn::BitCast(d, w[0]);
+  Tl = hn::BitCast(d, w[1]);
+  rc = hn::BitCast(d, w[2]);
+#endif
+}
+
 // Lower accuracy: ln a as a float pair from a 65-entry reciprocal table and a
 // cubic, the product with b in float pairs, and a quintic exponential.
 template <class D, class V = hn::Vec<D>>
@@ -232,13 +252,8 @@ HWY_INLINE V powLaCore(D d, V a, V b, hn::Mask<D>& outOfRange) {
   const hn::RebindToSigned<D> di;
   const auto ab = hn::BitCast(di, a);
   const auto i = hn::ShiftRight<17>(hn::Add(hn::And(ab, hn::Set(di, 0x007F0000)), hn::Set(di, 0x00010000)));
-  // One row {Th, Tl, rc, 0} per lane, loaded whole and transposed.
-  const hn::RebindToUnsigned<D> du;
-  hn::Vec<decltype(du)> w[4];
-  trig::loadRows4(du, reinterpret_cast<const std::uint32_t*>(&kPowLaRcpTab[0][0]), hn::BitCast(du, hn::ShiftLeft<2>(i)), w);
-  const V Th = hn::BitCast(d, w[0]);
-  const V Tl = hn::BitCast(d, w[1]);
-  const V rc = hn::BitCast(d, w[2]);
+  V Th, Tl, rc;
+  powLaRows(d, i, Th, Tl, rc);
   const V m = hn::BitCast(d, hn::Or(hn::And(ab, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3F800000)));
   const V e = hn::ConvertTo(d, hn::Sub(hn::ShiftRight<23>(ab), hn::Set(di, 127)));
   const V mh = hn::BitCast(d, hn::And(hn::BitCast(di, m), hn::Set(di, 0x7FFFFF00)));
