@@ -30,7 +30,11 @@ namespace ovk::image::colorkey {
 namespace hn = hwy::HWY_NAMESPACE;
 
 // Pixels that fit a lane: compare lanes with the key, select. Returns the
-// pixels done.
+// pixels done. The selection takes a vector of all-ones or zero lanes, not
+// a mask register: with AVX-512 a mask-register select folds the second
+// source's load into a merge-masked blend, which waits for the mask and so
+// for the first source's load (on rows from memory beyond the caches it ran
+// about 1.4 times the time of the vector select).
 template <class W>
 inline std::int64_t rowWords(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* o, std::int64_t width,
                              W key) {
@@ -40,7 +44,7 @@ inline std::int64_t rowWords(const std::uint8_t* a, const std::uint8_t* b, std::
   auto block = [&](std::int64_t x) {
     const auto p = hn::LoadU(dw, reinterpret_cast<const W*>(a) + x);
     const auto q = hn::LoadU(dw, reinterpret_cast<const W*>(b) + x);
-    hn::StoreU(hn::IfThenElse(hn::Eq(p, k), q, p), dw, reinterpret_cast<W*>(o) + x);
+    hn::StoreU(hn::IfVecThenElse(hn::VecFromMask(dw, hn::Eq(p, k)), q, p), dw, reinterpret_cast<W*>(o) + x);
   };
   std::int64_t x = 0;
   for (; x + 4 * n <= width; x += 4 * n) {
@@ -77,7 +81,7 @@ inline std::int64_t rowRgb(const std::uint8_t* a, const std::uint8_t* b, std::ui
     const auto lanes = hn::BitCast(d32, hn::TableLookupBytesOr0(p, spread));
     const auto m = hn::BitCast(d8, hn::VecFromMask(d32, hn::Eq(lanes, k)));
     const auto sel = hn::TableLookupBytesOr0(m, back);
-    const auto keyed = hn::IfThenElse(hn::MaskFromVec(sel), q, p);
+    const auto keyed = hn::IfVecThenElse(sel, q, p);  // a vector select, as in rowWords
     hn::StoreU(hn::IfThenElse(tail, hn::LoadU(d8, o + i), keyed), d8, o + i);
   }
   return i / 3;
