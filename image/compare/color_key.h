@@ -30,15 +30,16 @@ namespace ovk::image::colorkey {
 namespace hn = hwy::HWY_NAMESPACE;
 
 // Pixels that fit a lane: compare lanes with the key, select. Returns the
-// pixels done. The selection takes a vector of all-ones or zero lanes, not
-// a mask register: with AVX-512 a mask-register select folds the second
-// source's load into a merge-masked blend, which waits for the mask and so
-// for the first source's load (on rows from memory beyond the caches it ran
-// about 1.4 times the time of the vector select).
+// pixels done. At most 256-bit vectors, and the selection takes a vector of
+// all-ones or zero lanes, not a mask register: with AVX-512 a mask-register
+// select folds the second source's load into a merge-masked blend, which
+// waits for the mask and so for the first source's load, and 512-bit rows
+// ran about 1.5 times the time of 256-bit ones on images held in the last
+// level cache (either change alone did not reach the 256-bit AVX2 time).
 template <class W>
 inline std::int64_t rowWords(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* o, std::int64_t width,
                              W key) {
-  const hn::ScalableTag<W> dw;
+  const hn::CappedTag<W, 32 / sizeof(W)> dw;
   const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(dw));
   const auto k = hn::Set(dw, key);
   auto block = [&](std::int64_t x) {
