@@ -2,7 +2,8 @@
 // images, one thread: Over of AC4 pixels against libyuv's ARGBBlend (a
 // premultiplied over), the constant-opacity Plus against cv::addWeighted,
 // premultiplication against libyuv's ARGBAttenuate and OpenCV's
-// RGBA2mRGBA, the color key against a copy of the same bytes.
+// RGBA2mRGBA, the color key against a copy of the same bytes and a plain
+// loop.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -162,5 +163,41 @@ void BM_CompColorKey_8u_C3_memcpy(benchmark::State& st) {
   st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * im.n));
 }
 BENCHMARK(BM_CompColorKey_8u_C3_memcpy);
+
+// The plain per-pixel loop of the same rule (the compiler's vectorisation
+// at the build's level): a pixel of a equal to the key takes b's pixel.
+template <int kCh>
+void keyLoop(const Images& im, Images& out, const uint8_t* key) {
+  for (int y = 0; y < kH; ++y) {
+    const uint8_t* a = im.a.data() + size_t(y) * im.step;
+    const uint8_t* b = im.b.data() + size_t(y) * im.step;
+    uint8_t* d = out.d.data() + size_t(y) * im.step;
+    for (int x = 0; x < kW * kCh; x += kCh) {
+      bool match = true;
+      for (int c = 0; c < kCh; ++c) match &= a[x + c] == key[c];
+      for (int c = 0; c < kCh; ++c) d[x + c] = match ? b[x + c] : a[x + c];
+    }
+  }
+}
+void BM_CompColorKey_8u_C4_loop(benchmark::State& st) {
+  Images im(4);
+  const uint8_t key[4] = {7, 14, 21, 28};
+  for (auto _ : st) {
+    keyLoop<4>(im, im, key);
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * im.n));
+}
+BENCHMARK(BM_CompColorKey_8u_C4_loop);
+void BM_CompColorKey_8u_C3_loop(benchmark::State& st) {
+  Images im(3);
+  const uint8_t key[3] = {7, 14, 21};
+  for (auto _ : st) {
+    keyLoop<3>(im, im, key);
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * im.n));
+}
+BENCHMARK(BM_CompColorKey_8u_C3_loop);
 
 }  // namespace

@@ -30,17 +30,22 @@ namespace ovk::image::colorkey {
 namespace hn = hwy::HWY_NAMESPACE;
 
 // Pixels that fit a lane: compare lanes with the key, select. Returns the
-// pixels done.
+// pixels done. At most 256-bit vectors, and the selection takes a vector of
+// all-ones or zero lanes, not a mask register: with AVX-512 a mask-register
+// select folds the second source's load into a merge-masked blend, which
+// waits for the mask and so for the first source's load, and 512-bit rows
+// ran about 1.5 times the time of 256-bit ones on images held in the last
+// level cache (either change alone did not reach the 256-bit AVX2 time).
 template <class W>
 inline std::int64_t rowWords(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* o, std::int64_t width,
                              W key) {
-  const hn::ScalableTag<W> dw;
+  const hn::CappedTag<W, 32 / sizeof(W)> dw;
   const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(dw));
   const auto k = hn::Set(dw, key);
   auto block = [&](std::int64_t x) {
     const auto p = hn::LoadU(dw, reinterpret_cast<const W*>(a) + x);
     const auto q = hn::LoadU(dw, reinterpret_cast<const W*>(b) + x);
-    hn::StoreU(hn::IfThenElse(hn::Eq(p, k), q, p), dw, reinterpret_cast<W*>(o) + x);
+    hn::StoreU(hn::IfVecThenElse(hn::VecFromMask(dw, hn::Eq(p, k)), q, p), dw, reinterpret_cast<W*>(o) + x);
   };
   std::int64_t x = 0;
   for (; x + 4 * n <= width; x += 4 * n) {
@@ -55,20 +60,21 @@ inline std::int64_t rowWords(const std::uint8_t* a, const std::uint8_t* b, std::
 
 // Three-byte pixels, four per 16-byte block: each pixel spread into a
 // 32-bit lane (fourth byte zero) and compared with the key, the lane masks
-// spread back over the pixels' bytes. A block reads and writes 16 bytes and
-// keeps 12: its last 4 bytes are written back with the destination's own
-// bytes, so a destination that is either source (same rows) is still read
-// unchanged by the next block. Blocks stop 4 bytes before the row's end.
-// Returns the pixels done.
+// spread back over the pixels' bytes. A block reads 16 bytes of each source
+// and writes its 12 result bytes only (an 8-byte and a 4-byte store), so a
+// destination that is either source (same rows) is still read unchanged by
+// the next block, and no load waits on a store it partly overlaps (writing
+// 16 bytes with the last 4 read back from the destination made every block
+// reload bytes the previous block had just stored: about 4 times slower).
+// Blocks stop 4 bytes before the row's end. Returns the pixels done.
 inline std::int64_t rowRgb(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* o, std::int64_t width,
                            std::uint32_t key) {
   const hn::Full128<std::uint8_t> d8;
   const hn::Full128<std::uint32_t> d32;
   alignas(16) static constexpr std::uint8_t kSpread[16] = {0, 1, 2, 0x80, 3, 4, 5, 0x80, 6, 7, 8, 0x80, 9, 10, 11, 0x80};
   alignas(16) static constexpr std::uint8_t kBack[16] = {0, 0, 0, 4, 4, 4, 8, 8, 8, 12, 12, 12, 0x80, 0x80, 0x80, 0x80};
-  alignas(16) static constexpr std::uint8_t kTail[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+  const hn::Full64<std::uint8_t> h8;
   const auto spread = hn::Load(d8, kSpread), back = hn::Load(d8, kBack);
-  const auto tail = hn::MaskFromVec(hn::Load(d8, kTail));
   const auto k = hn::Set(d32, key);
   const std::int64_t bytes = width * 3;
   std::int64_t i = 0;
@@ -77,8 +83,9 @@ inline std::int64_t rowRgb(const std::uint8_t* a, const std::uint8_t* b, std::ui
     const auto lanes = hn::BitCast(d32, hn::TableLookupBytesOr0(p, spread));
     const auto m = hn::BitCast(d8, hn::VecFromMask(d32, hn::Eq(lanes, k)));
     const auto sel = hn::TableLookupBytesOr0(m, back);
-    const auto keyed = hn::IfThenElse(hn::MaskFromVec(sel), q, p);
-    hn::StoreU(hn::IfThenElse(tail, hn::LoadU(d8, o + i), keyed), d8, o + i);
+    const auto keyed = hn::IfVecThenElse(sel, q, p);  // a vector select, as in rowWords
+    hn::StoreU(hn::LowerHalf(h8, keyed), h8, o + i);
+    store<std::uint32_t>(o + i + 8, hn::ExtractLane(hn::BitCast(d32, keyed), 2));
   }
   return i / 3;
 }
