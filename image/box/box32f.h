@@ -14,7 +14,12 @@
 //    Each call starts its own ring and cycle.
 //
 // Vector lanes run across outputs, so each output keeps exactly these
-// operations whatever the vector width.
+// operations whatever the vector width. One thing is left to the compiler:
+// which operand of an addition goes first in the instruction (a + b and
+// b + a are one operation to it), and with two NaN operands the first one's
+// payload is the result's. A vector body and its scalar tail may order them
+// differently, so NaN payloads, and nothing else, can differ between vector
+// widths and between positions along a row.
 //
 // A kernel reads source row y + bottom and output row y - 1 before it writes
 // output row y, so source and destination may be the same image with the
