@@ -372,17 +372,19 @@ struct Runner {
   // block's total carried into the upper one, and the previous vector's total
   // added), then S(i) = P[i + mw CH] - P[i], two loads per eight elements
   // whatever the mask width. The totals wrap modulo 2^32, the differences are
-  // still the exact window sums (each below 2^24). Eight-lane vectors only;
-  // returns the number of elements written (0 otherwise).
+  // still the exact window sums (each below 2^24). Eight-lane vectors (256
+  // bits also where wider ones exist: the in-block prefix steps are written
+  // for two 128-bit blocks); returns the number of elements written (0
+  // otherwise).
   // Whether prefixMeans8u runs at this build's vector width.
   static bool totalsRun() {
     namespace hn = hwy::HWY_NAMESPACE;
-    return hn::Lanes(hn::ScalableTag<std::int32_t>()) == 8;
+    return hn::Lanes(hn::CappedTag<std::int32_t, 8>()) == 8;
   }
   static int prefixMeans8u(const std::int32_t* a, std::uint8_t* out, int w, int mw, float r) {
     static_assert(CH == 1 || CH == 4, "one- or four-element pixels");
     namespace hn = hwy::HWY_NAMESPACE;
-    const hn::ScalableTag<std::int32_t> di;
+    const hn::CappedTag<std::int32_t, 8> di;
     const hn::Rebind<float, decltype(di)> df;
     const hn::Rebind<std::uint8_t, decltype(di)> du8;
     constexpr int kT = 480;
