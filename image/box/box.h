@@ -534,6 +534,17 @@ void run(const T* src, int sstep, D* dst, int dstep, ImageSize roi, ImageSize ma
   k.initial(acc, 0);
   for (int y = 0; y < g.h; ++y) {
     D* out = inPlace ? ring + (y % slots) * ringRow : rowPtr(dst, dstep, y);
+    // The row entering the window one step later, toward the second-level
+    // cache: each row is a stream of its own, too short for the hardware
+    // prefetchers to reach it in time.
+    if (y + 2 < g.h && g.mh > 1) {
+      const T* nx = k.row(y + 2 + g.mh - 1 - g.ay);
+      if (nx) {
+        const char* p = reinterpret_cast<const char*>(nx + (g.jd0 - g.ax) * CH);
+        const std::int64_t bytes = static_cast<std::int64_t>(g.jd1 - g.jd0) * CH * sizeof(T);
+        for (std::int64_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o, 0, 2);
+      }
+    }
     k.rowPass(acc, out, r, exact);
     // A one-row mask takes its column sums afresh from every row.
     if (y + 1 < g.h) {
