@@ -214,8 +214,12 @@ struct Runner {
   // Widest mask (in elements) the doubling sums take: their scratch rows hold
   // a tile plus the mask.
   static constexpr int kSpan = 512;
-  // Widest mask the fused 8u one-channel means take (wider ones slide).
-  static constexpr int kFusedMax = 15;
+  // Widest mask the fused 8u one-channel means take (wider ones take the
+  // running totals): with eight-lane vectors the totals' two loads per eight
+  // outputs beat the mask's loads from eight columns on, with sixteen-lane
+  // ones the fused sums stay ahead up to 15 (the totals run on eight lanes).
+  static constexpr int kFusedMax =
+      hwy::HWY_NAMESPACE::MaxLanes(hwy::HWY_NAMESPACE::ScalableTag<std::int32_t>()) == 8 ? 7 : 15;
   // Narrowest mask the four-element running totals take.
   static constexpr int kPrefixMin4 = 2;
 
