@@ -214,8 +214,12 @@ struct Runner {
   // Widest mask (in elements) the doubling sums take: their scratch rows hold
   // a tile plus the mask.
   static constexpr int kSpan = 512;
-  // Widest mask the fused 8u one-channel means take (wider ones slide).
-  static constexpr int kFusedMax = 15;
+  // Widest mask the fused 8u one-channel means take (wider ones take the
+  // running totals): with eight-lane vectors the totals' two loads per eight
+  // outputs beat the mask's loads from eight columns on, with sixteen-lane
+  // ones the fused sums stay ahead up to 15 (the totals run on eight lanes).
+  static constexpr int kFusedMax =
+      hwy::HWY_NAMESPACE::MaxLanes(hwy::HWY_NAMESPACE::ScalableTag<std::int32_t>()) == 8 ? 7 : 15;
   // Narrowest mask the four-element running totals take.
   static constexpr int kPrefixMin4 = 2;
 
@@ -372,17 +376,19 @@ struct Runner {
   // block's total carried into the upper one, and the previous vector's total
   // added), then S(i) = P[i + mw CH] - P[i], two loads per eight elements
   // whatever the mask width. The totals wrap modulo 2^32, the differences are
-  // still the exact window sums (each below 2^24). Eight-lane vectors only;
-  // returns the number of elements written (0 otherwise).
+  // still the exact window sums (each below 2^24). Eight-lane vectors (256
+  // bits also where wider ones exist: the in-block prefix steps are written
+  // for two 128-bit blocks); returns the number of elements written (0
+  // otherwise).
   // Whether prefixMeans8u runs at this build's vector width.
   static bool totalsRun() {
     namespace hn = hwy::HWY_NAMESPACE;
-    return hn::Lanes(hn::ScalableTag<std::int32_t>()) == 8;
+    return hn::Lanes(hn::CappedTag<std::int32_t, 8>()) == 8;
   }
   static int prefixMeans8u(const std::int32_t* a, std::uint8_t* out, int w, int mw, float r) {
     static_assert(CH == 1 || CH == 4, "one- or four-element pixels");
     namespace hn = hwy::HWY_NAMESPACE;
-    const hn::ScalableTag<std::int32_t> di;
+    const hn::CappedTag<std::int32_t, 8> di;
     const hn::Rebind<float, decltype(di)> df;
     const hn::Rebind<std::uint8_t, decltype(di)> du8;
     constexpr int kT = 480;
@@ -532,6 +538,17 @@ void run(const T* src, int sstep, D* dst, int dstep, ImageSize roi, ImageSize ma
   k.initial(acc, 0);
   for (int y = 0; y < g.h; ++y) {
     D* out = inPlace ? ring + (y % slots) * ringRow : rowPtr(dst, dstep, y);
+    // The row entering the window one step later, toward the second-level
+    // cache: each row is a stream of its own, too short for the hardware
+    // prefetchers to reach it in time.
+    if (y + 2 < g.h && g.mh > 1) {
+      const T* nx = k.row(y + 2 + g.mh - 1 - g.ay);
+      if (nx) {
+        const char* p = reinterpret_cast<const char*>(nx + (g.jd0 - g.ax) * CH);
+        const std::int64_t bytes = static_cast<std::int64_t>(g.jd1 - g.jd0) * CH * sizeof(T);
+        for (std::int64_t o = 0; o < bytes; o += 64) __builtin_prefetch(p + o, 0, 2);
+      }
+    }
     k.rowPass(acc, out, r, exact);
     // A one-row mask takes its column sums afresh from every row.
     if (y + 1 < g.h) {

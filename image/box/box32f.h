@@ -14,7 +14,12 @@
 //    Each call starts its own ring and cycle.
 //
 // Vector lanes run across outputs, so each output keeps exactly these
-// operations whatever the vector width.
+// operations whatever the vector width. One thing is left to the compiler:
+// which operand of an addition goes first in the instruction (a + b and
+// b + a are one operation to it), and with two NaN operands the first one's
+// payload is the result's. A vector body and its scalar tail may order them
+// differently, so NaN payloads, and nothing else, can differ between vector
+// widths and between positions along a row.
 //
 // A kernel reads source row y + bottom and output row y - 1 before it writes
 // output row y, so source and destination may be the same image with the
@@ -87,12 +92,6 @@ HWY_INLINE void hsums(const Byte* s, std::int64_t i, int mw, int n, hn::Vec<D> (
   }
 }
 
-inline float hsum1(const Byte* s, std::int64_t i, int mw, int n) {
-  float h = 0.0f;
-  for (int k = 0; k < mw; ++k) h = h + ldf(s, i + static_cast<std::int64_t>(k) * n);
-  return h;
-}
-
 // d[i] = +0.0 + slot 0 [i] + slot 1 [i] + ... + slot mh-1 [i], for i < count.
 inline void columnSums(const float* ring, std::int64_t slotStride, int mh, Byte* d, int count) {
   const DF df;
@@ -111,10 +110,11 @@ inline void columnSums(const float* ring, std::int64_t slotStride, int mh, Byte*
     for (int s = 0; s < mh; ++s) v = hn::Add(v, loadF(r, s * slotStride + i));
     storeF(v, d, i);
   }
-  for (; i < count; ++i) {
-    float v = 0.0f;
-    for (int s = 0; s < mh; ++s) v = v + ring[s * slotStride + i];
-    stf(d, i, v);
+  if (i < count) {
+    const auto m = hn::FirstN(df, static_cast<std::size_t>(count - i));
+    VF v = hn::Zero(df);
+    for (int s = 0; s < mh; ++s) v = hn::Add(v, hn::MaskedLoad(m, df, ring + s * slotStride + i));
+    hn::BlendedStore(v, m, df, reinterpret_cast<float*>(d + 4 * i));
   }
 }
 
@@ -151,15 +151,22 @@ void rowPass(const Byte* e, float* slot, const Byte* prev, Byte* d, int count, i
     hsums<1, D>(e, i, mw, n, v);
     put(v[0], i);
   }
-  for (; i < count; ++i) {
-    const float h = hsum1(e, i, mw, n);
-    const float nv = kMean ? h * scale : h;
+  // The last count - i < L outputs in one masked vector, the same operations
+  // lane by lane: a narrow region (a side strip) is all tail, and summed one
+  // output at a time its chains of adds would run back to back.
+  if (i < count) {
+    const auto m = hn::FirstN(df, static_cast<std::size_t>(count - i));
+    auto ld = [&](const Byte* p, std::int64_t j) { return hn::MaskedLoad(m, df, reinterpret_cast<const float*>(p + 4 * j)); };
+    auto st = [&](V v, Byte* p, std::int64_t j) { hn::BlendedStore(v, m, df, reinterpret_cast<float*>(p + 4 * j)); };
+    V h = hn::Zero(df);
+    for (int k = 0; k < mw; ++k) h = hn::Add(h, ld(e, i + static_cast<std::int64_t>(k) * n));
+    const V nv = kMean ? hn::Mul(h, vs) : h;
     if constexpr (kRunning) {
-      const float ov = slot[i];
-      slot[i] = nv;
-      stf(d, i, nv + (ldf(prev, i) - ov));
+      const V ov = ld(sl, i);
+      st(nv, sl, i);
+      st(hn::Add(nv, hn::Sub(ld(prev, i), ov)), d, i);
     } else {
-      slot[i] = nv;
+      st(nv, sl, i);
     }
   }
 }

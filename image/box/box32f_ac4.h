@@ -17,6 +17,9 @@
 // the inputs of the four side pieces are gathered into the work buffer
 // before the centre is filtered onto itself through a delay ring of
 // ay + 1 rows.
+//
+// As in box32f.h, only the payload of a NaN from two NaN operands is left to
+// the compiler's order of an addition's operands.
 #ifndef OVK_IMAGE_BOX_BOX32F_AC4_H
 #define OVK_IMAGE_BOX_BOX32F_AC4_H
 

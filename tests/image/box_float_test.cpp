@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -148,6 +149,54 @@ struct Case {
   int w, h, mw, mh, word;
 };
 
+// NaN and infinity at scattered elements of the source (margin included):
+// NaNs of several payloads and both signs, and infinities of both signs,
+// whose differences give new NaNs.
+void sprinkle(std::vector<float>& data) {
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    if (i % 613 == 5) {
+      const std::uint32_t bits = 0x7FC00000u | (static_cast<std::uint32_t>(i * 2654435761u >> 10) & 0x3FFFFFu) |
+                                 (i % 2 ? 0x80000000u : 0u);
+      std::memcpy(&data[i], &bits, sizeof bits);
+    } else if (i % 509 == 11) {
+      data[i] = i % 2 ? -INFINITY : INFINITY;
+    }
+  }
+}
+
+// Equal bits or, where NaNs are let in, NaN both. Which NaN an addition of
+// two NaNs passes on follows the order the compiler gives its operands,
+// which may differ between a vector body and its scalar tail, so NaN
+// payloads are not held.
+bool same(float a, float b, bool nonFinite) {
+  return std::memcmp(&a, &b, sizeof a) == 0 || (nonFinite && a != a && b != b);
+}
+
+const float kValue[4] = {3.5f, -2.25f, 7.0f, 0.125f};
+
+// One case of the one-, three- and four-channel entries against the model.
+void checkCase(const Case& k, int n, bool mean, bool inPlace, int margin, std::uint64_t seed, bool nonFinite) {
+  Plane<float> src(k.w, k.h, n, margin, seed, -50, 100);
+  if (nonFinite) sprinkle(src.data);
+  Plane<float> dst(k.w, k.h, n, margin, 5, -50, 100);
+  Plane<float> want = dst;
+  if (inPlace) dst.data = src.data;
+  model(src.roi(), src.stride, want.roi(), want.stride, k.w, k.h, k.mw, k.mh, k.word, kValue, n, mean);
+  int size = 0;
+  ASSERT_EQ(ovkiFilterBoxBorderGetBufferSize({k.w, k.h}, {k.mw, k.mh}, Type32f, n, &size), StatusOk);
+  ovktest::Guarded<std::uint8_t> buf(size);
+  ASSERT_EQ(call(n, mean, inPlace ? dst.roi() : src.roi(), src.step(), dst.roi(), dst.step(), {k.w, k.h},
+                 {k.mw, k.mh}, k.word, kValue, buf.data()),
+            StatusOk);
+  for (int y = 0; y < k.h; ++y)
+    for (int e = 0; e < k.w * n; ++e) {
+      const float a = dst.at(0, y, e), b = want.at(0, y, e);
+      ASSERT_TRUE(same(a, b, nonFinite))
+          << a << " vs " << b << " at element " << e << " row " << y << ", " << k.w << "x" << k.h << " mask " << k.mw
+          << "x" << k.mh << " word " << k.word << " channels " << n << " mean " << mean << " in place " << inPlace;
+    }
+}
+
 TEST(FloatBox, MatchesTheModelBitForBit) {
   const Case cases[] = {
       {40, 80, 3, 3, BorderReplicate},  // rows 35 and 70 summed afresh
@@ -167,33 +216,12 @@ TEST(FloatBox, MatchesTheModelBitForBit) {
       {3, 70, 1, 6, 0x56},          // one column wide mask
       {1, 1, 1, 1, BorderReplicate},
   };
-  const float value[4] = {3.5f, -2.25f, 7.0f, 0.125f};
   const int margin = 24;
   for (const Case& k : cases)
     for (int n : {1, 3, 4})
       for (bool mean : {true, false})
-        for (bool inPlace : {false, true}) {
-          Plane<float> src(k.w, k.h, n, margin, 11 + k.w * 7 + k.mh + n, -50, 100);
-          Plane<float> dst(k.w, k.h, n, margin, 5, -50, 100);
-          Plane<float> want = dst;
-          if (inPlace) dst.data = src.data;
-          const std::ptrdiff_t fs = src.stride;
-          model(src.roi(), fs, want.roi(), want.stride, k.w, k.h, k.mw, k.mh, k.word, value, n, mean);
-          int size = 0;
-          ASSERT_EQ(ovkiFilterBoxBorderGetBufferSize({k.w, k.h}, {k.mw, k.mh}, Type32f, n, &size), StatusOk);
-          ovktest::Guarded<std::uint8_t> buf(size);
-          ASSERT_EQ(call(n, mean, inPlace ? dst.roi() : src.roi(), src.step(), dst.roi(), dst.step(), {k.w, k.h},
-                         {k.mw, k.mh}, k.word, value, buf.data()),
-                    StatusOk);
-          for (int y = 0; y < k.h; ++y)
-            for (int e = 0; e < k.w * n; ++e) {
-              const float a = dst.at(0, y, e), b = want.at(0, y, e);
-              ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0)
-                  << a << " vs " << b << " at element " << e << " row " << y << ", " << k.w << "x" << k.h << " mask "
-                  << k.mw << "x" << k.mh << " word " << k.word << " channels " << n << " mean " << mean << " in place "
-                  << inPlace;
-            }
-        }
+        for (bool inPlace : {false, true})
+          ASSERT_NO_FATAL_FAILURE(checkCase(k, n, mean, inPlace, margin, 11 + k.w * 7 + k.mh + n, false));
 }
 
 // The AC4 kernel: s at the window origin of output (0, 0); channels 0 to 2.
@@ -304,6 +332,29 @@ void modelAc4(const float* s, std::ptrdiff_t ss, float* d, std::ptrdiff_t ds, in
   }
 }
 
+// One case of the AC4 entries against their model.
+void checkAc4Case(const Case& k, bool sum, bool inPlace, int margin, std::uint64_t seed, bool nonFinite) {
+  Plane<float> src(k.w, k.h, 4, margin, seed, -50, 100);
+  if (nonFinite) sprinkle(src.data);
+  Plane<float> dst(k.w, k.h, 4, margin, 9, -50, 100);
+  if (inPlace) dst.data = src.data;
+  Plane<float> want = dst;
+  modelAc4(src.roi(), src.stride, want.roi(), want.stride, k.w, k.h, k.mw, k.mh, k.word, kValue, sum);
+  int size = 0;
+  ASSERT_EQ(ovkiFilterBoxBorderGetBufferSize({k.w, k.h}, {k.mw, k.mh}, Type32f, 4, &size), StatusOk);
+  ovktest::Guarded<std::uint8_t> buf(size);
+  const float* from = inPlace ? dst.roi() : src.roi();
+  const ImageSize roi{k.w, k.h}, mask{k.mw, k.mh};
+  ASSERT_EQ(sum ? ovkiSumWindow_32f_AC4R(from, src.step(), dst.roi(), dst.step(), roi, mask, k.word, kValue, buf.data())
+                : ovkiFilterBoxBorder_32f_AC4R(from, src.step(), dst.roi(), dst.step(), roi, mask, k.word, kValue,
+                                               buf.data()),
+            StatusOk);
+  for (std::size_t i = 0; i < dst.data.size(); ++i)
+    ASSERT_TRUE(same(dst.data[i], want.data[i], nonFinite))
+        << dst.data[i] << " vs " << want.data[i] << " at " << i << ", " << k.w << "x" << k.h << " mask " << k.mw << "x"
+        << k.mh << " word " << k.word << " sums " << sum << " in place " << inPlace;
+}
+
 TEST(FloatBox, Ac4MeansAndSumsMatchTheModelBitForBit) {
   const Case cases[] = {
       {40, 30, 5, 5, BorderReplicate},
@@ -320,31 +371,39 @@ TEST(FloatBox, Ac4MeansAndSumsMatchTheModelBitForBit) {
       {20, 15, 11, 9, 0xF0},
       {30, 20, 1, 1, BorderConstant},
   };
-  const float value[4] = {3.5f, -2.25f, 7.0f, 0.125f};
   const int margin = 16;
   for (const Case& k : cases)
     for (bool sum : {false, true})
-      for (bool inPlace : {false, true}) {
-        Plane<float> src(k.w, k.h, 4, margin, 3 + k.w * 5 + k.mw, -50, 100);
-        Plane<float> dst(k.w, k.h, 4, margin, 9, -50, 100);
-        if (inPlace) dst.data = src.data;
-        Plane<float> want = dst;
-        modelAc4(src.roi(), src.stride, want.roi(), want.stride, k.w, k.h, k.mw, k.mh, k.word, value, sum);
-        int size = 0;
-        ASSERT_EQ(ovkiFilterBoxBorderGetBufferSize({k.w, k.h}, {k.mw, k.mh}, Type32f, 4, &size), StatusOk);
-        ovktest::Guarded<std::uint8_t> buf(size);
-        const float* from = inPlace ? dst.roi() : src.roi();
-        const ImageSize roi{k.w, k.h}, mask{k.mw, k.mh};
-        ASSERT_EQ(
-            sum ? ovkiSumWindow_32f_AC4R(from, src.step(), dst.roi(), dst.step(), roi, mask, k.word, value, buf.data())
-                : ovkiFilterBoxBorder_32f_AC4R(from, src.step(), dst.roi(), dst.step(), roi, mask, k.word, value,
-                                               buf.data()),
-            StatusOk);
-        for (std::size_t i = 0; i < dst.data.size(); ++i)
-          ASSERT_EQ(std::memcmp(&dst.data[i], &want.data[i], sizeof(float)), 0)
-              << dst.data[i] << " vs " << want.data[i] << " at " << i << ", " << k.w << "x" << k.h << " mask " << k.mw
-              << "x" << k.mh << " word " << k.word << " sums " << sum << " in place " << inPlace;
-      }
+      for (bool inPlace : {false, true})
+        ASSERT_NO_FATAL_FAILURE(checkAc4Case(k, sum, inPlace, margin, 3 + k.w * 5 + k.mw, false));
+}
+
+// Infinities and NaNs go where the order of operations sends them: a NaN or
+// infinity carried down a column by the running update until a re-summed
+// row, infinities of both signs meeting in a window; the AC4 forms likewise.
+// Geometries whose rows end in the scalar tail of one vector width and not
+// of the other.
+TEST(FloatBox, NonFiniteValuesFollowTheOrder) {
+  const Case cases[] = {
+      {14, 43, 15, 11, 0x50},          // rows 35 to 42 summed afresh
+      {37, 40, 11, 11, BorderMirror},  // every stripe built
+      {61, 40, 11, 5, 0xF0},
+      {124, 6, 12, 8, 0xF6},
+      {20, 59, 12, 11, 0x71},
+  };
+  for (const Case& k : cases)
+    for (int n : {1, 3, 4})
+      for (bool mean : {true, false})
+        for (bool inPlace : {false, true})
+          ASSERT_NO_FATAL_FAILURE(checkCase(k, n, mean, inPlace, 16, 7 + k.w * 3 + n, true));
+  const Case ac4Cases[] = {
+      {14, 43, 15, 11, BorderMirror},
+      {37, 40, 11, 11, 0xF1},
+      {61, 40, 11, 5, 0x56},
+  };
+  for (const Case& k : ac4Cases)
+    for (bool sum : {false, true})
+      for (bool inPlace : {false, true}) ASSERT_NO_FATAL_FAILURE(checkAc4Case(k, sum, inPlace, 16, 3 + k.w, true));
 }
 
 }  // namespace
