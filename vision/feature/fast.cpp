@@ -207,17 +207,19 @@ inline void pretestRow(const std::uint8_t* c, int len, const Ctx& k, std::uint8_
   }
 }
 
-// Lanes of the byte vectors that the 16-point path classifies at once.
+// Lanes of the widest byte vectors that the 16-point path classifies at
+// once.
 constexpr int kLanes = static_cast<int>(hn::MaxLanes(hn::ScalableTag<std::uint8_t>()));
 
-// Classes of the pixels c[0 .. lanes - 1] for circles of at most 16 points:
+// Classes of the pixels c[0 .. lanes - 1] (the lanes of du) for circles of
+// at most 16 points:
 // per point a brighter and a darker byte mask by saturating differences,
 // then per lane the length of the current run of each class, walked twice
 // round the circle so that runs through point 0 count. Returns the number of
 // corners; cls and (when asked) score are stored only when there is one,
 // score 0 in the lanes that are no corner.
-inline int classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls, std::uint8_t* score) {
-  const hn::ScalableTag<std::uint8_t> du;
+template <class D>
+inline int classifyVector(D du, const std::uint8_t* c, const Ctx& k, std::uint8_t* cls, std::uint8_t* score) {
   using V = hn::Vec<decltype(du)>;
   const V t = hn::Set(du, static_cast<std::uint8_t>(k.t < 255 ? k.t : 255));
   const V v = hn::LoadU(du, c);
@@ -301,11 +303,12 @@ inline std::int64_t suppressRow(const std::uint8_t* above, const std::uint8_t* m
   return j;
 }
 
-// Calls fn(x, cls, score) for each corner of one block of kLanes columns
-// from x, given their classes and scores (0 where there is no corner).
+// Calls fn(x, cls, score) for each corner of one block of lanes columns
+// (a multiple of 8) from x, given their classes and scores (0 where there
+// is no corner).
 template <class Fn>
-inline void eachCorner(int x, const std::uint8_t* cls, const std::uint8_t* score, Fn&& fn) {
-  for (int j0 = 0; j0 < kLanes; j0 += 8) {
+inline void eachCorner(int x, int lanes, const std::uint8_t* cls, const std::uint8_t* score, Fn&& fn) {
+  for (int j0 = 0; j0 < lanes; j0 += 8) {
     std::uint64_t any;
     std::memcpy(&any, cls + j0, 8);
     if (any == 0) continue;
@@ -315,10 +318,11 @@ inline void eachCorner(int x, const std::uint8_t* cls, const std::uint8_t* score
 }
 
 // Finds the corners of source row y in columns xa..xb (all candidates):
-// the 16-point path hands each block of kLanes columns with n > 0 corners
-// to block(x, cls, score, n) (classes 0 and scores 0 off the corners), every
-// other corner goes to fn(x, cls, score); score is 0 without the score
-// option.
+// the 16-point path hands each block of lanes columns with n > 0 corners
+// to block(x, lanes, cls, score, n) (classes 0 and scores 0 off the
+// corners), blocks of the widest vectors first, then of 32 and 16 lanes
+// where those are narrower; every other corner goes to fn(x, cls, score);
+// score is 0 without the score option.
 template <class Fn, class Block>
 void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
   const std::uint8_t* row = k.src + y * k.step;
@@ -327,10 +331,16 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
   int x = xa;
   if (k.count <= 16) {
     alignas(64) std::uint8_t cls[kLanes], score[kLanes] = {};
-    for (; x + kLanes - 1 <= xb; x += kLanes) {
-      const int n = classifyVector(row + x, k, cls, withScore ? score : nullptr);
-      if (n != 0) block(x, cls, score, n);
-    }
+    auto blocks = [&](auto du) {
+      const int lanes = static_cast<int>(hn::Lanes(du));
+      for (; x + lanes - 1 <= xb; x += lanes) {
+        const int n = classifyVector(du, row + x, k, cls, withScore ? score : nullptr);
+        if (n != 0) block(x, lanes, cls, score, n);
+      }
+    };
+    blocks(hn::ScalableTag<std::uint8_t>());
+    if constexpr (kLanes > 32) blocks(hn::CappedTag<std::uint8_t, 32>());
+    if constexpr (kLanes > 16) blocks(hn::CappedTag<std::uint8_t, 16>());
   }
   std::uint8_t flag[64];
   for (; x <= xb; x += 64) {
@@ -479,10 +489,10 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
       };
       // Blocks lie inside the region, which was cleared: whole blocks of
       // classes and scores store as they are when no bin is added.
-      scanRow(k, y, xa, xb, put, [&](int x, const std::uint8_t* cls, const std::uint8_t* score, int n) {
-        if (orient) return eachCorner(x, cls, score, put);
-        std::memcpy(cr + x, cls, kLanes);
-        if (sr) std::memcpy(sr + x, score, kLanes);
+      scanRow(k, y, xa, xb, put, [&](int x, int lanes, const std::uint8_t* cls, const std::uint8_t* score, int n) {
+        if (orient) return eachCorner(x, lanes, cls, score, put);
+        std::memcpy(cr + x, cls, static_cast<std::size_t>(lanes));
+        if (sr) std::memcpy(sr + x, score, static_cast<std::size_t>(lanes));
         count += n;
       });
     }
@@ -505,9 +515,9 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
             srow[x] = static_cast<std::uint8_t>(score);
             crow[x] = static_cast<std::uint8_t>(cls);
           },
-          [&](int x, const std::uint8_t* cls, const std::uint8_t* score, int) {
-            std::memcpy(crow + x, cls, kLanes);
-            std::memcpy(srow + x, score, kLanes);
+          [&](int x, int lanes, const std::uint8_t* cls, const std::uint8_t* score, int) {
+            std::memcpy(crow + x, cls, static_cast<std::size_t>(lanes));
+            std::memcpy(srow + x, score, static_cast<std::size_t>(lanes));
           });
     };
     int a = 0, b = 1, c = 2;
