@@ -562,6 +562,31 @@ TEST(Separable, Full16sRange) {
   }
 }
 
+// 8u sums just past the 16-bit range (32768 ... 33022, which a narrowing
+// through 16 bits that drops the sign bit would wrap to 0 ... 254)
+// saturate to 255 in the vector blocks as at the row ends.
+template <int C>
+void sumsPast16Bits(int w, uint64_t seed) {
+  Kernel k;
+  k.row16 = {43, 43, 43};
+  k.col16 = {1};
+  k.divisor = 1;
+  auto b = build<uint8_t, uint8_t, C>(k, w);
+  Plane<uint8_t> p(w, 3, C, 4, seed, 253, 256);
+  const uint8_t value[4] = {255, 255, 255, 255};
+  ovktest::Guarded<uint8_t> dst(size_t(w) * 3 * C);
+  ASSERT_EQ((run<uint8_t, uint8_t, C>(p.roi(), p.step(), dst.data(), int64_t(w) * C, {w, 3}, BorderReplicate, value,
+                                      b->sp(), b->buf.data())),
+            StatusOk);
+  EXPECT_EQ(dst.vec(), std::vector<uint8_t>(size_t(w) * 3 * C, 255)) << C;
+}
+
+TEST(Separable, Sums8uPast16BitsSaturate) {
+  sumsPast16Bits<1>(300, 1);
+  sumsPast16Bits<3>(150, 2);
+  sumsPast16Bits<4>(150, 3);
+}
+
 TEST(Separable, AgainstOpenCv) {
   OffCount n;
   againstOpenCv<uint8_t, uint8_t, 1>(33, 17, 1, n);

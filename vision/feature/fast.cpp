@@ -207,17 +207,22 @@ inline void pretestRow(const std::uint8_t* c, int len, const Ctx& k, std::uint8_
   }
 }
 
-// Lanes of the byte vectors that the 16-point path classifies at once.
+// Lanes of the widest byte vectors that the 16-point path classifies at
+// once.
 constexpr int kLanes = static_cast<int>(hn::MaxLanes(hn::ScalableTag<std::uint8_t>()));
 
-// Classes of the pixels c[0 .. lanes - 1] for circles of at most 16 points:
+// Classes of the pixels c[0 .. lanes - 1] (the lanes of du) for circles of
+// at most 16 points:
 // per point a brighter and a darker byte mask by saturating differences,
 // then per lane the length of the current run of each class, walked twice
 // round the circle so that runs through point 0 count. Returns the number of
 // corners; cls and (when asked) score are stored only when there is one,
 // score 0 in the lanes that are no corner.
-inline int classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls, std::uint8_t* score) {
-  const hn::ScalableTag<std::uint8_t> du;
+template <int KC, class D>
+inline int classifyVector(D du, const std::uint8_t* c, const Ctx& k, std::uint8_t* cls, std::uint8_t* score) {
+  // KC > 0 fixes the number of points at compile time, so that the
+  // circle's loops unroll and its indices fold.
+  const int count = KC > 0 ? KC : k.count;
   using V = hn::Vec<decltype(du)>;
   const V t = hn::Set(du, static_cast<std::uint8_t>(k.t < 255 ? k.t : 255));
   const V v = hn::LoadU(du, c);
@@ -227,7 +232,7 @@ inline int classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls
   {
     V qb[4], qd[4];
     for (int q = 0; q < 4; ++q) {
-      const V p = hn::LoadU(du, c + k.off[q * k.count / 4]);
+      const V p = hn::LoadU(du, c + k.off[q * count / 4]);
       qb[q] = hn::VecFromMask(du, hn::Gt(hn::SaturatedSub(p, v), t));
       qd[q] = hn::VecFromMask(du, hn::Gt(hn::SaturatedSub(v, p), t));
     }
@@ -236,7 +241,7 @@ inline int classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls
     if (hn::AllTrue(du, hn::Eq(hn::Or(pb, pd), hn::Zero(du)))) return 0;
   }
   V bright[16], dark[16], up[16], down[16];
-  for (int i = 0; i < k.count; ++i) {
+  for (int i = 0; i < count; ++i) {
     const V p = hn::LoadU(du, c + k.off[i]);
     up[i] = hn::SaturatedSub(p, v);
     down[i] = hn::SaturatedSub(v, p);
@@ -244,14 +249,17 @@ inline int classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls
     dark[i] = hn::VecFromMask(du, hn::Gt(down[i], t));
   }
   const V one = hn::Set(du, 1), arcLen = hn::Set(du, static_cast<std::uint8_t>(k.arc - 1));
-  V nb = hn::Zero(du), nd = hn::Zero(du), fb = hn::Zero(du), fd = hn::Zero(du);
-  for (int j = 0; j < k.count + k.arc - 1; ++j) {
-    const int i = j < k.count ? j : j - k.count;
+  // The longest run of each class seen (at most count + arc - 1, within a
+  // byte) decides once at the end.
+  V nb = hn::Zero(du), nd = hn::Zero(du), mb = hn::Zero(du), md = hn::Zero(du);
+  for (int j = 0; j < count + k.arc - 1; ++j) {
+    const int i = j < count ? j : j - count;
     nb = hn::And(hn::Add(nb, one), bright[i]);
     nd = hn::And(hn::Add(nd, one), dark[i]);
-    fb = hn::Or(fb, hn::VecFromMask(du, hn::Gt(nb, arcLen)));
-    fd = hn::Or(fd, hn::VecFromMask(du, hn::Gt(nd, arcLen)));
+    mb = hn::Max(mb, nb);
+    md = hn::Max(md, nd);
   }
+  const V fb = hn::VecFromMask(du, hn::Gt(mb, arcLen)), fd = hn::VecFromMask(du, hn::Gt(md, arcLen));
   const V out = hn::Or(hn::And(fb, hn::Set(du, kBrighter)), hn::And(fd, hn::Set(du, kDarker)));
   const auto corner = hn::Ne(out, hn::Zero(du));
   const int n = static_cast<int>(hn::CountTrue(du, corner));
@@ -262,14 +270,14 @@ inline int classifyVector(const std::uint8_t* c, const Ctx& k, std::uint8_t* cls
   // by windows of doubling length (points of other classes count 0).
   const auto isBright = hn::MaskFromVec(fb);
   V w[16], nw[16];
-  for (int i = 0; i < k.count; ++i) w[i] = hn::IfThenElse(isBright, hn::And(up[i], bright[i]), hn::And(down[i], dark[i]));
+  for (int i = 0; i < count; ++i) w[i] = hn::IfThenElse(isBright, hn::And(up[i], bright[i]), hn::And(down[i], dark[i]));
   int span = 1;
   for (; 2 * span <= k.arc; span *= 2) {
-    for (int i = 0; i < k.count; ++i) nw[i] = hn::Min(w[i], w[(i + span) % k.count]);
-    for (int i = 0; i < k.count; ++i) w[i] = nw[i];
+    for (int i = 0; i < count; ++i) nw[i] = hn::Min(w[i], w[(i + span) % count]);
+    for (int i = 0; i < count; ++i) w[i] = nw[i];
   }
   V best = hn::Zero(du);
-  for (int i = 0; i < k.count; ++i) best = hn::Max(best, hn::Min(w[i], w[(i + k.arc - span) % k.count]));
+  for (int i = 0; i < count; ++i) best = hn::Max(best, hn::Min(w[i], w[(i + k.arc - span) % count]));
   hn::StoreU(hn::IfThenElseZero(corner, best), du, score);
   return n;
 }
@@ -301,11 +309,12 @@ inline std::int64_t suppressRow(const std::uint8_t* above, const std::uint8_t* m
   return j;
 }
 
-// Calls fn(x, cls, score) for each corner of one block of kLanes columns
-// from x, given their classes and scores (0 where there is no corner).
+// Calls fn(x, cls, score) for each corner of one block of lanes columns
+// (a multiple of 8) from x, given their classes and scores (0 where there
+// is no corner).
 template <class Fn>
-inline void eachCorner(int x, const std::uint8_t* cls, const std::uint8_t* score, Fn&& fn) {
-  for (int j0 = 0; j0 < kLanes; j0 += 8) {
+inline void eachCorner(int x, int lanes, const std::uint8_t* cls, const std::uint8_t* score, Fn&& fn) {
+  for (int j0 = 0; j0 < lanes; j0 += 8) {
     std::uint64_t any;
     std::memcpy(&any, cls + j0, 8);
     if (any == 0) continue;
@@ -315,10 +324,11 @@ inline void eachCorner(int x, const std::uint8_t* cls, const std::uint8_t* score
 }
 
 // Finds the corners of source row y in columns xa..xb (all candidates):
-// the 16-point path hands each block of kLanes columns with n > 0 corners
-// to block(x, cls, score, n) (classes 0 and scores 0 off the corners), every
-// other corner goes to fn(x, cls, score); score is 0 without the score
-// option.
+// the 16-point path hands each block of lanes columns with n > 0 corners
+// to block(x, lanes, cls, score, n) (classes 0 and scores 0 off the
+// corners), blocks of the widest vectors first, then of 32, 16 and 8
+// lanes where those are narrower; every other corner goes to fn(x, cls, score);
+// score is 0 without the score option.
 template <class Fn, class Block>
 void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
   const std::uint8_t* row = k.src + y * k.step;
@@ -327,10 +337,18 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
   int x = xa;
   if (k.count <= 16) {
     alignas(64) std::uint8_t cls[kLanes], score[kLanes] = {};
-    for (; x + kLanes - 1 <= xb; x += kLanes) {
-      const int n = classifyVector(row + x, k, cls, withScore ? score : nullptr);
-      if (n != 0) block(x, cls, score, n);
-    }
+    auto blocks = [&](auto du) {
+      const int lanes = static_cast<int>(hn::Lanes(du));
+      for (; x + lanes - 1 <= xb; x += lanes) {
+        const int n = k.count == 16 ? classifyVector<16>(du, row + x, k, cls, withScore ? score : nullptr)
+                                    : classifyVector<0>(du, row + x, k, cls, withScore ? score : nullptr);
+        if (n != 0) block(x, lanes, cls, score, n);
+      }
+    };
+    blocks(hn::ScalableTag<std::uint8_t>());
+    if constexpr (kLanes > 32) blocks(hn::CappedTag<std::uint8_t, 32>());
+    if constexpr (kLanes > 16) blocks(hn::CappedTag<std::uint8_t, 16>());
+    blocks(hn::CappedTag<std::uint8_t, 8>());
   }
   std::uint8_t flag[64];
   for (; x <= xb; x += 64) {
@@ -479,10 +497,10 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
       };
       // Blocks lie inside the region, which was cleared: whole blocks of
       // classes and scores store as they are when no bin is added.
-      scanRow(k, y, xa, xb, put, [&](int x, const std::uint8_t* cls, const std::uint8_t* score, int n) {
-        if (orient) return eachCorner(x, cls, score, put);
-        std::memcpy(cr + x, cls, kLanes);
-        if (sr) std::memcpy(sr + x, score, kLanes);
+      scanRow(k, y, xa, xb, put, [&](int x, int lanes, const std::uint8_t* cls, const std::uint8_t* score, int n) {
+        if (orient) return eachCorner(x, lanes, cls, score, put);
+        std::memcpy(cr + x, cls, static_cast<std::size_t>(lanes));
+        if (sr) std::memcpy(sr + x, score, static_cast<std::size_t>(lanes));
         count += n;
       });
     }
@@ -505,9 +523,9 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
             srow[x] = static_cast<std::uint8_t>(score);
             crow[x] = static_cast<std::uint8_t>(cls);
           },
-          [&](int x, const std::uint8_t* cls, const std::uint8_t* score, int) {
-            std::memcpy(crow + x, cls, kLanes);
-            std::memcpy(srow + x, score, kLanes);
+          [&](int x, int lanes, const std::uint8_t* cls, const std::uint8_t* score, int) {
+            std::memcpy(crow + x, cls, static_cast<std::size_t>(lanes));
+            std::memcpy(srow + x, score, static_cast<std::size_t>(lanes));
           });
     };
     int a = 0, b = 1, c = 2;

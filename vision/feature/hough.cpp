@@ -144,16 +144,58 @@ inline void vote(std::int32_t* row, std::int32_t b, int nR, int& lo, int& hi) {
 // Votes go round-robin into nSub copies of the row (the caller adds them),
 // so that runs of equal bins do not wait on each other's increments; bins
 // outside take the dump cell. lo and hi get the least and greatest bin.
+// Bins of one vector of feature columns: cells (bin + 1, or the dump cell)
+// stored at cell, the least and greatest inside bins kept per lane.
+template <class DF>
+struct BinLanes {
+  using DI = hn::Rebind<std::int32_t, DF>;
+  DF df;
+  DI di;
+  hn::Vec<DF> vc;
+  hn::Vec<DI> half, off, one, limit, dump, minusOne, vmin, vmax;
+  BinLanes(float fc, const StdGeom& g, int lo, int hi)
+      : vc(hn::Set(df, fc)),
+        half(hn::Set(di, 512)),
+        off(hn::Set(di, g.off)),
+        one(hn::Set(di, 1)),
+        limit(hn::Set(di, g.nR)),
+        dump(hn::Set(di, g.nR + 2)),
+        minusOne(hn::Set(di, -1)),
+        vmin(hn::Set(di, lo)),
+        vmax(hn::Set(di, hi)) {}
+  static constexpr int lanes() { return static_cast<int>(hn::MaxLanes(DF())); }
+  HWY_INLINE void cells(const std::int32_t* xs, float sy, std::int32_t* cell) {
+    const auto v = hn::Add(hn::Mul(hn::ConvertTo(df, hn::LoadU(di, xs)), vc), hn::Set(df, sy));
+    const auto b = hn::Add(hn::ShiftRight<10>(hn::Add(hn::NearestInt(v), half)), off);
+    const auto inside = hn::And(hn::Gt(b, minusOne), hn::Lt(b, limit));
+    vmin = hn::Min(vmin, hn::IfThenElse(inside, b, vmin));
+    vmax = hn::Max(vmax, hn::IfThenElse(inside, b, vmax));
+    hn::StoreU(hn::IfThenElse(inside, hn::Add(b, one), dump), di, cell);
+  }
+  void reduce(int& lo, int& hi) const {
+    const int vl = hn::GetLane(hn::MinOfLanes(di, vmin)), vh = hn::GetLane(hn::MaxOfLanes(di, vmax));
+    lo = vl < lo ? vl : lo;
+    hi = vh > hi ? vh : hi;
+  }
+};
+
+// Full-range voting of angle (c, s): v = x * c + y * s in single precision,
+// the y product once per row, rounded to nearest, bin = (v + 512) >> 10 + off.
+// Votes go round-robin into nSub copies of the row (the caller adds them),
+// so that runs of equal bins do not wait on each other's increments; bins
+// outside take the dump cell. lo and hi get the least and greatest bin.
+// A row's points go in vectors of the full width, then (wider than four
+// lanes) of eight and four, the last few one by one.
 void voteFull(const StdWork& k, ImageSize roi, const StdGeom& g, std::int32_t c, std::int32_t s,
               std::int32_t* const* sub, int nSub, int& lo, int& hi) {
-  const hn::ScalableTag<float> df;
-  const hn::Rebind<std::int32_t, decltype(df)> di;
-  const int n = static_cast<int>(hn::Lanes(df));
+  using Full = hn::ScalableTag<float>;
+  using Eight = hn::CappedTag<float, 8>;
+  using Four = hn::CappedTag<float, 4>;
+  constexpr int n = BinLanes<Full>::lanes();
   const float fc = static_cast<float>(c), fs = static_cast<float>(s);
-  const auto vc = hn::Set(df, fc);
-  const auto half = hn::Set(di, 512), off = hn::Set(di, g.off), one = hn::Set(di, 1);
-  const auto limit = hn::Set(di, g.nR), dump = hn::Set(di, g.nR + 2), minusOne = hn::Set(di, -1);
-  auto vmin = hn::Set(di, lo), vmax = hn::Set(di, hi);
+  BinLanes<Full> full(fc, g, lo, hi);
+  BinLanes<Eight> eight(fc, g, lo, hi);
+  BinLanes<Four> four(fc, g, lo, hi);
   alignas(64) std::int32_t cell[64];
   int round = 0;
   auto add = [&](std::int32_t idx) {
@@ -162,20 +204,25 @@ void voteFull(const StdWork& k, ImageSize roi, const StdGeom& g, std::int32_t c,
   };
   for (int y = 0; y < roi.height; ++y) {
     const float sy = static_cast<float>(y) * fs;
-    const auto vs = hn::Set(df, sy);
     const std::int32_t* xs = k.xs + k.rowStart[y];
     const int cnt = k.rowStart[y + 1] - k.rowStart[y];
     int i = 0;
-    while (i + n <= cnt) {
+    for (;;) {
       int m = 0;
-      for (; m + n <= 64 && i + n <= cnt; m += n, i += n) {
-        const auto v = hn::Add(hn::Mul(hn::ConvertTo(df, hn::LoadU(di, xs + i)), vc), vs);
-        const auto b = hn::Add(hn::ShiftRight<10>(hn::Add(hn::NearestInt(v), half)), off);
-        const auto inside = hn::And(hn::Gt(b, minusOne), hn::Lt(b, limit));
-        vmin = hn::Min(vmin, hn::IfThenElse(inside, b, vmin));
-        vmax = hn::Max(vmax, hn::IfThenElse(inside, b, vmax));
-        hn::Store(hn::IfThenElse(inside, hn::Add(b, one), dump), di, cell + m);
+      for (; m + n <= 64 && i + n <= cnt; m += n, i += n) full.cells(xs + i, sy, cell + m);
+      if constexpr (n > 8) {
+        if (m + 8 <= 64 && i + 8 <= cnt) {
+          eight.cells(xs + i, sy, cell + m);
+          m += 8, i += 8;
+        }
       }
+      if constexpr (n > 4) {
+        if (m + 4 <= 64 && i + 4 <= cnt) {
+          four.cells(xs + i, sy, cell + m);
+          m += 4, i += 4;
+        }
+      }
+      if (m == 0) break;
       if (nSub == 4) {
         int j = 0;
         for (; j + 4 <= m; j += 4) {
@@ -199,9 +246,9 @@ void voteFull(const StdWork& k, ImageSize roi, const StdGeom& g, std::int32_t c,
       hi = b > hi ? b : hi;
     }
   }
-  const int vl = hn::GetLane(hn::MinOfLanes(di, vmin)), vh = hn::GetLane(hn::MaxOfLanes(di, vmax));
-  lo = vl < lo ? vl : lo;
-  hi = vh > hi ? vh : hi;
+  full.reduce(lo, hi);
+  if constexpr (n > 8) eight.reduce(lo, hi);
+  if constexpr (n > 4) four.reduce(lo, hi);
 }
 
 // row = the sum of the copies over bins lo .. hi; the copies are left zero.

@@ -99,7 +99,7 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
         hwy::Prefetch(next + static_cast<std::int64_t>(sizeof(T)) * at + o);
   };
   std::int64_t e = 0;
-#if HWY_TARGET == HWY_AVX2
+#if HWY_TARGET <= HWY_AVX2
   if constexpr (std::is_same_v<T, std::uint8_t>) {
     // Four vectors of 8-bit outputs at a time, packed together (the clamped
     // values are whole numbers in 0 ... 255 once rounded). Adding 1.5 * 2^23

@@ -79,11 +79,13 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
       // The clamped value lies inside the int32 range, so the plain
       // conversion needs no overflow fix-up.
       return hn::Vec256<std::int32_t>{_mm256_cvtps_epi32(c.raw)};
+#elif HWY_TARGET <= HWY_AVX3
+      return hn::Vec512<std::int32_t>{_mm512_cvtps_epi32(c.raw)};
 #else
       return hn::NearestInt(c);
 #endif
     };
-#if HWY_TARGET == HWY_AVX2
+#if HWY_TARGET <= HWY_AVX2
     if constexpr (sizeof(D) == 1) {
       auto quads = [&](auto noClamp) {
         std::int64_t e = x;

@@ -214,18 +214,14 @@ struct Plan {
 };
 
 // The blocks of one-channel integer forms over whole vectors: outputs
-// [0, n) from windows at s; returns how many were written. With 256-bit
-// vectors the pixels under taps k and k + 1 are interleaved within each
+// [0, n) from windows at s; returns how many were written. On the x86
+// targets the pixels under taps k and k + 1 are interleaved within each
 // 128-bit block, so that one pairwise 16-bit multiply-add forms both
-// products of sixteen outputs (lanes in block order; the saturating pack
-// at the end restores the output order). Otherwise each product is a
-// multiply-add against the tap and a zero.
+// products of a vector of 16-bit outputs (lanes in block order; the
+// block-wise saturating pack at the end restores the output order).
+// Otherwise each product is a multiply-add against the tap and a zero.
 inline std::int64_t intBlocks(const std::int16_t* s, std::int16_t* d, std::int64_t n, const Taps& T, const Plan& P) {
-#if HWY_TARGET == HWY_AVX2
-  const hn::Full256<std::int16_t> d16;
-  const hn::Full256<std::int32_t> di;
-  const hn::Full256<float> df;
-  const auto lo = hn::Set(df, -32768.0f), hi = hn::Set(df, 32767.0f), r = hn::Set(df, T.r);
+#if HWY_TARGET <= HWY_AVX2
   // Steps: first tap, tap pair word (first tap in the low half), whether a
   // group sum ends after the step.
   struct Step {
@@ -247,27 +243,40 @@ inline std::int64_t intBlocks(const std::int16_t* s, std::int16_t* d, std::int64
     }
   for (int k = P.groupEnd; k < T.K; ++k) steps[ns++] = {k, word(k, false), false, true};
   std::int64_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    auto accL = hn::Zero(df), accH = hn::Zero(df);
-    auto IL = hn::Zero(di), IH = hn::Zero(di), unused = hn::Zero(di);
-    for (int j = 0; j < ns; ++j) {
-      const Step& st = steps[j];
-      const auto a = hn::LoadU(d16, s + i + st.k);
-      const auto b = st.two ? hn::LoadU(d16, s + i + st.k + 1) : a;
-      const auto t = hn::BitCast(d16, hn::Set(di, st.pair));
-      IL = hn::ReorderWidenMulAccumulate(di, hn::InterleaveLower(d16, a, b), t, IL, unused);
-      IH = hn::ReorderWidenMulAccumulate(di, hn::InterleaveUpper(d16, a, b), t, IH, unused);
-      if (st.ends) {
-        accL = hn::Add(accL, hn::ConvertTo(df, IL));
-        accH = hn::Add(accH, hn::ConvertTo(df, IH));
-        IL = hn::Zero(di);
-        IH = hn::Zero(di);
+  // Vectors of Lanes(d16) outputs; every lane sees the same operations at
+  // any width.
+  auto run = [&](auto d16) {
+    const hn::Repartition<std::int32_t, decltype(d16)> di;
+    const hn::Repartition<float, decltype(d16)> df;
+    const std::int64_t N2 = static_cast<std::int64_t>(hn::Lanes(d16));
+    const auto lo = hn::Set(df, -32768.0f), hi = hn::Set(df, 32767.0f), r = hn::Set(df, T.r);
+    for (; i + N2 <= n; i += N2) {
+      auto accL = hn::Zero(df), accH = hn::Zero(df);
+      auto IL = hn::Zero(di), IH = hn::Zero(di), unused = hn::Zero(di);
+      for (int j = 0; j < ns; ++j) {
+        const Step& st = steps[j];
+        const auto a = hn::LoadU(d16, s + i + st.k);
+        const auto b = st.two ? hn::LoadU(d16, s + i + st.k + 1) : a;
+        const auto t = hn::BitCast(d16, hn::Set(di, st.pair));
+        IL = hn::ReorderWidenMulAccumulate(di, hn::InterleaveLower(d16, a, b), t, IL, unused);
+        IH = hn::ReorderWidenMulAccumulate(di, hn::InterleaveUpper(d16, a, b), t, IH, unused);
+        if (st.ends) {
+          accL = hn::Add(accL, hn::ConvertTo(df, IL));
+          accH = hn::Add(accH, hn::ConvertTo(df, IH));
+          IL = hn::Zero(di);
+          IH = hn::Zero(di);
+        }
       }
+      const auto qL = hn::NearestInt(hn::Min(hn::Max(hn::Mul(accL, r), lo), hi));
+      const auto qH = hn::NearestInt(hn::Min(hn::Max(hn::Mul(accH, r), lo), hi));
+      hn::StoreU(hn::ReorderDemote2To(d16, qL, qH), d16, d + i);
     }
-    const auto qL = hn::NearestInt(hn::Min(hn::Max(hn::Mul(accL, r), lo), hi));
-    const auto qH = hn::NearestInt(hn::Min(hn::Max(hn::Mul(accH, r), lo), hi));
-    hn::StoreU(hn::ReorderDemote2To(d16, qL, qH), d16, d + i);
-  }
+  };
+  run(hn::ScalableTag<std::int16_t>());
+#if HWY_TARGET <= HWY_AVX3
+  // A last vector of 16 outputs in 256 bits.
+  run(hn::Full256<std::int16_t>());
+#endif
   return i;
 #else
   const hn::ScalableTag<float> df;

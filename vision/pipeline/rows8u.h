@@ -98,6 +98,8 @@ void row8u(const std::uint8_t* in, std::int16_t* out, std::int64_t n, const std:
         // magnitude, and |r| <= 1, so the plain conversion (rounding by the
         // thread's mode) needs no fix-up for values out of the int32 range.
         if constexpr (KC > 0 && KC <= 256) return hn::Vec256<std::int32_t>{_mm256_cvtps_epi32(v.raw)};
+#elif HWY_TARGET <= HWY_AVX3
+        if constexpr (KC > 0 && KC <= 256) return hn::Vec512<std::int32_t>{_mm512_cvtps_epi32(v.raw)};
 #endif
         return hn::NearestInt(v);
       }

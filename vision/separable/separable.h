@@ -38,6 +38,8 @@
 #include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
+#include "vision/pipeline/forms.h"
+
 #include "ovktypes.h"
 #include "signal/frame/fpctl.h"
 
@@ -424,62 +426,118 @@ void filterExact(const float* in, float* out, std::int64_t n, const float* taps,
 
 constexpr int kSmallTapsMax = 128;
 
+#if HWY_TARGET <= HWY_AVX2
+// Byte-pair multiply-adds on 256-bit vectors: groups of 32 outputs.
+struct BytePairs256 {
+  using V = __m256i;
+  static constexpr int kGroup = 32;
+  static V pair(int lo, int hi) {
+    return _mm256_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>((hi & 0xFF) << 8 | (lo & 0xFF))));
+  }
+  static V zero() { return _mm256_setzero_si256(); }
+  static V load(const std::uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  static V madd(V acc, V bytes, V taps) { return _mm256_add_epi16(acc, _mm256_maddubs_epi16(bytes, taps)); }
+  // Even and odd 16-bit sums to 32 floats times r: per 128-bit block the
+  // interleave puts outputs 0-7 and 16-23 in lo, 8-15 and 24-31 in hi.
+  static void store(V ev, V od, float r, float* out) {
+    const __m256 vr = _mm256_set1_ps(r);
+    auto widen = [&](__m128i v) { return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(v)), vr); };
+    const __m256i lo = _mm256_unpacklo_epi16(ev, od), hi = _mm256_unpackhi_epi16(ev, od);
+    _mm256_storeu_ps(out, widen(_mm256_castsi256_si128(lo)));
+    _mm256_storeu_ps(out + 8, widen(_mm256_castsi256_si128(hi)));
+    _mm256_storeu_ps(out + 16, widen(_mm256_extracti128_si256(lo, 1)));
+    _mm256_storeu_ps(out + 24, widen(_mm256_extracti128_si256(hi, 1)));
+  }
+};
+#endif
+#if HWY_TARGET <= HWY_AVX3
+// The same on 512-bit vectors: groups of 64 outputs.
+struct BytePairs512 {
+  using V = __m512i;
+  static constexpr int kGroup = 64;
+  static V pair(int lo, int hi) {
+    return _mm512_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>((hi & 0xFF) << 8 | (lo & 0xFF))));
+  }
+  static V zero() { return _mm512_setzero_si512(); }
+  static V load(const std::uint8_t* p) { return _mm512_loadu_si512(p); }
+  static V madd(V acc, V bytes, V taps) { return _mm512_add_epi16(acc, _mm512_maddubs_epi16(bytes, taps)); }
+  // Per 128-bit block b the interleave puts outputs 16 b ... 16 b + 7 in
+  // lo and 16 b + 8 ... 16 b + 15 in hi; two qword permutations of lo
+  // (0 ... 7) and hi (8 ... 15) put them in output order.
+  static void store(V ev, V od, float r, float* out) {
+    const __m512 vr = _mm512_set1_ps(r);
+    auto widen = [&](__m256i v) { return _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_cvtepi16_epi32(v)), vr); };
+    const __m512i lo = _mm512_unpacklo_epi16(ev, od), hi = _mm512_unpackhi_epi16(ev, od);
+    const __m512i f = _mm512_permutex2var_epi64(lo, _mm512_setr_epi64(0, 1, 8, 9, 2, 3, 10, 11), hi);
+    const __m512i g = _mm512_permutex2var_epi64(lo, _mm512_setr_epi64(4, 5, 12, 13, 6, 7, 14, 15), hi);
+    _mm512_storeu_ps(out, widen(_mm512_castsi512_si256(f)));
+    _mm512_storeu_ps(out + 16, widen(_mm512_extracti64x4_epi64(f, 1)));
+    _mm512_storeu_ps(out + 32, widen(_mm512_castsi512_si256(g)));
+    _mm512_storeu_ps(out + 48, widen(_mm512_extracti64x4_epi64(g, 1)));
+  }
+};
+#endif
+
+#if HWY_TARGET <= HWY_AVX2
+// filterBytesSmall's groups on the vectors of B from output i on; returns
+// where they ended: n, or i when fewer than one group's outputs are left.
+template <class B, int KW>
+std::int64_t bytePairGroups(const std::uint8_t* x, float* out, std::int64_t i, std::int64_t n, const std::int16_t* t,
+                            int kwr, float r) {
+  const int kw = KW > 0 ? KW : kwr;
+  constexpr std::int64_t G = B::kGroup;
+  if (n - i < G) return i;
+  const int full = kw / 2;
+  typename B::V pk[kSmallTapsMax / 2];
+  for (int j = 0; j < full; ++j) pk[j] = B::pair(t[2 * j], t[2 * j + 1]);
+  const auto lastEven = kw % 2 != 0 ? B::pair(t[kw - 1], 0) : B::zero();
+  const auto lastOdd = kw % 2 != 0 ? B::pair(0, t[kw - 1]) : B::zero();
+  auto group = [&](std::int64_t at) {
+    auto ev = B::zero(), od = B::zero();
+    for (int j = 0; j < full; ++j) {
+      ev = B::madd(ev, B::load(x + at + 2 * j), pk[j]);
+      od = B::madd(od, B::load(x + at + 2 * j + 1), pk[j]);
+    }
+    if (kw % 2 != 0) {
+      const auto a = B::load(x + at + kw - 1);
+      ev = B::madd(ev, a, lastEven);
+      od = B::madd(od, a, lastOdd);
+    }
+    B::store(ev, od, r, out + at);
+  };
+  for (; i + G <= n; i += G) group(i);
+  // A last group overlapping the one before writes the same values again.
+  if (i < n) {
+    i = n;
+    group(n - G);
+  }
+  return i;
+}
+#endif
+
 // One-channel 8u rows under at most kSmallTapsMax taps whose magnitudes sum
 // to at most 127, read as bytes: out[i] = float(sum_k t_k x[i + k]) x r in
-// groups of 32 outputs (the last one overlapping the one before), the sums
-// exact in 16 bits (so equal to filterExact's); returns how many outputs it
-// wrote, n or none. Byte pairs multiply-add as they lie in memory:
-// from the window start for the even outputs of a group, from one byte on
-// for the odd ones; an unpaired last tap reads one load for both, as (tap,
-// 0) and (0, tap). Reads x[0 ... n' + kw - 2] for the n' outputs it writes.
-// KW > 0 fixes the number of taps at compile time so the pair loop unrolls.
+// groups of 64 outputs on 512-bit vectors, then of 32 (the last one
+// overlapping the one before), the sums exact in 16 bits (so equal to
+// filterExact's); returns how many outputs it wrote, n or none. Byte pairs
+// multiply-add as they lie in memory: from the window start for the even
+// outputs of a group, from one byte on for the odd ones; an unpaired last
+// tap reads one load for both, as (tap, 0) and (0, tap). Reads
+// x[0 ... n' + kw - 2] for the n' outputs it writes. KW > 0 fixes the
+// number of taps at compile time so the pair loop unrolls.
 template <int KW = 0>
 std::int64_t filterBytesSmall(const std::uint8_t* x, float* out, std::int64_t n, const std::int16_t* t, int kwr,
                               float r) {
-  const int kw = KW > 0 ? KW : kwr;
-#if HWY_TARGET == HWY_AVX2
-  auto pair = [](int lo, int hi) {
-    return _mm256_set1_epi16(static_cast<std::int16_t>(static_cast<std::uint16_t>((hi & 0xFF) << 8 | (lo & 0xFF))));
-  };
-  const int full = kw / 2;
-  __m256i pk[kSmallTapsMax / 2];
-  for (int j = 0; j < full; ++j) pk[j] = pair(t[2 * j], t[2 * j + 1]);
-  const __m256i lastEven = kw % 2 != 0 ? pair(t[kw - 1], 0) : _mm256_setzero_si256();
-  const __m256i lastOdd = kw % 2 != 0 ? pair(0, t[kw - 1]) : _mm256_setzero_si256();
-  const __m256 vr = _mm256_set1_ps(r);
-  auto load = [&](std::int64_t at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + at)); };
-  auto widen = [&](__m128i v) { return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_cvtepi16_epi32(v)), vr); };
-  auto group = [&](std::int64_t i) {
-    __m256i ev = _mm256_setzero_si256(), od = _mm256_setzero_si256();
-    for (int j = 0; j < full; ++j) {
-      ev = _mm256_add_epi16(ev, _mm256_maddubs_epi16(load(i + 2 * j), pk[j]));
-      od = _mm256_add_epi16(od, _mm256_maddubs_epi16(load(i + 2 * j + 1), pk[j]));
-    }
-    if (kw % 2 != 0) {
-      const __m256i a = load(i + kw - 1);
-      ev = _mm256_add_epi16(ev, _mm256_maddubs_epi16(a, lastEven));
-      od = _mm256_add_epi16(od, _mm256_maddubs_epi16(a, lastOdd));
-    }
-    // Per 128-bit block the interleave puts outputs 0-7 and 16-23 in lo,
-    // 8-15 and 24-31 in hi.
-    const __m256i lo = _mm256_unpacklo_epi16(ev, od), hi = _mm256_unpackhi_epi16(ev, od);
-    _mm256_storeu_ps(out + i, widen(_mm256_castsi256_si128(lo)));
-    _mm256_storeu_ps(out + i + 8, widen(_mm256_castsi256_si128(hi)));
-    _mm256_storeu_ps(out + i + 16, widen(_mm256_extracti128_si256(lo, 1)));
-    _mm256_storeu_ps(out + i + 24, widen(_mm256_extracti128_si256(hi, 1)));
-  };
   std::int64_t i = 0;
-  for (; i + 32 <= n; i += 32) group(i);
-  // A last group overlapping the one before writes the same values again.
-  if (i < n && n >= 32) {
-    i = n;
-    group(n - 32);
-  }
-  return i;
-#else
-  (void)x, (void)out, (void)n, (void)t, (void)kw, (void)r;
-  return 0;
+#if HWY_TARGET <= HWY_AVX3
+  i = bytePairGroups<BytePairs512, KW>(x, out, i, n, t, kwr, r);
 #endif
+#if HWY_TARGET <= HWY_AVX2
+  i = bytePairGroups<BytePairs256, KW>(x, out, i, n, t, kwr, r);
+#else
+  (void)x, (void)out, (void)n, (void)t, (void)kwr, (void)r;
+#endif
+  return i;
 }
 
 // filterBytesSmall with the common odd lengths unrolled.
@@ -712,24 +770,42 @@ inline void filterBlocks32(const float* in, float* out, std::int64_t n, const fl
 
 // ------------------------------------------------------------- column stage
 
-// Stores four vectors of clamped sums as 4N integers, rounded by the
-// thread's rounding mode. On 256-bit vectors the packing instructions take
-// the four at once (this Highway version has no ordered two-vector demote);
-// elsewhere each vector is demoted alone.
+// Stores four vectors of clamped sums (or sums inside the int32 range,
+// which the saturating packs clamp) as 4N integers, rounded by the thread's
+// rounding mode. On x86 the packing instructions take the four at once
+// (this Highway version has no ordered two-vector demote); elsewhere each
+// vector is demoted alone.
 template <class D, class V>
 HWY_INLINE void storeRounded4(V a0, V a1, V a2, V a3, D* dst) {
 #if HWY_TARGET == HWY_AVX2
-  const __m256i i0 = _mm256_cvtps_epi32(a0.raw), i1 = _mm256_cvtps_epi32(a1.raw);
-  const __m256i i2 = _mm256_cvtps_epi32(a2.raw), i3 = _mm256_cvtps_epi32(a3.raw);
+  const hn::Vec256<std::int32_t> i0{_mm256_cvtps_epi32(a0.raw)}, i1{_mm256_cvtps_epi32(a1.raw)};
+  const hn::Vec256<std::int32_t> i2{_mm256_cvtps_epi32(a2.raw)}, i3{_mm256_cvtps_epi32(a3.raw)};
   if constexpr (std::is_same_v<D, std::uint8_t>) {
-    const __m256i b = _mm256_packus_epi16(_mm256_packs_epi32(i0, i1), _mm256_packs_epi32(i2, i3));
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permutevar8x32_epi32(b, order));
+    pipeline::storeBytes4(i0, i1, i2, i3, dst);
   } else {
-    const __m256i p01 = std::is_same_v<D, std::int16_t> ? _mm256_packs_epi32(i0, i1) : _mm256_packus_epi32(i0, i1);
-    const __m256i p23 = std::is_same_v<D, std::int16_t> ? _mm256_packs_epi32(i2, i3) : _mm256_packus_epi32(i2, i3);
+    const __m256i p01 =
+        std::is_same_v<D, std::int16_t> ? _mm256_packs_epi32(i0.raw, i1.raw) : _mm256_packus_epi32(i0.raw, i1.raw);
+    const __m256i p23 =
+        std::is_same_v<D, std::int16_t> ? _mm256_packs_epi32(i2.raw, i3.raw) : _mm256_packus_epi32(i2.raw, i3.raw);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permute4x64_epi64(p01, 0xD8));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst) + 1, _mm256_permute4x64_epi64(p23, 0xD8));
+  }
+#elif HWY_TARGET <= HWY_AVX3
+  const hn::Vec512<std::int32_t> i0{_mm512_cvtps_epi32(a0.raw)}, i1{_mm512_cvtps_epi32(a1.raw)};
+  const hn::Vec512<std::int32_t> i2{_mm512_cvtps_epi32(a2.raw)}, i3{_mm512_cvtps_epi32(a3.raw)};
+  if constexpr (std::is_same_v<D, std::uint8_t>) {
+    pipeline::storeBytes4(i0, i1, i2, i3, dst);
+  } else {
+    // Per 128-bit block the pack holds that block of the first vector,
+    // then of the second: one qword permutation puts the first vector's
+    // blocks before the second's.
+    const __m512i p01 =
+        std::is_same_v<D, std::int16_t> ? _mm512_packs_epi32(i0.raw, i1.raw) : _mm512_packus_epi32(i0.raw, i1.raw);
+    const __m512i p23 =
+        std::is_same_v<D, std::int16_t> ? _mm512_packs_epi32(i2.raw, i3.raw) : _mm512_packus_epi32(i2.raw, i3.raw);
+    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+    _mm512_storeu_si512(dst, _mm512_permutexvar_epi64(order, p01));
+    _mm512_storeu_si512(dst + 32, _mm512_permutexvar_epi64(order, p23));
   }
 #else
   const hn::ScalableTag<float> df;
@@ -1077,9 +1153,9 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     std::int64_t gain = 0;
     for (int k = 0; k < kw; ++k) gain += rowTaps[k] < 0 ? -std::int64_t{rowTaps[k]} : rowTaps[k];
     exact = gain * 255 <= (std::int64_t{1} << 24);
-    // The byte kernel is written for 256-bit vectors; other targets take
-    // the float rows.
-    small = HWY_TARGET == HWY_AVX2 && C == 1 && gain <= 127 && kw <= kSmallTapsMax;
+    // The byte kernel is written for x86 vectors; other targets take the
+    // float rows.
+    small = HWY_TARGET <= HWY_AVX2 && C == 1 && gain <= 127 && kw <= kSmallTapsMax;
   }
 
   // Whether every column sum stays inside the int32 range: the largest
