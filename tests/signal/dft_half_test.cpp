@@ -124,14 +124,16 @@ TEST(DftHalf, LengthsThroughSinglePrecision) {
 // widened input rounded to half (first stages that read the half values
 // themselves included): the bench lengths and others of every first-stage
 // kind (breadth-first, depth-first leaf passes, lengths whose first stage
-// widens first), all flags, both directions, special values, odd addresses.
+// widens first; the first stage of 3 that runs the radix-4 record after it
+// at 768, 1536, 3072, 6144 and 24576, leaf odometers of one and two digits),
+// all flags, both directions, special values, odd addresses.
 TEST(DftHalf, GeneralPathIsTheWidenedSinglePrecisionDft) {
   ovkCoreMaskFeatures(OVK_FEATURE_FP16);
   const std::vector<int> lengths = {
       17,   18,   20,   24,   30,   36,   60,   97,   100,  120,  192,  240,  288,  300,  324,  360,
       384,  432,  480,  540,  576,  600,  648,  720,  768,  864,  900,  960,  972,  1000, 1080, 1152,
       1200, 1536, 1800, 1920, 1944, 2000, 2160, 2304, 2400, 2592, 2700, 2880, 2916, 3000, 3072, 3240,
-      3375, 3528, 4000, 4116, 5000, 6000, 6561, 7200, 9973, 10000};
+      3375, 3528, 4000, 4116, 5000, 6000, 6144, 6561, 7200, 9973, 10000, 24576};
   const uint16_t specials[] = {0x7c00, 0xfc00, 0x7e00, 0x8000, 0x0001, 0x83ff, 0x7bff, 0xfbff, 0x0400};
   for (int n : lengths) {
     for (int flag : {FftNoDivision, FftDivFwdByN, FftDivInvByN, FftDivBySqrtN}) {

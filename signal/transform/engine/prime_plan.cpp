@@ -419,13 +419,15 @@ struct Runner {
   }
   // The step of record s once the leaf pass has run the first stage of every
   // leaf (record `leaf`): the same twiddled passes in the same order.
-  void passesFrom(Cplx<T>* dst, int s, int leaf) const {
+  // Records from `top` down run at the leaf (below the last one when the
+  // leaf pass has run it as well).
+  void passesFrom(Cplx<T>* dst, int s, int leaf, int top) const {
     const PrimeFactorStage& st = p->stages[s];
     if (s == leaf) {
-      for (int j = p->lastStage; j >= s; --j) pass(j, dst, dst, p->stages[j].blockCount);
+      for (int j = top; j >= s; --j) pass(j, dst, dst, p->stages[j].blockCount);
       return;
     }
-    for (int k = 0; k < st.radix; ++k) passesFrom(dst + int64_t(k) * st.columnCount, s + 1, leaf);
+    for (int k = 0; k < st.radix; ++k) passesFrom(dst + int64_t(k) * st.columnCount, s + 1, leaf, top);
     pass(s, dst, dst, 1);
   }
   // The record whose steps start the first stage in the depth-first walk:
@@ -449,19 +451,43 @@ struct Runner {
   bool leafPassWith(Fn fn, const S* src, Cplx<T>* B) const {
     const int c = p->lastStage;
     if (!fn) return false;
-    const int leaf = leafRecord();
     PrimeLeaves lv;
-    lv.digits = leaf;
-    lv.count = p->stages[leaf].stride;
+    if (!leavesOf(&lv)) return false;
     const PrimeFactorStage& s = p->stages[c];
-    if (s.blockCount > PrimeLeaves::kMaxBlocks) return false;
-    for (int j = 0; j < leaf; ++j) {
-      lv.radix[j] = p->stages[j].radix;
-      lv.weight[j] = p->stages[j].columnCount;
-    }
     fn(src, uint32_t(s.stride), B, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex, lv);
-    for (int k = 0; k < p->stages[0].radix; ++k) passesFrom(B + int64_t(k) * p->stages[0].columnCount, 1, leaf);
+    leafPasses(B, c);
     return true;
+  }
+  // The same with the first stage of 3 and the last record (radix 4 over
+  // three columns) in one pass (fusesThreeFour).
+  bool leafPassThreeFour(const Complex16f* src, Complex32f* B) const {
+    const int c = p->lastStage;
+    PrimeLeaves lv;
+    if (!leavesOf(&lv)) return false;
+    const PrimeFactorStage& s = p->stages[c];
+    if (!primeThreeFourHalf<kInv>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, &lv,
+                                  static_cast<const Complex32f*>(s.twiddleTable)))
+      return false;
+    leafPasses(B, c - 1);
+    return true;
+  }
+  // The leaves of the leaf pass (false where their blocks are too many).
+  bool leavesOf(PrimeLeaves* lv) const {
+    const int leaf = leafRecord();
+    lv->digits = leaf;
+    lv->count = p->stages[leaf].stride;
+    if (p->stages[p->lastStage].blockCount > PrimeLeaves::kMaxBlocks) return false;
+    for (int j = 0; j < leaf; ++j) {
+      lv->radix[j] = p->stages[j].radix;
+      lv->weight[j] = p->stages[j].columnCount;
+    }
+    return true;
+  }
+  // The twiddled passes after the leaf pass, records `top` down to 1.
+  void leafPasses(Cplx<T>* B, int top) const {
+    const int leaf = leafRecord();
+    for (int k = 0; k < p->stages[0].radix; ++k)
+      passesFrom(B + int64_t(k) * p->stages[0].columnCount, 1, leaf, top);
   }
 };
 
@@ -540,6 +566,19 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
   run.pass(0, B, dst, 1);
 }
 
+namespace {
+
+// Whether the first stage runs with the last record in one pass: a first
+// stage of 3 under a radix-4 record of three columns in the plain layout
+// (the plans 3 x 4 x ... of 3 * 2^k), other records after it.
+bool fusesThreeFour(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return c >= 1 && p.stages[c + 1].radix == 3 && p.stages[c].radix == 4 && p.stages[c].columnCount == 3 &&
+         !(p.splitStages >> c & 1);
+}
+
+}  // namespace
+
 template <bool kInv>
 HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
                               uint8_t* work, Complex16f* half, float scale) {
@@ -568,12 +607,19 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
       return done;
     }
     const PrimeFactorStage& s = p->stages[c];
-    fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
-    for (int j = c; j > 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);
+    int top = c;
+    if (fusesThreeFour(*p) && primeThreeFourHalf<kInv>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
+                                                       p->blockIndex, nullptr,
+                                                       static_cast<const Complex32f*>(s.twiddleTable)))
+      top = c - 1;
+    else fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
+    for (int j = top; j > 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);
     last(run, s0.blockCount);
     return done;
   }
-  if (!run.leafPassWith(primeLeavesHalfKernel<kInv>(P), src, dst)) return HalfRun::none;
+  if (!(fusesThreeFour(*p) && run.leafPassThreeFour(src, dst)) &&
+      !run.leafPassWith(primeLeavesHalfKernel<kInv>(P), src, dst))
+    return HalfRun::none;
   last(run, 1);
   return done;
 }

@@ -11,6 +11,7 @@
 #include "signal/frame/element_at.h"
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/prime/prime.h"
+#include "signal/transform/radix/butterfly4.h"
 #include "signal/transform/radix/radix.h"
 
 namespace ovk {
@@ -1041,14 +1042,18 @@ HWY_INLINE Cplx<T> loadSource(const S* p) {
 // Row of a vector block as two vectors of consecutive parts (a the first
 // kL, b the next): read from the source when its lanes are consecutive
 // elements there (half values widened exactly), else from the gathered row.
+template <class D>
+HWY_INLINE void halfRowVectors(D d, const Complex16f* at, hn::Vec<D>& a, hn::Vec<D>& b) {
+  const hn::Rebind<hwy::float16_t, D> dh;
+  const auto* h = reinterpret_cast<const hwy::float16_t*>(at);
+  a = hn::PromoteTo(d, hn::LoadU(dh, h));
+  b = hn::PromoteTo(d, hn::LoadU(dh, h + hn::Lanes(d)));
+}
 template <class D, class S, class T>
 HWY_INLINE void rowVectors(D d, const S* contiguous, const T* gathered, hn::Vec<D>& a, hn::Vec<D>& b) {
   if constexpr (kHalfSource<S>) {
     if (contiguous) {
-      const hn::Rebind<hwy::float16_t, D> dh;
-      const auto* h = reinterpret_cast<const hwy::float16_t*>(contiguous);
-      a = hn::PromoteTo(d, hn::LoadU(dh, h));
-      b = hn::PromoteTo(d, hn::LoadU(dh, h + hn::Lanes(d)));
+      halfRowVectors(d, contiguous, a, b);
       return;
     }
   }
@@ -1344,6 +1349,61 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
 // whose output offsets are worked out once (an odometer over the leaf
 // digits, the block through the inverse of the index); within a chunk the
 // loop runs over the transform number i outside and the positions inside.
+namespace {
+
+// Output offsets of the positions of a leaf pass, chunk after chunk: an
+// odometer over the leaf digits, the block through the inverse of the index
+// (blocks of `span` elements).
+class LeafOffsets {
+ public:
+  static constexpr int kChunk = 256;
+  LeafOffsets(uint32_t count, const int32_t* index, const PrimeLeaves& leaves, int64_t span)
+      : leaves_(leaves), span_(span) {
+    for (uint32_t j = 0; j < count; ++j) block_[index[j] / leaves.count] = int32_t(j);
+  }
+  // The offsets of the next `chunk` positions into at.
+  void next(int64_t* at, int chunk) {
+    for (int l = 0; l < chunk; ++l) {
+      at[l] = offset_ + int64_t(block_[jj_]) * span_;
+      for (int q = 0; q < leaves_.digits; ++q) {
+        offset_ += leaves_.weight[q];
+        if (++digit_[q] < leaves_.radix[q]) break;
+        digit_[q] = 0;
+        offset_ -= int64_t(leaves_.radix[q]) * leaves_.weight[q];
+      }
+      if (++o_ == leaves_.count) o_ = 0, ++jj_;
+    }
+  }
+  // The same, the running state in locals (the stores to at could alias the
+  // members) and one digit counted apart: the leaves of a plan with one
+  // record above the leaf one, where the digit counts with o.
+  void nextFast(int64_t* at, int chunk) {
+    if (leaves_.digits != 1) {
+      next(at, chunk);
+      return;
+    }
+    int64_t offset = offset_, o = o_, jj = jj_, d0 = digit_[0];
+    const int64_t leafCount = leaves_.count, w0 = leaves_.weight[0], r0 = leaves_.radix[0];
+    for (int l = 0; l < chunk; ++l) {
+      at[l] = offset + int64_t(block_[jj]) * span_;
+      offset += w0;
+      if (++d0 == r0) d0 = 0, offset -= r0 * w0;
+      if (++o == leafCount) o = 0, ++jj;
+    }
+    digit_[0] = int32_t(d0);
+    offset_ = offset, o_ = o, jj_ = jj;
+  }
+
+ private:
+  const PrimeLeaves& leaves_;
+  int64_t span_;
+  int32_t block_[PrimeLeaves::kMaxBlocks];
+  int32_t digit_[PrimeLeaves::kMaxDigits] = {};
+  int64_t offset_ = 0, o_ = 0, jj_ = 0;
+};
+
+}  // namespace
+
 template <class T, int P, bool kInv, class S>
 void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                          uint32_t count, const int32_t* index, const PrimeLeaves& leaves) {
@@ -1351,27 +1411,15 @@ void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m
   using D = Tag<T>;
   constexpr int kL = static_cast<int>(hn::MaxLanes(D()));
   static_assert(kL <= 16, "stack rows");
-  constexpr int kChunk = 256;
+  constexpr int kChunk = LeafOffsets::kChunk;
   const int64_t step = int64_t(m) * stride;
   const int64_t total = int64_t(count) * leaves.count;
-  int32_t block[PrimeLeaves::kMaxBlocks];
-  for (uint32_t j = 0; j < count; ++j) block[index[j] / leaves.count] = int32_t(j);
+  LeafOffsets offsets(count, index, leaves, int64_t(m) * P);
   HWY_ALIGN Cplx<T> in[P][16];
   int64_t at[kChunk];
-  int32_t digit[PrimeLeaves::kMaxDigits] = {};
-  int64_t offset = 0, o = 0, jj = 0;
   for (int64_t g0 = 0; g0 < total; g0 += kChunk) {
     const int chunk = total - g0 < kChunk ? int(total - g0) : kChunk;
-    for (int l = 0; l < chunk; ++l) {
-      at[l] = offset + int64_t(block[jj]) * m * P;
-      for (int q = 0; q < leaves.digits; ++q) {
-        offset += leaves.weight[q];
-        if (++digit[q] < leaves.radix[q]) break;
-        digit[q] = 0;
-        offset -= int64_t(leaves.radix[q]) * leaves.weight[q];
-      }
-      if (++o == leaves.count) o = 0, ++jj;
-    }
+    offsets.next(at, chunk);
     for (uint32_t i = 0; i < m; ++i) {
       const S* base = src + g0 + int64_t(i) * stride;
       Cplx<T>* out = dst + int64_t(i) * P;
@@ -1389,6 +1437,114 @@ void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m
     }
   }
 }
+
+namespace {
+
+// The first stage of 3 and the radix-4 record of three columns that follows
+// it, in one pass: position g holds the four transforms of one block of the
+// record, transform i reading src[g + i*stride + q*4*stride]; their outputs
+// are the block's rows, twiddled and transformed in registers (lanes across
+// positions), and the block's 12 values go out as one run at dst + at[g].
+// Per element the operations of the first-stage kernel and then of the
+// radix-4 stage in their order (the twiddle of column 0 applied as well): the
+// bits of the two passes. Eight positions a vector, a partial last vector
+// moved back to end at the last position (at least eight; src and dst do not
+// overlap). twiddles: the record's table (runs of 8 per row, rows 1..3).
+// kStride: the stride of the plans with a copy of constant geometry (0: the
+// run-time stride).
+template <bool kInv, int64_t kStride>
+HWY_INLINE void threeFourRuns(const Complex16f* src, int64_t stride, Complex32f* dst, const int64_t* at,
+                              int64_t positions, const Complex32f* twiddles) {
+  using D = Tag<float>;
+  using V = hn::Vec<D>;
+  using SV = radix::SV<float>;
+  const D d;
+  constexpr int kL = 8;
+  static_assert(hn::MaxLanes(D()) == kL, "the block-wise split of 256-bit vectors");
+  if constexpr (kStride != 0) stride = kStride;
+  // lane j holds position lane(j) (the in-block split, as in vectorBlock)
+  auto lane = [](int j) { return (j & 1) | ((j & 2) << 1) | ((j & 4) >> 1); };
+  // the twiddles of column k, row r at 3*(r-1) + k, broadcast once
+  V wr[9], wi[9];
+  for (int r = 1; r < 4; ++r)
+    for (int k = 0; k < 3; ++k) {
+      const float* wk = reinterpret_cast<const float*>(twiddles + (r - 1) * 8 + k);
+      wr[3 * (r - 1) + k] = hn::Set(d, wk[0]);
+      wi[3 * (r - 1) + k] = hn::Set(d, wk[1]);
+    }
+  for (int64_t g = 0; g < positions; g += kL) {
+    const int64_t g0 = g + kL > positions ? positions - kL : g;
+    const Complex16f* p = src + g0;
+    SV t[3][4];  // column k of the record, row i
+    for (int i = 0; i < 4; ++i) {
+      C<float, V> x[3], y[3];
+      for (int q = 0; q < 3; ++q) {
+        V a, b;
+        halfRowVectors(d, p + (i + 4 * q) * stride, a, b);
+        x[q].re = V{_mm256_shuffle_ps(a.raw, b.raw, 0x88)};
+        x[q].im = V{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)};
+      }
+      Butterfly<float, 3, kInv>::run(x, y);
+      for (int k = 0; k < 3; ++k) t[k][i] = SV{y[k].re, y[k].im};
+    }
+    C<float, V> z[12];
+    for (int k = 0; k < 3; ++k) {
+      for (int r = 1; r < 4; ++r)
+        t[k][r] = radix::twiddleSplit<float, kInv>(t[k][r], wr[3 * (r - 1) + k], wi[3 * (r - 1) + k]);
+      radix::Butterfly<4, float, kInv>::run(t[k]);
+      for (int r = 0; r < 4; ++r) z[r * 3 + k] = {t[k][r].re, t[k][r].im};
+    }
+    Complex32f* o[kL];
+    for (int j = 0; j < kL; ++j) o[j] = dst + at[g0 + lane(j)];
+    // four values of every run at a time
+    for (int v = 0; v < 12; v += 4) storeRuns8<4>(z + v, [&](int j) { return o[j] + v; });
+  }
+}
+
+// The run-time stride or the copy of constant geometry that takes it.
+template <bool kInv>
+void threeFourRunsAt(const Complex16f* src, int64_t stride, Complex32f* dst, const int64_t* at, int64_t positions,
+                     const Complex32f* twiddles) {
+  switch (stride) {
+    case 64: threeFourRuns<kInv, 64>(src, stride, dst, at, positions, twiddles); break;    // 768
+    case 128: threeFourRuns<kInv, 128>(src, stride, dst, at, positions, twiddles); break;  // 1536
+    case 256: threeFourRuns<kInv, 256>(src, stride, dst, at, positions, twiddles); break;  // 3072
+    default: threeFourRuns<kInv, 0>(src, stride, dst, at, positions, twiddles);
+  }
+}
+
+}  // namespace
+
+template <bool kInv>
+bool primeThreeFourHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                        const int32_t* index, const PrimeLeaves* leaves, const Complex32f* twiddles) {
+  constexpr uint32_t kBlock = 12;  // values of a block of the record
+  if (!leaves) {
+    // the first stage's permutation form (count >= stride): position q is
+    // block j = the entry that is q
+    constexpr uint32_t kInvMax = 2048;
+    if (count < stride || count > kInvMax || count < 8) return false;
+    int64_t at[kInvMax];
+    for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
+    threeFourRunsAt<kInv>(src, stride, dst, at, count, twiddles);
+    return true;
+  }
+  const int64_t total = int64_t(count) * leaves->count;
+  if (count == 0 || leaves->count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks) || total % 8 != 0) return false;
+  constexpr int kChunk = LeafOffsets::kChunk;
+  LeafOffsets offsets(count, index, *leaves, kBlock);
+  int64_t at[kChunk];
+  for (int64_t g0 = 0; g0 < total; g0 += kChunk) {
+    const int chunk = total - g0 < kChunk ? int(total - g0) : kChunk;
+    offsets.nextFast(at, chunk);
+    threeFourRunsAt<kInv>(src + g0, stride, dst, at, chunk, twiddles);
+  }
+  return true;
+}
+template bool primeThreeFourHalf<false>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                        const PrimeLeaves*, const Complex32f*);
+template bool primeThreeFourHalf<true>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                       const PrimeLeaves*, const Complex32f*);
 
 // Two accumulators per output: A sums W*re(x), B sums W*im(x), fused.
 template <class T, bool kInv>
@@ -1480,6 +1636,24 @@ void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* ta
     }
   }
 }
+
+// The radix-stage first stages are instantiated with their butterflies in
+// the radix units (frame.h, included here for the fused first stage, has
+// their definition).
+#define OVK_FIRST_BY_RADIX(P, T, kInv) \
+  extern template void firstStageByRadix<P, T, kInv>(const Cplx<T>*, uint32_t, Cplx<T>*, uint32_t, uint32_t, \
+                                                     const int32_t*);
+OVK_FIRST_BY_RADIX(4, float, false)
+OVK_FIRST_BY_RADIX(4, float, true)
+OVK_FIRST_BY_RADIX(10, float, false)
+OVK_FIRST_BY_RADIX(10, float, true)
+OVK_FIRST_BY_RADIX(11, float, false)
+OVK_FIRST_BY_RADIX(11, float, true)
+OVK_FIRST_BY_RADIX(4, double, false)
+OVK_FIRST_BY_RADIX(4, double, true)
+OVK_FIRST_BY_RADIX(10, double, false)
+OVK_FIRST_BY_RADIX(10, double, true)
+#undef OVK_FIRST_BY_RADIX
 
 // Kernels by length: the dedicated butterflies of 3 and 5 to 16 (but 10, 11
 // and 15 in single precision, 10 and 15 in double); the radix-stage

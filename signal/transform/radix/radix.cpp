@@ -1,4 +1,5 @@
 // Radix stage kernels of radices 2 to 5.
+#include "signal/transform/radix/butterfly4.h"
 #include "signal/transform/radix/frame.h"
 
 namespace ovk {
@@ -31,19 +32,6 @@ struct Butterfly<3, T, kInv> {
     t[0] = y0;
     t[1] = kInv ? sub(u, p) : add(u, p);
     t[2] = kInv ? add(u, p) : sub(u, p);
-  }
-};
-
-template <class T, bool kInv>
-struct Butterfly<4, T, kInv> {
-  template <class X>
-  static HWY_INLINE void run(X* t) {
-    const X a = add(t[0], t[2]), b = sub(t[0], t[2]);
-    const X c = add(t[1], t[3]), q = timesI<T>(sub(t[1], t[3]));
-    t[0] = add(a, c);
-    t[2] = sub(a, c);
-    t[1] = kInv ? add(b, q) : sub(b, q);
-    t[3] = kInv ? sub(b, q) : add(b, q);
   }
 };
 
