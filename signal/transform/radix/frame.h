@@ -241,15 +241,21 @@ HWY_INLINE void runInPut(In in, Put put) {
 }
 
 // Columns of the one-block stages that have copies of their own with the
-// geometry fixed (constant offsets): the last records of 50 = 10 x 5,
-// 60 = 10 x 6, 90 = 10 x 9, 140 = 10 x 14 and 120 = 15 x 8. The copies run
-// interleaved throughout: a split group's twenty row vectors spilled, and
-// the columns after it went through masked loads and stores or a second
-// kind of column vector.
+// geometry fixed (constant offsets, radixFixedGeometry): the last records
+// of 50 = 10 x 5, 60 = 10 x 6, 90 = 10 x 9, 140 = 10 x 14, 160 = 10 x 16
+// and 120 = 15 x 8. The copies run interleaved throughout: a split group's
+// twenty row vectors spilled, and the columns after it went through masked
+// loads and stores or a second kind of column vector.
 template <int R>
-using FixedColumns = std::conditional_t<R == 10, std::integer_sequence<int, 5, 6, 9, 14>,
+using FixedColumns = std::conditional_t<R == 10, std::integer_sequence<int, 5, 6, 9, 14, 16>,
                                         std::conditional_t<R == 15, std::integer_sequence<int, 8>,
                                                            std::integer_sequence<int>>>;
+template <int R, int... kM>
+constexpr bool fixedListed(std::integer_sequence<int, kM...>) {
+  return (radixFixedGeometry(R, kM) && ...);
+}
+static_assert(fixedListed<10>(FixedColumns<10>()) && fixedListed<15>(FixedColumns<15>()),
+              "the copies are the ones radixFixedGeometry names");
 
 // Where a stage puts a vector of its rows, at float offset `at`: complex
 // values of the precision (put whole, or its first n lanes under mask).
