@@ -105,13 +105,21 @@ inline C<T, Ilv<T>> mulNegI(C<T, Ilv<T>> a) {
   return {hn::Xor(hn::Reverse2(d, a.v), hn::OddEven(hn::Set(d, T(-0.0)), hn::Zero(d)))};
 }
 
+// i*a with the new real part formed as 0 - a.im (not negated: +0 stays +0).
+template <class T, class S>
+inline C<T, S> mulIFromZero(C<T, S> a) {
+  if constexpr (std::is_same_v<S, T>) return {T(0) - a.im, a.re};
+  else return {hn::Sub(hn::Zero(Tag<T>()), a.im), a.re};
+}
+template <class T>
+inline C<T, Ilv<T>> mulIFromZero(C<T, Ilv<T>> a) {
+  const Tag<T> d;
+  const hn::Vec<Tag<T>> s = hn::Reverse2(d, a.v);
+  return {hn::OddEven(s, hn::Sub(hn::Zero(d), s))};
+}
+
 template <class T, int P, bool kInv>
 struct Butterfly;
-template <class T, class S>
-inline C<T, S> zero() {
-  if constexpr (std::is_same_v<S, T>) return {T(0), T(0)};
-  else return {hn::Zero(Tag<T>()), hn::Zero(Tag<T>())};
-}
 
 
 // Length 3, single precision: u = x0 - t1/2 fused, v = i*(c3b*t2).
@@ -144,10 +152,8 @@ struct Butterfly<float, 5, kInv> {
     const C<float, S> R2 = add(x[0], fma(c51, s23, neg(mul(c52, s14))));
     y[0] = add(x[0], add(s23, s14));
     const C<float, S> nP = fma(ns52, d23, neg(mul(s51, d14)));
-    const C<float, S> Pv = sub(zero<float, S>(), nP);
     const C<float, S> nQ = fma(ns52, d14, mul(s51, d23));
-    const C<float, S> Qv = sub(zero<float, S>(), nQ);
-    const C<float, S> mP = {Pv.im, nP.re}, mQ = {Qv.im, nQ.re};
+    const C<float, S> mP = mulIFromZero(nP), mQ = mulIFromZero(nQ);
     if (kInv) {
       y[1] = sub(R1, mP), y[4] = add(R1, mP), y[2] = sub(R2, mQ), y[3] = add(R2, mQ);
     } else {
@@ -1123,11 +1129,9 @@ constexpr bool kIlvGroup = P == 6 || P == 8;
 // values: the split rows of 14 and 16 (28 and 32 vectors) and the
 // double-precision ones of 5 and 9 spilled, and at 10 transforms the split
 // vectors of 8 single or 4 double lanes carry a third to a fifth of idle or
-// repeated lanes. The single-precision 5-point butterfly builds its sine
-// terms part by part (no interleaved form).
+// repeated lanes.
 template <class T, int P>
-constexpr bool kIlvOneGroup =
-    kIlvGroup<T, P> || P == 14 || P == 16 || P == 9 || (sizeof(T) == 8 && P == 5);
+constexpr bool kIlvOneGroup = kIlvGroup<T, P> || P == 14 || P == 16 || P == 9 || P == 5;
 // Transforms a vector on interleaved values.
 template <class T>
 constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
