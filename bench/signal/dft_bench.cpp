@@ -145,7 +145,7 @@ void BM_FftwSplit(benchmark::State& st) {
 }  // namespace
 
 #define OVK_LENGTHS                                                                             \
-  ->Arg(60)->Arg(120)->Arg(360)->Arg(1000)->Arg(1001)->Arg(1536)->Arg(3000)->Arg(4116)->Arg(248832) \
+  ->Arg(50)->Arg(60)->Arg(90)->Arg(120)->Arg(140)->Arg(160)->Arg(360)->Arg(1000)->Arg(1001)->Arg(1536)->Arg(3000)->Arg(4116)->Arg(248832) \
       ->Arg(9973)
 #define OVK_SPLIT ->Arg(1000)->Arg(1001)->Arg(3000)->Arg(1155)->Arg(1050)
 BENCHMARK(BM_Ovk32fc<false>)->Name("BM_Ovk32fc") OVK_LENGTHS;

@@ -190,11 +190,12 @@ TEST(RadixStage, IdentitiesDouble) { runIdentities<double>(); }
 
 // Every column of a stage gets the bits it gets alone (m = 1, its own
 // twiddles): whole column groups and the columns after them run in different
-// vector layouts, but each column's operations are the same. One block of 6
-// or 8 columns also takes the stages' copies with a fixed geometry.
+// vector layouts, but each column's operations are the same. One block of
+// 5, 6, 8, 9, 14 or 16 columns also takes the stages' copies with a fixed
+// geometry.
 template <class T>
 void runColumnsAlone(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
-  for (int m : {6, 8, 2 * kGroup<T> + 3}) {
+  for (int m : {5, 6, 8, 9, 10, 14, 16, 2 * kGroup<T> + 3}) {
     for (int count : {1, 3}) {
       const int blocks = R == 2 ? 1 : count;
       const size_t n = size_t(R) * m * blocks;

@@ -176,6 +176,9 @@ int geometry(PrimeFactorPlan* p, int n, int E) {
   p->splitStages = 0;
   for (int j = 0; j <= c; ++j)
     if (splitCapable(p->stages[j], E)) p->splitStages |= 1 << j;
+  // The one twiddled record of a plan runs its copy of fixed geometry where
+  // it has one: on interleaved rows and twiddles (no rows handed on split).
+  if (c == 0 && radixFixedGeometry(p->stages[0].radix, p->stages[0].columnCount)) p->splitStages = 0;
   const int P = p->stages[c + 1].radix;
   if (needsDirect(P) && P > maxR) maxR = P;
   return maxR;

@@ -106,13 +106,21 @@ inline C<T, Ilv<T>> mulNegI(C<T, Ilv<T>> a) {
   return {hn::Xor(hn::Reverse2(d, a.v), hn::OddEven(hn::Set(d, T(-0.0)), hn::Zero(d)))};
 }
 
+// i*a with the new real part formed as 0 - a.im (not negated: +0 stays +0).
+template <class T, class S>
+inline C<T, S> mulIFromZero(C<T, S> a) {
+  if constexpr (std::is_same_v<S, T>) return {T(0) - a.im, a.re};
+  else return {hn::Sub(hn::Zero(Tag<T>()), a.im), a.re};
+}
+template <class T>
+inline C<T, Ilv<T>> mulIFromZero(C<T, Ilv<T>> a) {
+  const Tag<T> d;
+  const hn::Vec<Tag<T>> s = hn::Reverse2(d, a.v);
+  return {hn::OddEven(s, hn::Sub(hn::Zero(d), s))};
+}
+
 template <class T, int P, bool kInv>
 struct Butterfly;
-template <class T, class S>
-inline C<T, S> zero() {
-  if constexpr (std::is_same_v<S, T>) return {T(0), T(0)};
-  else return {hn::Zero(Tag<T>()), hn::Zero(Tag<T>())};
-}
 
 
 // Length 3, single precision: u = x0 - t1/2 fused, v = i*(c3b*t2).
@@ -145,10 +153,8 @@ struct Butterfly<float, 5, kInv> {
     const C<float, S> R2 = add(x[0], fma(c51, s23, neg(mul(c52, s14))));
     y[0] = add(x[0], add(s23, s14));
     const C<float, S> nP = fma(ns52, d23, neg(mul(s51, d14)));
-    const C<float, S> Pv = sub(zero<float, S>(), nP);
     const C<float, S> nQ = fma(ns52, d14, mul(s51, d23));
-    const C<float, S> Qv = sub(zero<float, S>(), nQ);
-    const C<float, S> mP = {Pv.im, nP.re}, mQ = {Qv.im, nQ.re};
+    const C<float, S> mP = mulIFromZero(nP), mQ = mulIFromZero(nQ);
     if (kInv) {
       y[1] = sub(R1, mP), y[4] = add(R1, mP), y[2] = sub(R2, mQ), y[3] = add(R2, mQ);
     } else {
@@ -1124,6 +1130,13 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
 // (the split rows of 8 spilled).
 template <class T, int P>
 constexpr bool kIlvGroup = P == 6 || P == 8;
+// Lengths whose single group (count 1, stride 1) also runs on interleaved
+// values: the split rows of 14 and 16 (28 and 32 vectors) and the
+// double-precision ones of 5 and 9 spilled, and at 10 transforms the split
+// vectors of 8 single or 4 double lanes carry a third to a fifth of idle or
+// repeated lanes.
+template <class T, int P>
+constexpr bool kIlvOneGroup = kIlvGroup<T, P> || P == 14 || P == 16 || P == 9 || P == 5;
 // Transforms a vector on interleaved values.
 template <class T>
 constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
@@ -1132,7 +1145,8 @@ constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
 // elements at in + q*row (parts), transform l writes its P outputs as the
 // run out(l). Double precision stores outputs r and r+1 of a transform as one
 // vector (a 2 x 2 transpose of halves), single precision r .. r+3 (a 4 x 4
-// transpose of complex values), a last pair of rows as halves.
+// transpose of complex values), a last pair of rows as halves and a last
+// single row as one value a transform.
 template <class T, int P, bool kInv, class Out>
 HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
   using Cv = C<T, Ilv<T>>;
@@ -1154,13 +1168,24 @@ HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
       hn::StoreU(hn::UpperHalf(dh, y[P - 1].v), dh, o1 + 2 * (P - 1));
     }
   } else {
-    static_assert(hn::MaxLanes(Tag<T>()) == 8 && P % 2 == 0, "four values a vector, whole pairs of rows");
+    static_assert(hn::MaxLanes(Tag<T>()) == 8 && P % 4 != 3, "four values a vector, at most two rows after the last four");
     using DD = hn::Repartition<double, Tag<T>>;
     const DD dd;
     const hn::Half<DD> dh;
+    const hn::Half<decltype(dh)> d1;
     T* o[4] = {out(0), out(1), out(2), out(3)};
     for (int r0 = 0; r0 < P; r0 += 4) {
-      const auto a0 = hn::BitCast(dd, y[r0].v), a1 = hn::BitCast(dd, y[r0 + 1].v);
+      const auto a0 = hn::BitCast(dd, y[r0].v);
+      if (r0 + 1 == P) {
+        // a last single row: one complex value (a 64-bit lane) a transform
+        const auto lo = hn::LowerHalf(dh, a0), hi = hn::UpperHalf(dh, a0);
+        hn::StoreU(hn::LowerHalf(d1, lo), d1, reinterpret_cast<double*>(o[0] + 2 * r0));
+        hn::StoreU(hn::UpperHalf(d1, lo), d1, reinterpret_cast<double*>(o[1] + 2 * r0));
+        hn::StoreU(hn::LowerHalf(d1, hi), d1, reinterpret_cast<double*>(o[2] + 2 * r0));
+        hn::StoreU(hn::UpperHalf(d1, hi), d1, reinterpret_cast<double*>(o[3] + 2 * r0));
+        break;
+      }
+      const auto a1 = hn::BitCast(dd, y[r0 + 1].v);
       const auto t0 = hn::InterleaveLower(dd, a0, a1), t1 = hn::InterleaveUpper(dd, a0, a1);
       if (r0 + 4 <= P) {
         const auto a2 = hn::BitCast(dd, y[r0 + 2].v), a3 = hn::BitCast(dd, y[r0 + 3].v);
@@ -1226,7 +1251,7 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
   auto lastVector = [](uint32_t at, uint32_t run) {
     return run - at < uint32_t(kL) && run >= uint32_t(kL) ? run - uint32_t(kL) : at;
   };
-  if constexpr (kIlvGroup<T, P> && !kHalfSource<S>) {
+  if constexpr (kIlvOneGroup<T, P> && !kHalfSource<S>) {
     if (count == 1 && stride == 1 && m >= kIlvLanes<T>) {
       ilvGroup<T, P, kInv>(src, dst, m);
       return;

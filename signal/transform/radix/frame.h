@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "signal/transform/core/stockham.h"
 #include "signal/transform/radix/radix.h"
@@ -239,13 +240,22 @@ HWY_INLINE void runInPut(In in, Put put) {
   }
 }
 
-// Columns of the one-block stage that has a copy of its own with the
-// geometry fixed (constant offsets): the last records of 60 = 10 x 6 and
-// 120 = 15 x 8. The copy runs interleaved throughout: six columns split
-// four and two at double (the split group's twenty row vectors spilled)
-// and fill no split pair in single precision.
+// Columns of the one-block stages that have copies of their own with the
+// geometry fixed (constant offsets, radixFixedGeometry): the last records
+// of 50 = 10 x 5, 60 = 10 x 6, 90 = 10 x 9, 140 = 10 x 14, 160 = 10 x 16
+// and 120 = 15 x 8. The copies run interleaved throughout: a split group's
+// twenty row vectors spilled, and the columns after it went through masked
+// loads and stores or a second kind of column vector.
 template <int R>
-constexpr int kFixedColumns = R == 10 ? 6 : R == 15 ? 8 : 0;
+using FixedColumns = std::conditional_t<R == 10, std::integer_sequence<int, 5, 6, 9, 14, 16>,
+                                        std::conditional_t<R == 15, std::integer_sequence<int, 8>,
+                                                           std::integer_sequence<int>>>;
+template <int R, int... kM>
+constexpr bool fixedListed(std::integer_sequence<int, kM...>) {
+  return (radixFixedGeometry(R, kM) && ...);
+}
+static_assert(fixedListed<10>(FixedColumns<10>()) && fixedListed<15>(FixedColumns<15>()),
+              "the copies are the ones radixFixedGeometry names");
 
 // Where a stage puts a vector of its rows, at float offset `at`: complex
 // values of the precision (put whole, or its first n lanes under mask).
@@ -533,14 +543,23 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
   }
 }
 
+namespace radix {
+// The one-block stage through the copy fixed at kM columns where m is one
+// of them; false (nothing done) otherwise.
+template <int R, class T, bool kInv, int... kM>
+HWY_INLINE bool fixedStage(const Cplx<T>* src, Cplx<T>* dst, int m, const Cplx<T>* twiddles,
+                           std::integer_sequence<int, kM...>) {
+  (void)src, (void)dst, (void)twiddles;  // radices without copies
+  return ((m == kM && (radixStageTo<R, T, kInv, ToCplx<T>, false>(src, ToCplx<T>{reinterpret_cast<T*>(dst)}, kM, 1,
+                                                                   twiddles),
+                       true)) ||
+          ...);
+}
+}  // namespace radix
+
 template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
-  constexpr int kM = radix::kFixedColumns<R>;
-  if (kM != 0 && count == 1 && m == kM) {
-    radixStageTo<R, T, kInv, radix::ToCplx<T>, false>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, kM, 1,
-                                                       twiddles);
-    return;
-  }
+  if (count == 1 && radix::fixedStage<R, T, kInv>(src, dst, m, twiddles, radix::FixedColumns<R>())) return;
   if (R == 4 && (m == 3 || m == 12)) {
     // the records of 3 and 12 columns over a first stage of 3 (768, 3072):
     // constant block geometry, its masks and whole-row counts folded

@@ -24,6 +24,13 @@ using RadixStageFn = void (*)(const Cplx<T>* src, Cplx<T>* dst, int m, int count
 // (the others run interleaved throughout).
 constexpr bool radixRunsSplit(int R) { return R != 12 && R != 13 && R != 15; }
 
+// Whether the one-block stage of radix R over m columns runs a copy with its
+// geometry fixed at compile time: interleaved rows and twiddles throughout
+// (a plan gives such a last record the plain layouts).
+constexpr bool radixFixedGeometry(int R, int m) {
+  return (R == 10 && (m == 5 || m == 6 || m == 9 || m == 14 || m == 16)) || (R == 15 && m == 8);
+}
+
 // Layouts a stage can read, write and take its twiddles in (bits of
 // kLayout). In the split layout each group of G columns of a row, the 64
 // bytes at an element offset that is a multiple of G, holds the group's real
