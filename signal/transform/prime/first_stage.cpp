@@ -1179,10 +1179,12 @@ HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
       if (r0 + 1 == P) {
         // a last single row: one complex value (a 64-bit lane) a transform
         const auto lo = hn::LowerHalf(dh, a0), hi = hn::UpperHalf(dh, a0);
-        hn::StoreU(hn::LowerHalf(d1, lo), d1, reinterpret_cast<double*>(o[0] + 2 * r0));
-        hn::StoreU(hn::UpperHalf(d1, lo), d1, reinterpret_cast<double*>(o[1] + 2 * r0));
-        hn::StoreU(hn::LowerHalf(d1, hi), d1, reinterpret_cast<double*>(o[2] + 2 * r0));
-        hn::StoreU(hn::UpperHalf(d1, hi), d1, reinterpret_cast<double*>(o[3] + 2 * r0));
+        // (a one-lane store dereferences a double*, so the lanes go through
+        // the unaligned scalar store)
+        store<double>(o[0] + 2 * r0, hn::GetLane(lo));
+        store<double>(o[1] + 2 * r0, hn::GetLane(hn::UpperHalf(d1, lo)));
+        store<double>(o[2] + 2 * r0, hn::GetLane(hi));
+        store<double>(o[3] + 2 * r0, hn::GetLane(hn::UpperHalf(d1, hi)));
         break;
       }
       const auto a1 = hn::BitCast(dd, y[r0 + 1].v);
