@@ -11,6 +11,7 @@
 
 #include "color/dither/levels.h"
 #include "color/frame/lanes.h"
+#include "core/simd/narrow.h"
 #include "signal/frame/unaligned.h"
 
 namespace ovk::color::dither {
@@ -49,12 +50,13 @@ inline hn::Vec<hn::RebindToSigned<DF>> truncLanes(DF df, hn::Vec<DF> f) {
 }
 
 // toDst on every lane of an unsigned-scale integer level: the narrowing
-// saturates to 0..255 or 0..65535 itself, and int16 results narrow after
-// the offset, which is the same clamp.
+// saturates to 0..255 or 0..65535 itself (levels of 32f sources reach any
+// int32, hence the byte narrowing that holds past 2^15), and int16 results
+// narrow after the offset, which is the same clamp.
 template <class D, class DI>
 inline void storeLanes(DI di, hn::Vec<DI> v, D* p) {
   if constexpr (std::is_signed_v<D>) v = hn::Sub(hn::Max(v, hn::Zero(di)), hn::Set(di, 32768));
-  hn::StoreU(hn::DemoteTo(hn::Rebind<D, DI>(), v), hn::Rebind<D, DI>(), p);
+  hn::StoreU(simd::DemoteTo(hn::Rebind<D, DI>(), v), hn::Rebind<D, DI>(), p);
 }
 
 // Runs op(descriptor, i) over elements 0 .. count-1: whole vectors, then one

@@ -357,6 +357,26 @@ TEST(ReduceBits, WorkedValues) {
   }
 }
 
+// 32f sources far above 1 scale to levels past 2^15 before the narrowing to
+// bytes; every one of them saturates to 255 (and far below 0 to 0), in the
+// vector body as in the row tail.
+TEST(ReduceBits, Float8uFarOutsideUnitSaturates) {
+  const float vals[] = {128.51f, 128.6f, 129.0f, 129.4f, 200.0f, 1e6f, -128.6f};
+  for (DitherKind kind : {DitherNone, DitherBayer})
+    for (float x : vals) {
+      const int w = 67;
+      std::vector<float> src(size_t(w) * 4, x);
+      std::vector<uint8_t> c1(size_t(w), 7), c4(size_t(w) * 4, 7);
+      std::vector<uint8_t> buf(size_t(bufferFor(w, 0, kind)) + 64);
+      ASSERT_EQ(ovkiReduceBits_32f8u_C1R(src.data(), w * 4, c1.data(), w, {w, 1}, 0, kind, 256, buf.data()), StatusOk);
+      ASSERT_EQ(ovkiReduceBits_32f8u_C4R(src.data(), w * 16, c4.data(), w * 4, {w, 1}, 0, kind, 256, buf.data()),
+                StatusOk);
+      const uint8_t want = x > 0 ? 255 : 0;
+      EXPECT_EQ(c1, std::vector<uint8_t>(size_t(w), want)) << x << " kind " << kind;
+      EXPECT_EQ(c4, std::vector<uint8_t>(size_t(w) * 4, want)) << x << " kind " << kind;
+    }
+}
+
 TEST(ReduceBits, BufferSizeQuery) {
   struct Case {
     int code, noise, kind, expect;
