@@ -200,5 +200,21 @@ void BM_Twist_32f_AC4_ovk(benchmark::State& st) { twistAC4<float>(st, ovkiColorT
 BENCHMARK(BM_Twist_8u_AC4_ovk);
 BENCHMARK(BM_Twist_16u_AC4_ovk);
 BENCHMARK(BM_Twist_32f_AC4_ovk);
+// The peer on four channels: cv::transform with the 3 x 4 matrix widened to
+// 4 x 5 so that it copies the fourth channel (it writes it; ours leaves it).
+void twistCvC4(benchmark::State& st, int type) {
+  cv::Mat s = randomMat(type, CV_MAT_DEPTH(type) == CV_32F ? 1 : 255), d;
+  cv::Matx<float, 4, 5> m = cv::Matx<float, 4, 5>::zeros();
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) m(r, c) = kM[r][c];
+    m(r, 4) = kM[r][3];
+  }
+  m(3, 3) = 1;
+  run(st, [&] { cv::transform(s, d, m); });
+}
+void BM_Twist_8u_AC4_opencv(benchmark::State& st) { twistCvC4(st, CV_8UC4); }
+void BM_Twist_32f_AC4_opencv(benchmark::State& st) { twistCvC4(st, CV_32FC4); }
+BENCHMARK(BM_Twist_8u_AC4_opencv)->Name("BM_Twist_8u_AC4_opencv[C4]");
+BENCHMARK(BM_Twist_32f_AC4_opencv)->Name("BM_Twist_32f_AC4_opencv[C4]");
 
 }  // namespace

@@ -38,23 +38,50 @@ inline void storeThreeOfFour(D d, hns::Vec<D> v, T* p) {
 }
 
 // Bytes of four-byte pixels: a byte-masked store with AVX-512. AVX2 has no
-// byte mask and every four bytes hold a fourth element, so each pixel goes as
-// a 16-bit and an 8-bit store, two pixels a 64-bit read of a local copy.
-template <class D>
+// byte mask (MASKMOVDQU has, but it streams past the cache and measures two
+// to three times slower) and every four bytes hold a fourth element, so each
+// pixel goes as a 16-bit and an 8-bit store. Two forms, which differ only in
+// speed: kFromLanes takes each pair straight from the register (VPEXTRW and
+// VPEXTRB to memory), 12-14% faster where little else competes for the vector
+// ports (conversions whose arithmetic is a few multiply-adds a pixel); the
+// other spills the vector once and splits 64-bit reloads with shifts, 12-17%
+// faster where the vector ports are busy with the arithmetic.
+template <bool kFromLanes = false, class D>
 inline void storeThreeOfFour8u(D d, hns::Vec<D> v, std::uint8_t* p) {
 #if HWY_TARGET <= HWY_AVX3
   storeThreeOfFour(d, v, p);
 #else
   prefetchAhead(p);
   constexpr int kBytes = static_cast<int>(sizeof(v.raw));
-  alignas(32) std::uint8_t b[kBytes];
-  hns::Store(v, d, b);
-  for (int o = 0; o < kBytes; o += 8) {
-    const std::uint64_t x = ovk::load<std::uint64_t>(b + o);
-    ovk::store<std::uint16_t>(p + o, static_cast<std::uint16_t>(x));
-    p[o + 2] = static_cast<std::uint8_t>(x >> 16);
-    ovk::store<std::uint16_t>(p + o + 4, static_cast<std::uint16_t>(x >> 32));
-    p[o + 6] = static_cast<std::uint8_t>(x >> 48);
+  if constexpr (kFromLanes && kBytes >= 16) {
+    // Four pixels of x to q.
+    const auto quarter = [](std::uint8_t* q, __m128i x) {
+      ovk::store<std::uint16_t>(q, static_cast<std::uint16_t>(_mm_extract_epi16(x, 0)));
+      q[2] = static_cast<std::uint8_t>(_mm_extract_epi8(x, 2));
+      ovk::store<std::uint16_t>(q + 4, static_cast<std::uint16_t>(_mm_extract_epi16(x, 2)));
+      q[6] = static_cast<std::uint8_t>(_mm_extract_epi8(x, 6));
+      ovk::store<std::uint16_t>(q + 8, static_cast<std::uint16_t>(_mm_extract_epi16(x, 4)));
+      q[10] = static_cast<std::uint8_t>(_mm_extract_epi8(x, 10));
+      ovk::store<std::uint16_t>(q + 12, static_cast<std::uint16_t>(_mm_extract_epi16(x, 6)));
+      q[14] = static_cast<std::uint8_t>(_mm_extract_epi8(x, 14));
+    };
+    if constexpr (kBytes == 32) {
+      quarter(p, _mm256_castsi256_si128(v.raw));
+      quarter(p + 16, _mm256_extracti128_si256(v.raw, 1));
+    } else {
+      quarter(p, v.raw);
+    }
+  } else {
+    static_assert(kBytes % 8 == 0, "whole pairs of pixels");
+    alignas(32) std::uint8_t b[kBytes];
+    hns::Store(v, d, b);
+    for (int o = 0; o < kBytes; o += 8) {
+      const std::uint64_t x = ovk::load<std::uint64_t>(b + o);
+      ovk::store<std::uint16_t>(p + o, static_cast<std::uint16_t>(x));
+      p[o + 2] = static_cast<std::uint8_t>(x >> 16);
+      ovk::store<std::uint16_t>(p + o + 4, static_cast<std::uint16_t>(x >> 32));
+      p[o + 6] = static_cast<std::uint8_t>(x >> 48);
+    }
   }
 #endif
 }
