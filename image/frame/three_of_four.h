@@ -1,9 +1,8 @@
 // Stores of four-element pixels that write elements 0-2 of every pixel and
-// neither read nor write the fourth: one entry over the lane sizes, built on
-// the color stores (32-bit lanes by a masked store, bytes by a masked store
-// with AVX-512 or a 2+1-byte pair per pixel with AVX2). 16-bit lanes go by a
-// masked store with AVX-512 and by a 4+2-byte pair per pixel with AVX2, whose
-// blended store would otherwise run element by element.
+// neither read nor write the fourth, one entry over the lane sizes: a masked
+// store with AVX-512 and for 32-bit lanes (VMASKMOVPS/VPMASKMOVD) with AVX2;
+// with AVX2 bytes go as a 2+1-byte and 16-bit lanes as a 4+2-byte store pair
+// per pixel (Highway's blended store would go element by element).
 #ifndef OVK_IMAGE_FRAME_THREE_OF_FOUR_H
 #define OVK_IMAGE_FRAME_THREE_OF_FOUR_H
 
@@ -22,26 +21,32 @@ namespace hnt = hwy::HWY_NAMESPACE;
 // of v and the element index of the row agree mod 4).
 template <class D, class T>
 inline void storeThreeOfFour(D d, hnt::Vec<D> v, T* p) {
-  if constexpr (sizeof(T) == 1) {
-    color::storeThreeOfFour8u(d, v, reinterpret_cast<std::uint8_t*>(p));
-  } else if constexpr (sizeof(T) == 2) {
+  // Whole pixels only: the lanes of d, not of its register, are stored.
+  constexpr int kLanes = static_cast<int>(hnt::MaxLanes(D()));
+  static_assert(kLanes % 4 == 0, "whole four-element pixels");
 #if HWY_TARGET <= HWY_AVX3
-    color::storeThreeOfFour(d, v, p);
+  color::storeThreeOfFour(d, v, p);
 #else
+  if constexpr (sizeof(T) == 4) {
+    color::storeThreeOfFour(d, v, p);
+  } else {
     color::prefetchAhead(p);
-    constexpr int kLanes = static_cast<int>(sizeof(v.raw) / 2);
-    alignas(32) T b[kLanes];
+    alignas(64) T b[kLanes];
     hnt::Store(v, d, b);
     auto* q = reinterpret_cast<std::uint8_t*>(p);
     for (int o = 0; o < kLanes; o += 4) {
-      const std::uint64_t x = ovk::load<std::uint64_t>(b + o);
-      ovk::store<std::uint32_t>(q + 2 * o, static_cast<std::uint32_t>(x));
-      ovk::store<std::uint16_t>(q + 2 * o + 4, static_cast<std::uint16_t>(x >> 32));
+      if constexpr (sizeof(T) == 1) {
+        const std::uint32_t x = ovk::load<std::uint32_t>(b + o);
+        ovk::store<std::uint16_t>(q + o, static_cast<std::uint16_t>(x));
+        q[o + 2] = static_cast<std::uint8_t>(x >> 16);
+      } else {
+        const std::uint64_t x = ovk::load<std::uint64_t>(b + o);
+        ovk::store<std::uint32_t>(q + 2 * o, static_cast<std::uint32_t>(x));
+        ovk::store<std::uint16_t>(q + 2 * o + 4, static_cast<std::uint16_t>(x >> 32));
+      }
     }
-#endif
-  } else {
-    color::storeThreeOfFour(d, v, p);
   }
+#endif
 }
 
 }  // namespace ovk::image

@@ -57,6 +57,18 @@ std::function<StatusCode(void*, int, ImageSize)> minMax(F f, DataTypeCode type,
   };
 }
 
+template <class T, class F>
+std::function<StatusCode(void*, int, ImageSize)> wiener(F f) {
+  return [f](void* d, int ds, ImageSize z) {
+    int bytes = 0;
+    const StatusCode st = ovkiFilterWienerGetBufferSize(z, {3, 3}, 4, &bytes);
+    if (st != StatusOk) return st;
+    std::vector<std::uint8_t> buf(std::size_t(bytes) + 1);
+    float noise[4] = {0.1f, 0.2f, 0.3f, 0.4f};
+    return f(src<T>(), kSrcStep, static_cast<T*>(d), ds, z, ImageSize{3, 3}, ImagePoint{1, 1}, noise, buf.data());
+  };
+}
+
 std::vector<Row> rows() {
   using U8 = std::uint8_t;
   using U16 = std::uint16_t;
@@ -99,6 +111,8 @@ std::vector<Row> rows() {
                minMax<U16>(ovkiFilterMaxBorder_16u_AC4R, Type16u, ovkiFilterMaxBorderGetBufferSize)});
   v.push_back({"ovkiFilterMinBorder_32f_AC4R", 4, false,
                minMax<float>(ovkiFilterMinBorder_32f_AC4R, Type32f, ovkiFilterMinBorderGetBufferSize)});
+  v.push_back({"ovkiFilterWiener_8u_AC4R", 1, false, wiener<U8>(ovkiFilterWiener_8u_AC4R)});
+  v.push_back({"ovkiFilterWiener_32f_AC4R", 4, false, wiener<float>(ovkiFilterWiener_32f_AC4R)});
   return v;
 }
 
