@@ -111,6 +111,12 @@ std::vector<Row> rows() {
                minMax<U16>(ovkiFilterMaxBorder_16u_AC4R, Type16u, ovkiFilterMaxBorderGetBufferSize)});
   v.push_back({"ovkiFilterMinBorder_32f_AC4R", 4, false,
                minMax<float>(ovkiFilterMinBorder_32f_AC4R, Type32f, ovkiFilterMinBorderGetBufferSize)});
+  v.push_back({"ovkiMaxEvery_8u_AC4IR", 1, true, [](void* d, int ds, ImageSize z) {
+                 return ovkiMaxEvery_8u_AC4IR(src<U8>(), kSrcStep, static_cast<U8*>(d), ds, z);
+               }});
+  v.push_back({"ovkiMinEvery_32f_AC4IR", 4, true, [](void* d, int ds, ImageSize z) {
+                 return ovkiMinEvery_32f_AC4IR(src<float>(), kSrcStep, static_cast<float*>(d), ds, z);
+               }});
   v.push_back({"ovkiFilterWiener_8u_AC4R", 1, false, wiener<U8>(ovkiFilterWiener_8u_AC4R)});
   v.push_back({"ovkiFilterWiener_32f_AC4R", 4, false, wiener<float>(ovkiFilterWiener_32f_AC4R)});
   return v;
