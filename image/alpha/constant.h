@@ -24,6 +24,7 @@
 #include "image/alpha/alpha.h"
 #include "image/alpha/alpha16u.h"
 #include "signal/frame/element_at.h"
+#include "image/frame/three_of_four.h"
 
 namespace ovk::image::alpha::constant {
 
@@ -104,7 +105,6 @@ inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std
   const std::int64_t n = b.lanes();
   const Factors8u f = factors8u<kOp>(b, hn::Set(b.d16, static_cast<std::uint16_t>(a1)),
                                      hn::Set(b.d16, static_cast<std::uint16_t>(a2)));
-  const auto keep = hn::MaskFromVec(hn::BitCast(b.d8, hn::Set(b.d32, kKeep4 ? 0xFF000000u : 0u)));
   std::int64_t i = 0;
   for (; i + n <= len; i += n) {
     const auto v1 = hn::LoadU(b.d8, s1 + i);
@@ -114,8 +114,10 @@ inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std
       r = hn::SaturatedAdd(v1, v2);
     else
       r = b.join(lanes8u<kOp, kPremul>(b, f, b.even(v1), b.even(v2)), lanes8u<kOp, kPremul>(b, f, b.odd(v1), b.odd(v2)));
-    if constexpr (kKeep4) r = hn::IfThenElse(keep, hn::LoadU(b.d8, d + i), r);
-    hn::StoreU(r, b.d8, d + i);
+    if constexpr (kKeep4)
+      storeThreeOfFour(b.d8, r, d + i);
+    else
+      hn::StoreU(r, b.d8, d + i);
   }
   return i;
 }
@@ -123,7 +125,7 @@ inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std
 // 16u single-precision forms in float lanes: r = s1 k1 (In, Out) or
 // fma(s1, k1, s2 k2) (MulAdd: fused on the AVX2 and AVX-512 builds),
 // converted in the caller's mode, the saturating narrowing doing the limit
-// to 0..65535. kKeep4: every fourth sample keeps the destination's value.
+// to 0..65535. kKeep4: every fourth sample is neither read nor written.
 // Returns the samples done.
 template <int kOp, bool kKeep4>
 inline std::int64_t single16u(const std::uint16_t* s1, const std::uint16_t* s2, std::uint16_t* d, std::int64_t len,
@@ -132,7 +134,6 @@ inline std::int64_t single16u(const std::uint16_t* s1, const std::uint16_t* s2, 
   const hn::RebindToSigned<decltype(df)> di;
   const hn::Rebind<std::uint16_t, decltype(df)> d16;
   const std::int64_t step = static_cast<std::int64_t>(hn::Lanes(df));
-  const auto keep = hn::Eq(hn::And(hn::Iota(d16, 0), hn::Set(d16, std::uint16_t{3})), hn::Set(d16, std::uint16_t{3}));
   const auto K1 = hn::Set(df, k1), K2 = hn::Set(df, k2);
   std::int64_t i = 0;
   for (; i + step <= len; i += step) {
@@ -143,8 +144,10 @@ inline std::int64_t single16u(const std::uint16_t* s1, const std::uint16_t* s2, 
     else
       r = hn::MulAdd(x, K1, hn::Mul(hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, s2 + i))), K2));
     auto out = hn::DemoteTo(d16, hn::NearestInt(r));
-    if constexpr (kKeep4) out = hn::IfThenElse(keep, hn::LoadU(d16, d + i), out);
-    hn::StoreU(out, d16, d + i);
+    if constexpr (kKeep4)
+      storeThreeOfFour(d16, out, d + i);
+    else
+      hn::StoreU(out, d16, d + i);
   }
   return i;
 }

@@ -17,6 +17,7 @@
 #include <hwy/highway.h>
 
 #include "image/arith/region.h"
+#include "image/frame/three_of_four.h"
 
 namespace ovk::image::mul {
 
@@ -140,30 +141,14 @@ inline std::int64_t mulVector(const T* a, const T* b, T* d, std::int64_t n, int 
   return i;
 }
 
-// Stores the byte lanes of v where m is set and leaves the others of p as
-// they are. With AVX-512 a masked store, which does not write them (the
-// read-blend-write form compiles there to a merge-masked load and a full
-// store, about a third slower on a memory-bound row); AVX2 has no
-// byte-masked store (the blended store falls back to one store per byte),
-// so p is read and blended before a full store.
-template <class D, class V, class M>
-inline void storeWhere(D t, V v, M m, std::uint8_t* p) {
-#if HWY_TARGET <= HWY_AVX3
-  hn::BlendedStore(v, m, t, p);
-#else
-  hn::StoreU(hn::IfThenElse(m, v, hn::LoadU(t, p)), t, p);
-#endif
-}
-
 // 8u rows without widening shuffles: the even and the odd bytes of each
 // 16-bit lane are multiplied apart (a product of at most 65025 fits the lane
 // unsigned), scaled and clamped to 255 in place, and merged back with a shift.
 // At most 256-bit vectors: with AVX-512, 512-bit rows ran about 1.3 times
 // the time of 256-bit ones (C1, C4 and AC4 images in the last level cache).
-// kKeepAlpha (AC4): the bytes at positions 3 mod 4 of the row keep the
-// destination's values (storeWhere). The last
-// partial vector runs on local copies, so nothing beyond the n bytes is
-// touched. Every block reads all its sources before it writes, so b == d and
+// kKeepAlpha (AC4): the bytes at positions 3 mod 4 of the row are neither
+// read nor written (storeThreeOfFour). The last partial vector runs on local
+// copies, so nothing beyond the n bytes is touched. Every block reads all its sources before it writes, so b == d and
 // a == d are allowed.
 template <int kCls, bool kKeepAlpha>
 inline void mul8uRow(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* d, std::int64_t n, int f) {
@@ -172,7 +157,6 @@ inline void mul8uRow(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t*
   const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(t));
   const auto lowByte = hn::Set(w, 0x00FF);
   const auto one = hn::Set(w, 1);
-  const auto colour = hn::Ne(hn::And(hn::Iota(t, 0), hn::Set(t, 3)), hn::Set(t, 3));
   const int s = kCls == kPos ? f : (kCls == kNeg ? -f : 0);
   const auto addend = hn::Set(w, static_cast<std::uint16_t>(kCls == kPos ? (1u << (s - 1)) - 1 : 0));
   // p / 2^s rounded half to even. Up to s = 9 the sum p + addend + bit stays
@@ -193,15 +177,17 @@ inline void mul8uRow(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t*
                      lowByte);
     }
   };
-  auto block = [&](const std::uint8_t* pa, const std::uint8_t* pb, std::uint8_t* pd) {
+  auto product = [&](const std::uint8_t* pa, const std::uint8_t* pb) {
     const auto va = hn::BitCast(w, hn::LoadU(t, pa)), vb = hn::BitCast(w, hn::LoadU(t, pb));
     const auto even = scale(hn::Mul(hn::And(va, lowByte), hn::And(vb, lowByte)));
     const auto odd = scale(hn::Mul(hn::ShiftRight<8>(va), hn::ShiftRight<8>(vb)));
-    const auto r = hn::BitCast(t, hn::Or(even, hn::ShiftLeft<8>(odd)));
+    return hn::BitCast(t, hn::Or(even, hn::ShiftLeft<8>(odd)));
+  };
+  auto block = [&](const std::uint8_t* pa, const std::uint8_t* pb, std::uint8_t* pd) {
     if constexpr (kKeepAlpha)
-      storeWhere(t, r, colour, pd);
+      storeThreeOfFour(t, product(pa, pb), pd);
     else
-      hn::StoreU(r, t, pd);
+      hn::StoreU(product(pa, pb), t, pd);
   };
   std::int64_t i = 0;
   for (; i + 4 * L <= n; i += 4 * L)
@@ -212,9 +198,11 @@ inline void mul8uRow(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t*
     const std::size_t m = static_cast<std::size_t>(n - i);
     std::memcpy(ba, a + i, m);
     std::memcpy(bb, b + i, m);
-    if constexpr (kKeepAlpha) std::memcpy(bd, d + i, m);
-    block(ba, bb, bd);
-    std::memcpy(d + i, bd, m);
+    hn::StoreU(product(ba, bb), t, bd);
+    if constexpr (kKeepAlpha)
+      for (std::size_t k = 0; k < m; k += 4) std::memcpy(d + i + k, bd + k, 3);
+    else
+      std::memcpy(d + i, bd, m);
   }
 }
 
@@ -231,7 +219,7 @@ int mulRow(const T* a, const T* b, T* d, std::int64_t n, int f) {
 }
 
 // AC4 rows of n elements (n / 4 pixels): channels 0..2 computed; alpha of the
-// destination neither read nor written (8u: rewritten with its own value).
+// destination neither read nor written.
 // Blocks of pixels are multiplied whole (the vector rows, alpha included)
 // into a local block, whose colour elements are then stored pixel by pixel.
 template <class T, int kCls>

@@ -4,8 +4,8 @@
 // quotient exactly for every pair of inputs. 16u lanes form it from the
 // high half h and low half l of the 32-bit product: h + 1 exactly when
 // l + h >= 65535, that is when the saturating sum of l and h is all ones.
-// AC4 keeps the destination alpha: whole pixels are computed and the old
-// alpha lanes blended back (in place the alpha is the source-destination's).
+// AC4 keeps the destination alpha: whole pixels are computed and only their
+// colour elements stored; the destination's alpha is neither read nor written.
 // Steps below 1 are refused, before the size.
 #ifndef OVK_IMAGE_ARITH_MULSCALE_H
 #define OVK_IMAGE_ARITH_MULSCALE_H
@@ -16,6 +16,7 @@
 
 #include "image/arith/mul.h"
 #include "image/arith/region.h"
+#include "image/frame/three_of_four.h"
 
 namespace ovk::image::mulscale {
 
@@ -43,25 +44,28 @@ int row(const T* a, const T* b, T* d, std::int64_t n) {
     const hn::Rebind<std::uint8_t, decltype(w)> t;
     const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(w));
     const auto one = hn::Set(w, std::uint16_t{1});
-    const auto alpha = hn::Eq(hn::And(hn::Iota(w, 0), hn::Set(w, std::uint16_t{3})), hn::Set(w, std::uint16_t{3}));
     for (; i + L <= n; i += L) {
       const auto p = hn::Mul(hn::PromoteTo(w, hn::LoadU(t, a + i)), hn::PromoteTo(w, hn::LoadU(t, b + i)));
       auto r = hn::ShiftRight<8>(hn::Add(hn::Add(p, one), hn::ShiftRight<8>(p)));
-      if constexpr (kAC4Row) r = hn::IfThenElse(alpha, hn::PromoteTo(w, hn::LoadU(t, d + i)), r);
-      hn::StoreU(hn::DemoteTo(t, hn::BitCast(hn::RebindToSigned<decltype(w)>(), r)), t, d + i);
+      const auto r8 = hn::DemoteTo(t, hn::BitCast(hn::RebindToSigned<decltype(w)>(), r));
+      if constexpr (kAC4Row)
+        storeThreeOfFour(t, r8, d + i);
+      else
+        hn::StoreU(r8, t, d + i);
     }
   } else {
     const hn::ScalableTag<std::uint16_t> t;
     const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(t));
     const auto ones = hn::Set(t, std::uint16_t{0xFFFF});
-    const auto alpha = hn::Eq(hn::And(hn::Iota(t, 0), hn::Set(t, std::uint16_t{3})), hn::Set(t, std::uint16_t{3}));
     for (; i + L <= n; i += L) {
       const auto va = hn::LoadU(t, a + i), vb = hn::LoadU(t, b + i);
       const auto h = hn::MulHigh(va, vb), l = hn::Mul(va, vb);
       // h - (-1) where the carry is set.
       auto r = hn::Sub(h, hn::VecFromMask(t, hn::Eq(hn::SaturatedAdd(l, h), ones)));
-      if constexpr (kAC4Row) r = hn::IfThenElse(alpha, hn::LoadU(t, d + i), r);
-      hn::StoreU(r, t, d + i);
+      if constexpr (kAC4Row)
+        storeThreeOfFour(t, r, d + i);
+      else
+        hn::StoreU(r, t, d + i);
     }
   }
   for (; i < n; ++i)

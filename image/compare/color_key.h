@@ -22,6 +22,7 @@
 #include "image/frame/move.h"
 #include "signal/frame/element_at.h"
 #include "ovktypes.h"
+#include "image/frame/three_of_four.h"
 
 namespace ovk::image::colorkey {
 
@@ -190,7 +191,6 @@ inline std::int64_t overVector(const std::uint8_t* p, const std::uint8_t* q, std
   const alpha::Factors8u f = alpha::factors8u<alpha::kOver>(b, hn::Set(b.d16, static_cast<std::uint16_t>(a1)),
                                                             hn::Set(b.d16, static_cast<std::uint16_t>(a2)));
   const auto k = hn::Set(b.d32, key);
-  const auto top = hn::MaskFromVec(hn::BitCast(b.d8, hn::Set(b.d32, 0xFF000000u)));
   const std::int64_t n = width * 4, step = b.lanes();
   std::int64_t i = 0;
   for (; i + step <= n; i += step) {
@@ -199,7 +199,7 @@ inline std::int64_t overVector(const std::uint8_t* p, const std::uint8_t* q, std
                     alpha::lanes8u<alpha::kOver, false>(b, f, b.odd(v1), b.odd(v2)));
     const auto match = hn::BitCast(b.d8, hn::VecFromMask(b.d32, hn::Eq(hn::BitCast(b.d32, v1), k)));
     r = hn::IfThenElse(hn::MaskFromVec(match), v2, r);
-    hn::StoreU(hn::IfThenElse(top, hn::LoadU(b.d8, o + i), r), b.d8, o + i);
+    storeThreeOfFour(b.d8, r, o + i);
   }
   return i / 4;
 }

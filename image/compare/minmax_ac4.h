@@ -17,6 +17,8 @@
 
 #include <hwy/highway.h>
 
+#include "image/frame/three_of_four.h"
+
 namespace ovk::image::compare {
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -37,7 +39,7 @@ inline void ownMinMaxEvery_AC4S(const T* pSrc, T* pSrcDst, std::uint32_t len) {
     const auto a = hn::LoadU(d, reinterpret_cast<const T*>(s) + k);
     const auto b = hn::LoadU(d, reinterpret_cast<const T*>(o) + k);
     const auto take = hn::And(colour, kMax ? hn::Gt(a, b) : hn::Lt(a, b));
-    hn::StoreU(hn::IfThenElse(take, a, b), d, reinterpret_cast<T*>(o) + k);
+    storeThreeOfFour(d, hn::IfThenElse(take, a, b), reinterpret_cast<T*>(o) + k);
   }
   for (; k < std::int64_t(len); ++k) {
     if ((k & 3) == 3) continue;

@@ -38,6 +38,7 @@
 #include "ovki.h"
 #include "ovks.h"
 #include "signal/frame/unaligned.h"
+#include "image/frame/three_of_four.h"
 
 namespace ovk::image::filter {
 namespace {
@@ -333,16 +334,18 @@ HWY_INLINE VF loadX(const T* p) {
 template <class T, bool kKeepAlpha>
 HWY_INLINE void storeOut(VF y, T* p) {
   const DF df;
-  const DI di;
-  const auto alpha = hn::Eq(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3));
   if constexpr (std::is_same_v<T, float>) {
-    if constexpr (kKeepAlpha) y = hn::IfThenElse(hn::RebindMask(df, alpha), hn::LoadU(df, p), y);
-    hn::StoreU(y, df, p);
+    if constexpr (kKeepAlpha)
+      storeThreeOfFour(df, y, p);
+    else
+      hn::StoreU(y, df, p);
   } else {
     const hn::Rebind<T, DF> dt;
-    auto n = hn::NearestInt(y);
-    if constexpr (kKeepAlpha) n = hn::IfThenElse(alpha, hn::PromoteTo(di, hn::LoadU(dt, p)), n);
-    hn::StoreU(hn::DemoteTo(dt, n), dt, p);
+    const auto n = hn::DemoteTo(dt, hn::NearestInt(y));
+    if constexpr (kKeepAlpha)
+      storeThreeOfFour(dt, n, p);
+    else
+      hn::StoreU(n, dt, p);
   }
 }
 
@@ -405,11 +408,13 @@ void wienerRow(const std::uint8_t* x, const float* m, const float* vp, std::uint
     alignas(64) float ms[kMaxLanes] = {}, vs[kMaxLanes];
     for (int j = 0; j < N; ++j) vs[j] = 1.0f;
     std::memcpy(xs, x + e * kSize, static_cast<std::size_t>(k) * kSize);
-    std::memcpy(ds, dst + e * kSize, static_cast<std::size_t>(k) * kSize);
     std::memcpy(ms, m + e, static_cast<std::size_t>(k) * sizeof(float));
     std::memcpy(vs, vp + e, static_cast<std::size_t>(k) * sizeof(float));
-    storeOut<T, kAlpha>(estimate<kComplement>(loadX(xs), hn::Load(df, ms), hn::Load(df, vs), noise.v[b]), ds);
-    std::memcpy(dst + e * kSize, ds, static_cast<std::size_t>(k) * kSize);
+    storeOut<T, false>(estimate<kComplement>(loadX(xs), hn::Load(df, ms), hn::Load(df, vs), noise.v[b]), ds);
+    if constexpr (kAlpha)  // colour elements only; k is whole pixels
+      for (int j = 0; j < k; j += 4) std::memcpy(dst + (e + j) * kSize, ds + j, 3 * kSize);
+    else
+      std::memcpy(dst + e * kSize, ds, static_cast<std::size_t>(k) * kSize);
     e = ev;
   }
   for (; e < E; ++e) {

@@ -4,13 +4,15 @@
 // region readable (the corner blocks are never read). Rows are processed
 // as width x C elements, vectors of neighbouring elements first and single
 // elements after, with the same selections on both; the AC4 layout filters
-// all four elements and keeps the destination's alpha element.
+// all four elements and stores the colour elements only: the destination's
+// alpha element is neither read nor written.
 #ifndef OVK_IMAGE_MEDIAN_CROSS_H
 #define OVK_IMAGE_MEDIAN_CROSS_H
 
 #include <cstdint>
 
 #include "image/median/median.h"
+#include "image/frame/three_of_four.h"
 
 namespace ovk::image::median {
 
@@ -30,7 +32,6 @@ void crossRows(const T* src, int srcStep, T* dst, int dstStep, int W, int H) {
   const hn::ScalableTag<T> d;
   const int N = static_cast<int>(hn::Lanes(d));
   const int n = W * C;
-  const auto alphaLane = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, T{3})), hn::Set(d, T{3}));
   for (int y = 0; y < H; ++y) {
     const T* s = window::rowPtr(src, srcStep, y);
     const T* u1 = window::rowPtr(src, srcStep, y - 1);
@@ -51,8 +52,10 @@ void crossRows(const T* src, int srcStep, T* dst, int dstStep, int W, int H) {
     int x = 0;
     for (; x + N <= n; x += N) {
       auto v = one([&](const T* p, int off) { return hn::LoadU(d, p + x + off); }, 0);
-      if constexpr (kAlpha) v = hn::IfThenElse(alphaLane, hn::LoadU(d, o + x), v);
-      hn::StoreU(v, d, o + x);
+      if constexpr (kAlpha)
+        storeThreeOfFour(d, v, o + x);
+      else
+        hn::StoreU(v, d, o + x);
     }
     for (; x < n; ++x) {
       if (kAlpha && x % 4 == 3) continue;

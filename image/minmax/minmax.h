@@ -21,6 +21,7 @@
 #include "image/minmax/fused.h"
 #include "image/minmax/pick.h"
 #include "ovktypes.h"
+#include "image/frame/three_of_four.h"
 
 namespace ovk::image::minmax {
 
@@ -43,12 +44,11 @@ inline void reduceTaps(Tap tap, int taps, T* __restrict d, int n) {
     }
     return;
   }
-  using DU = hn::RebindToUnsigned<decltype(dt)>;
-  [[maybe_unused]] const auto alpha =
-      hn::RebindMask(dt, hn::Eq(hn::And(hn::Iota(DU(), 0), hn::Set(DU(), 3)), hn::Set(DU(), 3)));
   auto put = [&](decltype(hn::Zero(dt)) v, int i) {
-    if constexpr (kAlpha) v = hn::IfThenElse(alpha, hn::LoadU(dt, d + i), v);
-    hn::StoreU(v, dt, d + i);
+    if constexpr (kAlpha)
+      storeThreeOfFour(dt, v, d + i);
+    else
+      hn::StoreU(v, dt, d + i);
   };
   int i = 0;
   for (; i + 4 * L <= n; i += 4 * L) {
@@ -143,15 +143,14 @@ inline void pickRows(const T* a, const T* b, T* d, int m) {
       if (!kAlpha || (i & 3) != 3) d[i] = b ? pick<kMax>(a[i], b[i]) : a[i];
     return;
   }
-  [[maybe_unused]] const auto alpha = hn::RebindMask(
-      dt, hn::Eq(hn::And(hn::Iota(hn::RebindToUnsigned<decltype(dt)>(), 0), hn::Set(hn::RebindToUnsigned<decltype(dt)>(), 3)),
-                 hn::Set(hn::RebindToUnsigned<decltype(dt)>(), 3)));
   for (int i = 0; i < m; i += L) {
     if (i > m - L) i = m - L;
     auto v = hn::LoadU(dt, a + i);
     if (b) v = pickV<kMax>(dt, v, hn::LoadU(dt, b + i));
-    if constexpr (kAlpha) v = hn::IfThenElse(alpha, hn::LoadU(dt, d + i), v);
-    hn::StoreU(v, dt, d + i);
+    if constexpr (kAlpha)
+      storeThreeOfFour(dt, v, d + i);
+    else
+      hn::StoreU(v, dt, d + i);
   }
 }
 
