@@ -21,7 +21,7 @@ void fill(T* p, size_t n) {
 }
 
 // range(0): 0 Prewitt horizontal 8u16s, 1 vertical 8u16s, 2 horizontal 32f,
-// 3 sharpen 8u.
+// 3 sharpen 8u, 4 vertical 32f.
 void BM_FixedOvk(benchmark::State& st) {
   const int k = int(st.range(0));
   const ImageSize r{kW, kH};
@@ -34,6 +34,7 @@ void BM_FixedOvk(benchmark::State& st) {
   if (k == 0) ovkiFilterPrewittHorizBorderGetBufferSize(r, Mask3x3, Type8u, Type16s, 1, &size);
   if (k == 1) ovkiFilterPrewittVertBorderGetBufferSize(r, Mask3x3, Type8u, Type16s, 1, &size);
   if (k == 2) ovkiFilterPrewittHorizBorderGetBufferSize(r, Mask3x3, Type32f, Type32f, 1, &size);
+  if (k == 4) ovkiFilterPrewittVertBorderGetBufferSize(r, Mask3x3, Type32f, Type32f, 1, &size);
   if (k == 3) ovkiFilterSharpenBorderGetBufferSize(r, Mask3x3, Type8u, Type8u, 1, &size);
   std::vector<uint8_t> buf(size_t(size) + 1);
   for (auto _ : st) {
@@ -50,6 +51,10 @@ void BM_FixedOvk(benchmark::State& st) {
         ovkiFilterPrewittHorizBorder_32f_C1R(sf.data(), kW * 4, df.data(), kW * 4, r, Mask3x3, BorderReplicate, 0,
                                              buf.data());
         break;
+      case 4:
+        ovkiFilterPrewittVertBorder_32f_C1R(sf.data(), kW * 4, df.data(), kW * 4, r, Mask3x3, BorderReplicate, 0,
+                                            buf.data());
+        break;
       default:
         ovkiFilterSharpenBorder_8u_C1R(s8.data(), kW, d8.data(), kW, r, Mask3x3, BorderReplicate, 0, buf.data());
         break;
@@ -61,7 +66,7 @@ void BM_FixedOvk(benchmark::State& st) {
 void BM_FixedCv(benchmark::State& st) {
   cv::setNumThreads(1);
   const int k = int(st.range(0));
-  const bool f = k == 2;
+  const bool f = k == 2 || k == 4;
   cv::Mat src(kH, kW, f ? CV_32FC1 : CV_8UC1), dst;
   if (f)
     fill(src.ptr<float>(), src.total());
@@ -69,7 +74,7 @@ void BM_FixedCv(benchmark::State& st) {
     fill(src.ptr<uint8_t>(), src.total());
   const float horiz[9] = {1, 1, 1, 0, 0, 0, -1, -1, -1}, vert[9] = {-1, 0, 1, -1, 0, 1, -1, 0, 1};
   const float sharp[9] = {-0.125f, -0.125f, -0.125f, -0.125f, 2.f, -0.125f, -0.125f, -0.125f, -0.125f};
-  const cv::Mat kernel(3, 3, CV_32F, const_cast<float*>(k == 1 ? vert : k == 3 ? sharp : horiz));
+  const cv::Mat kernel(3, 3, CV_32F, const_cast<float*>(k == 1 || k == 4 ? vert : k == 3 ? sharp : horiz));
   const int depth = k <= 1 ? CV_16S : f ? CV_32F : CV_8U;
   for (auto _ : st) {
     cv::filter2D(src, dst, depth, kernel, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
@@ -77,8 +82,8 @@ void BM_FixedCv(benchmark::State& st) {
   }
   st.SetItemsProcessed(st.iterations() * kW * kH);
 }
-BENCHMARK(BM_FixedOvk)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FixedCv)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedOvk)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedCv)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // The 3x3 pattern: a bit per neighbour not below the centre, clockwise from
 // the top left, replicated borders.

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 
+#include "image/arith/region.h"
 #include "image/filter/engine.h"
 #include "ovktypes.h"
 
@@ -178,7 +179,7 @@ void derivRow(const std::uint8_t* const* rows, std::int16_t* dst, int n) {
       for (int x = 0; x < m; ++x) {
         int t[5];
         for (int j = 0; j < K; ++j) t[j] = col[x + j];
-        out[x] = static_cast<std::int16_t>(weighScalar<M>(false, t));
+        region::st(out, x, static_cast<std::int16_t>(weighScalar<M>(false, t)));
       }
     } else {
       for (int x = 0;; x += L) {
@@ -238,7 +239,7 @@ void derivFilter(const std::uint8_t* pSrc, int srcStep, std::int16_t* pDst, int 
           for (int i = 0; i < K; ++i)
             if (M::m.col[j] * M::m.row[i] != 0)
               s += M::m.col[j] * M::m.row[i] * pixelAt(pSrc, srcStep, roi, x + i - R, y + j - R, kind, F, value);
-        out[x] = static_cast<std::int16_t>(s);
+        region::st(out, x, static_cast<std::int16_t>(s));
       }
     }
     return;
@@ -257,7 +258,7 @@ void derivFilter(const std::uint8_t* pSrc, int srcStep, std::int16_t* pDst, int 
       for (int i = 0; i < K; ++i)
         if (M::m.col[j] * M::m.row[i] != 0)
           s += M::m.col[j] * M::m.row[i] * pixelAt(pSrc, srcStep, roi, x + i - R, y + j - R, kind, F, value);
-    out[x] = static_cast<std::int16_t>(s);
+    region::st(out, x, static_cast<std::int16_t>(s));
   };
   for (int y = 0; y < roi.height; ++y) {
     const std::uint8_t* rows[K];
@@ -348,17 +349,17 @@ StatusCode roberts(const std::uint8_t* pSrc, int srcStep, std::int16_t* pDst, in
     const std::uintptr_t lo = (uc < uu ? uc : uu) - 1, hi = (uc < uu ? uu : uc) + w + 1;
     const bool overlap = ob < hi && ob + 2 * static_cast<std::uintptr_t>(w) > lo;
     if (overlap || (y == 0 && !top && !constRow)) {
-      for (int x = 0; x < w; ++x) out[x] = static_cast<std::int16_t>(cur[x] - nb(x));
+      for (int x = 0; x < w; ++x) region::st(out, x, static_cast<std::int16_t>(cur[x] - nb(x)));
       continue;
     }
     // Results whose neighbour is a plain memory pixel, then the edge one.
     const int b = kUp ? 0 : (side ? 0 : 1), e = kUp ? (side ? w : w - 1) : w;
     if (constRow) {
-      for (int x = 0; x < w; ++x) out[x] = static_cast<std::int16_t>(cur[x] - value);
+      for (int x = 0; x < w; ++x) region::st(out, x, static_cast<std::int16_t>(cur[x] - value));
       continue;
     }
-    for (int x = b; x < e; ++x) out[x] = static_cast<std::int16_t>(cur[x] - up[x + dx]);
-    if (!side) out[edge] = static_cast<std::int16_t>(cur[edge] - nb(edge));
+    for (int x = b; x < e; ++x) region::st(out, x, static_cast<std::int16_t>(cur[x] - up[x + dx]));
+    if (!side) region::st(out, edge, static_cast<std::int16_t>(cur[edge] - nb(edge)));
   }
   return StatusOk;
 }

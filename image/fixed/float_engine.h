@@ -41,17 +41,18 @@ namespace hn = hwy::HWY_NAMESPACE;
 constexpr std::int64_t kStreamBytes = std::int64_t{1} << 21;
 
 // d[x] = value(x) for x in [x0, x1); streamed: whole vectors in blocks of 64
-// floats through an aligned scratch block, from the first address aligned to
-// the vector size (the streaming store faults on less: 64 bytes under
-// AVX-512).
+// floats through an aligned scratch block, from the first 64-byte aligned
+// address, so that each cache line is filled by consecutive streaming stores
+// of one block. (Started at a 32-byte boundary under AVX2, every block left
+// half lines open across blocks, and streaming ran at a third of the speed of
+// plain stores.)
 template <class F>
 inline void emitRow(float* d, int x0, int x1, bool stream, F&& value) {
   int x = x0;
   if (stream) {
     const hn::ScalableTag<float> df;
     const int L = static_cast<int>(hn::Lanes(df));
-    const std::uintptr_t vecMask = sizeof(float) * static_cast<std::uintptr_t>(L) - 1;
-    for (; x < x1 && (reinterpret_cast<std::uintptr_t>(d + x) & vecMask) != 0; ++x) region::st(d, x, value(x));
+    for (; x < x1 && (reinterpret_cast<std::uintptr_t>(d + x) & 63) != 0; ++x) region::st(d, x, value(x));
     alignas(64) float block[64];
     for (; x + 64 <= x1; x += 64) {
       for (int i = 0; i < 64; ++i) block[i] = value(x + i);

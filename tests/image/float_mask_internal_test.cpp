@@ -254,6 +254,16 @@ TEST(FloatMaskInternal, LargeRegionsMatchModel) {
   check<SobelNegVert5>("SobelNegVert5", ovkiFilterSobelNegVertBorder_32f_C1R, Mask5x5, big, borders);
 }
 
+// Wide regions: every border rule at the ends of rows of 2049 and 3001.
+TEST(FloatMaskInternal, WideRegionsMatchModel) {
+  const ImageSize wide[] = {{2049, 6}, {3001, 5}};
+  const int borders[] = {BorderReplicate, BorderMirror, BorderConstant, 0x13, 0x43, 0x86, 0xC1, 0xD3};
+  check<SobelVert5>("SobelVert5", ovkiFilterSobelVertBorder_32f_C1R, Mask5x5, wide, borders);
+  check<SobelHoriz3>("SobelHoriz3", ovkiFilterSobelHorizBorder_32f_C1R, Mask3x3, wide, borders);
+  check<SobelHorizSecond5>("SobelHorizSecond5", ovkiFilterSobelHorizSecondBorder_32f_C1R, Mask5x5, wide, borders);
+  check<PrewittVert3>("PrewittVert3", ovkiFilterPrewittVertBorder_32f_C1R, Mask3x3, wide, borders);
+}
+
 // The five-row column core for short pieces: r0 + 4 r1 + 6 r2 + 4 r3 + r4
 // as (r0 + r4), then 6 r2 + that fused, then 4 (r1 + r3) + that fused, for
 // n = 0 to 16 on rows that end right after element n - 1 (at an unreadable

@@ -1250,6 +1250,15 @@ std::vector<Entry> entries() {
   deriv(0, &ovkiFilterScharrHorizMaskBorder_16s_C1R, &ovkiFilterScharrHorizMaskBorder_32f_C1R, "ovkiFilterScharrHorizMaskBorder", Mask3x3, schH);
   deriv(0, &ovkiFilterPrewittVertBorder_16s_C1R, &ovkiFilterPrewittVertBorder_32f_C1R, "ovkiFilterPrewittVertBorder", Mask3x3, preV);
   deriv(0, &ovkiFilterPrewittHorizBorder_16s_C1R, &ovkiFilterPrewittHorizBorder_32f_C1R, "ovkiFilterPrewittHorizBorder", Mask3x3, preH);
+  // Derivatives of 8u images into 16s rows.
+  const Query robD = fixedQuery(ovkiFilterRobertsDownBorderGetBufferSize, Mask3x3);
+  const Query robU = fixedQuery(ovkiFilterRobertsUpBorderGetBufferSize, Mask3x3);
+  const Query sobV5 = fixedQuery(ovkiFilterSobelVertBorderGetBufferSize, Mask5x5);
+  const StatusCode odd16 = StatusStepNotElementMultiple;
+  v.push_back(masked<std::uint8_t, s16>(OVK_NAME(ovkiFilterRobertsDownBorder_8u16s_C1R), 1, Mask3x3, robD, odd16));
+  v.push_back(masked<std::uint8_t, s16>(OVK_NAME(ovkiFilterRobertsUpBorder_8u16s_C1R), 1, Mask3x3, robU, odd16));
+  v.push_back(masked<std::uint8_t, s16>(OVK_NAME(ovkiFilterSobelVertBorder_8u16s_C1R), 1, Mask5x5, sobV5, odd16));
+  v.push_back(masked<std::uint8_t, s16>(OVK_NAME(ovkiFilterPrewittVertBorder_8u16s_C1R), 1, Mask3x3, preV, odd16));
 
   const std::vector<Entry> more = {
       gradient<u16>(OVK_NAME(ovkiGradientVectorSobel_16u32f_C1R), 1, Mask5x5),
