@@ -11,7 +11,7 @@
 
 #include <hwy/highway.h>
 
-#include "color/frame/stores.h"
+#include "core/simd/three_of_four.h"
 #include "signal/frame/unaligned.h"
 
 namespace ovk::color::models {
@@ -57,7 +57,7 @@ inline void storeFields(std::uint8_t* d, VI8 p) {
     if constexpr (kZeroAlpha)
       hn::StoreU(hn::BitCast(du, p), du, d);
     else
-      storeThreeOfFour8u(du, hn::BitCast(du, p), d);
+      simd::storeThreeOfFour(du, hn::BitCast(du, p), d);
   } else {
     const hn::Half<DU8> dh;
     const hn::Half<decltype(dh)> dq;
@@ -177,7 +177,7 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
       const VF8 p26 = join(xy1, zz1, false), p37 = join(xy1, zz1, true);
       const VF8 o[4] = {hn::ConcatLowerLower(df, p15, p04), hn::ConcatLowerLower(df, p37, p26),
                         hn::ConcatUpperUpper(df, p15, p04), hn::ConcatUpperUpper(df, p37, p26)};
-      for (int k = 0; k < 4; ++k) storeThreeOfFour(df, o[k], d + 8 * k);
+      for (int k = 0; k < 4; ++k) simd::storeThreeOfFour(df, o[k], d + 8 * k);
     }
     return;
   }
@@ -213,7 +213,7 @@ inline void storeWideF(float* d, VFW x, VFW y, VFW z) {
   } else {
     alignas(64) float o[4 * kWide];
     hn::StoreInterleaved4(x, y, z, z, df, o);
-    for (int k = 0; k < 4; ++k) storeThreeOfFour(df, hn::Load(df, o + kWide * k), d + kWide * k);
+    for (int k = 0; k < 4; ++k) simd::storeThreeOfFour(df, hn::Load(df, o + kWide * k), d + kWide * k);
   }
 }
 
@@ -322,7 +322,7 @@ inline void storeWide8u(std::uint8_t* d, VIW x, VIW y, VIW z) {
     if constexpr (kZeroAlpha)
       _mm512_storeu_si512(d, p.raw);
     else
-      storeThreeOfFour(du, hn::BitCast(du, p), d);
+      simd::storeThreeOfFour(du, hn::BitCast(du, p), d);
   } else {
     alignas(16) static constexpr std::uint8_t kPack[16] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0x80, 0x80, 0x80, 0x80};
     const __m512i join = _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0, 0, 0, 0);

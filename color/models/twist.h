@@ -153,7 +153,7 @@ inline void storeThree(const T* b, T* d, int n) {
     const hn::CappedTag<float, 8> df;
     const int vl = static_cast<int>(hn::Lanes(df));
     for (int o = 0; o < 4 * n; o += vl)
-      storeThreeOfFour(df, hn::Load(df, reinterpret_cast<const float*>(b) + o), reinterpret_cast<float*>(d) + o);
+      simd::storeThreeOfFour(df, hn::Load(df, reinterpret_cast<const float*>(b) + o), reinterpret_cast<float*>(d) + o);
   } else {
     const hn::CappedTag<std::uint32_t, 8> du;
     const int vb = static_cast<int>(4 * hn::Lanes(du));

@@ -105,7 +105,7 @@ inline int rgbToXyz32fPixelLanes(const float* s, float* d, int w) {
     const VF p = hn::LoadU(df, s + 4 * i);
     const VF o = hn::MulAdd(hn::Broadcast<2>(p), c2, hn::MulAdd(hn::Broadcast<0>(p), c0, hn::Mul(hn::Broadcast<1>(p), c1)));
     const VF oc = hn::IfThenElse(third, hn::IfThenElseZero(hn::Gt(o, zero), hn::Min(o, one)), o);
-    storeThreeOfFour(df, oc, d + 4 * i);
+    simd::storeThreeOfFour(df, oc, d + 4 * i);
   }
   return i;
 }

@@ -14,7 +14,7 @@
 
 #include <hwy/highway.h>
 
-#include "color/frame/stores.h"
+#include "core/simd/three_of_four.h"
 #include "color/yuv/bt601.h"
 #include "ovkcore.h"
 #include "ovktypes.h"
@@ -284,7 +284,7 @@ struct PackedOut {
           hn::Vec<D32> v = hn::Or(hn::Or(sat(kSwap ? x.c : x.a), hn::ShiftLeft<8>(sat(x.b))),
                                   hn::ShiftLeft<16>(sat(kSwap ? x.a : x.c)));
           if constexpr (kA == Alpha::kKeep) {
-            storeThreeOfFour8u<true>(du, hn::BitCast(du, v), q);
+            simd::storeThreeOfFour<true>(du, hn::BitCast(du, v), q);
             continue;
           } else if constexpr (kA == Alpha::kValue) {
             v = hn::Or(v, hn::Set(d, static_cast<std::int32_t>(static_cast<std::uint32_t>(alpha) << 24)));
@@ -308,7 +308,7 @@ struct PackedOut {
           // Interleaved in a local copy, then stored without the fourth bytes.
           alignas(64) std::uint8_t t[4 * kLanes];
           hn::StoreInterleaved4(x, y, z, x, d, t);
-          for (int k = 0; k < 4; ++k) storeThreeOfFour8u<true>(d, hn::Load(d, t + kLanes * k), q + kLanes * k);
+          for (int k = 0; k < 4; ++k) simd::storeThreeOfFour<true>(d, hn::Load(d, t + kLanes * k), q + kLanes * k);
         } else {
           hn::StoreInterleaved4(x, y, z, hn::Set(d, kA == Alpha::kZero ? std::uint8_t{0} : alpha), d, q);
         }

@@ -24,7 +24,7 @@
 #include "image/alpha/alpha.h"
 #include "image/alpha/alpha16u.h"
 #include "signal/frame/element_at.h"
-#include "image/frame/three_of_four.h"
+#include "core/simd/three_of_four.h"
 
 namespace ovk::image::alpha::constant {
 
@@ -115,7 +115,7 @@ inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std
     else
       r = b.join(lanes8u<kOp, kPremul>(b, f, b.even(v1), b.even(v2)), lanes8u<kOp, kPremul>(b, f, b.odd(v1), b.odd(v2)));
     if constexpr (kKeep4)
-      storeThreeOfFour(b.d8, r, d + i);
+      simd::storeThreeOfFour(b.d8, r, d + i);
     else
       hn::StoreU(r, b.d8, d + i);
   }
@@ -145,7 +145,7 @@ inline std::int64_t single16u(const std::uint16_t* s1, const std::uint16_t* s2, 
       r = hn::MulAdd(x, K1, hn::Mul(hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, s2 + i))), K2));
     auto out = hn::DemoteTo(d16, hn::NearestInt(r));
     if constexpr (kKeep4)
-      storeThreeOfFour(d16, out, d + i);
+      simd::storeThreeOfFour(d16, out, d + i);
     else
       hn::StoreU(out, d16, d + i);
   }

@@ -17,7 +17,7 @@
 #include <hwy/highway.h>
 
 #include "image/arith/region.h"
-#include "image/frame/three_of_four.h"
+#include "core/simd/three_of_four.h"
 
 namespace ovk::image::mul {
 
@@ -185,7 +185,7 @@ inline void mul8uRow(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t*
   };
   auto block = [&](const std::uint8_t* pa, const std::uint8_t* pb, std::uint8_t* pd) {
     if constexpr (kKeepAlpha)
-      storeThreeOfFour(t, product(pa, pb), pd);
+      simd::storeThreeOfFour(t, product(pa, pb), pd);
     else
       hn::StoreU(product(pa, pb), t, pd);
   };

@@ -16,7 +16,7 @@
 
 #include "image/arith/mul.h"
 #include "image/arith/region.h"
-#include "image/frame/three_of_four.h"
+#include "core/simd/three_of_four.h"
 
 namespace ovk::image::mulscale {
 
@@ -49,7 +49,7 @@ int row(const T* a, const T* b, T* d, std::int64_t n) {
       auto r = hn::ShiftRight<8>(hn::Add(hn::Add(p, one), hn::ShiftRight<8>(p)));
       const auto r8 = hn::DemoteTo(t, hn::BitCast(hn::RebindToSigned<decltype(w)>(), r));
       if constexpr (kAC4Row)
-        storeThreeOfFour(t, r8, d + i);
+        simd::storeThreeOfFour(t, r8, d + i);
       else
         hn::StoreU(r8, t, d + i);
     }
@@ -63,7 +63,7 @@ int row(const T* a, const T* b, T* d, std::int64_t n) {
       // h - (-1) where the carry is set.
       auto r = hn::Sub(h, hn::VecFromMask(t, hn::Eq(hn::SaturatedAdd(l, h), ones)));
       if constexpr (kAC4Row)
-        storeThreeOfFour(t, r, d + i);
+        simd::storeThreeOfFour(t, r, d + i);
       else
         hn::StoreU(r, t, d + i);
     }

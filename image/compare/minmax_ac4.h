@@ -17,7 +17,7 @@
 
 #include <hwy/highway.h>
 
-#include "image/frame/three_of_four.h"
+#include "core/simd/three_of_four.h"
 
 namespace ovk::image::compare {
 
@@ -39,7 +39,7 @@ inline void ownMinMaxEvery_AC4S(const T* pSrc, T* pSrcDst, std::uint32_t len) {
     const auto a = hn::LoadU(d, reinterpret_cast<const T*>(s) + k);
     const auto b = hn::LoadU(d, reinterpret_cast<const T*>(o) + k);
     const auto take = hn::And(colour, kMax ? hn::Gt(a, b) : hn::Lt(a, b));
-    storeThreeOfFour(d, hn::IfThenElse(take, a, b), reinterpret_cast<T*>(o) + k);
+    simd::storeThreeOfFour(d, hn::IfThenElse(take, a, b), reinterpret_cast<T*>(o) + k);
   }
   for (; k < std::int64_t(len); ++k) {
     if ((k & 3) == 3) continue;

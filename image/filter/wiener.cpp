@@ -38,7 +38,7 @@
 #include "ovki.h"
 #include "ovks.h"
 #include "signal/frame/unaligned.h"
-#include "image/frame/three_of_four.h"
+#include "core/simd/three_of_four.h"
 
 namespace ovk::image::filter {
 namespace {
@@ -336,14 +336,14 @@ HWY_INLINE void storeOut(VF y, T* p) {
   const DF df;
   if constexpr (std::is_same_v<T, float>) {
     if constexpr (kKeepAlpha)
-      storeThreeOfFour(df, y, p);
+      simd::storeThreeOfFour(df, y, p);
     else
       hn::StoreU(y, df, p);
   } else {
     const hn::Rebind<T, DF> dt;
     const auto n = hn::DemoteTo(dt, hn::NearestInt(y));
     if constexpr (kKeepAlpha)
-      storeThreeOfFour(dt, n, p);
+      simd::storeThreeOfFour(dt, n, p);
     else
       hn::StoreU(n, dt, p);
   }

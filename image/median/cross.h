@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "image/median/median.h"
-#include "image/frame/three_of_four.h"
+#include "core/simd/three_of_four.h"
 
 namespace ovk::image::median {
 
@@ -53,7 +53,7 @@ void crossRows(const T* src, int srcStep, T* dst, int dstStep, int W, int H) {
     for (; x + N <= n; x += N) {
       auto v = one([&](const T* p, int off) { return hn::LoadU(d, p + x + off); }, 0);
       if constexpr (kAlpha)
-        storeThreeOfFour(d, v, o + x);
+        simd::storeThreeOfFour(d, v, o + x);
       else
         hn::StoreU(v, d, o + x);
     }

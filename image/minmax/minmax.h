@@ -21,7 +21,7 @@
 #include "image/minmax/fused.h"
 #include "image/minmax/pick.h"
 #include "ovktypes.h"
-#include "image/frame/three_of_four.h"
+#include "core/simd/three_of_four.h"
 
 namespace ovk::image::minmax {
 
@@ -46,7 +46,7 @@ inline void reduceTaps(Tap tap, int taps, T* __restrict d, int n) {
   }
   auto put = [&](decltype(hn::Zero(dt)) v, int i) {
     if constexpr (kAlpha)
-      storeThreeOfFour(dt, v, d + i);
+      simd::storeThreeOfFour(dt, v, d + i);
     else
       hn::StoreU(v, dt, d + i);
   };
@@ -148,7 +148,7 @@ inline void pickRows(const T* a, const T* b, T* d, int m) {
     auto v = hn::LoadU(dt, a + i);
     if (b) v = pickV<kMax>(dt, v, hn::LoadU(dt, b + i));
     if constexpr (kAlpha)
-      storeThreeOfFour(dt, v, d + i);
+      simd::storeThreeOfFour(dt, v, d + i);
     else
       hn::StoreU(v, dt, d + i);
   }

@@ -8,14 +8,13 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
-#include <csetjmp>
-#include <csignal>
 #include <functional>
 #include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "common/fault_catch.h"
 #include "common/fpenv.h"
 #include "common/guarded.h"
 #include "common/random.h"
@@ -486,30 +485,6 @@ std::vector<std::pair<Exp, Exp>> keepingAC4() {
   return v;
 }
 
-// A fault on the guard page ends the call and is reported as a failure.
-sigjmp_buf gFaultJump;
-void onFault(int) { siglongjmp(gFaultJump, 1); }
-struct FaultScope {
-  struct sigaction old[2];
-  FaultScope() {
-    struct sigaction sa {};
-    sa.sa_handler = onFault;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGSEGV, &sa, &old[0]);
-    sigaction(SIGBUS, &sa, &old[1]);
-  }
-  ~FaultScope() {
-    sigaction(SIGSEGV, &old[0], nullptr);
-    sigaction(SIGBUS, &old[1], nullptr);
-  }
-};
-// Calls e; false if it faulted.
-__attribute__((noinline)) bool callCaught(const Exp& e, const void* s, int step, void* d, ImageSize z, StatusCode* st) {
-  if (sigsetjmp(gFaultJump, 1) != 0) return false;
-  *st = e.fn(s, step, d, step, z);
-  return true;
-}
-
 // Two rows (the first at an odd address for 8u, odd 8u steps) whose last
 // fourth element is the first element of a guard page: no access for a
 // separate destination, read-only in place. Every other fourth element holds
@@ -520,7 +495,7 @@ TEST(Models, AC4NeitherReadsNorWritesTheFourthElement) {
   const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
   auto* map = static_cast<std::uint8_t*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(map, MAP_FAILED);
-  const FaultScope faults;
+  const ovktest::FaultScope faults;
   for (const auto& [sep, self] : keepingAC4()) {
     for (const bool inPlace : {false, true}) {
       const Exp& e = inPlace ? self : sep;
@@ -547,7 +522,7 @@ TEST(Models, AC4NeitherReadsNorWritesTheFourthElement) {
           ASSERT_EQ(mprotect(map + page, page, PROT_READ), 0);
         }
         StatusCode st = StatusOk;
-        if (!callCaught(e, s, step, d, {w, 2}, &st)) {
+        if (!ovktest::callCatchingFaults([&] { st = e.fn(s, step, d, step, {w, 2}); })) {
           ADD_FAILURE() << e.name << (inPlace ? " in place" : "") << ": fault on the guard page at width " << w;
           break;
         }

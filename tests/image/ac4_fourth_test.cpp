@@ -4,8 +4,6 @@
 // element keeps its pattern, and channels 0-2 equal those of the same call on
 // ordinary memory.
 #include <gtest/gtest.h>
-#include <setjmp.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fault_catch.h"
 #include "ovki.h"
 
 namespace {
@@ -122,34 +121,11 @@ std::vector<Row> rows() {
   return v;
 }
 
-sigjmp_buf gFaultJump;
-void onFault(int) { siglongjmp(gFaultJump, 1); }
-struct FaultScope {
-  struct sigaction old[2];
-  FaultScope() {
-    struct sigaction sa {};
-    sa.sa_handler = onFault;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGSEGV, &sa, &old[0]);
-    sigaction(SIGBUS, &sa, &old[1]);
-  }
-  ~FaultScope() {
-    sigaction(SIGSEGV, &old[0], nullptr);
-    sigaction(SIGBUS, &old[1], nullptr);
-  }
-};
-// Calls r; false if it faulted.
-__attribute__((noinline)) bool callCaught(const Row& r, void* d, int step, ImageSize z, StatusCode* st) {
-  if (sigsetjmp(gFaultJump, 1) != 0) return false;
-  *st = r.fn(d, step, z);
-  return true;
-}
-
 TEST(AC4, FourthElementNeitherReadNorWritten) {
   const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
   auto* map = static_cast<std::uint8_t*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
   ASSERT_NE(map, MAP_FAILED);
-  const FaultScope faults;
+  const ovktest::FaultScope faults;
   for (const Row& r : rows()) {
     for (int w = 1; w <= 70; ++w) {
       // Two rows, the step one element longer than the row.
@@ -164,7 +140,7 @@ TEST(AC4, FourthElementNeitherReadNorWritten) {
       std::memcpy(d, pattern.data(), std::size_t(total));  // the last fourth element on the guard page
       ASSERT_EQ(mprotect(map + page, page, r.inPlace ? PROT_READ : PROT_NONE), 0);
       StatusCode st = StatusOk;
-      if (!callCaught(r, d, step, {w, 2}, &st)) {
+      if (!ovktest::callCatchingFaults([&] { st = r.fn(d, step, {w, 2}); })) {
         ADD_FAILURE() << r.name << ": fault on the guard page at width " << w;
         continue;
       }
