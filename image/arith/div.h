@@ -108,7 +108,7 @@ inline std::int64_t divVector8u(const std::uint8_t* v, const std::uint8_t* n, st
   };
   std::int64_t i = 0;
   if constexpr (pack::kPack4)
-    for (; i + 4 * L <= len; i += 4 * L) pack::store4<false>(one(i), one(i + L), one(i + 2 * L), one(i + 3 * L), d + i);
+    for (; i + 4 * L <= len; i += 4 * L) simd::storeBytes4<false>(one(i), one(i + L), one(i + 2 * L), one(i + 3 * L), d + i);
   for (; i + L <= len; i += L) hn::StoreU(hn::DemoteTo(d8, one(i)), d8, d + i);
   if (!hn::AllTrue(di, hn::Eq(anyZero, zi))) zero = 1;
   return i;

@@ -1,17 +1,20 @@
-// Helpers for packing converted lanes. Saturating narrowing of four vectors of 32-bit lanes into one vector of
-// bytes, in lane order. The processor's pack instructions work within
-// 128-bit blocks, so the packed doublewords are put back in order by one
-// permutation; the static Highway target has no ordered four-vector
-// demotion, so these are the raw AVX2 and AVX-512 uses, wrapped here. With
-// AVX-512 the per-vector demotion (a narrowing move and a 16-byte store per
-// 16 lanes) and the general conversions with their out-of-range fix-ups ran
-// about 1.7 times the time of these forms (8u division, 32f to 8u).
+// Helpers for packing converted lanes: float lanes to int32 lanes without the
+// general conversion's out-of-range fix-up and a float clamp with a fixed
+// NaN rule, for rows that then narrow four vectors at once to bytes in lane
+// order (simd::storeBytes4). The static Highway target has no ordered
+// four-vector demotion, so these are the raw AVX2 and AVX-512 uses, wrapped
+// here. With AVX-512 the per-vector demotion (a narrowing move and a 16-byte
+// store per 16 lanes) and the general conversions with their out-of-range
+// fix-ups ran about 1.7 times the time of these forms (8u division, 32f to
+// 8u).
 #ifndef OVK_IMAGE_ARITH_PACK_H
 #define OVK_IMAGE_ARITH_PACK_H
 
 #include <cstdint>
 
 #include <hwy/highway.h>
+
+#include "core/simd/narrow.h"
 
 #if HWY_TARGET <= HWY_AVX2
 #include <immintrin.h>
@@ -23,17 +26,6 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 #if HWY_TARGET <= HWY_AVX2
 constexpr bool kPack4 = true;
-
-// Stores 4 * 8 bytes: v0..v3 (eight int32 lanes each) saturated to uint8_t
-// (kSigned false) or int8_t (kSigned true).
-template <bool kSigned>
-inline void store4(hn::Vec256<std::int32_t> v0, hn::Vec256<std::int32_t> v1, hn::Vec256<std::int32_t> v2,
-                   hn::Vec256<std::int32_t> v3, void* dst) {
-  const __m256i a = _mm256_packs_epi32(v0.raw, v1.raw), b = _mm256_packs_epi32(v2.raw, v3.raw);
-  const __m256i c = kSigned ? _mm256_packs_epi16(a, b) : _mm256_packus_epi16(a, b);
-  const __m256i o = _mm256_permutevar8x32_epi32(c, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
-  _mm256_storeu_si256(static_cast<__m256i*>(dst), o);
-}
 
 // Float lanes holding integers inside the int32 range to int32 lanes, without
 // the out-of-range fix-up of the general conversion.
@@ -61,22 +53,10 @@ inline hn::Vec256<float> clampNan(hn::Vec256<float> v, hn::Vec256<float> lo, hn:
 }
 
 #if HWY_TARGET <= HWY_AVX3
-// The same four forms for 16 lanes (the all-lanes zero-masking forms: the
+// The same three forms for 16 lanes (the all-lanes zero-masking forms: the
 // plain intrinsics merge into an undefined vector, which GCC reports as
 // maybe uninitialized; the mask of all lanes compiles to the plain
-// instructions). The packs leave the dwords of each
-// 128-bit block as (v0 v1 v2 v3) of that block: dword 4j + k holds lanes
-// 4j..4j+3 of vector k, so dword m of the result is dword 4 (m % 4) + m / 4.
-template <bool kSigned>
-inline void store4(hn::Vec512<std::int32_t> v0, hn::Vec512<std::int32_t> v1, hn::Vec512<std::int32_t> v2,
-                   hn::Vec512<std::int32_t> v3, void* dst) {
-  const __m512i a = _mm512_packs_epi32(v0.raw, v1.raw), b = _mm512_packs_epi32(v2.raw, v3.raw);
-  const __m512i c = kSigned ? _mm512_packs_epi16(a, b) : _mm512_packus_epi16(a, b);
-  const __m512i o =
-      _mm512_maskz_permutexvar_epi32(0xFFFF, _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15), c);
-  _mm512_storeu_si512(dst, o);
-}
-
+// instructions).
 template <class DI>
 inline auto toInt32InRange(DI, hn::Vec512<float> v) {
   return hn::Vec512<std::int32_t>{_mm512_maskz_cvttps_epi32(0xFFFF, v.raw)};
@@ -103,9 +83,6 @@ inline VF clampNan(VF v, VF lo, VF hi) {
   const auto c = hn::Min(hn::Max(v, lo), hi);
   return hn::IfThenElse(hn::IsNaN(v), kNanHigh ? hi : lo, c);
 }
-
-template <bool kSigned, class V>
-inline void store4(V, V, V, V, void*) {}
 
 template <class DI, class VF>
 inline auto toInt32InRange(DI di, VF v) {

@@ -171,7 +171,7 @@ inline std::int64_t roundRow(const float* s, D* d, std::int64_t n) {
   };
   std::int64_t i = 0;
   if constexpr (sizeof(D) == 1 && pack::kPack4)
-    for (; i + 4 * L <= n; i += 4 * L) pack::store4<std::is_signed_v<D>>(conv(i), conv(i + L), conv(i + 2 * L), conv(i + 3 * L), d + i);
+    for (; i + 4 * L <= n; i += 4 * L) simd::storeBytes4<std::is_signed_v<D>>(conv(i), conv(i + L), conv(i + 2 * L), conv(i + 3 * L), d + i);
   for (; i + L <= n; i += L) hn::StoreU(hn::DemoteTo(dd, conv(i)), dd, d + i);
   return i;
 }

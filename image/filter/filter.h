@@ -101,7 +101,7 @@ HWY_INLINE void storeNearBlock(D d, const hn::Vec<D>* v, T* dst) {
     const hn::RebindToSigned<D> di;
     const auto hi = hn::Set(d, 255.0f);
     for (int u = 0; u < U; u += 4)
-      pack::store4<false>(pack::nearestInRange(di, hn::Min(v[u], hi)), pack::nearestInRange(di, hn::Min(v[u + 1], hi)),
+      simd::storeBytes4<false>(pack::nearestInRange(di, hn::Min(v[u], hi)), pack::nearestInRange(di, hn::Min(v[u + 1], hi)),
                           pack::nearestInRange(di, hn::Min(v[u + 2], hi)),
                           pack::nearestInRange(di, hn::Min(v[u + 3], hi)), dst + u * N);
   } else {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/simd/narrow.h"
 #include "ovkcore.h"
 #include "ovktypes.h"
 #include "signal/frame/unaligned.h"
@@ -116,7 +117,7 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
       const auto b = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + N); }, wv));
       const auto c = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + 2 * N); }, wv));
       const auto d = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e + 3 * N); }, wv));
-      pipeline::storeBytes4(a, b, c, d, dst + e);
+      simd::storeBytes4<false>(a, b, c, d, dst + e);
     }
   }
 #endif

@@ -18,6 +18,7 @@
 #include <type_traits>
 
 #include "ovktypes.h"
+#include "core/simd/narrow.h"
 #include "vision/pipeline/pipeline.h"
 
 namespace ovk::vision::pipeline {
@@ -90,7 +91,7 @@ void weighRows(const std::int16_t* const* r, D* d, std::int64_t x0, std::int64_t
       auto quads = [&](auto noClamp) {
         std::int64_t e = x;
         for (; e + 4 * N <= x1; e += 4 * N)
-          storeBytes4(rounded(e, noClamp), rounded(e + N, noClamp), rounded(e + 2 * N, noClamp),
+          simd::storeBytes4<std::is_signed_v<D>>(rounded(e, noClamp), rounded(e + N, noClamp), rounded(e + 2 * N, noClamp),
                       rounded(e + 3 * N, noClamp), d + e);
         x = e;
       };

@@ -22,36 +22,6 @@ namespace ovk::vision::pipeline {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-#if HWY_TARGET == HWY_AVX2
-// 32 bytes from four vectors of int32 lanes that lie within the 16-bit
-// range, saturated to D (uint8_t or int8_t) as a per-vector narrowing
-// would: the signed pack to 16 bits is exact, the pack to bytes saturates,
-// and one lane permutation restores the order the block-wise packs mix.
-template <class D>
-HWY_INLINE void storeBytes4(hn::Vec256<std::int32_t> a, hn::Vec256<std::int32_t> b, hn::Vec256<std::int32_t> c,
-                            hn::Vec256<std::int32_t> d, D* p) {
-  const __m256i ab = _mm256_packs_epi32(a.raw, b.raw), cd = _mm256_packs_epi32(c.raw, d.raw);
-  const __m256i bytes =
-      std::is_same_v<D, std::uint8_t> ? _mm256_packus_epi16(ab, cd) : _mm256_packs_epi16(ab, cd);
-  const hn::Full256<D> db;
-  hn::StoreU(hn::Vec256<D>{_mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7))}, db, p);
-}
-#elif HWY_TARGET <= HWY_AVX3
-// 64 bytes from four vectors of int32 lanes as above: the packs work per
-// 128-bit block, so dword j of block b holds the four bytes of block j of
-// vector a, b, c or d (j = 0 ... 3); one dword permutation restores them.
-template <class D>
-HWY_INLINE void storeBytes4(hn::Vec512<std::int32_t> a, hn::Vec512<std::int32_t> b, hn::Vec512<std::int32_t> c,
-                            hn::Vec512<std::int32_t> d, D* p) {
-  const __m512i ab = _mm512_packs_epi32(a.raw, b.raw), cd = _mm512_packs_epi32(c.raw, d.raw);
-  const __m512i bytes =
-      std::is_same_v<D, std::uint8_t> ? _mm512_packus_epi16(ab, cd) : _mm512_packs_epi16(ab, cd);
-  const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-  const hn::Full512<D> db;
-  hn::StoreU(hn::Vec512<D>{_mm512_permutexvar_epi32(order, bytes)}, db, p);
-}
-#endif
-
 inline float mulF(float a, float b) { return a * b; }
 inline float fmaF(float a, float b, float c) { return std::fma(a, b, c); }
 inline float addF(float a, float b) { return a + b; }

@@ -38,6 +38,7 @@
 #include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
+#include "core/simd/narrow.h"
 #include "vision/pipeline/forms.h"
 
 #include "ovktypes.h"
@@ -781,7 +782,7 @@ HWY_INLINE void storeRounded4(V a0, V a1, V a2, V a3, D* dst) {
   const hn::Vec256<std::int32_t> i0{_mm256_cvtps_epi32(a0.raw)}, i1{_mm256_cvtps_epi32(a1.raw)};
   const hn::Vec256<std::int32_t> i2{_mm256_cvtps_epi32(a2.raw)}, i3{_mm256_cvtps_epi32(a3.raw)};
   if constexpr (std::is_same_v<D, std::uint8_t>) {
-    pipeline::storeBytes4(i0, i1, i2, i3, dst);
+    simd::storeBytes4<false>(i0, i1, i2, i3, dst);
   } else {
     const __m256i p01 =
         std::is_same_v<D, std::int16_t> ? _mm256_packs_epi32(i0.raw, i1.raw) : _mm256_packus_epi32(i0.raw, i1.raw);
@@ -794,7 +795,7 @@ HWY_INLINE void storeRounded4(V a0, V a1, V a2, V a3, D* dst) {
   const hn::Vec512<std::int32_t> i0{_mm512_cvtps_epi32(a0.raw)}, i1{_mm512_cvtps_epi32(a1.raw)};
   const hn::Vec512<std::int32_t> i2{_mm512_cvtps_epi32(a2.raw)}, i3{_mm512_cvtps_epi32(a3.raw)};
   if constexpr (std::is_same_v<D, std::uint8_t>) {
-    pipeline::storeBytes4(i0, i1, i2, i3, dst);
+    simd::storeBytes4<false>(i0, i1, i2, i3, dst);
   } else {
     // Per 128-bit block the pack holds that block of the first vector,
     // then of the second: one qword permutation puts the first vector's
