@@ -85,6 +85,27 @@ struct Bounds {
   bool inBand(P x, P y) const { return x >= oxMin && x <= oxMax && y >= oyMin && y <= oyMax; }
 };
 
+// Prefetch of the source lines two rows below a block's lower-row reads,
+// given the byte offsets of its first and last lower-row read: the lines
+// that the destination row after next reads where the map moves down
+// about one source row per destination row (rotations, warps, lens maps).
+// A row of such a map walks diagonally across the source rows, which the
+// processor's prefetchers do not follow, and without these hints the
+// vector row kernels wait on memory for most of their reads. Offsets are
+// clamped to the image's last byte (lim); a prefetch reads nothing.
+inline void prefetchBelow(const void* src, int step, std::int64_t first, std::int64_t last, std::int64_t lim) {
+  const char* p = static_cast<const char*>(src);
+  const std::int64_t down = 2 * std::int64_t{step};
+  _mm_prefetch(p + std::min(first + down, lim), _MM_HINT_T0);
+  _mm_prefetch(p + std::min(last + down, lim), _MM_HINT_T0);
+}
+
+// Offset of the last byte of an image whose last column and row are xLast
+// and yLast.
+inline std::int64_t lastByte(int step, int xLast, int yLast, int pixelBytes) {
+  return std::int64_t{yLast} * step + (std::int64_t{xLast} + 1) * pixelBytes - 1;
+}
+
 // ---------------------------------------------------------------------------
 // Smooth-edge band: E, the clip-rectangle pixel nearest the position (the
 // inside axis truncated), blended with the destination's value D as

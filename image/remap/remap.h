@@ -260,6 +260,15 @@ inline V bilinearRgba8(DI di, V w00, V w10, V w01, V w11, V gx, V wx, V gy, V wy
                 hn::Or(hn::ShiftLeft<16>(channel(16)), hn::ShiftLeft<24>(channel(24))));
 }
 
+// Lanes written where `keep` is set: a plain store when every lane is kept
+// (the common case inside the image), a blended store otherwise. Masked
+// stores of AVX2 cost many times a plain one on some processors.
+template <class D, class V, class M, class T>
+inline void storeKept(D d, V v, M keep, T* p) {
+  if (hn::AllTrue(d, keep)) hn::StoreU(v, d, p);
+  else hn::BlendedStore(v, keep, d, p);
+}
+
 // Three-channel 8u pixels from the low three bytes of each 32-bit lane,
 // written where `keep` is set (lanes in order, three bytes each).
 template <class DI, class V, class M>
@@ -344,6 +353,7 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
       const auto fx = hn::IfThenElseZero(in, hn::Sub(x, hn::ConvertTo(df, ix)));
       const auto fy = hn::IfThenElseZero(in, hn::Sub(y, hn::ConvertTo(df, iy)));
       const auto o1 = hn::Add(o0, vStep);
+      prefetchBelow(src, srcStep, hn::GetLane(o1), hn::ExtractLane(o1, L - 1), imageBytes - 1);
       if constexpr (std::is_same_v<T, float>) {
         hn::Vec<decltype(df)> p00, p10, p01, p11;
         loadPairs(df, src, o0, p00, p10);
@@ -352,7 +362,7 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
         const auto upper = hn::Add(hn::Mul(p00, gx), hn::Mul(p10, fx));
         const auto lower = hn::Add(hn::Mul(p01, gx), hn::Mul(p11, fx));
         const auto v = hn::Add(hn::Mul(upper, gy), hn::Mul(lower, fy));
-        hn::BlendedStore(v, in, df, dst + i);
+        storeKept(df, v, in, dst + i);
       } else if constexpr (N == 3) {
         hn::Vec<decltype(di)> w00, w10, w01, w11;
         loadPairs3(di, src, o0, w00, w10);
@@ -372,7 +382,7 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
         const auto gx = hn::Sub(q, wx), gy = hn::Sub(q, wy);
         (void)m8;
         const auto v = bilinearRgba8(di, w00, w10, w01, w11, gx, wx, gy, wy);
-        hn::BlendedStore(v, inI, di, reinterpret_cast<std::int32_t*>(dst + i * N));
+        storeKept(di, v, inI, reinterpret_cast<std::int32_t*>(dst + i * N));
       } else {
         const auto* base = reinterpret_cast<const std::int32_t*>(src);
         const auto w0 = hn::GatherOffset(di, base, o0), w1 = hn::GatherOffset(di, base, o1);
@@ -449,6 +459,7 @@ inline void plainCubicRow8uC1(const std::uint8_t* src, int srcStep, std::uint8_t
     const VI zero = hn::Zero(di), kMax = hn::Set(di, 1536), m8 = hn::Set(di, 0xFF);
     const VI vStep = hn::Set(di, srcStep);
     const auto* words = reinterpret_cast<const std::int32_t*>(src);
+    const std::int64_t lim = lastByte(srcStep, c.xLast, c.yLast, 1);
     // Window start, weights of one axis (w0..w3 of the taps start .. start + 3).
     const auto axis = [&](hn::Vec<decltype(df)> v, int last, VI& start, VI* w) {
       start = cubicStartLanes(di, v, last);
@@ -473,6 +484,8 @@ inline void plainCubicRow8uC1(const std::uint8_t* src, int srcStep, std::uint8_t
       axis(x, c.xLast, sx, wx);
       axis(y, c.yLast, sy, wy);
       VI off = hn::Add(hn::Mul(sy, vStep), sx);
+      const VI bottom = hn::Add(off, hn::Set(di, 3 * srcStep));
+      prefetchBelow(src, srcStep, hn::GetLane(bottom), hn::ExtractLane(bottom, L - 1), lim);
       VI acc = hn::Set(di, 524288);
       for (int r = 0; r < 4; ++r) {
         const VI p = hn::GatherOffset(di, words, off);
@@ -521,6 +534,7 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
                    hn::Add(hn::Mul(c1, hn::Set(d4, u)), c0));
   };
   const std::ptrdiff_t step = srcStep;
+  const std::int64_t lim = lastByte(srcStep, c.xLast, c.yLast, 4);
   for (int i = 0; i < width; ++i) {
     const float x = region::ld(xm, i), y = region::ld(ym, i);
     if (!b.inside(x, y)) continue;
@@ -528,6 +542,8 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
     const V4 wx = weights((x - static_cast<float>(sx)) - 1.0f);
     const V4 wy = weights((y - static_cast<float>(sy)) - 1.0f);
     const float* base = at(src, sy * step) + sx;
+    const std::int64_t bottom = (sy + 3) * step + sx * 4;
+    prefetchBelow(src, srcStep, bottom, bottom + 12, lim);
     V4 a[4];
     for (int j = 0; j < 4; ++j) a[j] = hn::Mul(hn::LoadU(d4, at(base, j * step)), wx);
     const V4 r{pairSums(pairSums(a[0].raw, a[1].raw), pairSums(a[2].raw, a[3].raw))};

@@ -202,7 +202,7 @@ inline hn::Vec<hn::FixedTag<std::int32_t, 8>> q14Lanes(hn::Vec<hn::FixedTag<floa
 // columns c0 and c0 + 1, so no read passes the pair; a group whose first
 // read would start before the image goes back to the scalar path.
 inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, const float* px, const float* py,
-                          int xLast, int yLast) {
+                          int xLast, int yLast, std::int64_t lim) {
   const hn::FixedTag<float, 8> df;
   const hn::FixedTag<std::int32_t, 8> di;
   hn::Vec<decltype(di)> ix, iy;
@@ -211,7 +211,9 @@ inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, co
   const auto off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::Sub(ix, hn::Set(di, 2)));
   if (!hn::AllFalse(di, hn::Gt(hn::Zero(di), off))) return false;
   const auto* base = reinterpret_cast<const std::int32_t*>(src);
-  const auto u = hn::GatherOffset(di, base, off), l = hn::GatherOffset(di, base, hn::Add(off, hn::Set(di, step)));
+  const auto offLower = hn::Add(off, hn::Set(di, step));
+  prefetchBelow(src, step, hn::GetLane(offLower), hn::ExtractLane(offLower, 7), lim);
+  const auto u = hn::GatherOffset(di, base, off), l = hn::GatherOffset(di, base, offLower);
   const auto m = hn::Set(di, 0xFF), one = hn::Set(di, 16384);
   const auto blend = [&](hn::Vec<decltype(di)> w) {
     const auto a = hn::And(hn::ShiftRight<16>(w), m), b = hn::ShiftRight<24>(w);
@@ -229,7 +231,7 @@ inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, co
 // (sum + 33) >> 20 clamped to 8 bits) by the remap rows' pairwise
 // multiply-add (bilinearRgba8).
 inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, const float* px, const float* py,
-                            int xLast, int yLast) {
+                            int xLast, int yLast, std::int64_t lim) {
   const hn::FixedTag<float, 8> df;
   const hn::FixedTag<std::int32_t, 8> di;
   using VI = hn::Vec<decltype(di)>;
@@ -238,8 +240,10 @@ inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, 
   const VI wy = q14Lanes(hn::LoadU(df, py), yLast, iy);
   const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
   VI tl, tr, bl, br;
+  const VI offLower = hn::Add(off, hn::Set(di, step));
+  prefetchBelow(src, step, hn::GetLane(offLower), hn::ExtractLane(offLower, 7), lim);
   loadPairs(di, src, off, tl, tr);
-  loadPairs(di, src, hn::Add(off, hn::Set(di, step)), bl, br);
+  loadPairs(di, src, offLower, bl, br);
   const VI one = hn::Set(di, 16384);
   hn::StoreU(bilinearRgba8(di, tl, tr, bl, br, hn::Sub(one, wx), wx, hn::Sub(one, wy), wy), di,
              reinterpret_cast<std::int32_t*>(d));
@@ -251,7 +255,7 @@ inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, 
 // (loadPairs), then the weight form of the scalar path with every product
 // and sum rounded on its own.
 inline void linearGroup32f(const float* src, int step, float* d, const float* px, const float* py, int xLast,
-                           int yLast) {
+                           int yLast, std::int64_t lim) {
   const hn::FixedTag<float, 8> df;
   const hn::FixedTag<std::int32_t, 8> di;
   using VF = hn::Vec<decltype(df)>;
@@ -264,8 +268,10 @@ inline void linearGroup32f(const float* src, int step, float* d, const float* px
   const VF fx = place(hn::LoadU(df, px), xLast, ix), fy = place(hn::LoadU(df, py), yLast, iy);
   const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
   VF a, b, e, f;
+  const VI offLower = hn::Add(off, hn::Set(di, step));
+  prefetchBelow(src, step, hn::GetLane(offLower), hn::ExtractLane(offLower, 7), lim);
   loadPairs(df, src, off, a, b);
-  loadPairs(df, src, hn::Add(off, hn::Set(di, step)), e, f);
+  loadPairs(df, src, offLower, e, f);
   const VF one = hn::Set(df, 1.0f), gx = hn::Sub(one, fx), gy = hn::Sub(one, fy);
   const VF upper = hn::Add(hn::Mul(a, gx), hn::Mul(b, fx));
   const VF lower = hn::Add(hn::Mul(e, gx), hn::Mul(f, fx));
@@ -283,20 +289,21 @@ void linearRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const fl
   };
   int k = 0;
 #if HWY_TARGET <= HWY_AVX2
+  const std::int64_t lim = lastByte(srcStep, xLast, yLast, int{sizeof(T)} * N);
   if constexpr (std::is_same_v<T, std::uint8_t> && N == 1 && W == 1) {
     // Windows of two columns and two rows, and byte offsets within 32 bits.
     if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
       for (; k + 8 <= width; k += 8)
-        if (!linearGroup8u(pSrc, srcStep, pDst + k, pxMap + k, pyMap + k, xLast, yLast))
+        if (!linearGroup8u(pSrc, srcStep, pDst + k, pxMap + k, pyMap + k, xLast, yLast, lim))
           for (int j = k; j < k + 8; ++j) one(j);
   }
   if constexpr (std::is_same_v<T, std::uint8_t> && N == 4 && W == 4) {
     if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
-      for (; k + 8 <= width; k += 8) linearGroup8uC4(pSrc, srcStep, pDst + 4 * k, pxMap + k, pyMap + k, xLast, yLast);
+      for (; k + 8 <= width; k += 8) linearGroup8uC4(pSrc, srcStep, pDst + 4 * k, pxMap + k, pyMap + k, xLast, yLast, lim);
   }
   if constexpr (std::is_same_v<T, float> && N == 1 && W == 1) {
     if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
-      for (; k + 8 <= width; k += 8) linearGroup32f(pSrc, srcStep, pDst + k, pxMap + k, pyMap + k, xLast, yLast);
+      for (; k + 8 <= width; k += 8) linearGroup32f(pSrc, srcStep, pDst + k, pxMap + k, pyMap + k, xLast, yLast, lim);
   }
 #endif
   for (; k < width; ++k) one(k);
