@@ -145,13 +145,12 @@ void filter32fC1Vec(const Region& g, const float* tab) {
   }
 }
 
-// Three-channel float kernels, four pixels per step, channels gathered at a
-// pitch of three floats. kKind: 1 radius 1, 2 radius 2, 3 the axis and
+// Three-channel float kernels, four pixels per step, channels split from
+// twelve consecutive floats. kKind: 1 radius 1, 2 radius 2, 3 the axis and
 // quadrant walk of larger radii. The centre has weight 1, added last.
 template <int kKind>
 void filter32fC3Vec(const Region& g, const float* tab) {
   const Df4 df;
-  const hn::RebindToSigned<Df4> di;
   const Vf4 u = hn::Set(df, tab[0]);
   const float* s = tab + 1;
   const double* et = ownsExpOneFTable();
@@ -159,14 +158,13 @@ void filter32fC3Vec(const Region& g, const float* tab) {
   constexpr Kernel kScalar = kKind == 1 ? filterR1<float, 3, false>
                              : kKind == 2 ? filterR2<float, 3, false>
                                           : filterQuadrant32fC3;
-  const auto idx = hn::Mul(hn::Iota(di, 0), hn::Set(di, 3));
   for (int64_t y = 0; y < g.h; ++y) {
     const float* row = reinterpret_cast<const float*>(g.src + y * g.srcStep);
     float* out = reinterpret_cast<float*>(g.dst + y * g.dstStep);
     int64_t x = 0;
     for (; x + 4 <= g.w; x += 4) {
       auto load = [&](const float* p, Vf4* v) {
-        for (int k = 0; k < 3; ++k) v[k] = hn::GatherIndex(df, p + k, idx);
+        hn::LoadInterleaved3(df, p, v[0], v[1], v[2]);
       };
       Vf4 c[3];
       load(row + 3 * x, c);
@@ -207,10 +205,8 @@ void filter32fC3Vec(const Region& g, const float* tab) {
             }
       }
       const Vf4 den = hn::Add(D, hn::Set(df, 1.0f));
-      alignas(16) float res[3][4];
-      for (int k = 0; k < 3; ++k) hn::Store(hn::Div(hn::Add(N[k], c[k]), den), df, res[k]);
-      for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 3; ++k) region::st(out, 3 * (x + i) + k, res[k][i]);
+      hn::StoreInterleaved3(hn::Div(hn::Add(N[0], c[0]), den), hn::Div(hn::Add(N[1], c[1]), den),
+                            hn::Div(hn::Add(N[2], c[2]), den), df, out + 3 * x);
     }
     if (x < g.w)
       kScalar(Region{reinterpret_cast<const uint8_t*>(row + 3 * x), g.srcStep, reinterpret_cast<uint8_t*>(out + 3 * x),

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "image/bilateral/lookup.h"
 #include "image/bilateral/short_exp.h"
 #include "signal/frame/unaligned.h"
 #include "image/bilateral/square_spec.h"
@@ -63,6 +64,7 @@ struct SquareKernel {
     const float* table;  // 8u
     int32_t count;       // 8u
     A factor;            // 32f, 64f
+    float centre;        // 8u: the centre's weight, at distance 0
   };
 
   // The kCh channels of d's lanes of pixels from column x of the given rows,
@@ -95,39 +97,6 @@ struct SquareKernel {
       } else {
         for (int k = 0; k < kCh; ++k) q[k] = hn::LoadU(d, reinterpret_cast<const A*>(rows[Lay == kP3 ? k : 0] + x * kEs));
       }
-    }
-  }
-
-  // Table entries t[idx] by scalar loads (the tables sit in the caller's
-  // record, at any address): on the processors at hand they
-  // beat the hardware gather. 128-bit quarters and halves move indices and
-  // entries through registers (lane extracts and inserts; a 512-bit vector
-  // as two 256-bit halves), other widths through a small buffer.
-  template <class D, class VI>
-  static HWY_INLINE hn::Vec<D> lookup(D d, const float* t, VI idx) {
-    if constexpr (hn::MaxLanes(d) == 1) {
-      return hn::Set(d, ovk::load<float>(t + hn::GetLane(idx)));
-    } else if constexpr (hn::MaxLanes(d) == 16 && sizeof(hn::Vec<D>) == 64) {
-      const hn::Half<D> dh;
-      const hn::RebindToSigned<decltype(dh)> dhi;
-      return hn::Combine(d, lookup(dh, t, hn::UpperHalf(dhi, idx)), lookup(dh, t, hn::LowerHalf(dhi, idx)));
-    } else if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::Vec<D>) == 32) {
-      const hn::Half<D> dh;
-      const hn::RebindToSigned<decltype(dh)> dhi;
-      auto half = [&](auto q) {
-        auto v = hn::Set(dh, ovk::load<float>(t + hn::ExtractLane(q, 0)));
-        v = hn::InsertLane(v, 1, ovk::load<float>(t + hn::ExtractLane(q, 1)));
-        v = hn::InsertLane(v, 2, ovk::load<float>(t + hn::ExtractLane(q, 2)));
-        return hn::InsertLane(v, 3, ovk::load<float>(t + hn::ExtractLane(q, 3)));
-      };
-      return hn::Combine(d, half(hn::UpperHalf(dhi, idx)), half(hn::LowerHalf(dhi, idx)));
-    } else {
-      const hn::RebindToSigned<D> di;
-      alignas(64) int32_t ix[HWY_MAX_BYTES / 4];
-      alignas(64) float vv[HWY_MAX_BYTES / 4];
-      hn::Store(idx, di, ix);
-      for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = ovk::load<float>(t + ix[i]);
-      return hn::Load(d, vv);
     }
   }
 
@@ -168,10 +137,10 @@ struct SquareKernel {
         if constexpr (kCh == 1 && hn::MaxLanes(d) == 16 && sizeof(hn::Vec<D>) == 64)
           return hn::Vec<D>{lookup256(g.table, dist.raw)};
 #endif
-        return lookup(d, g.table, dist);
+        return tableLookup(d, g.table, dist);
       } else {
         const auto in = hn::Lt(dist, hn::Set(di, g.count));
-        return hn::IfThenElseZero(hn::RebindMask(d, in), lookup(d, g.table, hn::IfThenElseZero(in, dist)));
+        return hn::IfThenElseZero(hn::RebindMask(d, in), tableLookup(d, g.table, hn::IfThenElseZero(in, dist)));
       }
     } else {
       (void)qi, (void)ci;
@@ -215,7 +184,11 @@ struct SquareKernel {
         V q[kCh];
         VI qi[kCh];
         load(d, rows, x + j, q, qi);
-        const V w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, ovk::load<A>(sp++)));
+        // 8u: the centre's weight is the same for every pixel.
+        V w;
+        if (std::is_same_v<T, uint8_t> && n == rT && j == rL) w = hn::Set(d, A(g.centre));
+        else w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, ovk::load<A>(sp)));
+        ++sp;
         S = hn::Add(S, w);
         for (int k = 0; k < kCh; ++k) acc[k] = hn::MulAdd(w, q[k], acc[k]);
       }
@@ -245,7 +218,7 @@ struct SquareKernel {
   }
 
   static void run(const SrcPlanes& src, const DstPlanes& dst, int64_t w, int64_t h, const SquareRecord* rec) {
-    Ctx g{rec->kernelWidth, rec->kernelHeight, reinterpret_cast<const A*>(squareSpatial(rec)), nullptr, 0, A(0)};
+    Ctx g{rec->kernelWidth, rec->kernelHeight, reinterpret_cast<const A*>(squareSpatial(rec)), nullptr, 0, A(0), 0.0f};
     // L1 distances stay below 766: a copy of the table padded with zeros
     // past the count needs no range test per lane.
     constexpr int64_t kPadded = L2 ? 1 : 255 * kCh + 1;
@@ -267,6 +240,13 @@ struct SquareKernel {
     const hn::ScalableTag<A> d;
     const hn::CappedTag<A, 1> d1;
     const int64_t N = static_cast<int64_t>(hn::Lanes(d));
+    if constexpr (std::is_same_v<T, uint8_t>) {
+      // Every centre is at distance 0 from itself: one weight, the table
+      // entry (0 past the count) times the centre's spatial weight.
+      const float v0 = L2 ? (g.count > 0 ? ovk::load<float>(g.table) : 0.0f) : g.table[0];
+      const int64_t at = (g.kh - 1) / 2 * g.kw + (g.kw - 1) / 2;
+      g.centre = v0 * ovk::load<float>(g.spatial + at);
+    }
     for (int64_t y = 0; y < h; ++y) {
       int64_t x = 0;
       for (; x + N <= w; x += N) block(d, src, dst, x, y, g);
