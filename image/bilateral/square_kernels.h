@@ -163,9 +163,19 @@ struct SquareKernel {
     }
   }
 
-  // Lanes(d) destination pixels from column x of row y.
+  // Weights kept for the rows below (see paired): ring entry offsets per
+  // window position, less the centre's column.
+  struct Ring {
+    A* at;
+    const int64_t* off;
+  };
+
+  // Lanes(d) destination pixels from column x of row y; with a ring, the
+  // rows above the centre read their weights from it and the rows below
+  // store theirs.
   template <class D>
-  static HWY_INLINE void block(D d, const SrcPlanes& src, const DstPlanes& dst, int64_t x, int64_t y, const Ctx& g) {
+  static HWY_INLINE void block(D d, const SrcPlanes& src, const DstPlanes& dst, int64_t x, int64_t y, const Ctx& g,
+                               const Ring* ring = nullptr) {
     using V = hn::Vec<D>;
     using VI = hn::Vec<hn::RebindToSigned<D>>;
     const int64_t rT = (g.kh - 1) / 2, rL = (g.kw - 1) / 2;
@@ -186,8 +196,14 @@ struct SquareKernel {
         load(d, rows, x + j, q, qi);
         // 8u: the centre's weight is the same for every pixel.
         V w;
-        if (std::is_same_v<T, uint8_t> && n == rT && j == rL) w = hn::Set(d, A(g.centre));
-        else w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, ovk::load<A>(sp)));
+        if (ring && n < rT) {
+          w = hn::LoadU(d, ring->at + (ring->off[n * g.kw + j] + x));
+        } else if (std::is_same_v<T, uint8_t> && n == rT && j == rL) {
+          w = hn::Set(d, A(g.centre));
+        } else {
+          w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, ovk::load<A>(sp)));
+          if (ring && n > rT) hn::StoreU(w, d, ring->at + (ring->off[n * g.kw + j] + x));
+        }
         ++sp;
         S = hn::Add(S, w);
         for (int k = 0; k < kCh; ++k) acc[k] = hn::MulAdd(w, q[k], acc[k]);
@@ -247,11 +263,114 @@ struct SquareKernel {
       const int64_t at = (g.kh - 1) / 2 * g.kw + (g.kw - 1) / 2;
       g.centre = v0 * ovk::load<float>(g.spatial + at);
     }
+    // 8u only: the float weights measured no faster this way.
+    if constexpr (std::is_same_v<T, uint8_t>)
+      if (paired(src, dst, w, h, g)) return;
     for (int64_t y = 0; y < h; ++y) {
       int64_t x = 0;
       for (; x + N <= w; x += N) block(d, src, dst, x, y, g);
       for (; x < w; ++x) block(d1, src, dst, x, y, g);
     }
+  }
+
+  // Paired weights. With the spatial weights of o and -o equal, the weight
+  // of neighbour c + o at centre c equals, bit for bit, that of neighbour c
+  // at centre c + o: the distances are symmetric and the products the same.
+  // So a window row below the centre (offset f, fy > 0) keeps its weights
+  // W_f(c) in a ring of fy + 1 rows, and the window row fy above the centre
+  // of pixel c reads W_f(c - f) from it instead of weighing again; the walk
+  // and its sums stay in their order. Pixels are taken in vertical strips so
+  // that the ring (kRingBytes on the stack) stays small; each strip row adds
+  // the few weights left and right of the strip that the rows below need,
+  // and each strip starts with the rows above its first centres.
+  static constexpr int64_t kRingBytes = 24576;
+  static constexpr int64_t kMaxK = 11;
+
+  // W_f of Lanes(d) centres from output column p of source row Y (the
+  // centre row of output row Y - r) into out.
+  template <class D>
+  static HWY_INLINE void pairBlock(D d, const SrcPlanes& src, int64_t p, int64_t Y, int64_t fx, int64_t fy, A sf,
+                                   A* out, const Ctx& g) {
+    using V = hn::Vec<D>;
+    using VI = hn::Vec<hn::RebindToSigned<D>>;
+    constexpr int kP = Lay == kP3 ? 3 : 1;
+    const int64_t r = (g.kw - 1) / 2;
+    const uint8_t* crow[3];
+    const uint8_t* qrow[3];
+    for (int k = 0; k < kP; ++k) {
+      crow[k] = src.p[k] + Y * src.s[k];
+      qrow[k] = src.p[k] + (Y + fy) * src.s[k];
+    }
+    V c[kCh], q[kCh];
+    VI ci[kCh], qi[kCh];
+    load(d, crow, p + r, c, ci);
+    load(d, qrow, p + r + fx, q, qi);
+    hn::StoreU(hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, sf)), d, out);
+  }
+
+  static bool paired(const SrcPlanes& src, const DstPlanes& dst, int64_t w, int64_t h, const Ctx& g) {
+    const hn::ScalableTag<A> d;
+    const hn::CappedTag<A, 1> d1;
+    const int64_t N = static_cast<int64_t>(hn::Lanes(d));
+    const int64_t k = g.kw, r = (k - 1) / 2;
+    if (k != g.kh || k < 3 || k > kMaxK || h < 2) return false;
+    for (int64_t i = 0; i < k * k; ++i) {
+      const A a = ovk::load<A>(g.spatial + i), b = ovk::load<A>(g.spatial + k * k - 1 - i);
+      if (std::memcmp(&a, &b, sizeof a) != 0) return false;
+    }
+    constexpr int64_t kRing = kRingBytes / int64_t(sizeof(A));
+    const int64_t rows = k * (r * (r + 1) / 2 + r);  // sum of fy + 1 over the rows below
+    const int64_t L = kRing / rows;
+    const int64_t TW = (L - 2 * r) / N * N;
+    if (TW < N) return false;
+    alignas(64) A ring[kRing];
+    // Offset f = (fx, fy) of window row r + fy, column r + fx: ring rows
+    // from base[(fy - 1) k + fx + r]; entry r + col - x0 holds column col.
+    int64_t base[kMaxK * kMaxK / 2];
+    for (int64_t i = 0, at = 0; i < k * r; ++i) {
+      base[i] = at;
+      at += (i / k + 2) * L;
+    }
+    auto spatialOf = [&](int64_t fx, int64_t fy) { return ovk::load<A>(g.spatial + (r + fy) * k + (r + fx)); };
+    // W_f for the centres of columns [c0, c1) of source row Y.
+    auto fill = [&](int64_t fx, int64_t fy, int64_t Y, int64_t c0, int64_t c1, int64_t x0) {
+      const int64_t row = base[(fy - 1) * k + fx + r] + (Y % (fy + 1)) * L + r - x0;
+      const A sf = spatialOf(fx, fy);
+      int64_t p = c0;
+      for (; p + N <= c1; p += N) pairBlock(d, src, p, Y, fx, fy, sf, ring + (row + p), g);
+      for (; p < c1; ++p) pairBlock(d1, src, p, Y, fx, fy, sf, ring + (row + p), g);
+    };
+    int64_t off[kMaxK * kMaxK];
+    for (int64_t x0 = 0; x0 < w; x0 += TW) {
+      const int64_t tw = w - x0 < TW ? w - x0 : TW;
+      // The rows above the first centres: every column the strip reads.
+      for (int64_t fy = 1; fy <= r; ++fy)
+        for (int64_t fx = -r; fx <= r; ++fx)
+          for (int64_t Y = r - fy; Y < r; ++Y) fill(fx, fy, Y, x0 - fx, x0 + tw - fx, x0);
+      for (int64_t y = 0; y < h; ++y) {
+        const int64_t Y = y + r;
+        for (int64_t fy = 1; fy <= r; ++fy) {
+          const int64_t now = Y % (fy + 1), above = now == fy ? 0 : now + 1;  // rows Y and Y - fy
+          for (int64_t fx = -r; fx <= r; ++fx) {
+            const int64_t b = base[(fy - 1) * k + fx + r] + r - x0;
+            off[(r + fy) * k + (r + fx)] = b + now * L;
+            off[(r - fy) * k + (r - fx)] = b + above * L - fx;
+          }
+        }
+        const Ring rg{ring, off};
+        int64_t x = x0;
+        for (; x + N <= x0 + tw; x += N) block(d, src, dst, x, y, g, &rg);
+        for (; x < x0 + tw; ++x) block(d1, src, dst, x, y, g, &rg);
+        // Weights of this row beside the strip, read by the rows below.
+        if (y + 1 < h)
+          for (int64_t fy = 1; fy <= r; ++fy)
+            for (int64_t fx = -r; fx <= r; ++fx) {
+              if (fx > 0) fill(fx, fy, Y, x0 - fx, x0, x0);
+              if (fx < 0) fill(fx, fy, Y, x0 + tw, x0 + tw - fx, x0);
+            }
+      }
+    }
+    return true;
   }
 };
 
