@@ -1,4 +1,4 @@
-// Float bilateral kernels, four pixels per step (eight for the wide
+// Float bilateral kernels, eight pixels per step (four for the narrow
 // one-channel kernels). The wide kernels (regions of 16 pixels or more, and
 // every three-channel region) weigh by the lane-wise
 // short-vector exponential, lanes at or below -25 zeroed before and after
@@ -153,13 +153,15 @@ void filter32fC1Vec(const Region& g, const float* tab) {
   }
 }
 
-// Three-channel float kernels, four pixels per step, channels split from
-// twelve consecutive floats. kKind: 1 radius 1, 2 radius 2, 3 the axis and
+// Three-channel float kernels, eight pixels per step, channels split from
+// 24 consecutive floats. kKind: 1 radius 1, 2 radius 2, 3 the axis and
 // quadrant walk of larger radii. The centre has weight 1, added last.
 template <int kKind>
 void filter32fC3Vec(const Region& g, const float* tab) {
-  const Df4 df;
-  const Vf4 u = hn::Set(df, tab[0]);
+  using DF = hn::FixedTag<float, 8>;
+  using VF = hn::Vec<DF>;
+  const DF df;
+  const VF u = hn::Set(df, tab[0]);
   const float* s = tab + 1;
   const double* et = ownsExpOneFTable();
   const int64_t r = g.radius;
@@ -170,20 +172,20 @@ void filter32fC3Vec(const Region& g, const float* tab) {
     const float* row = reinterpret_cast<const float*>(g.src + y * g.srcStep);
     float* out = reinterpret_cast<float*>(g.dst + y * g.dstStep);
     int64_t x = 0;
-    for (; x + 4 <= g.w; x += 4) {
-      auto load = [&](const float* p, Vf4* v) {
+    for (; x + 8 <= g.w; x += 8) {
+      auto load = [&](const float* p, VF* v) {
         hn::LoadInterleaved3(df, p, v[0], v[1], v[2]);
       };
-      Vf4 c[3];
+      VF c[3];
       load(row + 3 * x, c);
-      Vf4 D = hn::Zero(df), N[3] = {hn::Zero(df), hn::Zero(df), hn::Zero(df)};
+      VF D = hn::Zero(df), N[3] = {hn::Zero(df), hn::Zero(df), hn::Zero(df)};
       auto add = [&](int64_t dx, int64_t dy, float sw) {
-        Vf4 q[3];
+        VF q[3];
         load(reinterpret_cast<const float*>(g.src + (y + dy) * g.srcStep) + 3 * (x + dx), q);
-        const Vf4 d = hn::Add(hn::Add(hn::Abs(hn::Sub(q[0], c[0])), hn::Abs(hn::Sub(q[1], c[1]))),
+        const VF d = hn::Add(hn::Add(hn::Abs(hn::Sub(q[0], c[0])), hn::Abs(hn::Sub(q[1], c[1]))),
                               hn::Abs(hn::Sub(q[2], c[2])));
-        const Vf4 e = hn::Mul(hn::Mul(d, d), u);
-        const Vf4 w = hn::Mul(weightOf<true>(e, et), hn::Set(df, sw));
+        const VF e = hn::Mul(hn::Mul(d, d), u);
+        const VF w = hn::Mul(weightOf<true>(e, et), hn::Set(df, sw));
         D = hn::Add(D, w);
         for (int k = 0; k < 3; ++k) N[k] = hn::MulAdd(w, q[k], N[k]);
       };
@@ -212,7 +214,7 @@ void filter32fC3Vec(const Region& g, const float* tab) {
               ++k;
             }
       }
-      const Vf4 den = hn::Add(D, hn::Set(df, 1.0f));
+      const VF den = hn::Add(D, hn::Set(df, 1.0f));
       hn::StoreInterleaved3(hn::Div(hn::Add(N[0], c[0]), den), hn::Div(hn::Add(N[1], c[1]), den),
                             hn::Div(hn::Add(N[2], c[2]), den), df, out + 3 * x);
     }
