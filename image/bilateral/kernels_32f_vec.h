@@ -1,16 +1,19 @@
-// Float bilateral kernels, four pixels per step. The wide kernels (regions
-// of 16 pixels or more, and every three-channel region) weigh by the 8-lane
+// Float bilateral kernels, eight pixels per step (four for the narrow
+// one-channel kernels). The wide kernels (regions of 16 pixels or more, and
+// every three-channel region) weigh by the lane-wise
 // short-vector exponential, lanes at or below -25 zeroed before and after
 // the call; the narrow one-channel kernels by a four-lane form of the
 // library's single-precision exponential (the same reduction, table and
 // polynomial in double precision), so each lane gives the scalar bits, with
 // lanes that leave the common range (a large positive exponent or a NaN)
-// falling back to the scalar exponential. The last fewer than four pixels of
-// a row run the scalar kernel of the same exponential.
+// falling back to the scalar exponential. The pixels of a row that fill no
+// vector run the scalar kernel of the same exponential.
 #ifndef OVK_IMAGE_BILATERAL_KERNELS_32F_VEC_H
 #define OVK_IMAGE_BILATERAL_KERNELS_32F_VEC_H
 
 #include <hwy/highway.h>
+
+#include <type_traits>
 
 #include "image/bilateral/kernels.h"
 #include "signal/scalar/scalar.h"
@@ -60,26 +63,31 @@ inline Vf4 expOneF4(Vf4 x, const double* table) {
 inline Vf4 clampLow(Vf4 x) { return hn::Max(x, hn::Set(Df4(), -26.0f)); }
 
 // Weight e^x of exponents x: 0 where x <= -25 (or NaN).
-template <bool kWide>
-inline Vf4 weightOf(Vf4 x, const double* table) {
-  const Df4 df;
+template <bool kWide, class V>
+inline V weightOf(V x, const double* table) {
+  const hn::DFromV<V> df;
   const auto keep = hn::Gt(x, hn::Set(df, -25.0f));
   if constexpr (kWide) return hn::IfThenElseZero(keep, sx::expC(df, hn::IfThenElseZero(keep, x)));
   else return hn::IfThenElseZero(keep, expOneF4(clampLow(x), table));
 }
 
 // Value weight of neighbours q for centres c.
-template <bool kWide>
-inline Vf4 valueWeight4(Vf4 q, Vf4 c, Vf4 u, const double* table) {
-  const Vf4 d = hn::Sub(q, c);
+template <bool kWide, class V>
+inline V valueWeight4(V q, V c, V u, const double* table) {
+  const V d = hn::Sub(q, c);
   return weightOf<kWide>(hn::Mul(hn::Mul(d, d), u), table);
 }
 
 // kKind: 1 radius 1, 2 radius 2, 3 the whole disk.
 template <int kKind, bool kWide>
 void filter32fC1Vec(const Region& g, const float* tab) {
-  const Df4 df;
-  const Vf4 u = hn::Set(df, tab[0]);
+  // The wide exponential is lane-wise at any width: eight lanes. The
+  // narrow one is written for four.
+  using DF = std::conditional_t<kWide, hn::FixedTag<float, 8>, Df4>;
+  using VF = hn::Vec<DF>;
+  constexpr int64_t kN = kWide ? 8 : 4;
+  const DF df;
+  const VF u = hn::Set(df, tab[0]);
   const float* s = tab + 1;
   const double* et = ownsExpOneFTable();
   const int64_t r = g.radius;
@@ -90,47 +98,47 @@ void filter32fC1Vec(const Region& g, const float* tab) {
     const float* row = reinterpret_cast<const float*>(g.src + y * g.srcStep);
     float* out = reinterpret_cast<float*>(g.dst + y * g.dstStep);
     int64_t x = 0;
-    for (; x + 4 <= g.w; x += 4) {
-      const Vf4 c = hn::LoadU(df, row + x);
-      auto at = [&](int64_t dx, int64_t dy, Vf4* q) {
+    for (; x + kN <= g.w; x += kN) {
+      const VF c = hn::LoadU(df, row + x);
+      auto at = [&](int64_t dx, int64_t dy, VF* q) {
         *q = hn::LoadU(df, reinterpret_cast<const float*>(g.src + (y + dy) * g.srcStep) + x + dx);
         return valueWeight4<kWide>(*q, c, u, et);
       };
-      Vf4 Q;
+      VF Q;
       if constexpr (kKind == 1) {
-        Vf4 se = hn::Zero(df), sn = hn::Zero(df);
+        VF se = hn::Zero(df), sn = hn::Zero(df);
         for (const auto& o : kRing1) {
-          Vf4 q;
-          const Vf4 w = at(o[0], o[1], &q);
+          VF q;
+          const VF w = at(o[0], o[1], &q);
           se = hn::Add(se, w);
           sn = hn::MulAdd(w, q, sn);
         }
-        const Vf4 s1 = hn::Set(df, s[0]);
+        const VF s1 = hn::Set(df, s[0]);
         Q = hn::Div(hn::MulAdd(s1, sn, c), hn::MulAdd(s1, se, hn::Set(df, 1.0f)));
       } else if constexpr (kKind == 2) {
         const int(*rings[3])[2] = {kRing4, kRing2, kRing1};
-        Vf4 D = hn::Zero(df), N = hn::Zero(df);
+        VF D = hn::Zero(df), N = hn::Zero(df);
         for (int k = 0; k < 3; ++k) {
-          Vf4 cd = hn::Zero(df), cn = hn::Zero(df);
+          VF cd = hn::Zero(df), cn = hn::Zero(df);
           for (int i = 0; i < 4; ++i) {
-            Vf4 q;
-            const Vf4 w = at(rings[k][i][0], rings[k][i][1], &q);
+            VF q;
+            const VF w = at(rings[k][i][0], rings[k][i][1], &q);
             cd = hn::Add(cd, w);
             cn = hn::MulAdd(w, q, cn);
           }
-          const Vf4 sk = hn::Set(df, s[k]);
+          const VF sk = hn::Set(df, s[k]);
           D = k == 0 ? hn::Mul(sk, cd) : hn::MulAdd(sk, cd, D);
           N = k == 0 ? hn::Mul(sk, cn) : hn::MulAdd(sk, cn, N);
         }
         Q = hn::Div(hn::Add(N, c), hn::Add(D, hn::Set(df, 1.0f)));
       } else {
-        Vf4 D = hn::Zero(df), N = hn::Zero(df);
+        VF D = hn::Zero(df), N = hn::Zero(df);
         int64_t k = 0;
         for (int64_t dy = -r; dy <= r; ++dy)
           for (int64_t dx = -r; dx <= r; ++dx) {
             if (dx * dx + dy * dy > r * r) continue;
-            Vf4 q;
-            const Vf4 w = hn::Mul(at(dx, dy, &q), hn::Set(df, s[k++]));
+            VF q;
+            const VF w = hn::Mul(at(dx, dy, &q), hn::Set(df, s[k++]));
             D = hn::Add(D, w);
             N = hn::MulAdd(w, q, N);
           }
@@ -145,39 +153,39 @@ void filter32fC1Vec(const Region& g, const float* tab) {
   }
 }
 
-// Three-channel float kernels, four pixels per step, channels gathered at a
-// pitch of three floats. kKind: 1 radius 1, 2 radius 2, 3 the axis and
+// Three-channel float kernels, eight pixels per step, channels split from
+// 24 consecutive floats. kKind: 1 radius 1, 2 radius 2, 3 the axis and
 // quadrant walk of larger radii. The centre has weight 1, added last.
 template <int kKind>
 void filter32fC3Vec(const Region& g, const float* tab) {
-  const Df4 df;
-  const hn::RebindToSigned<Df4> di;
-  const Vf4 u = hn::Set(df, tab[0]);
+  using DF = hn::FixedTag<float, 8>;
+  using VF = hn::Vec<DF>;
+  const DF df;
+  const VF u = hn::Set(df, tab[0]);
   const float* s = tab + 1;
   const double* et = ownsExpOneFTable();
   const int64_t r = g.radius;
   constexpr Kernel kScalar = kKind == 1 ? filterR1<float, 3, false>
                              : kKind == 2 ? filterR2<float, 3, false>
                                           : filterQuadrant32fC3;
-  const auto idx = hn::Mul(hn::Iota(di, 0), hn::Set(di, 3));
   for (int64_t y = 0; y < g.h; ++y) {
     const float* row = reinterpret_cast<const float*>(g.src + y * g.srcStep);
     float* out = reinterpret_cast<float*>(g.dst + y * g.dstStep);
     int64_t x = 0;
-    for (; x + 4 <= g.w; x += 4) {
-      auto load = [&](const float* p, Vf4* v) {
-        for (int k = 0; k < 3; ++k) v[k] = hn::GatherIndex(df, p + k, idx);
+    for (; x + 8 <= g.w; x += 8) {
+      auto load = [&](const float* p, VF* v) {
+        hn::LoadInterleaved3(df, p, v[0], v[1], v[2]);
       };
-      Vf4 c[3];
+      VF c[3];
       load(row + 3 * x, c);
-      Vf4 D = hn::Zero(df), N[3] = {hn::Zero(df), hn::Zero(df), hn::Zero(df)};
+      VF D = hn::Zero(df), N[3] = {hn::Zero(df), hn::Zero(df), hn::Zero(df)};
       auto add = [&](int64_t dx, int64_t dy, float sw) {
-        Vf4 q[3];
+        VF q[3];
         load(reinterpret_cast<const float*>(g.src + (y + dy) * g.srcStep) + 3 * (x + dx), q);
-        const Vf4 d = hn::Add(hn::Add(hn::Abs(hn::Sub(q[0], c[0])), hn::Abs(hn::Sub(q[1], c[1]))),
+        const VF d = hn::Add(hn::Add(hn::Abs(hn::Sub(q[0], c[0])), hn::Abs(hn::Sub(q[1], c[1]))),
                               hn::Abs(hn::Sub(q[2], c[2])));
-        const Vf4 e = hn::Mul(hn::Mul(d, d), u);
-        const Vf4 w = hn::Mul(weightOf<true>(e, et), hn::Set(df, sw));
+        const VF e = hn::Mul(hn::Mul(d, d), u);
+        const VF w = hn::Mul(weightOf<true>(e, et), hn::Set(df, sw));
         D = hn::Add(D, w);
         for (int k = 0; k < 3; ++k) N[k] = hn::MulAdd(w, q[k], N[k]);
       };
@@ -206,11 +214,9 @@ void filter32fC3Vec(const Region& g, const float* tab) {
               ++k;
             }
       }
-      const Vf4 den = hn::Add(D, hn::Set(df, 1.0f));
-      alignas(16) float res[3][4];
-      for (int k = 0; k < 3; ++k) hn::Store(hn::Div(hn::Add(N[k], c[k]), den), df, res[k]);
-      for (int i = 0; i < 4; ++i)
-        for (int k = 0; k < 3; ++k) region::st(out, 3 * (x + i) + k, res[k][i]);
+      const VF den = hn::Add(D, hn::Set(df, 1.0f));
+      hn::StoreInterleaved3(hn::Div(hn::Add(N[0], c[0]), den), hn::Div(hn::Add(N[1], c[1]), den),
+                            hn::Div(hn::Add(N[2], c[2]), den), df, out + 3 * x);
     }
     if (x < g.w)
       kScalar(Region{reinterpret_cast<const uint8_t*>(row + 3 * x), g.srcStep, reinterpret_cast<uint8_t*>(out + 3 * x),

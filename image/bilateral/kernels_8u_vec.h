@@ -1,16 +1,16 @@
 // In-memory 8-bit bilateral kernels, eight pixels per step: each lane runs
-// exactly the scalar kernel's sequence of operations (table gathers by the
+// exactly the scalar kernel's sequence of operations (table lookups by the
 // pixel difference, single-precision sums, fused multiply-adds, division,
 // rounding to nearest even), so results equal the scalar kernels bit for
-// bit. Three-channel pixels are read as 32-bit words at 3-byte offsets, so a
-// block is vectorised only while the byte after its last window pixel is
-// readable; the rest of a row runs the scalar kernel.
+// bit. Three-channel pixels are split from 24 bytes into channel vectors;
+// the last fewer than eight pixels of a row run the scalar kernel.
 #ifndef OVK_IMAGE_BILATERAL_KERNELS_8U_VEC_H
 #define OVK_IMAGE_BILATERAL_KERNELS_8U_VEC_H
 
 #include <hwy/highway.h>
 
 #include "image/bilateral/kernels.h"
+#include "image/bilateral/lookup.h"
 
 namespace ovk::image::bilateral {
 
@@ -29,24 +29,20 @@ void filter8uVec(const Region& g, const float* tab) {
   constexpr Kernel kScalar = kKind == 1 ? filterR1<uint8_t, Ch, false>
                              : kKind == 2 ? filterR2<uint8_t, Ch, false>
                                           : filterDisk<uint8_t, Ch, false>;
-  // Three-channel words: 4 bytes from each pixel, the last one a byte past
-  // the block.
-  const VI offsets = hn::Mul(hn::Iota(di, 0), hn::Set(di, 3));
-  const VI low = hn::Set(di, 0xFF);
-  const int64_t vecEnd = Ch == 1 ? g.w : g.w - 1;
   for (int64_t y = 0; y < g.h; ++y) {
     const uint8_t* row = g.src + y * g.srcStep;
     uint8_t* out = g.dst + y * g.dstStep;
     int64_t x = 0;
-    for (; x + 8 <= vecEnd; x += 8) {
+    for (; x + 8 <= g.w; x += 8) {
       auto load = [&](const uint8_t* p, VI* v) {
         if constexpr (Ch == 1) {
           v[0] = hn::PromoteTo(di, hn::LoadU(d8, p));
         } else {
-          const VI word = hn::GatherOffset(di, reinterpret_cast<const int32_t*>(p), offsets);
-          v[0] = hn::And(word, low);
-          v[1] = hn::And(hn::ShiftRight<8>(word), low);
-          v[2] = hn::And(hn::ShiftRight<16>(word), low);
+          hn::Vec<decltype(d8)> a, b, c;
+          hn::LoadInterleaved3(d8, p, a, b, c);
+          v[0] = hn::PromoteTo(di, a);
+          v[1] = hn::PromoteTo(di, b);
+          v[2] = hn::PromoteTo(di, c);
         }
       };
       VI ci[Ch];
@@ -60,7 +56,7 @@ void filter8uVec(const Region& g, const float* tab) {
         VI d = hn::Abs(hn::Sub(qi[0], ci[0]));
         for (int k = 1; k < Ch; ++k) d = hn::Add(d, hn::Abs(hn::Sub(qi[k], ci[k])));
         for (int k = 0; k < Ch; ++k) qf[k] = hn::ConvertTo(df, qi[k]);
-        return hn::GatherIndex(df, tab, d);
+        return tableLookup(df, tab, d);
       };
       VF D, N[Ch];
       if constexpr (kKind == 1) {

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "image/bilateral/lookup.h"
 #include "image/bilateral/short_exp.h"
 #include "signal/frame/unaligned.h"
 #include "image/bilateral/square_spec.h"
@@ -63,6 +64,7 @@ struct SquareKernel {
     const float* table;  // 8u
     int32_t count;       // 8u
     A factor;            // 32f, 64f
+    float centre;        // 8u: the centre's weight, at distance 0
   };
 
   // The kCh channels of d's lanes of pixels from column x of the given rows,
@@ -95,39 +97,6 @@ struct SquareKernel {
       } else {
         for (int k = 0; k < kCh; ++k) q[k] = hn::LoadU(d, reinterpret_cast<const A*>(rows[Lay == kP3 ? k : 0] + x * kEs));
       }
-    }
-  }
-
-  // Table entries t[idx] by scalar loads (the tables sit in the caller's
-  // record, at any address): on the processors at hand they
-  // beat the hardware gather. 128-bit quarters and halves move indices and
-  // entries through registers (lane extracts and inserts; a 512-bit vector
-  // as two 256-bit halves), other widths through a small buffer.
-  template <class D, class VI>
-  static HWY_INLINE hn::Vec<D> lookup(D d, const float* t, VI idx) {
-    if constexpr (hn::MaxLanes(d) == 1) {
-      return hn::Set(d, ovk::load<float>(t + hn::GetLane(idx)));
-    } else if constexpr (hn::MaxLanes(d) == 16 && sizeof(hn::Vec<D>) == 64) {
-      const hn::Half<D> dh;
-      const hn::RebindToSigned<decltype(dh)> dhi;
-      return hn::Combine(d, lookup(dh, t, hn::UpperHalf(dhi, idx)), lookup(dh, t, hn::LowerHalf(dhi, idx)));
-    } else if constexpr (hn::MaxLanes(d) == 8 && sizeof(hn::Vec<D>) == 32) {
-      const hn::Half<D> dh;
-      const hn::RebindToSigned<decltype(dh)> dhi;
-      auto half = [&](auto q) {
-        auto v = hn::Set(dh, ovk::load<float>(t + hn::ExtractLane(q, 0)));
-        v = hn::InsertLane(v, 1, ovk::load<float>(t + hn::ExtractLane(q, 1)));
-        v = hn::InsertLane(v, 2, ovk::load<float>(t + hn::ExtractLane(q, 2)));
-        return hn::InsertLane(v, 3, ovk::load<float>(t + hn::ExtractLane(q, 3)));
-      };
-      return hn::Combine(d, half(hn::UpperHalf(dhi, idx)), half(hn::LowerHalf(dhi, idx)));
-    } else {
-      const hn::RebindToSigned<D> di;
-      alignas(64) int32_t ix[HWY_MAX_BYTES / 4];
-      alignas(64) float vv[HWY_MAX_BYTES / 4];
-      hn::Store(idx, di, ix);
-      for (size_t i = 0; i < hn::Lanes(d); ++i) vv[i] = ovk::load<float>(t + ix[i]);
-      return hn::Load(d, vv);
     }
   }
 
@@ -168,10 +137,10 @@ struct SquareKernel {
         if constexpr (kCh == 1 && hn::MaxLanes(d) == 16 && sizeof(hn::Vec<D>) == 64)
           return hn::Vec<D>{lookup256(g.table, dist.raw)};
 #endif
-        return lookup(d, g.table, dist);
+        return tableLookup(d, g.table, dist);
       } else {
         const auto in = hn::Lt(dist, hn::Set(di, g.count));
-        return hn::IfThenElseZero(hn::RebindMask(d, in), lookup(d, g.table, hn::IfThenElseZero(in, dist)));
+        return hn::IfThenElseZero(hn::RebindMask(d, in), tableLookup(d, g.table, hn::IfThenElseZero(in, dist)));
       }
     } else {
       (void)qi, (void)ci;
@@ -194,9 +163,19 @@ struct SquareKernel {
     }
   }
 
-  // Lanes(d) destination pixels from column x of row y.
+  // Weights kept for the rows below (see paired): ring entry offsets per
+  // window position, less the centre's column.
+  struct Ring {
+    A* at;
+    const int64_t* off;
+  };
+
+  // Lanes(d) destination pixels from column x of row y; with a ring, the
+  // rows above the centre read their weights from it and the rows below
+  // store theirs.
   template <class D>
-  static HWY_INLINE void block(D d, const SrcPlanes& src, const DstPlanes& dst, int64_t x, int64_t y, const Ctx& g) {
+  static HWY_INLINE void block(D d, const SrcPlanes& src, const DstPlanes& dst, int64_t x, int64_t y, const Ctx& g,
+                               const Ring* ring = nullptr) {
     using V = hn::Vec<D>;
     using VI = hn::Vec<hn::RebindToSigned<D>>;
     const int64_t rT = (g.kh - 1) / 2, rL = (g.kw - 1) / 2;
@@ -215,7 +194,17 @@ struct SquareKernel {
         V q[kCh];
         VI qi[kCh];
         load(d, rows, x + j, q, qi);
-        const V w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, ovk::load<A>(sp++)));
+        // 8u: the centre's weight is the same for every pixel.
+        V w;
+        if (ring && n < rT) {
+          w = hn::LoadU(d, ring->at + (ring->off[n * g.kw + j] + x));
+        } else if (std::is_same_v<T, uint8_t> && n == rT && j == rL) {
+          w = hn::Set(d, A(g.centre));
+        } else {
+          w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, ovk::load<A>(sp)));
+          if (ring && n > rT) hn::StoreU(w, d, ring->at + (ring->off[n * g.kw + j] + x));
+        }
+        ++sp;
         S = hn::Add(S, w);
         for (int k = 0; k < kCh; ++k) acc[k] = hn::MulAdd(w, q[k], acc[k]);
       }
@@ -245,7 +234,7 @@ struct SquareKernel {
   }
 
   static void run(const SrcPlanes& src, const DstPlanes& dst, int64_t w, int64_t h, const SquareRecord* rec) {
-    Ctx g{rec->kernelWidth, rec->kernelHeight, reinterpret_cast<const A*>(squareSpatial(rec)), nullptr, 0, A(0)};
+    Ctx g{rec->kernelWidth, rec->kernelHeight, reinterpret_cast<const A*>(squareSpatial(rec)), nullptr, 0, A(0), 0.0f};
     // L1 distances stay below 766: a copy of the table padded with zeros
     // past the count needs no range test per lane.
     constexpr int64_t kPadded = L2 ? 1 : 255 * kCh + 1;
@@ -267,11 +256,121 @@ struct SquareKernel {
     const hn::ScalableTag<A> d;
     const hn::CappedTag<A, 1> d1;
     const int64_t N = static_cast<int64_t>(hn::Lanes(d));
+    if constexpr (std::is_same_v<T, uint8_t>) {
+      // Every centre is at distance 0 from itself: one weight, the table
+      // entry (0 past the count) times the centre's spatial weight.
+      const float v0 = L2 ? (g.count > 0 ? ovk::load<float>(g.table) : 0.0f) : g.table[0];
+      const int64_t at = (g.kh - 1) / 2 * g.kw + (g.kw - 1) / 2;
+      g.centre = v0 * ovk::load<float>(g.spatial + at);
+    }
+    // 8u only: the float weights measured no faster this way.
+    if constexpr (std::is_same_v<T, uint8_t>)
+      if (paired(src, dst, w, h, g)) return;
     for (int64_t y = 0; y < h; ++y) {
       int64_t x = 0;
       for (; x + N <= w; x += N) block(d, src, dst, x, y, g);
       for (; x < w; ++x) block(d1, src, dst, x, y, g);
     }
+  }
+
+  // Paired weights. With the spatial weights of o and -o equal, the weight
+  // of neighbour c + o at centre c equals, bit for bit, that of neighbour c
+  // at centre c + o: the distances are symmetric and the products the same.
+  // So a window row below the centre (offset f, fy > 0) keeps its weights
+  // W_f(c) in a ring of fy + 1 rows, and the window row fy above the centre
+  // of pixel c reads W_f(c - f) from it instead of weighing again; the walk
+  // and its sums stay in their order. Pixels are taken in vertical strips so
+  // that the ring (kRingBytes on the stack) stays small; each strip row adds
+  // the few weights left and right of the strip that the rows below need,
+  // and each strip starts with the rows above its first centres.
+  static constexpr int64_t kRingBytes = 24576;
+  static constexpr int64_t kMaxK = 11;
+
+  // W_f of Lanes(d) centres from output column p of source row Y (the
+  // centre row of output row Y - r) into out.
+  template <class D>
+  static HWY_INLINE void pairBlock(D d, const SrcPlanes& src, int64_t p, int64_t Y, int64_t fx, int64_t fy, A sf,
+                                   A* out, const Ctx& g) {
+    using V = hn::Vec<D>;
+    using VI = hn::Vec<hn::RebindToSigned<D>>;
+    constexpr int kP = Lay == kP3 ? 3 : 1;
+    const int64_t r = (g.kw - 1) / 2;
+    const uint8_t* crow[3];
+    const uint8_t* qrow[3];
+    for (int k = 0; k < kP; ++k) {
+      crow[k] = src.p[k] + Y * src.s[k];
+      qrow[k] = src.p[k] + (Y + fy) * src.s[k];
+    }
+    V c[kCh], q[kCh];
+    VI ci[kCh], qi[kCh];
+    load(d, crow, p + r, c, ci);
+    load(d, qrow, p + r + fx, q, qi);
+    hn::StoreU(hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, sf)), d, out);
+  }
+
+  static bool paired(const SrcPlanes& src, const DstPlanes& dst, int64_t w, int64_t h, const Ctx& g) {
+    const hn::ScalableTag<A> d;
+    const hn::CappedTag<A, 1> d1;
+    const int64_t N = static_cast<int64_t>(hn::Lanes(d));
+    const int64_t k = g.kw, r = (k - 1) / 2;
+    if (k != g.kh || k < 3 || k > kMaxK || h < 2) return false;
+    for (int64_t i = 0; i < k * k; ++i) {
+      const A a = ovk::load<A>(g.spatial + i), b = ovk::load<A>(g.spatial + k * k - 1 - i);
+      if (std::memcmp(&a, &b, sizeof a) != 0) return false;
+    }
+    constexpr int64_t kRing = kRingBytes / int64_t(sizeof(A));
+    const int64_t rows = k * (r * (r + 1) / 2 + r);  // sum of fy + 1 over the rows below
+    const int64_t L = kRing / rows;
+    const int64_t TW = (L - 2 * r) / N * N;
+    if (TW < N) return false;
+    alignas(64) A ring[kRing];
+    // Offset f = (fx, fy) of window row r + fy, column r + fx: ring rows
+    // from base[(fy - 1) k + fx + r]; entry r + col - x0 holds column col.
+    int64_t base[kMaxK * kMaxK / 2];
+    for (int64_t i = 0, at = 0; i < k * r; ++i) {
+      base[i] = at;
+      at += (i / k + 2) * L;
+    }
+    auto spatialOf = [&](int64_t fx, int64_t fy) { return ovk::load<A>(g.spatial + (r + fy) * k + (r + fx)); };
+    // W_f for the centres of columns [c0, c1) of source row Y.
+    auto fill = [&](int64_t fx, int64_t fy, int64_t Y, int64_t c0, int64_t c1, int64_t x0) {
+      const int64_t row = base[(fy - 1) * k + fx + r] + (Y % (fy + 1)) * L + r - x0;
+      const A sf = spatialOf(fx, fy);
+      int64_t p = c0;
+      for (; p + N <= c1; p += N) pairBlock(d, src, p, Y, fx, fy, sf, ring + (row + p), g);
+      for (; p < c1; ++p) pairBlock(d1, src, p, Y, fx, fy, sf, ring + (row + p), g);
+    };
+    int64_t off[kMaxK * kMaxK];
+    for (int64_t x0 = 0; x0 < w; x0 += TW) {
+      const int64_t tw = w - x0 < TW ? w - x0 : TW;
+      // The rows above the first centres: every column the strip reads.
+      for (int64_t fy = 1; fy <= r; ++fy)
+        for (int64_t fx = -r; fx <= r; ++fx)
+          for (int64_t Y = r - fy; Y < r; ++Y) fill(fx, fy, Y, x0 - fx, x0 + tw - fx, x0);
+      for (int64_t y = 0; y < h; ++y) {
+        const int64_t Y = y + r;
+        for (int64_t fy = 1; fy <= r; ++fy) {
+          const int64_t now = Y % (fy + 1), above = now == fy ? 0 : now + 1;  // rows Y and Y - fy
+          for (int64_t fx = -r; fx <= r; ++fx) {
+            const int64_t b = base[(fy - 1) * k + fx + r] + r - x0;
+            off[(r + fy) * k + (r + fx)] = b + now * L;
+            off[(r - fy) * k + (r - fx)] = b + above * L - fx;
+          }
+        }
+        const Ring rg{ring, off};
+        int64_t x = x0;
+        for (; x + N <= x0 + tw; x += N) block(d, src, dst, x, y, g, &rg);
+        for (; x < x0 + tw; ++x) block(d1, src, dst, x, y, g, &rg);
+        // Weights of this row beside the strip, read by the rows below.
+        if (y + 1 < h)
+          for (int64_t fy = 1; fy <= r; ++fy)
+            for (int64_t fx = -r; fx <= r; ++fx) {
+              if (fx > 0) fill(fx, fy, Y, x0 - fx, x0, x0);
+              if (fx < 0) fill(fx, fy, Y, x0 + tw, x0 + tw - fx, x0);
+            }
+      }
+    }
+    return true;
   }
 };
 
