@@ -91,8 +91,8 @@ void fillDftEntries(typename StateOf<kD>::type* s) {
     s->dftFwd = engine::dftSplit<T, false>;
     s->dftInv = engine::dftSplit<T, true>;
   } else {
-    s->dftFwd = engine::dftComplex<T, false>;
-    s->dftInv = engine::dftComplex<T, true>;
+    s->dftFwd = engine::dftComplexEntry<T, false>(s->dftSpec);
+    s->dftInv = engine::dftComplexEntry<T, true>(s->dftSpec);
   }
 }
 

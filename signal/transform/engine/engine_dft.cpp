@@ -230,7 +230,7 @@ StatusCode complexMethod(EngineDftSpec* spec, int m, const Cplx<T>* root, int ba
       spec->plan.lastStage = probe.lastStage;
       for (int j = 0; j < kPfMaxRecords; ++j) spec->plan.stages[j].radix = probe.stages[j].radix;
       pfInit<T>(spec, m, root, base, cursor);
-      spec->straight = m == spec->n && pfStraight<T>(spec->plan, m) ? 1 : 0;
+      spec->straight = m == spec->n && pfStraight<T>(spec, m) ? 1 : 0;
     }
     return StatusOk;
   }
@@ -504,20 +504,43 @@ StatusCode dftInit(int n, int flag, int hint, EngineDftSpec* spec, uint8_t* init
   return plan<kT>(n, flag, hint, spec, initBuf, s);
 }
 
+namespace {
+
+template <class T, bool kInv>
+__attribute__((noinline)) StatusCode straightScaled(const Cplx<T>* src, Cplx<T>* dst,
+                                                    const EngineDftSpec* spec, uint8_t* work) {
+  ownscDftPrimeFactStraight<T, kInv>(spec, src, dst, work);
+  scaleInPlace(reinterpret_cast<T*>(dst), size_t(2) * spec->n, scaleOf<T>(spec));
+  return StatusOk;
+}
+
+// dftComplex of a straight plan (n > 16 and not a power of two: the plan
+// needs its work buffer). Both paths end in a jump, so that the checks take
+// no frame of their own.
+template <class T, bool kInv>
+StatusCode dftStraight(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spec, uint8_t* work) {
+  if (const StatusCode st = checkSpec(spec, idOf<T>(false, false))) return st;
+  if (spec->workBytes <= 0) return StatusMemoryFault;
+  if (!src || !dst || !work) return StatusNullPointer;
+  if (kInv ? spec->invScaled : spec->fwdScaled)
+    return straightScaled<T, kInv>(src, dst, spec, align64<uint8_t>(work));
+  return ownscDftPrimeFactStraight<T, kInv>(spec, src, dst, align64<uint8_t>(work));
+}
+
+}  // namespace
+
+template <class T, bool kInv>
+DftComplexFn<T> dftComplexEntry(const EngineDftSpec* spec) {
+  return spec->straight ? dftStraight<T, kInv> : dftComplex<T, kInv>;
+}
+
 template <class T, bool kInv>
 StatusCode dftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spec,
                       uint8_t* work) {
   StatusCode st = checkSpec(spec, idOf<T>(false, false));
   if (st != StatusOk) return st;
+  if (spec->straight) return dftStraight<T, kInv>(src, dst, spec, work);
   const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
-  if (spec->straight) {
-    // n > 16 and not a power of two: the plan needs its work buffer
-    if (spec->workBytes <= 0) return StatusMemoryFault;
-    if (!src || !dst || !work) return StatusNullPointer;
-    ownscDftPrimeFactStraight<T, kInv>(spec, src, dst, align64<uint8_t>(work));
-    if (scaled) scaleInPlace(reinterpret_cast<T*>(dst), size_t(2) * spec->n, scaleOf<T>(spec));
-    return StatusOk;
-  }
   const bool buffered = needsWork(spec, false);
   if (buffered && spec->workBytes <= 0) return StatusMemoryFault;
   if (!src || !dst) return StatusNullPointer;
@@ -773,6 +796,8 @@ OVK_DFT_TYPE(R64f)
                                            uint8_t*);                                     \
   template StatusCode dftComplex<T, true>(const Cplx<T>*, Cplx<T>*, const EngineDftSpec*,  \
                                           uint8_t*);                                      \
+  template DftComplexFn<T> dftComplexEntry<T, false>(const EngineDftSpec*);               \
+  template DftComplexFn<T> dftComplexEntry<T, true>(const EngineDftSpec*);                \
   template StatusCode dftSplit<T, false>(const T*, const T*, T*, T*, const EngineDftSpec*, \
                                          uint8_t*);                                       \
   template StatusCode dftSplit<T, true>(const T*, const T*, T*, T*, const EngineDftSpec*,  \

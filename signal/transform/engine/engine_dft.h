@@ -65,6 +65,11 @@ struct EngineDftSpec {
   int32_t primeFact;     // prime-factor plan: 1 interleaved, 2 split single, 3 split double
   int32_t straight;      // interleaved plan run as one first-stage call and its passes
   ovk::engine::PrimeFactorPlan plan;
+  // Straight plans, fixed at Init: the first-stage kernel of each direction
+  // (forward, inverse) and each record's twiddled stage as its entry in the
+  // stage table of the straight schedule.
+  void (*straightFirst[2])();
+  uint8_t straightStage[ovk::engine::kPfMaxRecords];
 };
 
 namespace ovk::engine {
@@ -99,6 +104,12 @@ StatusCode dftInit(int n, int flag, int hint, EngineDftSpec* spec, uint8_t* init
 template <class T, bool kInv>
 StatusCode dftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spec,
                       uint8_t* work);
+template <class T>
+using DftComplexFn = StatusCode (*)(const Cplx<T>*, Cplx<T>*, const EngineDftSpec*, uint8_t*);
+// The entry that serves a built spec as dftComplex does: for straight plans
+// one that goes to the plan's kernels with nothing else between.
+template <class T, bool kInv>
+DftComplexFn<T> dftComplexEntry(const EngineDftSpec* spec);
 // What a half-input run wrote: nothing, the single-precision result in dst,
 // or the half-precision result.
 enum class HalfRun { none, single, half };

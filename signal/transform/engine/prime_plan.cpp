@@ -339,13 +339,16 @@ struct Runner {
       ownscDftFact<T, kInv>(in + b * span, out + b * span, R, M, s.directTable, tw, scratch);
   }
   // The kernel of record j (radix 16 at most) in its layouts.
-  static RadixStageFn<T> stageOf(const PrimeFactorPlan& plan, int j) {
+  static RadixStageFn<T> stageOf(const PrimeFactorPlan& plan, int j) { return kStages[stageEntry(plan, j)]; }
+  // Its entry in kStages: 17 * layout + radix, layout 0 the plain stage,
+  // 1 + L the stage on split twiddles with the row layouts L.
+  static int stageEntry(const PrimeFactorPlan& plan, int j) {
     const int R = plan.stages[j].radix;
     const int32_t split = plan.splitStages;
-    if (!(split >> j & 1)) return kPlain[R];
+    if (!(split >> j & 1)) return R;
     const int in = j < plan.lastStage && (split >> (j + 1) & 1) ? kRowsInSplit : 0;
     const int out = j > 0 && (split >> (j - 1) & 1) ? kRowsOutSplit : 0;
-    return kSplit[in | out][R];
+    return 17 * (1 + (in | out)) + R;
   }
   // Record 0 writing half values (its rows in from the layout of record 1).
   static RadixStageHalfFn halfStageOf(const PrimeFactorPlan& plan) {
@@ -399,9 +402,16 @@ struct Runner {
   // Dedicated twiddled stages by radix: plain, and on split twiddles by row
   // layout; record 0 writing half values, plain and by the layout of its
   // rows in.
-  static constexpr std::array<RadixStageFn<T>, 17> kPlain = stages<-1>();
-  static constexpr std::array<RadixStageFn<T>, 17> kSplit[4] = {
-      stages<0>(), stages<kRowsInSplit>(), stages<kRowsOutSplit>(), stages<kRowsInSplit | kRowsOutSplit>()};
+  static constexpr std::array<RadixStageFn<T>, 5 * 17> allStages() {
+    const std::array<RadixStageFn<T>, 17> layouts[5] = {stages<-1>(), stages<0>(), stages<kRowsInSplit>(),
+                                                        stages<kRowsOutSplit>(),
+                                                        stages<kRowsInSplit | kRowsOutSplit>()};
+    std::array<RadixStageFn<T>, 5 * 17> all{};
+    for (int l = 0; l < 5; ++l)
+      for (int R = 0; R < 17; ++R) all[size_t(17 * l + R)] = layouts[l][size_t(R)];
+    return all;
+  }
+  static constexpr std::array<RadixStageFn<T>, 5 * 17> kStages = allStages();
   static constexpr std::array<RadixStageHalfFn, 17> kHalfPlain = halfStages<-1>();
   static constexpr std::array<RadixStageHalfFn, 17> kHalfSplit[2] = {halfStages<0>(),
                                                                      halfStages<kRowsInSplit>()};
@@ -497,29 +507,37 @@ struct Runner {
 }  // namespace
 
 template <class T>
-bool pfStraight(const PrimeFactorPlan& plan, int n) {
+bool pfStraight(EngineDftSpec* spec, int n) {
+  const PrimeFactorPlan& plan = spec->plan;
   const int c = plan.lastStage;
   if (c < 0 || c + 1 >= kPfMaxRecords || !(n <= kPfSplitLen || c == 0)) return false;
   const int P = plan.stages[c + 1].radix;
-  if (!primeFirstKernel<T, false>(P) || !primeFirstKernel<T, true>(P)) return false;
+  const PrimeFirstFn<T> fwd = primeFirstKernel<T, false>(P), inv = primeFirstKernel<T, true>(P);
+  if (!fwd || !inv) return false;
   for (int j = 0; j <= c; ++j)
     if (plan.stages[j].radix < 2 || plan.stages[j].radix > 16) return false;
+  spec->straightFirst[0] = reinterpret_cast<void (*)()>(fwd);
+  spec->straightFirst[1] = reinterpret_cast<void (*)()>(inv);
+  for (int j = 0; j <= c; ++j) spec->straightStage[j] = uint8_t(Runner<T, false>::stageEntry(plan, j));
   return true;
 }
 
 namespace {
 
-// The straight schedule with the first-stage kernel fn reading src.
+// The straight schedule with the first-stage kernel fn reading src, the
+// stages as recorded at Init.
 template <class T, bool kInv, class Fn, class S>
-inline void straightRun(const PrimeFactorPlan& p, Fn fn, const S* src, Cplx<T>* B, Cplx<T>* dst) {
+inline void straightRun(const EngineDftSpec& spec, Fn fn, const S* src, Cplx<T>* B, Cplx<T>* dst) {
+  const PrimeFactorPlan& p = spec.plan;
   const int c = p.lastStage;
   const PrimeFactorStage* st = p.stages;
+  const auto& stage = Runner<T, kInv>::kStages;
   fn(src, uint32_t(st[c].stride), B, uint32_t(st[c].radix), uint32_t(st[c].blockCount), p.blockIndex);
   for (int j = c; j > 0; --j)
-    Runner<T, kInv>::stageOf(p, j)(B, B, st[j].columnCount, st[j].blockCount,
-                                   static_cast<const Cplx<T>*>(st[j].twiddleTable));
-  Runner<T, kInv>::stageOf(p, 0)(B, dst, st[0].columnCount, st[0].blockCount,
-                                 static_cast<const Cplx<T>*>(st[0].twiddleTable));
+    stage[spec.straightStage[j]](B, B, st[j].columnCount, st[j].blockCount,
+                                 static_cast<const Cplx<T>*>(st[j].twiddleTable));
+  stage[spec.straightStage[0]](B, dst, st[0].columnCount, st[0].blockCount,
+                               static_cast<const Cplx<T>*>(st[0].twiddleTable));
   // Keeps the last stage a plain call: as an indirect tail jump the single
   // forward length 60 ran 20 to 30 percent slower (a branch-target layout effect).
   asm volatile("" ::: "memory");
@@ -528,11 +546,11 @@ inline void straightRun(const PrimeFactorPlan& p, Fn fn, const S* src, Cplx<T>* 
 }  // namespace
 
 template <class T, bool kInv>
-void ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
-                               uint8_t* work) {
-  const PrimeFactorPlan& p = spec->plan;
+StatusCode ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
+                                     uint8_t* work) {
   Cplx<T>* B = src != dst ? dst : reinterpret_cast<Cplx<T>*>(work);
-  straightRun<T, kInv>(p, primeFirstKernel<T, kInv>(p.stages[p.lastStage + 1].radix), src, B, dst);
+  straightRun<T, kInv>(*spec, reinterpret_cast<PrimeFirstFn<T>>(spec->straightFirst[kInv]), src, B, dst);
+  return StatusOk;
 }
 
 template <class T, bool kInv>
@@ -606,7 +624,7 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     const PrimeFirstHalfFn fn = primeFirstHalfKernel<kInv>(P);
     if (!fn) return HalfRun::none;
     if (spec->straight && !toHalf) {
-      straightRun<float, kInv>(*p, fn, src, dst, dst);
+      straightRun<float, kInv>(*spec, fn, src, dst, dst);
       return done;
     }
     const PrimeFactorStage& s = p->stages[c];
@@ -632,11 +650,11 @@ template HalfRun ownscDftPrimeFactHalf<true>(const EngineDftSpec*, const Complex
                                              Complex16f*, float);
 
 #define OVK_PF(T)                                                                           \
-  template bool pfStraight<T>(const PrimeFactorPlan&, int);                                 \
-  template void ownscDftPrimeFactStraight<T, false>(const EngineDftSpec*, const Cplx<T>*,    \
-                                                    Cplx<T>*, uint8_t*);                    \
-  template void ownscDftPrimeFactStraight<T, true>(const EngineDftSpec*, const Cplx<T>*,     \
-                                                   Cplx<T>*, uint8_t*);                     \
+  template bool pfStraight<T>(EngineDftSpec*, int);                                         \
+  template StatusCode ownscDftPrimeFactStraight<T, false>(const EngineDftSpec*, const Cplx<T>*, \
+                                                          Cplx<T>*, uint8_t*);              \
+  template StatusCode ownscDftPrimeFactStraight<T, true>(const EngineDftSpec*, const Cplx<T>*,  \
+                                                         Cplx<T>*, uint8_t*);               \
   template bool ownsTestDftPrimeFact<T>(PrimeFactorPlan*, int);                             \
   template int64_t pfGetSize<T>(EngineDftSpec*, int);                                       \
   template uint8_t* pfInit<T>(EngineDftSpec*, int, const Cplx<T>*, int, uint8_t*);          \

@@ -26,13 +26,15 @@ uint8_t* pfInit(EngineDftSpec* spec, int n, const Cplx<T>* root, int baseLength,
 
 // True when the built plan runs breadth-first with a dedicated first-stage
 // kernel and dedicated twiddled stages: ownscDftPrimeFactStraight serves it.
+// Then the spec records those kernels (straightFirst, straightStage).
 template <class T>
-bool pfStraight(const PrimeFactorPlan& plan, int n);
+bool pfStraight(EngineDftSpec* spec, int n);
 // The breadth-first schedule of ownscDftPrimeFact without the plan walk:
 // the same kernels on the same arguments (the plan must pass pfStraight).
+// Returns StatusOk, so that an unscaled transform ends in a jump to it.
 template <class T, bool kInv>
-void ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
-                               uint8_t* work);
+StatusCode ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
+                                     uint8_t* work);
 
 template <class T, bool kInv>
 void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,

@@ -1350,11 +1350,11 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
 }
 
 // Transforms of the single-group first stage whose geometry has a copy of
-// its own: the plans of one twiddled record over a first stage of P (60 =
-// 10 x 6, 120 = 15 x 8), where the generic offsets and loop counts took
-// about a third of the kernel's instructions.
+// its own: the plans of one twiddled record over a first stage of P (50, 60,
+// 90, 140 and 160 = 10 x P, 120 = 15 x 8), where the generic offsets and
+// loop counts took about a third of the kernel's instructions.
 template <int P>
-constexpr uint32_t kFixedTransforms = P == 6 ? 10 : P == 8 ? 15 : 0;
+constexpr uint32_t kFixedTransforms = P == 8 ? 15 : P == 5 || P == 6 || P == 9 || P == 14 || P == 16 ? 10 : 0;
 
 template <class T, int P, bool kInv, class S>
 void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
