@@ -7,6 +7,7 @@
 #ifndef OVK_COLOR_MODELS_TWIST_H
 #define OVK_COLOR_MODELS_TWIST_H
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -255,12 +256,25 @@ inline V packUs(V a, V b) {
     return V{kBits == 32 ? _mm256_packus_epi32(a.raw, b.raw) : _mm256_packus_epi16(a.raw, b.raw)};
 }
 
+// Whether the saturating packs alone clamp every 8u result of the matrix:
+// with finite entries and |t3| + 255 (|t0| + |t1| + |t2|) below 32000 no
+// result (its roundings included) is NaN or reaches 2^15, so CVTPS2DQ and
+// the two packs give what the minimum with 255 before them gives.
+inline bool packsClamp(const Matrix& k) {
+  for (int c = 0; c < 3; ++c) {
+    const double a = std::fabs(double(k.t[c][0])) + std::fabs(double(k.t[c][1])) + std::fabs(double(k.t[c][2]));
+    if (!(std::fabs(double(k.t[c][3])) + 255.0 * a < 32000.0)) return false;
+  }
+  return true;
+}
+
 // 8u rows in vectors of the build's full width, two groups a step (of 16
 // lanes, or of 8). Each channel goes by one byte shuffle into the
 // low byte of its pixel's 32-bit lane and one conversion; the same products
 // and sums as every other path; the clamp is the minimum with 255 (x86:
-// NaN gives 255) followed by CVTPS2DQ, whose negative and INT_MIN results
-// the two saturating packs take to 0, as the maximum with 0 would. The
+// NaN gives 255; left out when packsClamp holds) followed by CVTPS2DQ,
+// whose negative and INT_MIN results the two saturating packs take to 0,
+// as the maximum with 0 would. The
 // packs gather the three channels of two groups into one byte vector per
 // group (four pixels' twelve bytes in each 128-bit block), and one byte
 // shuffle interleaves them. Three-byte pixels: 16 lanes read each group as
@@ -273,7 +287,7 @@ inline V packUs(V a, V b) {
 // by a byte-masked write that leaves every fourth byte unwritten. Each step
 // reads all its pixels before writing any, so the destination may be the
 // source. Returns the pixels done.
-template <int kCh>
+template <int kCh, bool kMin>
 inline int twistWide8u(const std::uint8_t* s, std::uint8_t* d, int w, const Matrix& k) {
   using DFw = hn::ScalableTag<float>;
   using DIw = hn::RebindToSigned<DFw>;
@@ -326,7 +340,10 @@ inline int twistWide8u(const std::uint8_t* s, std::uint8_t* d, int w, const Matr
     auto channel = [&](VFw s0, VFw s1, VFw s2, int c) {
       const VFw a = hn::Add(t[c][3], hn::Mul(t[c][0], s0));
       const VFw v = hn::Add(a, hn::Add(hn::Mul(t[c][1], s1), hn::Mul(t[c][2], s2)));
-      return ovk::color::convertLanes<false>(minLanes(v, hi));
+      if constexpr (kMin)
+        return ovk::color::convertLanes<false>(minLanes(v, hi));
+      else
+        return ovk::color::convertLanes<false>(v);
     };
     struct Rgb {
       VIw v[3];
@@ -408,7 +425,7 @@ template <class T, int kCh>
 void twistRow(const T* s, T* d, int w, const Matrix& k) {
   if constexpr (sizeof(T) == 1) {
     const MatrixV kv(k);
-    const int j = twistWide8u<kCh>(s, d, w, k);
+    const int j = packsClamp(k) ? twistWide8u<kCh, false>(s, d, w, k) : twistWide8u<kCh, true>(s, d, w, k);
     s += kCh * j, d += kCh * j, w -= j;
     const int i = twistGroups8u<kCh>(s, d, w, kv);
     s += kCh * i, d += kCh * i, w -= i;
