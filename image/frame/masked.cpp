@@ -5,9 +5,8 @@
 // one byte shuffle. One-byte pixels go by pairs of full vectors instead: an
 // unselected pair is skipped, any other stored under its mask. Only the
 // selected pixels' written bytes are stored, and the destination is never
-// read: byte-masked stores with AVX-512; with AVX2 32-bit lane masks where
-// the written bytes are whole four-byte words, and otherwise the selected
-// pixels of a mixed vector one by one. The last pixels of a row go one by one.
+// read: byte-masked stores with AVX-512; with AVX2 the selected pixels of a
+// mixed vector one by one. The last pixels of a row go one by one.
 #include <array>
 #include <cstring>
 
@@ -55,10 +54,8 @@ HWY_INLINE void storeSelectedPixels(const std::uint8_t* s, std::uint8_t* d, std:
 // every block (and its first pixel for the single pixels).
 template <int P, int kWritten, bool kSet>
 void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* mask, std::int64_t n) {
-  static constexpr Spread<P> kSpread = makeSpread<P, kWritten>();
   const hn::Full128<std::uint8_t> d8;
   const auto zero = hn::Zero(d8);
-  const auto one = hn::Set(d8, std::uint8_t{1});
   std::int64_t x = 0;
   if constexpr (P == 1) {
     // One-byte pixels: the mask vector is the byte mask, at full width.
@@ -94,37 +91,31 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
       continue;
     }
 #if HWY_TARGET > HWY_AVX3
-    // With AVX2, blocks whose written bytes are not whole words go pixel by
-    // pixel, except all-selected AC4 blocks (a store pair per pixel).
-    if constexpr (P % 4 != 0 || kWritten % 4 != 0) {
-      if constexpr (P == 4 * (P - kWritten)) {
-        if (hn::AllTrue(d8, sel)) {
-          using E = hwy::UnsignedFromSize<static_cast<std::size_t>(P / 4)>;
-          const hn::Repartition<E, decltype(d8)> de;
-          for (int b = 0; b < P; ++b)
-            simd::storeThreeOfFour(de, hn::BitCast(de, hn::LoadU(d8, s + 16 * b)), reinterpret_cast<E*>(d + 16 * b));
-          continue;
-        }
+    // AVX2 has no byte-masked store, and its 32-bit one (VPMASKMOVD)
+    // measures slower than storing the selected pixels one by one: blocks
+    // go pixel by pixel, except all-selected AC4 blocks (a store pair per
+    // pixel).
+    if constexpr (P == 4 * (P - kWritten)) {
+      if (hn::AllTrue(d8, sel)) {
+        using E = hwy::UnsignedFromSize<static_cast<std::size_t>(P / 4)>;
+        const hn::Repartition<E, decltype(d8)> de;
+        for (int b = 0; b < P; ++b)
+          simd::storeThreeOfFour(de, hn::BitCast(de, hn::LoadU(d8, s + 16 * b)), reinterpret_cast<E*>(d + 16 * b));
+        continue;
       }
-      storeSelectedPixels<P, kWritten, false>(s, d, hn::detail::BitsFromMask(sel));
-      continue;
     }
-#endif
+    storeSelectedPixels<P, kWritten, false>(s, d, hn::detail::BitsFromMask(sel));
+#else
     // Selected pixels as 0xFF bytes, formed and spread in vector registers:
     // 0 - min(mask, 1), then a byte shuffle per piece.
-    const auto selBytes = hn::Sub(zero, hn::Min(hn::LoadU(d8, mask + x), one));
+    static constexpr Spread<P> kSpread = makeSpread<P, kWritten>();
+    const auto selBytes = hn::Sub(zero, hn::Min(hn::LoadU(d8, mask + x), hn::Set(d8, std::uint8_t{1})));
     for (int b = 0; b < P; ++b) {
       auto m = hn::TableLookupBytes(selBytes, hn::Load(d8, kSpread.pixel[b]));
       if constexpr (kWritten != P) m = hn::And(m, hn::Load(d8, kSpread.written[b]));
-      const auto v = hn::LoadU(d8, s + 16 * b);
-#if HWY_TARGET <= HWY_AVX3
-      hn::BlendedStore(v, hn::MaskFromVec(m), d8, d + 16 * b);
-#else
-      const hn::Repartition<std::uint32_t, decltype(d8)> d32;
-      hn::BlendedStore(hn::BitCast(d32, v), hn::MaskFromVec(hn::BitCast(d32, m)), d32,
-                       reinterpret_cast<std::uint32_t*>(d + 16 * b));
-#endif
+      hn::BlendedStore(hn::LoadU(d8, s + 16 * b), hn::MaskFromVec(m), d8, d + 16 * b);
     }
+#endif
   }
   for (; x < n; ++x)
     if (mask[x] != 0) std::memcpy(dst + x * P, kSet ? src : src + x * P, kWritten);
