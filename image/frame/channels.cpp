@@ -1,14 +1,18 @@
 // Channel copies, channel duplication, channel swaps and plane copies: one
 // channel-map kernel over interleaved vectors. A block of lanes pixels is
 // loaded deinterleaved, its channels are picked by the map (a source channel,
-// the constant, or the destination's own channel loaded from it), and the
-// block is stored interleaved again; the last pixels go one by one through a
-// local copy of the pixel, so a pixel is read whole before it is written and
-// equal source and destination rows are safe.
+// or the constant), and the block is stored interleaved again; the last
+// pixels go one by one through a local copy of the pixel, so a pixel is read
+// whole before it is written and equal source and destination rows are safe.
+// Channels the map keeps are neither read nor written: blocks store only the
+// written bytes (byte-masked stores with AVX-512; with AVX2 32-bit lane masks
+// for four-byte elements and store pairs for three of four channels, else
+// element by element).
 #include <cstring>
 
 #include <hwy/highway.h>
 
+#include "core/simd/three_of_four.h"
 #include "image/frame/rearrange.h"
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -65,13 +69,83 @@ HWY_INLINE void mapPixel(const std::uint8_t* s, std::uint8_t* d, const int* map,
   }
 }
 
+// Kept channels of a map (kMapKeep entries), how its blocks store, and the
+// written bytes of a block of CD full vectors of whole pixels (vector c holds
+// block bytes c * lanes .. (c + 1) * lanes - 1; with four channels every
+// vector has the pattern of the first).
+template <class T, int CD>
+struct Kept {
+  bool any = false;
+  bool vector = true;  // blocks store by vector; else element by element
+  int single = -1;     // the only channel written, if one
+  alignas(64) std::uint8_t written[CD][hn::MaxLanes(hn::ScalableTag<std::uint8_t>())];
+  explicit Kept(const int* map) {
+    int w = 0;
+    for (int i = 0; i < CD; ++i) {
+      if (map[i] == kMapKeep) any = true;
+      else w |= 1 << i;
+    }
+    if (w != 0 && (w & (w - 1)) == 0) single = __builtin_ctz(static_cast<unsigned>(w));
+#if HWY_TARGET > HWY_AVX3
+    vector = !any || sizeof(T) == 4 || (CD == 4 && w == 7);
+#endif
+    if (!any || !vector) return;
+    const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(hn::ScalableTag<std::uint8_t>()));
+    constexpr std::int64_t kPixel = CD * std::int64_t{sizeof(T)};
+    for (int c = 0; c < CD; ++c)
+      for (std::int64_t b = 0; b < lanes; ++b)
+        written[c][b] = map[(c * lanes + b) % kPixel / std::int64_t{sizeof(T)}] == kMapKeep ? 0 : 0xFF;
+  }
+};
+
+// Stores the bytes of v where `written` is all ones and nothing else. With
+// AVX2 the bytes written must be whole four-byte elements, or elements 0-2
+// of every four-element pixel starting at p.
+template <class T, class D8>
+HWY_INLINE void storeWritten([[maybe_unused]] D8 d8, hn::Vec<D8> v, hn::Vec<D8> written, std::uint8_t* p) {
+#if HWY_TARGET <= HWY_AVX3
+  hn::BlendedStore(v, hn::MaskFromVec(written), d8, p);
+#else
+  if constexpr (sizeof(T) == 4) {
+    const hn::Repartition<std::uint32_t, D8> d32;
+    hn::BlendedStore(hn::BitCast(d32, v), hn::MaskFromVec(hn::BitCast(d32, written)), d32,
+                     reinterpret_cast<std::uint32_t*>(p));
+  } else {
+    const hn::Repartition<T, D8> dt;
+    simd::storeThreeOfFour(dt, hn::BitCast(dt, v), reinterpret_cast<T*>(p));
+  }
+#endif
+}
+
+// Element by element: channel k.single of each pixel from source channel
+// map[k.single] or the value; other maps pixel by pixel.
 template <class T, int CS, int CD>
-void mapRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map, const T* value) {
+void keptRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t x, std::int64_t n, const int* map, const T* value,
+             const Kept<T, CD>& k) {
+  constexpr std::int64_t E = sizeof(T);
+  if (k.single >= 0) {
+    const int m = map[k.single];
+    std::uint8_t* dp = d + k.single * E;
+    if (m >= 0) {
+      const std::uint8_t* sp = s + m * E;
+      for (; x < n; ++x) std::memcpy(dp + x * CD * E, sp + x * CS * E, E);
+    } else {
+      for (; x < n; ++x) std::memcpy(dp + x * CD * E, value, E);
+    }
+    return;
+  }
+  const int readElems = readCount(map, CD);
+  for (; x < n; ++x) mapPixel<T, CS, CD>(s + x * CS * E, d + x * CD * E, map, value, readElems);
+}
+
+template <class T, int CS, int CD>
+void mapRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map, const T* value,
+            const Kept<T, CD>& k) {
+  if (!k.vector) return keptRow<T, CS, CD>(s, d, 0, n, map, value, k);
   const hn::ScalableTag<T> dt;
+  const hn::Repartition<std::uint8_t, decltype(dt)> d8;
   using V = hn::Vec<decltype(dt)>;
   const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
-  bool keep = false;
-  for (int i = 0; i < CD; ++i) keep |= map[i] == kMapKeep;
   const int readElems = readCount(map, CD);
   const V constant = hn::Set(dt, *value);
   std::int64_t x = 0;
@@ -80,50 +154,50 @@ void mapRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* m
   for (; x + lanes < n; x += lanes) {
     V in[CS], out[CD];
     loadPixels<CS>(dt, reinterpret_cast<const T*>(s + x * CS * sizeof(T)), in);
-    T* dp = reinterpret_cast<T*>(d + x * CD * sizeof(T));
-    if (keep) {
-      loadPixels<CD>(dt, dp, out);
-    } else {
-      for (int i = 0; i < CD; ++i) out[i] = constant;
+    std::uint8_t* dp = d + x * CD * sizeof(T);
+    for (int i = 0; i < CD; ++i) out[i] = map[i] >= 0 ? in[map[i]] : constant;
+    if (!k.any) {
+      storePixels<CD>(dt, out, reinterpret_cast<T*>(dp));
+      continue;
     }
-    for (int i = 0; i < CD; ++i) {
-      if (map[i] >= 0) out[i] = in[map[i]];
-      else if (map[i] == kMapValue) out[i] = constant;
-    }
-    storePixels<CD>(dt, out, dp);
+    // The block interleaved in a local buffer, then its written bytes.
+    alignas(64) T block[CD * hn::MaxLanes(dt)];
+    storePixels<CD>(dt, out, block);
+    for (int c = 0; c < CD; ++c)
+      storeWritten<T>(d8, hn::Load(d8, reinterpret_cast<const std::uint8_t*>(block) + c * lanes * sizeof(T)),
+                      hn::Load(d8, k.written[c]), dp + c * lanes * sizeof(T));
   }
   for (; x < n; ++x) mapPixel<T, CS, CD>(s + x * CS * sizeof(T), d + x * CD * sizeof(T), map, value, readElems);
 }
 
 // Four channels to four: every 16-byte block holds whole pixels, so one byte
-// shuffle per block reorders them; kept channels are blended back from the
-// destination.
+// shuffle per block reorders them; kept channels are left out of the store.
 template <class T>
-void shuffleRow4(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map) {
+void shuffleRow4(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map, const Kept<T, 4>& k) {
   const hn::ScalableTag<std::uint8_t> d8;
   const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d8));
-  alignas(64) std::uint8_t idx[hn::MaxLanes(d8)], keep[hn::MaxLanes(d8)];
-  bool anyKeep = false;
+  T value{};
+  if (!k.vector) return keptRow<T, 4, 4>(s, d, 0, n, map, &value, k);
+  alignas(64) std::uint8_t idx[hn::MaxLanes(d8)];
   for (std::int64_t b = 0; b < lanes; ++b) {
     const std::int64_t inBlock = b % 16, pixel = inBlock / (4 * sizeof(T)), ch = inBlock % (4 * sizeof(T)) / sizeof(T);
     const int m = map[ch];
     idx[b] = static_cast<std::uint8_t>(pixel * 4 * sizeof(T) + (m >= 0 ? m : static_cast<int>(ch)) * sizeof(T) +
                                        inBlock % sizeof(T));
-    keep[b] = m == kMapKeep ? 0xFF : 0;
-    anyKeep |= m == kMapKeep;
   }
   const auto vi = hn::Load(d8, idx);
-  const auto vk = hn::MaskFromVec(hn::Load(d8, keep));
+  const auto vw = k.any ? hn::Load(d8, k.written[0]) : hn::Zero(d8);
   const std::int64_t bytes = n * 4 * sizeof(T);
   std::int64_t x = 0;
   // A pixel must follow each block: with pointers at a channel of interest
   // the block reaches up to three elements into it.
   for (; x + lanes + 4 * std::int64_t{sizeof(T)} <= bytes; x += lanes) {
-    auto v = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
-    if (anyKeep) v = hn::IfThenElse(vk, hn::LoadU(d8, d + x), v);
-    hn::StoreU(v, d8, d + x);
+    const auto v = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
+    if (k.any)
+      storeWritten<T>(d8, v, vw, d + x);
+    else
+      hn::StoreU(v, d8, d + x);
   }
-  T value{};
   const int readElems = readCount(map, 4);
   for (x /= 4 * sizeof(T); x < n; ++x)
     mapPixel<T, 4, 4>(s + x * 4 * sizeof(T), d + x * 4 * sizeof(T), map, &value, readElems);
@@ -134,57 +208,60 @@ void shuffleRow4(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
 // pieces with one zeroing byte shuffle each.
 // One-byte elements, rows the same or apart: a 16-byte vector holds five
 // pixels and the first byte of the sixth, so one byte shuffle reorders the
-// five and carries that byte through unchanged (the source's, or the
-// destination's when channels are kept); blocks step by 15 bytes and the
-// next block or the last pixels overwrite it. In place, a block's store
-// leaves the byte the next block loads as it was. Returns the pixels done.
-inline std::int64_t shuffleRow3Step15(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map) {
+// five and carries that byte through unchanged (the source's; not stored
+// when channels are kept); blocks step by 15 bytes and the next block or the
+// last pixels overwrite it. In place, a block's store leaves the byte the
+// next block loads as it was. Returns the pixels done.
+inline std::int64_t shuffleRow3Step15(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map,
+                                      bool anyKeep) {
   const hn::Full128<std::uint8_t> d8;
-  alignas(16) std::uint8_t idx[16], keep[16];
-  bool anyKeep = false;
+  alignas(16) std::uint8_t idx[16], written[16];
   for (int g = 0; g < 15; ++g) {
     const int ch = g % 3, m = map[ch];
     idx[g] = static_cast<std::uint8_t>(g - ch + (m >= 0 ? m : ch));
-    keep[g] = m == kMapKeep ? 0xFF : 0;
-    anyKeep |= m == kMapKeep;
+    written[g] = m == kMapKeep ? 0 : 0xFF;
   }
   idx[15] = 15;
-  keep[15] = anyKeep ? 0xFF : 0;
+  written[15] = anyKeep ? 0 : 0xFF;
   const auto vi = hn::Load(d8, idx);
-  const auto vk = hn::MaskFromVec(hn::Load(d8, keep));
+  const auto vw = hn::Load(d8, written);
   const std::int64_t bytes = n * 3;
   std::int64_t x = 0;
   // A pixel must follow each block (pointers at a channel of interest).
   for (; x + 16 + 3 <= bytes; x += 15) {
-    auto v = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
-    if (anyKeep) v = hn::IfThenElse(vk, hn::LoadU(d8, d + x), v);
-    hn::StoreU(v, d8, d + x);
+    const auto v = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
+    if (anyKeep)
+      storeWritten<std::uint8_t>(d8, v, vw, d + x);
+    else
+      hn::StoreU(v, d8, d + x);
   }
   return x / 3;
 }
 
 template <class T>
-void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map) {
+void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map, const Kept<T, 3>& k) {
   constexpr int kP = 3 * sizeof(T);
+  if (!k.vector) {
+    T value{};
+    return keptRow<T, 3, 3>(s, d, 0, n, map, &value, k);
+  }
   if constexpr (sizeof(T) == 1) {
     const std::int64_t bytes = n * kP;
     if (s == d || d + bytes <= s || s + bytes <= d) {
       T value{};
       const int readElems = readCount(map, 3);
-      for (std::int64_t x = shuffleRow3Step15(s, d, n, map); x < n; ++x)
+      for (std::int64_t x = shuffleRow3Step15(s, d, n, map, k.any); x < n; ++x)
         mapPixel<T, 3, 3>(s + x * kP, d + x * kP, map, &value, readElems);
       return;
     }
   }
   const hn::Full128<std::uint8_t> d8;
-  alignas(16) std::uint8_t idx[3][3][16], keep[3][16];
-  bool anyKeep = false;
+  alignas(16) std::uint8_t idx[3][3][16], written[3][16];
   for (int g = 0; g < 48; ++g) {
     const int pixel = g / kP, ch = g % kP / static_cast<int>(sizeof(T)), m = map[ch];
     const int from = pixel * kP + (m >= 0 ? m : ch) * static_cast<int>(sizeof(T)) + g % static_cast<int>(sizeof(T));
     for (int j = 0; j < 3; ++j) idx[g / 16][j][g % 16] = from / 16 == j ? static_cast<std::uint8_t>(from % 16) : 0x80;
-    keep[g / 16][g % 16] = m == kMapKeep ? 0xFF : 0;
-    anyKeep |= m == kMapKeep;
+    written[g / 16][g % 16] = m == kMapKeep ? 0 : 0xFF;
   }
   const std::int64_t bytes = n * kP;
   std::int64_t x = 0;
@@ -195,8 +272,10 @@ void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
       auto v = hn::Or(hn::Or(hn::TableLookupBytesOr0(in[0], hn::Load(d8, idx[b][0])),
                              hn::TableLookupBytesOr0(in[1], hn::Load(d8, idx[b][1]))),
                       hn::TableLookupBytesOr0(in[2], hn::Load(d8, idx[b][2])));
-      if (anyKeep) v = hn::IfThenElse(hn::MaskFromVec(hn::Load(d8, keep[b])), hn::LoadU(d8, d + x + 16 * b), v);
-      hn::StoreU(v, d8, d + x + 16 * b);
+      if (k.any)
+        storeWritten<T>(d8, v, hn::Load(d8, written[b]), d + x + 16 * b);
+      else
+        hn::StoreU(v, d8, d + x + 16 * b);
     }
   }
   T value{};
@@ -217,14 +296,16 @@ void mapRegion(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int
     bool constant = false;
     for (int i = 0; i < CS; ++i) constant |= map[i] == kMapValue;
     if (!constant) {
+      const Kept<T, CS> k(map);
       for (std::int64_t y = 0; y < h; ++y) {
-        if constexpr (CS == 4) shuffleRow4<T>(s + y * ss, d + y * ds, w, map);
-        else shuffleRow3<T>(s + y * ss, d + y * ds, w, map);
+        if constexpr (CS == 4) shuffleRow4<T>(s + y * ss, d + y * ds, w, map, k);
+        else shuffleRow3<T>(s + y * ss, d + y * ds, w, map, k);
       }
       return;
     }
   }
-  for (std::int64_t y = 0; y < h; ++y) mapRow<T, CS, CD>(s + y * ss, d + y * ds, w, map, &v);
+  const Kept<T, CD> k(map);
+  for (std::int64_t y = 0; y < h; ++y) mapRow<T, CS, CD>(s + y * ss, d + y * ds, w, map, &v, k);
 }
 
 template <class T, int CS, int CD>

@@ -1,16 +1,18 @@
 // Masked copy and masked set. Blocks of 16 pixels are classified by their
 // mask bytes: none selected, nothing is touched; all selected (whole-pixel
 // writes), the block is stored without reading the destination; mixed, each
-// 16-byte piece of the block is blended with the mask spread to its bytes by
-// one byte shuffle and stored back (unselected bytes rewritten with the values
-// just read). One-byte pixels go by pairs of full vectors instead: an
-// unselected pair is skipped, any other blended. The last pixels of a row go
-// one by one and write only the selected pixels' bytes.
+// 16-byte piece of the block is stored under the mask spread to its bytes by
+// one byte shuffle. One-byte pixels go by pairs of full vectors instead: an
+// unselected pair is skipped, any other stored under its mask. Only the
+// selected pixels' written bytes are stored, and the destination is never
+// read: byte-masked stores with AVX-512; with AVX2 the selected pixels of a
+// mixed vector one by one. The last pixels of a row go one by one.
 #include <array>
 #include <cstring>
 
 #include <hwy/highway.h>
 
+#include "core/simd/three_of_four.h"
 #include "image/frame/rearrange.h"
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -38,29 +40,45 @@ constexpr Spread<P> makeSpread() {
   return s;
 }
 
+// Pixels i of a vector selected in `bits` (bit i), element by element:
+// the first kWritten bytes of pixel i of s (step P) to pixel i of d.
+template <int P, int kWritten, bool kSet>
+HWY_INLINE void storeSelectedPixels(const std::uint8_t* s, std::uint8_t* d, std::uint64_t bits) {
+  for (; bits != 0; bits &= bits - 1) {
+    const int i = __builtin_ctzll(bits);
+    std::memcpy(d + i * P, kSet ? s : s + i * P, kWritten);
+  }
+}
+
 // One row of n pixels. kSet: `src` is a block of 16 value pixels used for
 // every block (and its first pixel for the single pixels).
 template <int P, int kWritten, bool kSet>
 void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* mask, std::int64_t n) {
-  static constexpr Spread<P> kSpread = makeSpread<P, kWritten>();
   const hn::Full128<std::uint8_t> d8;
   const auto zero = hn::Zero(d8);
-  const auto one = hn::Set(d8, std::uint8_t{1});
   std::int64_t x = 0;
   if constexpr (P == 1) {
     // One-byte pixels: the mask vector is the byte mask, at full width.
     const hn::ScalableTag<std::uint8_t> dv;
     const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dv));
     const auto value = hn::Set(dv, src[0]);
+    const auto store = [&](hn::Vec<decltype(dv)> v, hn::Mask<decltype(dv)> sel, std::int64_t at) {
+#if HWY_TARGET <= HWY_AVX3
+      hn::BlendedStore(v, sel, dv, dst + at);
+#else
+      if (hn::AllTrue(dv, sel))
+        hn::StoreU(v, dv, dst + at);
+      else
+        storeSelectedPixels<1, 1, kSet>(kSet ? src : src + at, dst + at, hn::detail::BitsFromMask(sel));
+#endif
+    };
     // Two vectors per step; a pair without a selected byte is not touched.
     const auto zero8 = hn::Zero(dv);
     for (; x + 2 * lanes <= n; x += 2 * lanes) {
       const auto m0 = hn::LoadU(dv, mask + x), m1 = hn::LoadU(dv, mask + x + lanes);
       if (hn::AllTrue(dv, hn::Eq(hn::Or(m0, m1), zero8))) continue;
-      const auto s0 = kSet ? value : hn::LoadU(dv, src + x);
-      const auto s1 = kSet ? value : hn::LoadU(dv, src + x + lanes);
-      hn::StoreU(hn::IfThenElse(hn::Ne(m0, zero8), s0, hn::LoadU(dv, dst + x)), dv, dst + x);
-      hn::StoreU(hn::IfThenElse(hn::Ne(m1, zero8), s1, hn::LoadU(dv, dst + x + lanes)), dv, dst + x + lanes);
+      store(kSet ? value : hn::LoadU(dv, src + x), hn::Ne(m0, zero8), x);
+      store(kSet ? value : hn::LoadU(dv, src + x + lanes), hn::Ne(m1, zero8), x + lanes);
     }
   }
   for (; x + kBlock <= n; x += kBlock) {
@@ -72,17 +90,32 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
       std::memcpy(d, s, kBlock * P);
       continue;
     }
+#if HWY_TARGET > HWY_AVX3
+    // AVX2 has no byte-masked store, and its 32-bit one (VPMASKMOVD)
+    // measures slower than storing the selected pixels one by one: blocks
+    // go pixel by pixel, except all-selected AC4 blocks (a store pair per
+    // pixel).
+    if constexpr (P == 4 * (P - kWritten)) {
+      if (hn::AllTrue(d8, sel)) {
+        using E = hwy::UnsignedFromSize<static_cast<std::size_t>(P / 4)>;
+        const hn::Repartition<E, decltype(d8)> de;
+        for (int b = 0; b < P; ++b)
+          simd::storeThreeOfFour(de, hn::BitCast(de, hn::LoadU(d8, s + 16 * b)), reinterpret_cast<E*>(d + 16 * b));
+        continue;
+      }
+    }
+    storeSelectedPixels<P, kWritten, false>(s, d, hn::detail::BitsFromMask(sel));
+#else
     // Selected pixels as 0xFF bytes, formed and spread in vector registers:
-    // 0 - min(mask, 1), then a bitwise select. With mask registers (AVX-512)
-    // a mask-to-vector and three vector-to-mask moves per block cost more than
-    // the whole blend.
-    const auto selBytes = hn::Sub(zero, hn::Min(hn::LoadU(d8, mask + x), one));
+    // 0 - min(mask, 1), then a byte shuffle per piece.
+    static constexpr Spread<P> kSpread = makeSpread<P, kWritten>();
+    const auto selBytes = hn::Sub(zero, hn::Min(hn::LoadU(d8, mask + x), hn::Set(d8, std::uint8_t{1})));
     for (int b = 0; b < P; ++b) {
       auto m = hn::TableLookupBytes(selBytes, hn::Load(d8, kSpread.pixel[b]));
       if constexpr (kWritten != P) m = hn::And(m, hn::Load(d8, kSpread.written[b]));
-      const auto old = hn::LoadU(d8, d + 16 * b);
-      hn::StoreU(hn::IfVecThenElse(m, hn::LoadU(d8, s + 16 * b), old), d8, d + 16 * b);
+      hn::BlendedStore(hn::LoadU(d8, s + 16 * b), hn::MaskFromVec(m), d8, d + 16 * b);
     }
+#endif
   }
   for (; x < n; ++x)
     if (mask[x] != 0) std::memcpy(dst + x * P, kSet ? src : src + x * P, kWritten);

@@ -7,8 +7,9 @@
 // element, C3 three, C4 and AC4 four); 96 bytes hold a whole number of
 // periods of every layout (3, 6 and 12 bytes divide 96 like 1, 2, 4, 8 and
 // 16), so the pattern of three 32-byte vectors fits any row that starts on
-// a pixel. In AC4 the destination's alpha bytes are kept: vector parts blend
-// the destination's current bytes back in, single bytes skip them.
+// a pixel. In AC4 the destination's alpha elements are neither read nor
+// written: vector parts store elements 0-2 of each pixel, single bytes skip
+// the alpha bytes.
 #ifndef OVK_IMAGE_LOGIC_LOGIC_H
 #define OVK_IMAGE_LOGIC_LOGIC_H
 
@@ -17,6 +18,7 @@
 
 #include <hwy/highway.h>
 
+#include "core/simd/three_of_four.h"
 #include "image/frame/move.h"
 #include "ovktypes.h"
 
@@ -60,9 +62,10 @@ inline void buildPattern(Pattern& p, const std::uint8_t* values, int elemBytes, 
 }
 
 // One row of n bytes: d = a op b (b a second source, kConst: the pattern's
-// bytes). kAlpha keeps the destination's alpha bytes. Every byte is read
-// before its destination byte is written, so d may be a or b.
-template <Op op, bool kConst, bool kAlpha>
+// bytes). With kAlpha > 0 the row holds four-element pixels of kAlpha-byte
+// elements whose fourth element is neither read nor written. Every byte is
+// read before its destination byte is written, so d may be a or b.
+template <Op op, bool kConst, int kAlpha>
 void row(const std::uint8_t* a, const std::uint8_t* b, const Pattern* p, std::uint8_t* d, std::int64_t n) {
   const hn::FixedTag<std::uint8_t, 32> t;
   constexpr std::int64_t L = 32;
@@ -70,9 +73,15 @@ void row(const std::uint8_t* a, const std::uint8_t* b, const Pattern* p, std::ui
   std::int64_t i = 0;
   {
     auto one = [&](std::int64_t k, int phase) {
-      auto v = apply<op>(hn::LoadU(t, a + k), kConst ? hn::Load(t, p->value + phase) : hn::LoadU(t, b + k));
-      if constexpr (kAlpha) v = hn::IfThenElse(hn::MaskFromVec(hn::Load(t, p->alpha + phase)), hn::LoadU(t, d + k), v);
-      hn::StoreU(v, t, d + k);
+      const auto v = apply<op>(hn::LoadU(t, a + k), kConst ? hn::Load(t, p->value + phase) : hn::LoadU(t, b + k));
+      if constexpr (kAlpha > 0) {
+        // Vectors start on a pixel: 32 bytes hold whole pixels of each size.
+        using E = hwy::UnsignedFromSize<kAlpha>;
+        const hn::FixedTag<E, 32 / kAlpha> te;
+        simd::storeThreeOfFour(te, hn::BitCast(te, v), reinterpret_cast<E*>(d + k));
+      } else {
+        hn::StoreU(v, t, d + k);
+      }
     };
     for (; i + kPatternBytes <= n; i += kPatternBytes) {
       one(i, 0);
@@ -83,7 +92,7 @@ void row(const std::uint8_t* a, const std::uint8_t* b, const Pattern* p, std::ui
   }
   for (; i < n; ++i) {
     const int phase = static_cast<int>(i % kPatternBytes);
-    if (kAlpha && p->alpha[phase]) continue;
+    if (kAlpha > 0 && p->alpha[phase]) continue;
     d[i] = apply1<op>(a[i], kConst ? p->value[phase] : b[i]);
   }
 }
@@ -130,7 +139,7 @@ StatusCode images(const T* a, int aStep, const T* b, int bStep, T* d, int dStep,
   }
   walk(a, aStep, b, bStep, d, dStep, rowBytes, roi.height,
        [&](const std::uint8_t* ra, const std::uint8_t* rb, std::uint8_t* rd, std::int64_t n) {
-         row<op, false, kLayout == kAC4>(ra, rb, &p, rd, n);
+         row<op, false, kLayout == kAC4 ? int{sizeof(T)} : 0>(ra, rb, &p, rd, n);
        });
   return StatusOk;
 }
@@ -149,7 +158,7 @@ StatusCode constant(const T* s, int sStep, const T* values, T* d, int dStep, Ima
   buildPattern(p, bytes, sizeof(T), kCh, kLayout == kAC4 ? 3 : kCh);
   walk(s, sStep, s, sStep, d, dStep, rowBytes, roi.height,
        [&](const std::uint8_t* ra, const std::uint8_t*, std::uint8_t* rd, std::int64_t n) {
-         row<op, true, kLayout == kAC4>(ra, nullptr, &p, rd, n);
+         row<op, true, kLayout == kAC4 ? int{sizeof(T)} : 0>(ra, nullptr, &p, rd, n);
        });
   return StatusOk;
 }

@@ -6,8 +6,8 @@
 // (0 for c >= W), of signed data arithmetic (the sign for c >= W - 1). Counts
 // are unsigned and never rejected; each is clamped before use, so a vector
 // lane only ever sees a count below W and a keep mask clears the lanes whose
-// count reached W. AC4 keeps the destination's alpha: vector parts blend
-// its current value back in, single elements skip it.
+// count reached W. AC4 neither reads nor writes the destination's alpha:
+// vector parts store elements 0-2 of each pixel, single elements skip it.
 #ifndef OVK_IMAGE_LOGIC_SHIFT_H
 #define OVK_IMAGE_LOGIC_SHIFT_H
 
@@ -16,6 +16,7 @@
 
 #include <hwy/highway.h>
 
+#include "core/simd/three_of_four.h"
 #include "image/arith/region.h"
 #include "ovktypes.h"
 
@@ -51,7 +52,6 @@ struct Pattern {
   static constexpr int kMax = HWY_MAX_BYTES / sizeof(T) + 4;
   T count[kMax];  // clamped below W
   T keep[kMax];   // all ones unless the count clears the lane
-  T alpha[kMax];  // all ones on alpha lanes (AC4)
 };
 
 // One row of n elements. kSame: every channel shares counts[0] (vector
@@ -90,8 +90,11 @@ void shiftRow(const T* s, T* d, std::int64_t n, const std::uint32_t* counts, con
       }
       r = hn::And(r, hn::LoadU(t, p.keep + phase));
     }
-    if constexpr (kAlpha) r = hn::IfThenElse(hn::MaskFromVec(hn::LoadU(t, p.alpha + phase)), hn::LoadU(t, d + k), r);
-    hn::StoreU(r, t, d + k);
+    // With AC4 the phase is 0: vectors hold whole pixels.
+    if constexpr (kAlpha)
+      simd::storeThreeOfFour(t, r, d + k);
+    else
+      hn::StoreU(r, t, d + k);
   };
   for (; i + 2 * L <= n; i += 2 * L) {
     one(i);
@@ -132,7 +135,6 @@ StatusCode shiftImage(const T* s, int sStep, const std::uint32_t* counts, T* d, 
     const std::uint32_t ck = kLayout == kAC4 && k == 3 ? 0 : c[k];
     p.count[j] = static_cast<T>(ck >= kW<T> ? kW<T> - 1 : ck);
     p.keep[j] = static_cast<T>((kLeft || !std::is_signed_v<T>) && ck >= kW<T> ? 0 : ~T(0));
-    p.alpha[j] = static_cast<T>(kLayout == kAC4 && k == 3 ? ~T(0) : 0);
   }
   auto run = [&](auto row) {
     region::walk1<T, kCh>(s, sStep, d, dStep, w, h, [&](const T* rs, T* rd, std::int64_t n) {
