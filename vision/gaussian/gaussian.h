@@ -102,14 +102,14 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
   std::int64_t e = 0;
 #if HWY_TARGET <= HWY_AVX2
   if constexpr (std::is_same_v<T, std::uint8_t>) {
-    // Four vectors of 8-bit outputs at a time, packed together (the clamped
-    // values are whole numbers in 0 ... 255 once rounded). Adding 1.5 * 2^23
-    // to a clamped value rounds it to a whole number in the current rounding
-    // mode, as the conversion would, and leaves that number in the low bits,
-    // without the conversion's fix-up of values out of the int32 range.
+    // Four vectors of 8-bit outputs at a time, packed together. The values
+    // are weighted means of bytes (positive weights of sum one), so they lie
+    // within a rounding error of 0 ... 255: adding 1.5 * 2^23 rounds them to
+    // whole numbers in the current rounding mode, as the conversion would,
+    // and leaves those in the low bits, and the saturating packs then give
+    // what clamping to 0 ... 255 first would.
     auto clampRound = [&](decltype(hn::Zero(df)) v) {
-      const auto c = hn::Min(hn::Max(v, hn::Set(df, lo)), hn::Set(df, hi));
-      return hn::Sub(hn::BitCast(di, hn::Add(c, hn::Set(df, 12582912.0f))), hn::Set(di, 0x4B400000));
+      return hn::Sub(hn::BitCast(di, hn::Add(v, hn::Set(df, 12582912.0f))), hn::Set(di, 0x4B400000));
     };
     for (; e + 4 * N <= n; e += 4 * N) {
       prefetch(e, 4 * N);

@@ -1,13 +1,13 @@
 // Horizontal pass of the Gaussian filter: one source row (r pixels readable
 // on either side) into a row of floats, out[e] = w[r] x[e] + sum over d of
 // w[r - d] (x[e - C d] + x[e + C d]). Integer pair sums are exact in float,
-// so every type adds its pairs as floats. The order of each sum is fixed
-// by the kernel size, the element type and the place of the element within
-// the call: sizes 3, 5 and 7 of integer rows start from the centre; float
-// rows take the outer pair first, some 32-element blocks taking the two
-// outer pairs the other way round; other sizes store the outer pair, add
-// an inner sum grouped by lanes (one channel) or chained (three channels)
-// and fuse the centre last.
+// so every type's pair sum is the float one, however it is formed. The
+// order of each sum is fixed by the kernel size, the element type and the
+// place of the element within the call: sizes 3, 5 and 7 of integer rows
+// start from the centre; float rows take the outer pair first, some
+// 32-element blocks taking the two outer pairs the other way round; other
+// sizes store the outer pair, add an inner sum grouped by lanes (one
+// channel) or chained (three channels) and fuse the centre last.
 #ifndef OVK_VISION_GAUSSIAN_ROWS_H
 #define OVK_VISION_GAUSSIAN_ROWS_H
 
@@ -55,10 +55,10 @@ V tree8(const V* q) {
   return addF(addF(addF(q[0], q[4]), addF(q[2], q[6])), addF(addF(q[1], q[5]), addF(q[3], q[7])));
 }
 
-// One output: x(o) is the value o elements from the centre, w(j) weight j.
-template <int F, class V, class X, class W>
-HWY_INLINE V rowEval(const X& x, const W& w, int r, int C, V zero) {
-  auto P = [&](int d) { return addF(x(-C * d), x(C * d)); };
+// One output: x(o) is the value o elements from the centre, P(d) the sum
+// of the pair d pixels either side of it, w(j) weight j.
+template <int F, class V, class X, class Pairs, class W>
+HWY_INLINE V rowEval(const X& x, const Pairs& P, const W& w, int r, V zero) {
   if constexpr (F == kCentreFirst) {
     V t = mulF(w(r), x(0));
     for (int d = 1; d <= r; ++d) t = fmaF(w(r - d), P(d), t);
@@ -201,24 +201,45 @@ constexpr bool fixedReach(int r) {
 template <int F, class T, int C, int KR = 0>
 void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const float* w, int r);
 
-// The run of reach R when the form fixes it, else none.
-template <int F, class T, int C, int R>
-constexpr auto fixedRun() {
+// The run of reach R when kUse holds, else none.
+template <bool kUse, int F, class T, int C, int R>
+constexpr auto runIf() {
   using Run = void (*)(const T*, float*, std::int64_t, std::int64_t, const float*, int);
-  if constexpr (fixedReach<F>(R)) {
+  if constexpr (kUse) {
     return static_cast<Run>(&rowRun<F, T, C, R>);
   } else {
     return static_cast<Run>(nullptr);
   }
 }
 
+// The run of reach R when the form fixes it, else none.
+template <int F, class T, int C, int R>
+constexpr auto fixedRun() {
+  return runIf<fixedReach<F>(R), F, T, C, R>();
+}
+
+// Whether integer rows of form F and reach r go straight from the row
+// rather than through a float copy: each pair sum is then formed in 32-bit
+// integers and converted once (two 8- or 16-bit elements add exactly in
+// float as well, so it is the float pair sum), which saves the copy and a
+// conversion per pair. That pays while the pairs are few.
+template <int F>
+constexpr bool directReach(int r) {
+  return F == kCentreFirst && r >= 1 && r <= 3;
+}
+
 // Elements e0 .. e1 - 1 of a row in form F; KR fixes the reach r.
 template <int F, class T, int C, int KR>
 void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const float* w, int r) {
-  if constexpr (!std::is_same_v<T, float>) {
-    // Integer rows go in chunks whose elements, with the kernel's reach on
-    // either side, are converted to floats once (the values every form
-    // reads), not once per tap.
+  constexpr bool flt = std::is_same_v<T, float>;
+  if constexpr (!flt && KR == 0) {
+    using Run = void (*)(const T*, float*, std::int64_t, std::int64_t, const float*, int);
+    static constexpr Run kDirect[4] = {nullptr, runIf<directReach<F>(1), F, T, C, 1>(),
+                                       runIf<directReach<F>(2), F, T, C, 2>(), runIf<directReach<F>(3), F, T, C, 3>()};
+    if (r < 4 && kDirect[r] != nullptr) return kDirect[r](src, dst, e0, e1, w, r);
+    // Other integer rows go in chunks whose elements, with the kernel's
+    // reach on either side, are converted to floats once (the values every
+    // form reads), not once per tap.
     constexpr std::int64_t kChunk = 512, kReach = 64;
     const std::int64_t h = static_cast<std::int64_t>(C) * r;
     if (h <= kReach) {
@@ -236,11 +257,12 @@ void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const fl
       return;
     }
   }
-  // Float rows (integer rows arrive here converted) of the reaches that the
-  // form fixes take the run compiled for that reach.
+  // Float rows (integer rows arrive here converted, or with a direct reach)
+  // of the reaches that the form fixes take the run compiled for that
+  // reach.
   if constexpr (KR != 0) {
     r = KR;
-  } else if constexpr (std::is_same_v<T, float>) {
+  } else if constexpr (flt) {
     using Run = void (*)(const T*, float*, std::int64_t, std::int64_t, const float*, int);
     static constexpr Run kFixed[8] = {nullptr,
                                       fixedRun<F, T, C, 1>(),
@@ -260,18 +282,34 @@ void rowRun(const T* src, float* dst, std::int64_t e0, std::int64_t e1, const fl
   hn::Vec<decltype(df)> wk[kHoist];
   for (int j = 0; j < kHoist; ++j) wk[j] = hn::Set(df, j <= r ? w[j] : 0.0f);
   auto wv = [&](int j) { return j < kHoist ? wk[j] : hn::Set(df, w[j]); };
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<T, decltype(df)> dt;
+  // The output vector at element at (inlined: a call per vector would pass
+  // the form's partial sums through memory).
+  auto vec = [&](std::int64_t at) HWY_ATTR __attribute__((always_inline)) {
+    auto x = [&](int o) HWY_ATTR __attribute__((always_inline)) { return loadF(df, src + at + o); };
+    auto pairs = [&](int d) HWY_ATTR __attribute__((always_inline)) {
+      if constexpr (flt)
+        return addF(x(-C * d), x(C * d));
+      else
+        return hn::ConvertTo(df, hn::Add(hn::PromoteTo(di, hn::LoadU(dt, src + at - C * d)),
+                                         hn::PromoteTo(di, hn::LoadU(dt, src + at + C * d))));
+    };
+    return rowEval<F>(x, pairs, wv, r, hn::Zero(df));
+  };
   std::int64_t e = e0;
   for (; e + 2 * N <= e1; e += 2 * N) {
-    const auto a = rowEval<F>([&](int o) { return loadF(df, src + e + o); }, wv, r, C, hn::Zero(df));
-    const auto b = rowEval<F>([&](int o) { return loadF(df, src + e + N + o); }, wv, r, C, hn::Zero(df));
+    const auto a = vec(e);
+    const auto b = vec(e + N);
     hn::StoreU(a, df, dst + e);
     hn::StoreU(b, df, dst + e + N);
   }
-  for (; e + N <= e1; e += N)
-    hn::StoreU(rowEval<F>([&](int o) { return loadF(df, src + e + o); }, wv, r, C, hn::Zero(df)), df, dst + e);
+  for (; e + N <= e1; e += N) hn::StoreU(vec(e), df, dst + e);
   auto ws = [&](int j) { return w[j]; };
-  for (; e < e1; ++e)
-    dst[e] = rowEval<F>([&](int o) { return static_cast<float>(ovk::load<T>(src + e + o)); }, ws, r, C, 0.0f);
+  for (; e < e1; ++e) {
+    auto x = [&](int o) { return static_cast<float>(ovk::load<T>(src + e + o)); };
+    dst[e] = rowEval<F>(x, [&](int d) { return addF(x(-C * d), x(C * d)); }, ws, r, 0.0f);
+  }
 }
 
 // Row of width pixels from src (channel 0 of its first pixel) into dst.
