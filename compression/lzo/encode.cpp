@@ -48,8 +48,12 @@ StatusCode standardPhase(const std::uint8_t* src, const std::uint8_t** ppSrcPos,
   if (srcLen >= 14) {
     const std::uint64_t limit = srcLen - 13;
     std::uint64_t p = 4;
+    // The hash of the next position is formed a step ahead and its table
+    // word asked for while this one is tested (p + 1 + 4 stays below srcLen).
+    std::uint32_t h = hash4(src + p) & 0x7FFF;
     while (p < limit) {
-      const std::uint32_t h = hash4(src + p) & 0x7FFF;
+      const std::uint32_t hNext = hash4(src + p + 1) & 0x7FFF;
+      __builtin_prefetch(table + 4 * hNext, 1);
       const std::uint64_t c = tableGet32(table, h);
       tableSet32(table, h, static_cast<std::uint32_t>(p));
       if (c != 0 && c < p && p - c <= 49151 && load32(src + c) == load32(src + p) && limit - p >= 4) {
@@ -58,9 +62,11 @@ StatusCode standardPhase(const std::uint8_t* src, const std::uint8_t** ppSrcPos,
         if (!putMatch(o, mark, len, static_cast<std::uint32_t>(p - c))) return StatusOutputFull;
         p += len;
         ii = p;
+        h = hash4(src + p) & 0x7FFF;  // p <= limit: the word is inside the source
         continue;
       }
       ++p;
+      h = hNext;
     }
   }
   *ppSrcPos = src + ii;
