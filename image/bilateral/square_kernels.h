@@ -270,9 +270,6 @@ struct SquareKernel {
       const int64_t at = (g.kh - 1) / 2 * g.kw + (g.kw - 1) / 2;
       g.centre = v0 * ovk::load<float>(g.spatial + at);
     }
-    // 8u only: the float weights measured no faster this way.
-    if constexpr (std::is_same_v<T, uint8_t>)
-      if (paired(src, dst, w, h, g)) return;
     for (int64_t y = 0; y < h; ++y) {
       int64_t x = 0;
       for (; x + N <= w; x += N) block(d, src, dst, x, y, g);
@@ -289,7 +286,9 @@ struct SquareKernel {
   // and its sums stay in their order. Pixels are taken in vertical strips so
   // that the ring (kRingBytes on the stack) stays small; each strip row adds
   // the few weights left and right of the strip that the rows below need,
-  // and each strip starts with the rows above its first centres.
+  // and each strip starts with the rows above its first centres. The 8-bit
+  // disk kernels walk this way; on the square window it measured no faster
+  // than the plain walk.
   static constexpr int64_t kRingBytes = 24576;
   static constexpr int64_t kMaxK = 11;
 
