@@ -11,14 +11,44 @@
 
 #include "image/bilateral/kernels.h"
 #include "image/bilateral/lookup.h"
+#include "image/bilateral/square_kernels.h"
 
 namespace ovk::image::bilateral {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
+// The disk walk with paired weights (radius 3 to 5): the square kernel's
+// walk over the disk's rows, its weights, table and rounding being the same.
+template <int Ch>
+bool filter8uDiskPaired(const Region& g, const float* tab) {
+  using K = SquareKernel<uint8_t, Ch == 1 ? kC1 : kC3, false>;
+  const int64_t r = g.radius;
+  if (r > (K::kMaxK - 1) / 2) return false;
+  int64_t reach[K::kMaxK], first[K::kMaxK];
+  for (int64_t n = 0, at = 0; n <= 2 * r; ++n) {
+    const int64_t dy = n - r;
+    int64_t m = 0;
+    while ((m + 1) * (m + 1) + dy * dy <= r * r) ++m;
+    reach[n] = m;
+    first[n] = at;
+    at += 2 * m + 1;
+  }
+  // A 64-byte aligned copy of the value weights (the 512-bit lookup reads
+  // it by aligned loads).
+  alignas(64) float values[256 * Ch];
+  std::memcpy(values, tab, sizeof values);
+  typename K::Ctx c{2 * r + 1, 2 * r + 1, tab + 256 * Ch, values, 256 * Ch, 0.0f, 0.0f, reach, first};
+  c.centre = values[0] * tab[256 * Ch + first[r] + r];
+  const SrcPlanes src{{g.src - r * g.srcStep - r * Ch, nullptr, nullptr}, {g.srcStep, 0, 0}};
+  const DstPlanes dst{{g.dst, nullptr, nullptr}, {g.dstStep, 0, 0}};
+  return K::paired(src, dst, g.w, g.h, c);
+}
+
 // kKind: 1 radius 1, 2 radius 2, 3 the whole disk.
 template <int Ch, int kKind>
 void filter8uVec(const Region& g, const float* tab) {
+  if constexpr (kKind == 3)
+    if (filter8uDiskPaired<Ch>(g, tab)) return;
   const hn::FixedTag<float, 8> df;
   const hn::RebindToSigned<decltype(df)> di;
   const hn::Rebind<uint8_t, decltype(df)> d8;

@@ -65,6 +65,13 @@ struct SquareKernel {
     int32_t count;       // 8u
     A factor;            // 32f, 64f
     float centre;        // 8u: the centre's weight, at distance 0
+    // Disk windows: row n spans columns r - reach[n] .. r + reach[n], its
+    // spatial weights from first[n]; null for the whole square.
+    const int64_t* reach = nullptr;
+    const int64_t* first = nullptr;
+    int64_t lo(int64_t n) const { return reach ? (kw - 1) / 2 - reach[n] : 0; }
+    int64_t hi(int64_t n) const { return reach ? (kw - 1) / 2 + reach[n] : kw - 1; }
+    int64_t at(int64_t n, int64_t j) const { return reach ? first[n] + j - lo(n) : n * kw + j; }
   };
 
   // The kCh channels of d's lanes of pixels from column x of the given rows,
@@ -190,7 +197,7 @@ struct SquareKernel {
     const A* sp = g.spatial;
     for (int64_t n = 0; n < g.kh; ++n) {
       for (int k = 0; k < kP; ++k) rows[k] = src.p[k] + (y + n) * src.s[k];
-      for (int64_t j = 0; j < g.kw; ++j) {
+      for (int64_t j = g.lo(n); j <= g.hi(n); ++j) {
         V q[kCh];
         VI qi[kCh];
         load(d, rows, x + j, q, qi);
@@ -263,9 +270,6 @@ struct SquareKernel {
       const int64_t at = (g.kh - 1) / 2 * g.kw + (g.kw - 1) / 2;
       g.centre = v0 * ovk::load<float>(g.spatial + at);
     }
-    // 8u only: the float weights measured no faster this way.
-    if constexpr (std::is_same_v<T, uint8_t>)
-      if (paired(src, dst, w, h, g)) return;
     for (int64_t y = 0; y < h; ++y) {
       int64_t x = 0;
       for (; x + N <= w; x += N) block(d, src, dst, x, y, g);
@@ -282,7 +286,9 @@ struct SquareKernel {
   // and its sums stay in their order. Pixels are taken in vertical strips so
   // that the ring (kRingBytes on the stack) stays small; each strip row adds
   // the few weights left and right of the strip that the rows below need,
-  // and each strip starts with the rows above its first centres.
+  // and each strip starts with the rows above its first centres. The 8-bit
+  // disk kernels walk this way; on the square window it measured no faster
+  // than the plain walk.
   static constexpr int64_t kRingBytes = 24576;
   static constexpr int64_t kMaxK = 11;
 
@@ -314,12 +320,16 @@ struct SquareKernel {
     const int64_t N = static_cast<int64_t>(hn::Lanes(d));
     const int64_t k = g.kw, r = (k - 1) / 2;
     if (k != g.kh || k < 3 || k > kMaxK || h < 2) return false;
-    for (int64_t i = 0; i < k * k; ++i) {
-      const A a = ovk::load<A>(g.spatial + i), b = ovk::load<A>(g.spatial + k * k - 1 - i);
+    const int64_t count = g.at(k - 1, g.hi(k - 1)) + 1;
+    for (int64_t i = 0; i < count; ++i) {
+      const A a = ovk::load<A>(g.spatial + i), b = ovk::load<A>(g.spatial + count - 1 - i);
       if (std::memcmp(&a, &b, sizeof a) != 0) return false;
     }
+    // reach(fy): the columns of window row r + fy are r - reach .. r + reach.
+    auto reach = [&](int64_t fy) { return g.hi(r + fy) - r; };
+    int64_t rows = 0;  // sum of fy + 1 over the offsets below the centre
+    for (int64_t fy = 1; fy <= r; ++fy) rows += (2 * reach(fy) + 1) * (fy + 1);
     constexpr int64_t kRing = kRingBytes / int64_t(sizeof(A));
-    const int64_t rows = k * (r * (r + 1) / 2 + r);  // sum of fy + 1 over the rows below
     const int64_t L = kRing / rows;
     const int64_t TW = (L - 2 * r) / N * N;
     if (TW < N) return false;
@@ -327,11 +337,12 @@ struct SquareKernel {
     // Offset f = (fx, fy) of window row r + fy, column r + fx: ring rows
     // from base[(fy - 1) k + fx + r]; entry r + col - x0 holds column col.
     int64_t base[kMaxK * kMaxK / 2];
-    for (int64_t i = 0, at = 0; i < k * r; ++i) {
-      base[i] = at;
-      at += (i / k + 2) * L;
-    }
-    auto spatialOf = [&](int64_t fx, int64_t fy) { return ovk::load<A>(g.spatial + (r + fy) * k + (r + fx)); };
+    for (int64_t fy = 1, at = 0; fy <= r; ++fy)
+      for (int64_t fx = -reach(fy); fx <= reach(fy); ++fx) {
+        base[(fy - 1) * k + fx + r] = at;
+        at += (fy + 1) * L;
+      }
+    auto spatialOf = [&](int64_t fx, int64_t fy) { return ovk::load<A>(g.spatial + g.at(r + fy, r + fx)); };
     // W_f for the centres of columns [c0, c1) of source row Y.
     auto fill = [&](int64_t fx, int64_t fy, int64_t Y, int64_t c0, int64_t c1, int64_t x0) {
       const int64_t row = base[(fy - 1) * k + fx + r] + (Y % (fy + 1)) * L + r - x0;
@@ -345,13 +356,13 @@ struct SquareKernel {
       const int64_t tw = w - x0 < TW ? w - x0 : TW;
       // The rows above the first centres: every column the strip reads.
       for (int64_t fy = 1; fy <= r; ++fy)
-        for (int64_t fx = -r; fx <= r; ++fx)
+        for (int64_t fx = -reach(fy); fx <= reach(fy); ++fx)
           for (int64_t Y = r - fy; Y < r; ++Y) fill(fx, fy, Y, x0 - fx, x0 + tw - fx, x0);
       for (int64_t y = 0; y < h; ++y) {
         const int64_t Y = y + r;
         for (int64_t fy = 1; fy <= r; ++fy) {
           const int64_t now = Y % (fy + 1), above = now == fy ? 0 : now + 1;  // rows Y and Y - fy
-          for (int64_t fx = -r; fx <= r; ++fx) {
+          for (int64_t fx = -reach(fy); fx <= reach(fy); ++fx) {
             const int64_t b = base[(fy - 1) * k + fx + r] + r - x0;
             off[(r + fy) * k + (r + fx)] = b + now * L;
             off[(r - fy) * k + (r - fx)] = b + above * L - fx;
@@ -364,7 +375,7 @@ struct SquareKernel {
         // Weights of this row beside the strip, read by the rows below.
         if (y + 1 < h)
           for (int64_t fy = 1; fy <= r; ++fy)
-            for (int64_t fx = -r; fx <= r; ++fx) {
+            for (int64_t fx = -reach(fy); fx <= reach(fy); ++fx) {
               if (fx > 0) fill(fx, fy, Y, x0 - fx, x0, x0);
               if (fx < 0) fill(fx, fy, Y, x0 + tw, x0 + tw - fx, x0);
             }

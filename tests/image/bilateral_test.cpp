@@ -248,10 +248,13 @@ const int kWords[] = {BorderReplicate, BorderMirror, BorderConstant, BorderInMem
 
 template <class T, int Ch>
 void sweep() {
-  const int sizes[][2] = {{20, 17}, {9, 12}, {3, 2}, {1, 9}, {16, 5}, {5, 5}, {4, 9}, {33, 11}};
+  // The last is wider than the strips the 8-bit walk takes at radii 3 and 4.
+  const int sizes[][2] = {{20, 17}, {9, 12}, {3, 2}, {1, 9}, {16, 5}, {5, 5}, {4, 9}, {33, 11}, {213, 4}};
   for (int r = 1; r <= 4; ++r)
     for (const auto& s : sizes)
-      for (int word : kWords) checkCase<T, Ch>(s[0], s[1], r, word, sizeof(T) == 1 ? 400.0f : 0.05f, 4.0f, word == BorderConstant);
+      for (int word : kWords)
+        if (sizeof(T) == 1 || s[0] < 100)
+          checkCase<T, Ch>(s[0], s[1], r, word, sizeof(T) == 1 ? 400.0f : 0.05f, 4.0f, word == BorderConstant);
 }
 
 TEST(Bilateral, Reference8uC1) { sweep<uint8_t, 1>(); }

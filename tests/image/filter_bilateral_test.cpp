@@ -401,8 +401,10 @@ void sweep(uint64_t seed) {
   struct Shape {
     int w, h, k;
   };
-  // Narrow and short regions (one bordered patch), every strip, vector tails.
-  const Shape shapes[] = {{17, 9, 3}, {6, 6, 5}, {3, 3, 5}, {1, 7, 5}, {23, 2, 5}, {9, 11, 1}, {33, 12, 7}, {16, 8, 9}};
+  // Narrow and short regions (one bordered patch), every strip, vector tails,
+  // and two wide ones.
+  const Shape shapes[] = {{17, 9, 3}, {6, 6, 5}, {3, 3, 5}, {1, 7, 5}, {23, 2, 5}, {9, 11, 1}, {33, 12, 7}, {16, 8, 9},
+                          {251, 3, 5}, {93, 4, 9}};
   for (const Shape& s : shapes)
     for (int word : words)
       for (int l2 = 0; l2 <= (three ? 1 : 0); ++l2)
