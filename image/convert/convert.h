@@ -229,10 +229,15 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
     };
     const auto addr = reinterpret_cast<std::uintptr_t>(d);
     if (p.stream && addr % sizeof(D) == 0) {
-      // Ordinary stores up to the first whole vector, then non-temporal
-      // stores; the caller fences after the last row.
-      constexpr std::uintptr_t kVec = sizeof(D) * hn::MaxLanes(dd);
-      for (; i < n && (addr + i * sizeof(D)) % kVec != 0; ++i) st(d, i, static_cast<D>(ld(s, i)));
+      // Ordinary stores up to the first 64-byte boundary, then
+      // non-temporal stores, two vectors back to back per step; the caller
+      // fences after the last row.
+      for (; i < n && (addr + i * sizeof(D)) % 64 != 0; ++i) st(d, i, static_cast<D>(ld(s, i)));
+      for (; i + 2 * L <= n; i += 2 * L) {
+        const auto a = at(i), b = at(i + L);
+        hn::Stream(a, dd, d + i);
+        hn::Stream(b, dd, d + i + L);
+      }
       for (; i + L <= n; i += L) hn::Stream(at(i), dd, d + i);
       return i;
     }
