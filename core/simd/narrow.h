@@ -41,30 +41,39 @@ HWY_INLINE hn::Vec<DN> DemoteTo(DN dn, V v) {
 // instructions work within 128-bit blocks: the signed pack to 16 bits
 // saturates in order, the pack to bytes saturates, and one dword
 // permutation restores the order the block-wise packs mix (dword j of block
-// b then holds the four bytes of block j of vector a, b, c or d).
+// b then holds the four bytes of block j of vector a, b, c or d). kStream:
+// one streaming store, p aligned to the 4N bytes.
 #if HWY_TARGET <= HWY_AVX2
-template <bool kSigned>
+template <bool kSigned, bool kStream = false>
 HWY_INLINE void storeBytes4(hn::Vec256<std::int32_t> a, hn::Vec256<std::int32_t> b, hn::Vec256<std::int32_t> c,
                             hn::Vec256<std::int32_t> d, void* p) {
   const __m256i ab = _mm256_packs_epi32(a.raw, b.raw), cd = _mm256_packs_epi32(c.raw, d.raw);
   const __m256i bytes = kSigned ? _mm256_packs_epi16(ab, cd) : _mm256_packus_epi16(ab, cd);
-  _mm256_storeu_si256(static_cast<__m256i*>(p), _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+  const __m256i v = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+  if constexpr (kStream)
+    _mm256_stream_si256(static_cast<__m256i*>(p), v);
+  else
+    _mm256_storeu_si256(static_cast<__m256i*>(p), v);
 }
 #if HWY_TARGET <= HWY_AVX3
 // (The all-lanes zero-masking permutation: the plain intrinsic merges into an
 // undefined vector, which GCC reports as maybe uninitialized; the mask of all
 // lanes compiles to the plain instruction.)
-template <bool kSigned>
+template <bool kSigned, bool kStream = false>
 HWY_INLINE void storeBytes4(hn::Vec512<std::int32_t> a, hn::Vec512<std::int32_t> b, hn::Vec512<std::int32_t> c,
                             hn::Vec512<std::int32_t> d, void* p) {
   const __m512i ab = _mm512_packs_epi32(a.raw, b.raw), cd = _mm512_packs_epi32(c.raw, d.raw);
   const __m512i bytes = kSigned ? _mm512_packs_epi16(ab, cd) : _mm512_packus_epi16(ab, cd);
   const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-  _mm512_storeu_si512(p, _mm512_maskz_permutexvar_epi32(0xFFFF, order, bytes));
+  const __m512i v = _mm512_maskz_permutexvar_epi32(0xFFFF, order, bytes);
+  if constexpr (kStream)
+    _mm512_stream_si512(static_cast<__m512i*>(p), v);
+  else
+    _mm512_storeu_si512(p, v);
 }
 #endif
 #else
-template <bool kSigned, class V>
+template <bool kSigned, bool kStream = false, class V>
 HWY_INLINE void storeBytes4(V a, V b, V c, V d, void* p) {
   const hn::DFromV<V> di;
   const hn::Rebind<std::conditional_t<kSigned, std::int8_t, std::uint8_t>, decltype(di)> d8;

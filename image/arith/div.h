@@ -86,32 +86,53 @@ inline T divElem(T v, T n, int f, const Scales<T>& k, int& zero) {
 }
 
 // 8u rows in single-precision lanes, factors -15..8; returns elements done.
-// Four independent quotients per step, packed into 32 bytes.
-inline std::int64_t divVector8u(const std::uint8_t* v, const std::uint8_t* n, std::uint8_t* d, std::int64_t len, int f,
-                                int& zero) {
+// Four independent quotients per step, packed into 32 bytes. The power of
+// two scales the dividend (kSign < 0) or the divisor (kSign > 0). Zero
+// divisors need no lanes of their own: n / 0 is +infinity, which the bound
+// takes to 255, and 0 / 0 a NaN, which the bound keeps and the conversion
+// and saturating narrowing take to 0. The least divisor byte tells whether
+// one was zero.
+template <int kSign>
+inline std::int64_t divVector8uBy(const std::uint8_t* v, const std::uint8_t* n, std::uint8_t* d, std::int64_t len, int f,
+                                  int& zero) {
   const hn::ScalableTag<float> df;
   const hn::Rebind<std::int32_t, decltype(df)> di;
   const hn::Rebind<std::uint8_t, decltype(df)> d8;
+  const hn::Repartition<std::uint8_t, decltype(df)> db;
   const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(df));
-  const auto sn = hn::Set(df, std::ldexp(1.0f, f < 0 ? -f : 0)), sd = hn::Set(df, std::ldexp(1.0f, f > 0 ? f : 0));
+  const auto scale = hn::Set(df, std::ldexp(1.0f, f < 0 ? -f : f));
   const auto top = hn::Set(df, 255.0f), zf = hn::Zero(df);
-  const auto full = hn::Set(di, 255), zi = hn::Zero(di);
-  auto anyZero = hn::Zero(di);
   auto one = [&](std::int64_t k) {
-    const auto vi = hn::PromoteTo(di, hn::LoadU(d8, v + k)), ni = hn::PromoteTo(di, hn::LoadU(d8, n + k));
-    const auto vz = hn::Eq(vi, zi);
-    // n / 0 lanes (an infinity, or NaN for 0 / 0) are replaced below.
-    const auto q = hn::Div(hn::Mul(hn::ConvertTo(df, ni), sn), hn::Mul(hn::ConvertTo(df, vi), sd));
-    const auto r = pack::nearestInRange(di, pack::clampNan<true>(q, zf, top));
-    anyZero = hn::Or(anyZero, hn::VecFromMask(di, vz));
-    return hn::IfThenElse(vz, hn::IfThenElseZero(hn::Gt(ni, zi), full), r);
+    auto nf = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, n + k)));
+    auto vf = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d8, v + k)));
+    if constexpr (kSign < 0) nf = hn::Mul(nf, scale);
+    if constexpr (kSign > 0) vf = hn::Mul(vf, scale);
+    return pack::nearestInRange(di, pack::clampForPack<false>(hn::Div(nf, vf), zf, top));
   };
   std::int64_t i = 0;
-  if constexpr (pack::kPack4)
-    for (; i + 4 * L <= len; i += 4 * L) simd::storeBytes4<false>(one(i), one(i + L), one(i + 2 * L), one(i + 3 * L), d + i);
-  for (; i + L <= len; i += L) hn::StoreU(hn::DemoteTo(d8, one(i)), d8, d + i);
-  if (!hn::AllTrue(di, hn::Eq(anyZero, zi))) zero = 1;
+  if constexpr (pack::kPack4) {
+    static_assert(4 * hn::MaxLanes(df) == hn::MaxLanes(db), "four float vectors of divisors are one byte vector");
+    auto least = hn::Set(db, 255);
+    for (; i + 4 * L <= len; i += 4 * L) {
+      least = hn::Min(least, hn::LoadU(db, v + i));
+      simd::storeBytes4<false>(one(i), one(i + L), one(i + 2 * L), one(i + 3 * L), d + i);
+    }
+    if (!hn::AllFalse(db, hn::Eq(least, hn::Zero(db)))) zero = 1;
+  }
+  auto least8 = hn::Set(d8, 255);
+  for (; i + L <= len; i += L) {
+    least8 = hn::Min(least8, hn::LoadU(d8, v + i));
+    hn::StoreU(simd::DemoteTo(d8, one(i)), d8, d + i);
+  }
+  if (!hn::AllFalse(d8, hn::Eq(least8, hn::Zero(d8)))) zero = 1;
   return i;
+}
+
+inline std::int64_t divVector8u(const std::uint8_t* v, const std::uint8_t* n, std::uint8_t* d, std::int64_t len, int f,
+                                int& zero) {
+  if (f < 0) return divVector8uBy<-1>(v, n, d, len, f, zero);
+  if (f > 0) return divVector8uBy<1>(v, n, d, len, f, zero);
+  return divVector8uBy<0>(v, n, d, len, f, zero);
 }
 
 // 32f rows; returns elements done.

@@ -27,8 +27,9 @@ namespace hn = hwy::HWY_NAMESPACE;
 #if HWY_TARGET <= HWY_AVX2
 constexpr bool kPack4 = true;
 
-// Float lanes holding integers inside the int32 range to int32 lanes, without
-// the out-of-range fix-up of the general conversion.
+// Float lanes to int32 lanes truncated, without the out-of-range fix-up of
+// the general conversion: a NaN or a lane beyond the int32 range gives the
+// most negative int32.
 template <class DI>
 inline auto toInt32InRange(DI, hn::Vec256<float> v) {
   return hn::Vec256<std::int32_t>{_mm256_cvttps_epi32(v.raw)};
@@ -50,6 +51,26 @@ inline hn::Vec256<float> clampNan(hn::Vec256<float> v, hn::Vec256<float> lo, hn:
     return hn::Vec256<float>{_mm256_max_ps(_mm256_min_ps(v.raw, hi.raw), lo.raw)};
   else
     return hn::Vec256<float>{_mm256_min_ps(_mm256_max_ps(v.raw, lo.raw), hi.raw)};
+}
+
+// The upper bound only, for lanes that then narrow with saturation: the
+// truncating conversion gives the most negative int32 for every lane below
+// the int32 range and for a NaN, which the saturating packs take to the
+// destination's minimum, so the lower bound comes from the narrowing. A NaN
+// lane gives hi (kNanHigh) or stays a NaN and so gives the minimum: the
+// processor's min returns its second operand when either is a NaN. (lo is
+// for the targets without those packs.)
+template <bool kNanHigh>
+inline hn::Vec256<float> clampForPack(hn::Vec256<float> v, hn::Vec256<float>, hn::Vec256<float> hi) {
+  return hn::Vec256<float>{kNanHigh ? _mm256_min_ps(v.raw, hi.raw) : _mm256_min_ps(hi.raw, v.raw)};
+}
+
+// Float lanes to int32 lanes rounded to nearest, ties to even, whatever the
+// caller's rounding mode; the most negative int32 for a NaN or a lane beyond
+// the int32 range.
+template <class DI>
+inline auto nearestEven(DI di, hn::Vec256<float> v) {
+  return toInt32InRange(di, hn::Round(v));
 }
 
 #if HWY_TARGET <= HWY_AVX3
@@ -74,6 +95,18 @@ inline hn::Vec512<float> clampNan(hn::Vec512<float> v, hn::Vec512<float> lo, hn:
   else
     return hn::Vec512<float>{_mm512_min_ps(_mm512_max_ps(v.raw, lo.raw), hi.raw)};
 }
+
+template <bool kNanHigh>
+inline hn::Vec512<float> clampForPack(hn::Vec512<float> v, hn::Vec512<float>, hn::Vec512<float> hi) {
+  return hn::Vec512<float>{kNanHigh ? _mm512_min_ps(v.raw, hi.raw) : _mm512_min_ps(hi.raw, v.raw)};
+}
+
+// One conversion with the rounding embedded in the instruction (the caller's
+// MXCSR neither read nor changed).
+template <class DI>
+inline auto nearestEven(DI, hn::Vec512<float> v) {
+  return hn::Vec512<std::int32_t>{_mm512_maskz_cvt_roundps_epi32(0xFFFF, v.raw, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)};
+}
 #endif
 #else
 constexpr bool kPack4 = false;
@@ -92,6 +125,16 @@ inline auto toInt32InRange(DI di, VF v) {
 template <class DI, class VF>
 inline auto nearestInRange(DI, VF v) {
   return hn::NearestInt(v);
+}
+
+template <bool kNanHigh, class VF>
+inline VF clampForPack(VF v, VF lo, VF hi) {
+  return clampNan<kNanHigh>(v, lo, hi);
+}
+
+template <class DI, class VF>
+inline auto nearestEven(DI di, VF v) {
+  return hn::ConvertTo(di, hn::Round(v));
 }
 #endif
 

@@ -14,8 +14,10 @@
 //    sources exactly in 64-bit arithmetic, float sources exactly in double.
 //    From Params::zeroFrom on the region is all zeros.
 //  - kF32U: 32f to 32u with a scale factor and its own edge rules.
-// Rounding never reads or changes the floating-point control state: the
-// modes are formed explicitly, so the caller's MXCSR is untouched.
+// Rounding never changes the floating-point control state: the modes are
+// formed explicitly, so the caller's MXCSR is untouched. (32f to 8 and 16 bits
+// under RoundNearestEven reads it: while the caller's mode is that one, the
+// conversion in that mode is the rounding.)
 #ifndef OVK_IMAGE_CONVERT_CONVERT_H
 #define OVK_IMAGE_CONVERT_CONVERT_H
 
@@ -30,6 +32,7 @@
 #include "image/arith/pack.h"
 #include "image/arith/region.h"
 #include "ovkcore.h"
+#include "signal/frame/fpctl.h"
 #include "ovktypes.h"
 
 namespace ovk::image::convert {
@@ -48,7 +51,7 @@ struct Params {
   std::int64_t zeroFrom = std::int64_t{1} << 40;
   double nan = 0;
   double scale = 0;  // 2^-sf when that is a normal double, else 0
-  bool stream = false;  // widening to 32 bits: non-temporal stores
+  bool stream = false;  // widening to 32 bits and 32f to bytes: non-temporal stores
 };
 
 template <class D>
@@ -145,34 +148,63 @@ inline D elem(S x, const Params& p) {
   }
 }
 
-// 32f to 8- and 16-bit integers under one rounding mode: rounded, clamped in
-// float with NaN at the bound that is its result, converted exactly; bytes are packed 32 at a
-// time. Returns the elements done.
+// Forms chosen by the caller's rounding mode: RoundNearestEven by the
+// conversion in that mode and RoundNearestAway by one sum and truncation
+// (both only while that mode is round to nearest even), else
+// RoundNearestAway from the truncated value and its remainder (exact in
+// every mode).
+constexpr int kNearestByMxcsr = -1;
+constexpr int kAwayByRemainder = -2;
+
+// 32f to 8- and 16-bit integers under one rounding mode: clamped to the
+// upper bound in float (a NaN at the bound that is its result), rounded and
+// converted in one step where the mode allows, then narrowed with
+// saturation, which supplies the lower bound; bytes are packed 32 at a time.
+// Halves away from zero are x + copysign(0.49999997, x) truncated (the
+// largest float below one half: exact for every float when the sum rounds to
+// nearest, reaching the next integer only where x is at least a half beyond
+// an integer).
+// Bytes streamed (large regions): ordinary stores up to the first 64-byte
+// boundary (the first four vectors and the four before the boundary, the
+// elements between written twice with the same values), then streaming
+// stores; the caller fences after the last row. Returns the elements done.
 template <class D, int kMode, bool kNanHigh>
-inline std::int64_t roundRow(const float* s, D* d, std::int64_t n) {
+inline std::int64_t roundRow(const float* s, D* d, std::int64_t n, bool stream) {
   const hn::ScalableTag<float> df;
   const hn::Rebind<std::int32_t, decltype(df)> di;
   const hn::Rebind<D, decltype(df)> dd;
   const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(df));
   const auto lo = hn::Set(df, static_cast<float>(kLo<D>)), hi = hn::Set(df, static_cast<float>(kHi<D>));
-  const auto half = hn::Set(df, 0.5f), one = hn::Set(df, 1.0f);
+  const auto below = hn::Set(df, 0.49999997f), half = hn::Set(df, 0.5f), one = hn::Set(df, 1.0f);
   auto conv = [&](std::int64_t k) {
-    const auto v = hn::LoadU(df, s + k);
-    auto r = v;
-    if constexpr (kMode == RoundTowardZero) {
-      r = hn::Trunc(v);
-    } else if constexpr (kMode == RoundNearestEven) {
-      r = hn::Round(v);
-    } else {
-      const auto t = hn::Trunc(v);
-      r = hn::Add(t, hn::IfThenElseZero(hn::Ge(hn::Abs(hn::Sub(v, t)), half), hn::CopySign(one, v)));
+    const auto c = pack::clampForPack<kNanHigh>(hn::LoadU(df, s + k), lo, hi);
+    if constexpr (kMode == RoundTowardZero)
+      return pack::toInt32InRange(di, c);
+    else if constexpr (kMode == RoundNearestEven)
+      return pack::nearestEven(di, c);
+    else if constexpr (kMode == kNearestByMxcsr)
+      return pack::nearestInRange(di, c);
+    else if constexpr (kMode == RoundNearestAway)
+      return pack::toInt32InRange(di, hn::Add(c, hn::CopySignToAbs(below, c)));
+    else {
+      const auto t = hn::Trunc(c);
+      return pack::toInt32InRange(di, hn::Add(t, hn::IfThenElseZero(hn::Ge(hn::Abs(hn::Sub(c, t)), half), hn::CopySign(one, c))));
     }
-    return pack::toInt32InRange(di, pack::clampNan<kNanHigh>(r, lo, hi));
   };
   std::int64_t i = 0;
-  if constexpr (sizeof(D) == 1 && pack::kPack4)
-    for (; i + 4 * L <= n; i += 4 * L) simd::storeBytes4<std::is_signed_v<D>>(conv(i), conv(i + L), conv(i + 2 * L), conv(i + 3 * L), d + i);
-  for (; i + L <= n; i += L) hn::StoreU(hn::DemoteTo(dd, conv(i)), dd, d + i);
+  if constexpr (sizeof(D) == 1 && pack::kPack4) {
+    constexpr bool kS = std::is_signed_v<D>;
+    const std::int64_t head = static_cast<std::int64_t>((0 - reinterpret_cast<std::uintptr_t>(d)) & 63);
+    if (stream && head + 4 * L <= n) {
+      if (head) {
+        simd::storeBytes4<kS>(conv(0), conv(L), conv(2 * L), conv(3 * L), d);
+        if (head > 4 * L) simd::storeBytes4<kS>(conv(head - 4 * L), conv(head - 3 * L), conv(head - 2 * L), conv(head - L), d + head - 4 * L);
+      }
+      for (i = head; i + 4 * L <= n; i += 4 * L) simd::storeBytes4<kS, true>(conv(i), conv(i + L), conv(i + 2 * L), conv(i + 3 * L), d + i);
+    }
+    for (; i + 4 * L <= n; i += 4 * L) simd::storeBytes4<kS>(conv(i), conv(i + L), conv(i + 2 * L), conv(i + 3 * L), d + i);
+  }
+  for (; i + L <= n; i += L) hn::StoreU(simd::DemoteTo(dd, conv(i)), dd, d + i);
   return i;
 }
 
@@ -197,10 +229,15 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
     };
     const auto addr = reinterpret_cast<std::uintptr_t>(d);
     if (p.stream && addr % sizeof(D) == 0) {
-      // Ordinary stores up to the first whole vector, then non-temporal
-      // stores; the caller fences after the last row.
-      constexpr std::uintptr_t kVec = sizeof(D) * hn::MaxLanes(dd);
-      for (; i < n && (addr + i * sizeof(D)) % kVec != 0; ++i) st(d, i, static_cast<D>(ld(s, i)));
+      // Ordinary stores up to the first 64-byte boundary, then
+      // non-temporal stores, two vectors back to back per step; the caller
+      // fences after the last row.
+      for (; i < n && (addr + i * sizeof(D)) % 64 != 0; ++i) st(d, i, static_cast<D>(ld(s, i)));
+      for (; i + 2 * L <= n; i += 2 * L) {
+        const auto a = at(i), b = at(i + L);
+        hn::Stream(a, dd, d + i);
+        hn::Stream(b, dd, d + i + L);
+      }
       for (; i + L <= n; i += L) hn::Stream(at(i), dd, d + i);
       return i;
     }
@@ -235,14 +272,15 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
     }
   } else if constexpr (kRule == kRound && std::is_same_v<S, float> && sizeof(D) <= 2) {
     // NaN results are the destination's bounds.
-    if (p.nan == kHi<D>) {
-      if (p.mode == RoundTowardZero) return roundRow<D, RoundTowardZero, true>(s, d, n);
-      if (p.mode == RoundNearestEven) return roundRow<D, RoundNearestEven, true>(s, d, n);
-      return roundRow<D, RoundNearestAway, true>(s, d, n);
-    }
-    if (p.mode == RoundTowardZero) return roundRow<D, RoundTowardZero, false>(s, d, n);
-    if (p.mode == RoundNearestEven) return roundRow<D, RoundNearestEven, false>(s, d, n);
-    return roundRow<D, RoundNearestAway, false>(s, d, n);
+    const bool nearest = (ps_get_ssx() & kMxcsrRounding) == 0;
+    auto run = [&](auto nanHigh) {
+      constexpr bool kH = decltype(nanHigh)::value;
+      if (p.mode == RoundTowardZero) return roundRow<D, RoundTowardZero, kH>(s, d, n, p.stream);
+      if (p.mode == RoundNearestEven)
+        return nearest ? roundRow<D, kNearestByMxcsr, kH>(s, d, n, p.stream) : roundRow<D, RoundNearestEven, kH>(s, d, n, p.stream);
+      return nearest ? roundRow<D, RoundNearestAway, kH>(s, d, n, p.stream) : roundRow<D, kAwayByRemainder, kH>(s, d, n, p.stream);
+    };
+    return p.nan == kHi<D> ? run(std::true_type{}) : run(std::false_type{});
   }
   (void)p;
   return i;
@@ -277,8 +315,10 @@ StatusCode convert(const S* s, int sStep, D* d, int dStep, ImageSize roi, const 
     }
     constexpr int kElems = kLayout == kAC4 ? 4 : kLayout;
     Params q = p;
-    if constexpr (kRule == kExact && kLayout != kAC4 && std::is_integral_v<S> && sizeof(S) <= 2 &&
-                  (std::is_same_v<D, float> || std::is_same_v<D, std::int32_t>)) {
+    constexpr bool kWidening = kRule == kExact && std::is_integral_v<S> && sizeof(S) <= 2 &&
+                               (std::is_same_v<D, float> || std::is_same_v<D, std::int32_t>);
+    constexpr bool kToBytes = kRule == kRound && sizeof(D) == 1 && pack::kPack4;
+    if constexpr (kLayout != kAC4 && (kWidening || kToBytes)) {
       // Images whose bytes moved reach the largest cache are written past it.
       const std::int64_t n = std::int64_t{roi.width} * kElems * roi.height;
       std::int32_t cache = 0;

@@ -397,6 +397,37 @@ TEST(ImageConvert, CallerMxcsrUnchanged) {
   EXPECT_EQ(u[3], 255);
 }
 
+// Rows long enough for the vector forms give the results of their modes
+// under each of the four rounding fields of the caller's MXCSR (halves,
+// values beside them, NaN and infinities among the sources).
+TEST(ImageConvert, VectorRowsUnderEveryMxcsrRounding) {
+  ovktest::FpEnvGuard guard;
+  const uint32_t saved = ovktest::getMxcsr();
+  const int n = 1000;
+  const std::vector<float> src = values<float>(n, 24);
+  std::vector<uint8_t> u(n);
+  std::vector<int8_t> s8(n);
+  std::vector<uint16_t> u16(n);
+  std::vector<int16_t> s16(n);
+  for (uint32_t field : {0x0000u, 0x2000u, 0x4000u, 0x6000u})
+    for (int m : {0, 1, 2}) {
+      ovktest::setMxcsr((saved & ~0x6000u) | field);
+      ASSERT_EQ(ovkiConvert_32f8u_C1R(src.data(), 4 * n, u.data(), n, ImageSize{n, 1}, m), StatusOk);
+      ASSERT_EQ(ovkiConvert_32f8s_C1R(src.data(), 4 * n, s8.data(), n, ImageSize{n, 1}, m), StatusOk);
+      ASSERT_EQ(ovkiConvert_32f16u_C1R(src.data(), 4 * n, u16.data(), 2 * n, ImageSize{n, 1}, m), StatusOk);
+      ASSERT_EQ(ovkiConvert_32f16s_C1R(src.data(), 4 * n, s16.data(), 2 * n, ImageSize{n, 1}, m), StatusOk);
+      ovktest::setMxcsr(saved);
+      const Ref r8u{rRound, m, 0, 1LL << 40, m == 2 ? 255.0L : 0.0L}, r8s{rRound, m, 0, 1LL << 40, 127.0L};
+      const Ref r16u{rRound, m, 0, 1LL << 40, 0.0L}, r16s{rRound, m, 0, 1LL << 40, 32767.0L};
+      for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(u[i], (refOf<float, uint8_t>(src[i], r8u))) << field << " " << m << " " << src[i];
+        ASSERT_EQ(s8[i], (refOf<float, int8_t>(src[i], r8s))) << field << " " << m << " " << src[i];
+        ASSERT_EQ(u16[i], (refOf<float, uint16_t>(src[i], r16u))) << field << " " << m << " " << src[i];
+        ASSERT_EQ(s16[i], (refOf<float, int16_t>(src[i], r16s))) << field << " " << m << " " << src[i];
+      }
+    }
+}
+
 // Widening of images that reach the largest cache writes with
 // non-temporal stores: the same values, at every destination alignment, and
 // with a failed cache query.
@@ -404,7 +435,7 @@ TEST(ImageConvert, StreamingWideningMatches) {
   const int w = 1000, h = 70;
   std::vector<uint8_t> s8 = values<uint8_t>(static_cast<size_t>(w) * h + 8, 21);
   std::vector<int16_t> s16 = values<int16_t>(static_cast<size_t>(w) * h + 8, 22);
-  for (int cache : {1 << 20, 0}) {
+  for (int cache : {1 << 20, 1 << 16, 0}) {
     ovkCoreOverrideCacheSize(1, cache, cache ? StatusOk : StatusFailed);
     for (int off : {0, 1, 3}) {
       std::vector<float> f(static_cast<size_t>(w) * h + 8, -1.0f);
@@ -421,6 +452,38 @@ TEST(ImageConvert, StreamingWideningMatches) {
       EXPECT_EQ(f[off + w * h], -1.0f);
     }
   }
+  ovkCoreOverrideCacheSize(0, 0, StatusOk);
+}
+
+// 32f to bytes over regions that reach the largest cache streams the
+// destination from each row's first 64-byte boundary: every mode and NaN
+// rule, rows starting at every distance from that boundary, padded and
+// contiguous rows, bytes beyond the rows untouched.
+TEST(ImageConvert, StreamingToBytesMatches) {
+  const int w = 1000, h = 70;
+  const std::vector<float> src = values<float>(static_cast<size_t>(w) * h, 23);
+  ovkCoreOverrideCacheSize(1, 1 << 16, StatusOk);
+  for (int mode : {0, 1, 2})
+    for (int off : {0, 1, 31, 33, 63})
+      for (int pad : {0, 5}) {
+        const int step = w + pad;
+        std::vector<uint8_t> u(static_cast<size_t>(step) * h + 128, 0xA5), s8 = u;
+        ASSERT_EQ(ovkiConvert_32f8u_C1R(src.data(), 4 * w, u.data() + off, step, ImageSize{w, h}, mode), StatusOk);
+        ASSERT_EQ(ovkiConvert_32f8s_C1R(src.data(), 4 * w, reinterpret_cast<int8_t*>(s8.data()) + off, step, ImageSize{w, h}, mode),
+                  StatusOk);
+        const Ref ru{rRound, mode, 0, 1LL << 40, mode == 2 ? 255.0L : 0.0L}, rs{rRound, mode, 0, 1LL << 40, 127.0L};
+        for (size_t k = 0; k < u.size(); ++k) {
+          const long long at = static_cast<long long>(k) - off, r = at / step, x = at % step;
+          if (at < 0 || r >= h || x >= w) {
+            ASSERT_EQ(u[k], 0xA5) << k;
+            ASSERT_EQ(s8[k], 0xA5) << k;
+            continue;
+          }
+          const float v = src[r * w + x];
+          ASSERT_EQ(u[k], (refOf<float, uint8_t>(v, ru))) << mode << " " << off << " " << pad << " " << at;
+          ASSERT_EQ(static_cast<int8_t>(s8[k]), (refOf<float, int8_t>(v, rs))) << mode << " " << off << " " << pad << " " << at;
+        }
+      }
   ovkCoreOverrideCacheSize(0, 0, StatusOk);
 }
 
