@@ -231,6 +231,7 @@ StatusCode complexMethod(EngineDftSpec* spec, int m, const Cplx<T>* root, int ba
       for (int j = 0; j < kPfMaxRecords; ++j) spec->plan.stages[j].radix = probe.stages[j].radix;
       pfInit<T>(spec, m, root, base, cursor);
       spec->straight = m == spec->n && pfStraight<T>(spec, m) ? 1 : 0;
+      spec->halfWidens = pfHalfWidens<T>(spec) ? 1 : 0;
     }
     return StatusOk;
   }
@@ -514,6 +515,8 @@ __attribute__((noinline)) StatusCode straightScaled(const Cplx<T>* src, Cplx<T>*
   return StatusOk;
 }
 
+}  // namespace
+
 // dftComplex of a straight plan (n > 16 and not a power of two: the plan
 // needs its work buffer). Both paths end in a jump, so that the checks take
 // no frame of their own.
@@ -526,8 +529,6 @@ StatusCode dftStraight(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* sp
     return straightScaled<T, kInv>(src, dst, spec, align64<uint8_t>(work));
   return ownscDftPrimeFactStraight<T, kInv>(spec, src, dst, align64<uint8_t>(work));
 }
-
-}  // namespace
 
 template <class T, bool kInv>
 DftComplexFn<T> dftComplexEntry(const EngineDftSpec* spec) {
@@ -564,7 +565,8 @@ template <bool kInv>
 HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
                          uint8_t* work, Complex16f* half) {
   if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !work) return HalfRun::none;
-  if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0) return HalfRun::none;
+  if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0 || spec->halfWidens)
+    return HalfRun::none;
   const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
   // scale 1 for an unscaled result: the last stage then only rounds
   const HalfRun r = ownscDftPrimeFactHalf<kInv>(spec, src, dst, align64<uint8_t>(work), half,
@@ -798,6 +800,10 @@ OVK_DFT_TYPE(R64f)
                                           uint8_t*);                                      \
   template DftComplexFn<T> dftComplexEntry<T, false>(const EngineDftSpec*);               \
   template DftComplexFn<T> dftComplexEntry<T, true>(const EngineDftSpec*);                \
+  template StatusCode dftStraight<T, false>(const Cplx<T>*, Cplx<T>*, const EngineDftSpec*, \
+                                            uint8_t*);                                    \
+  template StatusCode dftStraight<T, true>(const Cplx<T>*, Cplx<T>*, const EngineDftSpec*,  \
+                                           uint8_t*);                                     \
   template StatusCode dftSplit<T, false>(const T*, const T*, T*, T*, const EngineDftSpec*, \
                                          uint8_t*);                                       \
   template StatusCode dftSplit<T, true>(const T*, const T*, T*, T*, const EngineDftSpec*,  \

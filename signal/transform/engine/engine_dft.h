@@ -70,6 +70,7 @@ struct EngineDftSpec {
   // stage table of the straight schedule.
   void (*straightFirst[2])();
   uint8_t straightStage[ovk::engine::kPfMaxRecords];
+  uint8_t halfWidens;  // half-precision input is widened before the plan runs
 };
 
 namespace ovk::engine {
@@ -107,9 +108,11 @@ StatusCode dftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spe
 template <class T>
 using DftComplexFn = StatusCode (*)(const Cplx<T>*, Cplx<T>*, const EngineDftSpec*, uint8_t*);
 // The entry that serves a built spec as dftComplex does: for straight plans
-// one that goes to the plan's kernels with nothing else between.
+// dftStraight, which goes to the plan's kernels with nothing else between.
 template <class T, bool kInv>
 DftComplexFn<T> dftComplexEntry(const EngineDftSpec* spec);
+template <class T, bool kInv>
+StatusCode dftStraight(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* spec, uint8_t* work);
 // What a half-input run wrote: nothing, the single-precision result in dst,
 // or the half-precision result.
 enum class HalfRun { none, single, half };

@@ -600,6 +600,16 @@ bool fusesThreeFour(const PrimeFactorPlan& p) {
 
 }  // namespace
 
+template <class T>
+bool pfHalfWidens(const EngineDftSpec* spec) {
+  const PrimeFactorPlan& p = spec->plan;
+  const int c = p.lastStage;
+  const PrimeFactorStage& s = p.stages[c];
+  return sizeof(T) == 4 && c == 0 && !fusesThreeFour(p) &&
+         primeFirstInterleaved(p.stages[c + 1].radix, uint32_t(s.stride), uint32_t(s.radix),
+                               uint32_t(s.blockCount));
+}
+
 template <bool kInv>
 HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
                               uint8_t* work, Complex16f* half, float scale) {
@@ -651,6 +661,7 @@ template HalfRun ownscDftPrimeFactHalf<true>(const EngineDftSpec*, const Complex
 
 #define OVK_PF(T)                                                                           \
   template bool pfStraight<T>(EngineDftSpec*, int);                                         \
+  template bool pfHalfWidens<T>(const EngineDftSpec*);                                      \
   template StatusCode ownscDftPrimeFactStraight<T, false>(const EngineDftSpec*, const Cplx<T>*, \
                                                           Cplx<T>*, uint8_t*);              \
   template StatusCode ownscDftPrimeFactStraight<T, true>(const EngineDftSpec*, const Cplx<T>*,  \

@@ -52,6 +52,13 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
 // kernel. With half non-null and a dedicated radix stage last, that stage
 // writes the result to half instead of dst (each part multiplied by scale,
 // then rounded to half: the bits of scaling dst and rounding it after).
+// Whether half-precision input runs faster widened whole before the plan
+// than read by its first stage (ownscDftPrimeFactHalf): the plans of one
+// twiddled record whose single-precision first stage runs on interleaved
+// values.
+template <class T>
+bool pfHalfWidens(const EngineDftSpec* spec);
+
 template <bool kInv>
 HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
                               uint8_t* work, Complex16f* half, float scale);

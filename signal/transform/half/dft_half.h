@@ -198,7 +198,9 @@ engine::HalfRun dftHalfInEngine(const Complex16f* src, Complex32f* out, Complex1
   const DftSpec* f = nullptr;
   if (dftSpecOf<Domain::sc1d>(inner, &f) != StatusOk) return engine::HalfRun::none;
   const auto* s = dftStateOf<Domain::sc1d, desc::CplxState<float>>(f);
-  if (!s || (kInv ? s->dftInv : s->dftFwd) != engine::dftComplex<float, kInv>) return engine::HalfRun::none;
+  if (!s) return engine::HalfRun::none;
+  const auto fn = kInv ? s->dftInv : s->dftFwd;
+  if (fn != engine::dftComplex<float, kInv> && fn != engine::dftStraight<float, kInv>) return engine::HalfRun::none;
   return engine::dftComplexHalfIn<kInv>(src, out, s->dftSpec, work, dst);
 }
 

@@ -1140,6 +1140,12 @@ constexpr bool kIlvOneGroup = kIlvGroup<T, P> || P == 14 || P == 16 || P == 9 ||
 // Transforms a vector on interleaved values.
 template <class T>
 constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
+// Whether the single-source kernel runs the group on interleaved values
+// (ilvGroup).
+template <class T, int P>
+constexpr bool ilvGroupRuns(uint32_t stride, uint32_t m, uint32_t count) {
+  return kIlvOneGroup<T, P> && count == 1 && stride == 1 && m >= kIlvLanes<T>;
+}
 
 // kIlvLanes transforms on interleaved values: their inputs are consecutive
 // elements at in + q*row (parts), transform l writes its P outputs as the
@@ -1254,7 +1260,7 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
     return run - at < uint32_t(kL) && run >= uint32_t(kL) ? run - uint32_t(kL) : at;
   };
   if constexpr (kIlvOneGroup<T, P> && !kHalfSource<S>) {
-    if (count == 1 && stride == 1 && m >= kIlvLanes<T>) {
+    if (ilvGroupRuns<T, P>(stride, m, count)) {
       ilvGroup<T, P, kInv>(src, dst, m);
       return;
     }
@@ -1792,6 +1798,18 @@ struct HalfFirstKernels {
 template <bool kInv>
 PrimeFirstHalfFn primeFirstHalfKernel(int P) {
   return P >= 0 && P < 17 ? HalfFirstKernels<kInv>::kFirst[P] : nullptr;
+}
+
+bool primeFirstInterleaved(int P, uint32_t stride, uint32_t m, uint32_t count) {
+  using Fn = bool (*)(uint32_t, uint32_t, uint32_t);
+  static constexpr Fn kTable[17] = {
+      nullptr,                  nullptr,                  nullptr,
+      ilvGroupRuns<float, 3>,   ilvGroupRuns<float, 4>,   ilvGroupRuns<float, 5>,
+      ilvGroupRuns<float, 6>,   ilvGroupRuns<float, 7>,   ilvGroupRuns<float, 8>,
+      ilvGroupRuns<float, 9>,   ilvGroupRuns<float, 10>,  ilvGroupRuns<float, 11>,
+      ilvGroupRuns<float, 12>,  ilvGroupRuns<float, 13>,  ilvGroupRuns<float, 14>,
+      ilvGroupRuns<float, 15>,  ilvGroupRuns<float, 16>};
+  return P >= 3 && P < 17 && kTable[P](stride, m, count);
 }
 template <bool kInv>
 PrimeLeavesHalfFn primeLeavesHalfKernel(int P) {
