@@ -129,13 +129,10 @@ inline hn::Vec<DRun<T>> joinGroups(const hn::Vec<DT<T>>* q) {
 
 // Channels 0-2 of n interleaved four-element pixels at b (an aligned local
 // buffer, fourth elements anything) stored to d with the fourth element of
-// every destination pixel neither read nor written. 16-bit elements go by
-// 32-bit masked stores (VPMASKMOVD writes nothing in a masked-off lane and
-// may start at any byte): the even lanes (channels 0 and 1), then, two bytes
-// on, the even lanes of the vector moved down two bytes (channels 1 and 2).
-// Floats go by the masked 32-bit store with the destination prefetched
-// (25-30% faster than a 64-bit and a 32-bit copy a pixel); bytes as two and
-// one a pixel, as every four bytes of 8u pixels hold a fourth element.
+// every destination pixel neither read nor written: 16-bit elements and
+// floats by storeThreeOfFour (masked stores with AVX-512, a store pair a
+// pixel with AVX2, where 32-bit masked stores measure slower); bytes as two
+// and one a pixel, as every four bytes of 8u pixels hold a fourth element.
 template <class T>
 inline void storeThree(const T* b, T* d, int n) {
   const auto* bb = reinterpret_cast<const std::uint8_t*>(b);
@@ -150,21 +147,10 @@ inline void storeThree(const T* b, T* d, int n) {
       ovk::store<std::uint16_t>(db + 4 * p + 4, static_cast<std::uint16_t>(x >> 32));
       db[4 * p + 6] = static_cast<std::uint8_t>(x >> 48);
     }
-  } else if constexpr (sizeof(T) == 4) {
-    const hn::CappedTag<float, 8> df;
-    const int vl = static_cast<int>(hn::Lanes(df));
-    for (int o = 0; o < 4 * n; o += vl)
-      simd::storeThreeOfFour(df, hn::Load(df, reinterpret_cast<const float*>(b) + o), reinterpret_cast<float*>(d) + o);
   } else {
-    const hn::CappedTag<std::uint32_t, 8> du;
-    const int vb = static_cast<int>(4 * hn::Lanes(du));
-    const auto lane = hn::Iota(du, 0);
-    const auto m = hn::Eq(hn::And(lane, hn::Set(du, 1u)), hn::Zero(du));
-    for (int o = 0; o < n * 4 * static_cast<int>(sizeof(T)); o += vb) {
-      const auto v = hn::Load(du, reinterpret_cast<const std::uint32_t*>(bb + o));
-      hn::BlendedStore(v, m, du, reinterpret_cast<std::uint32_t*>(db + o));
-      hn::BlendedStore(hn::ShiftRightBytes<2>(du, v), m, du, reinterpret_cast<std::uint32_t*>(db + o + 2));
-    }
+    const hn::CappedTag<T, 32 / sizeof(T)> dt;
+    const int vl = static_cast<int>(hn::Lanes(dt));
+    for (int o = 0; o < 4 * n; o += vl) simd::storeThreeOfFour(dt, hn::Load(dt, b + o), d + o);
   }
 }
 

@@ -2,11 +2,12 @@
 // neither read nor write the fourth, so a concurrent writer of that channel
 // keeps its value and a last pixel whose fourth element starts an
 // inaccessible page is safe. One entry over the lane sizes: a masked store
-// with AVX-512, and for 32-bit lanes (VMASKMOVPS/VPMASKMOVD) with AVX2. AVX2
-// has no byte or 16-bit mask (MASKMOVDQU has, but it streams past the cache
-// and measures two to three times slower) and Highway's blended store goes
-// element by element there, so bytes go as a 2+1-byte and 16-bit lanes as a
-// 4+2-byte store pair a pixel.
+// with AVX-512; with AVX2 a store pair a pixel: 2+1 bytes for bytes, 4+2
+// for 16-bit lanes, 8+4 for 32-bit lanes. AVX2 has no byte or 16-bit mask
+// (MASKMOVDQU has, but it streams past the cache and measures two to three
+// times slower), Highway's blended store goes element by element there, and
+// its 32-bit masked stores (VMASKMOVPS/VPMASKMOVD) measure 1.3 to 2.4 times
+// slower than the pair (most where a store crosses a cache line).
 #ifndef OVK_CORE_SIMD_THREE_OF_FOUR_H
 #define OVK_CORE_SIMD_THREE_OF_FOUR_H
 
@@ -59,7 +60,18 @@ inline void storeThreeOfFour(D d, hnt::Vec<D> v, T* p) {
 #else
   auto* q = reinterpret_cast<std::uint8_t*>(p);
   if constexpr (sizeof(T) == 4) {
-    blendThreeOfFour(d, v, p);
+    // Each 128-bit block (one pixel): its low 64 bits, then lane 2.
+    const auto w = hnt::BitCast(hnt::RebindToSigned<D>(), v).raw;
+    auto pixel = [](std::uint8_t* r, __m128i x) {
+      _mm_storeu_si64(r, x);
+      _mm_storeu_si32(r + 8, _mm_unpackhi_epi64(x, x));
+    };
+    if constexpr (sizeof(w) == 32) {
+      pixel(q, _mm256_castsi256_si128(w));
+      if constexpr (kLanes == 8) pixel(q + 16, _mm256_extracti128_si256(w, 1));
+    } else {
+      pixel(q, w);
+    }
   } else if constexpr (sizeof(T) == 1 && kFromLanes && kLanes >= 16) {
     // Four pixels of x to r.
     const auto quarter = [](std::uint8_t* r, __m128i x) {
