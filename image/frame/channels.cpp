@@ -5,9 +5,9 @@
 // pixels go one by one through a local copy of the pixel, so a pixel is read
 // whole before it is written and equal source and destination rows are safe.
 // Channels the map keeps are neither read nor written: blocks store only the
-// written bytes (byte-masked stores with AVX-512; with AVX2 32-bit lane masks
-// for four-byte elements and store pairs for three of four channels, else
-// element by element).
+// written bytes (byte-masked stores with AVX-512; with AVX2 store pairs for
+// three of four channels of one- and two-byte elements, else element by
+// element).
 #include <cstring>
 
 #include <hwy/highway.h>
@@ -87,7 +87,10 @@ struct Kept {
     }
     if (w != 0 && (w & (w - 1)) == 0) single = __builtin_ctz(static_cast<unsigned>(w));
 #if HWY_TARGET > HWY_AVX3
-    vector = !any || sizeof(T) == 4 || (CD == 4 && w == 7);
+    // AVX2 stores elements 0-2 of four-element pixels of one- and two-byte
+    // elements as store pairs; other kept maps go element by element, which
+    // measures faster than 32-bit masked stores (VPMASKMOVD).
+    vector = !any || (sizeof(T) < 4 && CD == 4 && w == 7);
 #endif
     if (!any || !vector) return;
     const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(hn::ScalableTag<std::uint8_t>()));
@@ -99,28 +102,25 @@ struct Kept {
 };
 
 // Stores the bytes of v where `written` is all ones and nothing else. With
-// AVX2 the bytes written must be whole four-byte elements, or elements 0-2
-// of every four-element pixel starting at p.
+// AVX2 the bytes written must be elements 0-2 of every four-element pixel
+// starting at p.
 template <class T, class D8>
-HWY_INLINE void storeWritten([[maybe_unused]] D8 d8, hn::Vec<D8> v, hn::Vec<D8> written, std::uint8_t* p) {
+HWY_INLINE void storeWritten([[maybe_unused]] D8 d8, hn::Vec<D8> v, [[maybe_unused]] hn::Vec<D8> written,
+                             std::uint8_t* p) {
 #if HWY_TARGET <= HWY_AVX3
   hn::BlendedStore(v, hn::MaskFromVec(written), d8, p);
 #else
-  if constexpr (sizeof(T) == 4) {
-    const hn::Repartition<std::uint32_t, D8> d32;
-    hn::BlendedStore(hn::BitCast(d32, v), hn::MaskFromVec(hn::BitCast(d32, written)), d32,
-                     reinterpret_cast<std::uint32_t*>(p));
-  } else {
-    const hn::Repartition<T, D8> dt;
-    simd::storeThreeOfFour(dt, hn::BitCast(dt, v), reinterpret_cast<T*>(p));
-  }
+  const hn::Repartition<T, D8> dt;
+  simd::storeThreeOfFour(dt, hn::BitCast(dt, v), reinterpret_cast<T*>(p));
 #endif
 }
 
 // Element by element: channel k.single of each pixel from source channel
-// map[k.single] or the value; other maps pixel by pixel.
+// map[k.single] or the value; other maps pixel by pixel, the written
+// channels all read before any is stored (equal rows are safe). Only the
+// channels the map names are read.
 template <class T, int CS, int CD>
-void keptRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t x, std::int64_t n, const int* map, const T* value,
+void keptRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map, const T* value,
              const Kept<T, CD>& k) {
   constexpr std::int64_t E = sizeof(T);
   if (k.single >= 0) {
@@ -128,20 +128,29 @@ void keptRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t x, std::int64_
     std::uint8_t* dp = d + k.single * E;
     if (m >= 0) {
       const std::uint8_t* sp = s + m * E;
-      for (; x < n; ++x) std::memcpy(dp + x * CD * E, sp + x * CS * E, E);
+      for (std::int64_t x = 0; x < n; ++x) std::memcpy(dp + x * CD * E, sp + x * CS * E, E);
     } else {
-      for (; x < n; ++x) std::memcpy(dp + x * CD * E, value, E);
+      for (std::int64_t x = 0; x < n; ++x) std::memcpy(dp + x * CD * E, value, E);
     }
     return;
   }
-  const int readElems = readCount(map, CD);
-  for (; x < n; ++x) mapPixel<T, CS, CD>(s + x * CS * E, d + x * CD * E, map, value, readElems);
+  for (std::int64_t x = 0; x < n; ++x) {
+    const std::uint8_t* sp = s + x * CS * E;
+    std::uint8_t* dp = d + x * CD * E;
+    T out[CD];
+    for (int i = 0; i < CD; ++i) {
+      if (map[i] >= 0) std::memcpy(&out[i], sp + map[i] * E, E);
+      else out[i] = *value;
+    }
+    for (int i = 0; i < CD; ++i)
+      if (map[i] != kMapKeep) std::memcpy(dp + i * E, &out[i], E);
+  }
 }
 
 template <class T, int CS, int CD>
 void mapRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map, const T* value,
             const Kept<T, CD>& k) {
-  if (!k.vector) return keptRow<T, CS, CD>(s, d, 0, n, map, value, k);
+  if (!k.vector) return keptRow<T, CS, CD>(s, d, n, map, value, k);
   const hn::ScalableTag<T> dt;
   const hn::Repartition<std::uint8_t, decltype(dt)> d8;
   using V = hn::Vec<decltype(dt)>;
@@ -177,7 +186,7 @@ void shuffleRow4(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
   const hn::ScalableTag<std::uint8_t> d8;
   const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(d8));
   T value{};
-  if (!k.vector) return keptRow<T, 4, 4>(s, d, 0, n, map, &value, k);
+  if (!k.vector) return keptRow<T, 4, 4>(s, d, n, map, &value, k);
   alignas(64) std::uint8_t idx[hn::MaxLanes(d8)];
   for (std::int64_t b = 0; b < lanes; ++b) {
     const std::int64_t inBlock = b % 16, pixel = inBlock / (4 * sizeof(T)), ch = inBlock % (4 * sizeof(T)) / sizeof(T);
@@ -243,7 +252,7 @@ void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
   constexpr int kP = 3 * sizeof(T);
   if (!k.vector) {
     T value{};
-    return keptRow<T, 3, 3>(s, d, 0, n, map, &value, k);
+    return keptRow<T, 3, 3>(s, d, n, map, &value, k);
   }
   if constexpr (sizeof(T) == 1) {
     const std::int64_t bytes = n * kP;
