@@ -197,7 +197,7 @@ struct Rows {
   const T* row(std::int64_t i) const { return reinterpret_cast<const T*>(src + i * step); }
 
   // Outputs 0, 1 (left) or width - 2, width - 1 (right) of a one-channel
-  // integer row for three and five taps: outer pair first.
+  // integer row for three and five taps (r at most 2): outer pair first.
   void inlineEnd(const T* p, float* out, bool left) const {
     const int kind = border & 0xF;
     const std::int64_t N = width - 1;
@@ -207,11 +207,15 @@ struct Rows {
       if (kind == BorderReplicate) return static_cast<float>(ovk::load<T>(p + (i < 0 ? 0 : N)));
       return static_cast<float>(ovk::load<T>(p + (i < 0 ? -i : 2 * N - i)));
     };
+    // The 3r values the r outputs read, each through the border rule once.
     const std::int64_t x0 = left ? 0 : width - r;
-    for (std::int64_t x = x0; x < x0 + r; ++x) {
-      float t = w[0] * (e(x - r) + e(x + r));
-      for (int d = r - 1; d >= 1; --d) t = std::fma(w[r - d], e(x - d) + e(x + d), t);
-      out[x] = std::fma(w[r], e(x), t);
+    float v[6];
+    for (int j = 0; j < 3 * r; ++j) v[j] = e(x0 - r + j);
+    for (int i = 0; i < r; ++i) {
+      const float* c = v + r + i;
+      float t = w[0] * (c[-r] + c[r]);
+      for (int d = r - 1; d >= 1; --d) t = std::fma(w[r - d], c[-d] + c[d], t);
+      out[x0 + i] = std::fma(w[r], c[0], t);
     }
   }
 
