@@ -623,6 +623,22 @@ StatusCode inv(const std::uint8_t* pSrc, std::uint8_t* pDst, std::int32_t len, s
   }
   std::memcpy(pBuffer, count, sizeof count);
   std::uint8_t* succ = pBuffer + 1024;
+  if (len <= (1 << 24)) {
+    // Each successor word also carries the byte at the successor (index in
+    // the high 24 bits): the walk then takes one load per output byte, not a
+    // second one at a random place of the input.
+    for (std::int32_t i = 0; i < len; ++i) {
+      const std::int32_t at = count[pSrc[i]]++;
+      const std::uint32_t w = static_cast<std::uint32_t>(i) << 8 | pSrc[i];
+      std::memcpy(succ + 4 * static_cast<std::int64_t>(at), &w, 4);
+    }
+    std::uint32_t w = static_cast<std::uint32_t>(index) << 8;
+    for (std::int32_t i = 0; i < len; ++i) {
+      std::memcpy(&w, succ + 4 * static_cast<std::int64_t>(w >> 8), 4);
+      pDst[i] = static_cast<std::uint8_t>(w);
+    }
+    return StatusOk;
+  }
   for (std::int32_t i = 0; i < len; ++i) {
     const std::int32_t at = count[pSrc[i]]++;
     std::memcpy(succ + 4 * static_cast<std::int64_t>(at), &i, 4);
