@@ -508,6 +508,14 @@ inline void plainCubicRow8uC1(const std::uint8_t* src, int srcStep, std::uint8_t
   }
 }
 
+// The vector unchanged, its value hidden from the optimiser (an empty
+// assembler statement; Highway has no such op).
+template <class V>
+inline V opaque(V v) {
+  asm("" : "+x"(v.raw));
+  return v;
+}
+
 // Adjacent-lane sums (a0 + a1, a2 + a3, b0 + b1, b2 + b3): Highway has no
 // horizontal pair add on four lanes.
 inline __m128 pairSums(__m128 a, __m128 b) { return _mm_hadd_ps(a, b); }
@@ -517,6 +525,13 @@ inline __m128 pairSums(__m128 a, __m128 b) { return _mm_hadd_ps(a, b); }
 // products summed in pairs (p0 w0 + p1 w1) + (p2 w2 + p3 w3), then the rows
 // (R0 v0 + R2 v2) + (R1 v1 + R3 v3), the sums and roundings of the scalar
 // route.
+//
+// Blocks of eight positions go first, one position per lane: each window
+// row's four taps of the eight positions are loaded as 128-bit rows and
+// transposed, so that every product and sum above is one lane-wise vector
+// operation. Rejected lanes (NaN among them) compute at (0, 0) and are not
+// stored; a NaN result goes back to the per-position route, as do images of
+// 2^31 bytes or more, or narrower or lower than four pixels.
 inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const float* xm, const float* ym, int width,
                                const Clip& c) {
   const Bounds<float> b(c);
@@ -535,9 +550,8 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
   };
   const std::ptrdiff_t step = srcStep;
   const std::int64_t lim = lastByte(srcStep, c.xLast, c.yLast, 4);
-  for (int i = 0; i < width; ++i) {
-    const float x = region::ld(xm, i), y = region::ld(ym, i);
-    if (!b.inside(x, y)) continue;
+  // Position k, inside the rectangle.
+  const auto one = [&](int k, float x, float y) {
     const std::int64_t sx = cubicStart(x, c.xLast), sy = cubicStart(y, c.yLast);
     const V4 wx = weights((x - static_cast<float>(sx)) - 1.0f);
     const V4 wy = weights((y - static_cast<float>(sy)) - 1.0f);
@@ -549,7 +563,91 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
     const V4 r{pairSums(pairSums(a[0].raw, a[1].raw), pairSums(a[2].raw, a[3].raw))};
     const V4 q = hn::Mul(r, wy);
     const V4 t = hn::Add(q, hn::ConcatUpperUpper(d4, q, q));
-    region::st(dst, i, hn::GetLane(t) + hn::ExtractLane(t, 1));
+    region::st(dst, k, hn::GetLane(t) + hn::ExtractLane(t, 1));
+  };
+  int i = 0;
+#if HWY_TARGET <= HWY_AVX2
+  if (srcStep > 0 && std::int64_t{srcStep} * (c.yLast + 1) < (std::int64_t{1} << 31) - 64 && c.xLast >= 3 &&
+      c.yLast >= 3) {
+    const hn::FixedTag<float, 8> df;
+    const hn::RebindToSigned<decltype(df)> di;
+    const hn::Repartition<double, decltype(df)> dd;
+    using VF = hn::Vec<decltype(df)>;
+    using VI = hn::Vec<decltype(di)>;
+    const VF vxMin = hn::Set(df, b.xMin), vxMax = hn::Set(df, b.xMax);
+    const VF vyMin = hn::Set(df, b.yMin), vyMax = hn::Set(df, b.yMax);
+    // The four column weights of one axis, lane by lane as `weights` below.
+    // The coefficients are opaque to the compiler, which would otherwise
+    // rewrite a sum with a product by a negative constant as a difference:
+    // the same number in round-to-nearest only, and the results follow the
+    // thread's rounding mode.
+    VF k[4][4];
+    for (int p = 0; p < 4; ++p)
+      for (int j = 0; j < 4; ++j) k[p][j] = opaque(hn::Set(df, kC[p][j]));
+    const auto axis = [&](VF v, int last, VI& start, VF* w) {
+      start = cubicStartLanes(di, v, last);
+      const VF u = hn::Sub(hn::Sub(v, hn::ConvertTo(df, start)), hn::Set(df, 1.0f));
+      const VF u2 = hn::Mul(u, u), u3 = hn::Mul(u, u2);
+      for (int j = 0; j < 4; ++j)
+        w[j] = hn::Add(hn::Add(hn::Mul(k[3][j], u3), hn::Mul(k[2][j], u2)), hn::Add(hn::Mul(k[1][j], u), k[0][j]));
+    };
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(src);
+    alignas(32) std::int32_t o[8];
+    for (; i + 8 <= width; i += 8) {
+      VF x = hn::LoadU(df, xm + i), y = hn::LoadU(df, ym + i);
+      const auto in = hn::And(hn::And(hn::Ge(x, vxMin), hn::Le(x, vxMax)), hn::And(hn::Ge(y, vyMin), hn::Le(y, vyMax)));
+      if (hn::AllFalse(df, in)) continue;
+      x = hn::IfThenElseZero(in, x);
+      y = hn::IfThenElseZero(in, y);
+      VI sx, sy;
+      VF wx[4], wy[4];
+      axis(x, c.xLast, sx, wx);
+      axis(y, c.yLast, sy, wy);
+      const VI off = hn::Add(hn::Mul(sy, hn::Set(di, srcStep)), hn::ShiftLeft<2>(sx));
+      const VI bottom = hn::Add(off, hn::Set(di, 3 * srcStep));
+      prefetchBelow(src, srcStep, hn::GetLane(bottom), hn::ExtractLane(bottom, 7), lim);
+      hn::Store(off, di, o);
+      VF q[4];
+      for (int j = 0; j < 4; ++j) {
+        const std::ptrdiff_t rj = j * step;
+        // Rows of positions k and k + 4 side by side, then a 4 x 4
+        // transpose in each half: tap m of the eight positions in t[m].
+        VF a[4];
+        for (int k = 0; k < 4; ++k)
+          a[k] = hn::Combine(df, hn::LoadU(d4, reinterpret_cast<const float*>(bytes + o[k + 4] + rj)),
+                             hn::LoadU(d4, reinterpret_cast<const float*>(bytes + o[k] + rj)));
+        const VF e0 = hn::InterleaveLower(df, a[0], a[1]), e1 = hn::InterleaveLower(df, a[2], a[3]);
+        const VF e2 = hn::InterleaveUpper(df, a[0], a[1]), e3 = hn::InterleaveUpper(df, a[2], a[3]);
+        const auto lo = [&](VF u, VF v) {
+          return hn::BitCast(df, hn::InterleaveLower(dd, hn::BitCast(dd, u), hn::BitCast(dd, v)));
+        };
+        const auto hi = [&](VF u, VF v) {
+          return hn::BitCast(df, hn::InterleaveUpper(dd, hn::BitCast(dd, u), hn::BitCast(dd, v)));
+        };
+        const VF t0 = lo(e0, e1), t1 = hi(e0, e1), t2 = lo(e2, e3), t3 = hi(e2, e3);
+        const VF r = hn::Add(hn::Add(hn::Mul(t0, wx[0]), hn::Mul(t1, wx[1])),
+                             hn::Add(hn::Mul(t2, wx[2]), hn::Mul(t3, wx[3])));
+        q[j] = hn::Mul(r, wy[j]);
+      }
+      const VF v = hn::Add(hn::Add(q[0], q[2]), hn::Add(q[1], q[3]));
+      // A NaN result (the image holds a NaN or infinity) takes the
+      // per-position route, whose NaN is the one the order of its
+      // operands selects; every other result is the same number.
+      const auto nan = hn::And(in, hn::IsNaN(v));
+      if (hn::AllFalse(df, nan)) {
+        storeKept(df, v, in, dst + i);
+        continue;
+      }
+      hn::BlendedStore(v, hn::AndNot(nan, in), df, dst + i);
+      hn::Store(hn::VecFromMask(di, hn::RebindMask(di, nan)), di, o);
+      for (int j = 0; j < 8; ++j)
+        if (o[j]) one(i + j, region::ld(xm, i + j), region::ld(ym, i + j));
+    }
+  }
+#endif
+  for (; i < width; ++i) {
+    const float x = region::ld(xm, i), y = region::ld(ym, i);
+    if (b.inside(x, y)) one(i, x, y);
   }
 }
 
