@@ -530,8 +530,8 @@ inline __m128 pairSums(__m128 a, __m128 b) { return _mm_hadd_ps(a, b); }
 // row's four taps of the eight positions are loaded as 128-bit rows and
 // transposed, so that every product and sum above is one lane-wise vector
 // operation. Rejected lanes (NaN among them) compute at (0, 0) and are not
-// stored. Images of 2^31 bytes or more, or narrower or lower than four
-// pixels, go to the per-position loop.
+// stored; a NaN result goes back to the per-position route, as do images of
+// 2^31 bytes or more, or narrower or lower than four pixels.
 inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const float* xm, const float* ym, int width,
                                const Clip& c) {
   const Bounds<float> b(c);
@@ -542,8 +542,29 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
                                                  {-1.0f / 3.0f, -0.5f, 1.0f, -1.0f / 6.0f},
                                                  {0.5f, -1.0f, 0.5f, 0.0f},
                                                  {-1.0f / 6.0f, 0.5f, -0.5f, 1.0f / 6.0f}};
+  const V4 c0 = hn::Load(d4, kC[0]), c1 = hn::Load(d4, kC[1]), c2 = hn::Load(d4, kC[2]), c3 = hn::Load(d4, kC[3]);
+  const auto weights = [&](float u) {
+    const float u2 = u * u, u3 = u * u2;
+    return hn::Add(hn::Add(hn::Mul(c3, hn::Set(d4, u3)), hn::Mul(c2, hn::Set(d4, u2))),
+                   hn::Add(hn::Mul(c1, hn::Set(d4, u)), c0));
+  };
   const std::ptrdiff_t step = srcStep;
   const std::int64_t lim = lastByte(srcStep, c.xLast, c.yLast, 4);
+  // Position k, inside the rectangle.
+  const auto one = [&](int k, float x, float y) {
+    const std::int64_t sx = cubicStart(x, c.xLast), sy = cubicStart(y, c.yLast);
+    const V4 wx = weights((x - static_cast<float>(sx)) - 1.0f);
+    const V4 wy = weights((y - static_cast<float>(sy)) - 1.0f);
+    const float* base = at(src, sy * step) + sx;
+    const std::int64_t bottom = (sy + 3) * step + sx * 4;
+    prefetchBelow(src, srcStep, bottom, bottom + 12, lim);
+    V4 a[4];
+    for (int j = 0; j < 4; ++j) a[j] = hn::Mul(hn::LoadU(d4, at(base, j * step)), wx);
+    const V4 r{pairSums(pairSums(a[0].raw, a[1].raw), pairSums(a[2].raw, a[3].raw))};
+    const V4 q = hn::Mul(r, wy);
+    const V4 t = hn::Add(q, hn::ConcatUpperUpper(d4, q, q));
+    region::st(dst, k, hn::GetLane(t) + hn::ExtractLane(t, 1));
+  };
   int i = 0;
 #if HWY_TARGET <= HWY_AVX2
   if (srcStep > 0 && std::int64_t{srcStep} * (c.yLast + 1) < (std::int64_t{1} << 31) - 64 && c.xLast >= 3 &&
@@ -608,31 +629,25 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
                              hn::Add(hn::Mul(t2, wx[2]), hn::Mul(t3, wx[3])));
         q[j] = hn::Mul(r, wy[j]);
       }
-      storeKept(df, hn::Add(hn::Add(q[0], q[2]), hn::Add(q[1], q[3])), in, dst + i);
+      const VF v = hn::Add(hn::Add(q[0], q[2]), hn::Add(q[1], q[3]));
+      // A NaN result (the image holds a NaN or infinity) takes the
+      // per-position route, whose NaN is the one the order of its
+      // operands selects; every other result is the same number.
+      const auto nan = hn::And(in, hn::IsNaN(v));
+      if (hn::AllFalse(df, nan)) {
+        storeKept(df, v, in, dst + i);
+        continue;
+      }
+      hn::BlendedStore(v, hn::AndNot(nan, in), df, dst + i);
+      hn::Store(hn::VecFromMask(di, hn::RebindMask(di, nan)), di, o);
+      for (int j = 0; j < 8; ++j)
+        if (o[j]) one(i + j, region::ld(xm, i + j), region::ld(ym, i + j));
     }
   }
 #endif
-  const V4 c0 = hn::Load(d4, kC[0]), c1 = hn::Load(d4, kC[1]), c2 = hn::Load(d4, kC[2]), c3 = hn::Load(d4, kC[3]);
-  const auto weights = [&](float u) {
-    const float u2 = u * u, u3 = u * u2;
-    return hn::Add(hn::Add(hn::Mul(c3, hn::Set(d4, u3)), hn::Mul(c2, hn::Set(d4, u2))),
-                   hn::Add(hn::Mul(c1, hn::Set(d4, u)), c0));
-  };
   for (; i < width; ++i) {
     const float x = region::ld(xm, i), y = region::ld(ym, i);
-    if (!b.inside(x, y)) continue;
-    const std::int64_t sx = cubicStart(x, c.xLast), sy = cubicStart(y, c.yLast);
-    const V4 wx = weights((x - static_cast<float>(sx)) - 1.0f);
-    const V4 wy = weights((y - static_cast<float>(sy)) - 1.0f);
-    const float* base = at(src, sy * step) + sx;
-    const std::int64_t bottom = (sy + 3) * step + sx * 4;
-    prefetchBelow(src, srcStep, bottom, bottom + 12, lim);
-    V4 a[4];
-    for (int j = 0; j < 4; ++j) a[j] = hn::Mul(hn::LoadU(d4, at(base, j * step)), wx);
-    const V4 r{pairSums(pairSums(a[0].raw, a[1].raw), pairSums(a[2].raw, a[3].raw))};
-    const V4 q = hn::Mul(r, wy);
-    const V4 t = hn::Add(q, hn::ConcatUpperUpper(d4, q, q));
-    region::st(dst, i, hn::GetLane(t) + hn::ExtractLane(t, 1));
+    if (b.inside(x, y)) one(i, x, y);
   }
 }
 

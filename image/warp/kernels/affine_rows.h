@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <hwy/highway.h>
+#include <immintrin.h>
 #include <limits>
 #include <type_traits>
 
@@ -199,6 +200,14 @@ void linearInnerRun(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0
     hn::Store(hn::DemoteTo(di, fy0), di, iy);
     const T* p[4];
     for (int k = 0; k < 4; ++k) p[k] = srcPixel(pSrc, srcStep, ix[k], iy[k], C);
+    // Hints for the lines two rows below the group's lower row (held in
+    // the image): a rotated row walks diagonally across the source rows,
+    // which the processor's prefetchers do not follow, and the next rows
+    // of the destination read those lines.
+    for (int k = 0; k < 4; k += 3) {
+      const std::int64_t below = iy[k] + 3 > yMax ? yMax : iy[k] + 3;
+      _mm_prefetch(reinterpret_cast<const char*>(srcPixel(pSrc, srcStep, ix[k], below, C)), _MM_HINT_T0);
+    }
     if constexpr (C == 1 && sizeof(T) <= 2) {
       // Both taps of a row in one load: the left tap is the low half.
       using Pair = std::conditional_t<sizeof(T) == 1, std::uint16_t, std::uint32_t>;
