@@ -241,6 +241,10 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
       for (; i + L <= n; i += L) hn::Stream(at(i), dd, d + i);
       return i;
     }
+    // Four vectors per step (a loop of one vector ran up to 1.5 times slower
+    // where it straddled a 64-byte fetch boundary).
+    for (; i + 4 * L <= n; i += 4 * L)
+      for (int k = 0; k < 4; ++k) hn::StoreU(at(i + k * L), dd, d + i + k * L);
     for (; i + L <= n; i += L) hn::StoreU(at(i), dd, d + i);
   } else if constexpr (kRule == kExact && sizeof(S) == 1 && sizeof(D) == 2) {
     const hn::ScalableTag<std::int16_t> dw;
