@@ -241,6 +241,10 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
       for (; i + L <= n; i += L) hn::Stream(at(i), dd, d + i);
       return i;
     }
+    // Four vectors per step (a loop of one vector ran up to 1.5 times slower
+    // where it straddled a 64-byte fetch boundary).
+    for (; i + 4 * L <= n; i += 4 * L)
+      for (int k = 0; k < 4; ++k) hn::StoreU(at(i + k * L), dd, d + i + k * L);
     for (; i + L <= n; i += L) hn::StoreU(at(i), dd, d + i);
   } else if constexpr (kRule == kExact && sizeof(S) == 1 && sizeof(D) == 2) {
     const hn::ScalableTag<std::int16_t> dw;
@@ -249,19 +253,29 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
     for (; i + L <= n; i += L) hn::StoreU(hn::PromoteTo(dw, hn::LoadU(ds, s + i)), dw, reinterpret_cast<std::int16_t*>(d + i));
   } else if constexpr (kRule == kSat && kIntS && kIntD && sizeof(D) == 1 && sizeof(S) >= 2 &&
                        !(std::is_unsigned_v<S> && sizeof(S) == 4)) {
-    // 16- and 32-bit integers to bytes with saturation.
+    // 16- and 32-bit integers to bytes with saturation: two 16-bit or four
+    // 32-bit vectors per step through the saturating packs.
     using L = std::make_signed_t<S>;
     const hn::ScalableTag<L> dl;
     const hn::Rebind<D, decltype(dl)> dd;
     const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(dl));
-    for (; i + N <= n; i += N) {
-      auto v = hn::LoadU(dl, reinterpret_cast<const L*>(s + i));
+    auto lanes = [&](std::int64_t k) {
+      auto v = hn::LoadU(dl, reinterpret_cast<const L*>(s + k));
       if constexpr (std::is_unsigned_v<S>) {
         // Unsigned 16-bit lanes above 32767 read negative: clamp by the
         // unsigned order first (Min of the lanes as unsigned).
         const hn::RebindToUnsigned<decltype(dl)> du;
         v = hn::BitCast(dl, hn::Min(hn::BitCast(du, v), hn::Set(du, static_cast<S>(255))));
       }
+      return v;
+    };
+    constexpr bool kS = std::is_signed_v<D>;
+    if constexpr (pack::kPack4 && sizeof(S) == 4)
+      for (; i + 4 * N <= n; i += 4 * N) simd::storeBytes4<kS>(lanes(i), lanes(i + N), lanes(i + 2 * N), lanes(i + 3 * N), d + i);
+    if constexpr (pack::kPack4 && sizeof(S) == 2)
+      for (; i + 2 * N <= n; i += 2 * N) pack::storeBytes2<kS>(lanes(i), lanes(i + N), d + i);
+    for (; i + N <= n; i += N) {
+      auto v = lanes(i);
       if constexpr (sizeof(S) == 4) {
         // Clamp in the wide lanes first: the demotion of 32-bit lanes to
         // bytes does not saturate every input correctly.
