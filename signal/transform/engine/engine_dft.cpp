@@ -231,7 +231,7 @@ StatusCode complexMethod(EngineDftSpec* spec, int m, const Cplx<T>* root, int ba
       for (int j = 0; j < kPfMaxRecords; ++j) spec->plan.stages[j].radix = probe.stages[j].radix;
       pfInit<T>(spec, m, root, base, cursor);
       spec->straight = m == spec->n && pfStraight<T>(spec, m) ? 1 : 0;
-      spec->halfWidens = pfHalfWidens<T>(spec) ? 1 : 0;
+      spec->halfWidens = uint8_t(pfHalfWidens<T>(spec));
     }
     return StatusOk;
   }
@@ -575,6 +575,16 @@ HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDft
     scaleInPlace(reinterpret_cast<float*>(dst), size_t(2) * spec->n, spec->scale.f);
   return r;
 }
+template <bool kInv>
+bool dftComplexWidenedToHalf(const Complex32f* src, Complex32f* dst, const EngineDftSpec* spec, Complex16f* half) {
+  if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !half || spec->halfWidens != 2)
+    return false;
+  const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
+  return ownscDftPrimeFactWidened<kInv>(spec, src, dst, half, scaled ? spec->scale.f : 1.0f);
+}
+template bool dftComplexWidenedToHalf<false>(const Complex32f*, Complex32f*, const EngineDftSpec*, Complex16f*);
+template bool dftComplexWidenedToHalf<true>(const Complex32f*, Complex32f*, const EngineDftSpec*, Complex16f*);
+
 template HalfRun dftComplexHalfIn<false>(const Complex16f*, Complex32f*, const EngineDftSpec*, uint8_t*,
                                          Complex16f*);
 template HalfRun dftComplexHalfIn<true>(const Complex16f*, Complex32f*, const EngineDftSpec*, uint8_t*,

@@ -70,7 +70,7 @@ struct EngineDftSpec {
   // stage table of the straight schedule.
   void (*straightFirst[2])();
   uint8_t straightStage[ovk::engine::kPfMaxRecords];
-  uint8_t halfWidens;  // half-precision input is widened before the plan runs
+  uint8_t halfWidens;  // half-precision input widened before the plan runs (pfHalfWidens)
 };
 
 namespace ovk::engine {
@@ -126,6 +126,12 @@ enum class HalfRun { none, single, half };
 template <bool kInv>
 HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
                          uint8_t* work, Complex16f* half = nullptr);
+// dftComplex in single precision of the widened input src of a plan that
+// widens half-precision input (see dftComplexHalfIn) with the result
+// (scaled, rounded to half to nearest even) in half; dst takes the passes.
+// False, with nothing written, where the plan does not run so.
+template <bool kInv>
+bool dftComplexWidenedToHalf(const Complex32f* src, Complex32f* dst, const EngineDftSpec* spec, Complex16f* half);
 template <class T, bool kInv>
 StatusCode dftSplit(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm,
                     const EngineDftSpec* spec, uint8_t* work);

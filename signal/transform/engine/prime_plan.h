@@ -55,9 +55,17 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
 // Whether half-precision input runs faster widened whole before the plan
 // than read by its first stage (ownscDftPrimeFactHalf): the plans of one
 // twiddled record whose single-precision first stage runs on interleaved
-// values.
+// values. 0 no; 1 widened; 2 widened, with record 0's stage writing half
+// values (a dedicated stage without a fixed-geometry copy).
 template <class T>
-bool pfHalfWidens(const EngineDftSpec* spec);
+int pfHalfWidens(const EngineDftSpec* spec);
+// A plan of kind 2 on the widened input src (apart from dst): its first
+// stage into dst and record 0's stage from there to half values (each part
+// times scale, then rounded to half). False, nothing written, for the
+// other plans.
+template <bool kInv>
+bool ownscDftPrimeFactWidened(const EngineDftSpec* spec, const Complex32f* src, Complex32f* dst, Complex16f* half,
+                              float scale);
 
 template <bool kInv>
 HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,

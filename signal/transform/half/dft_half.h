@@ -188,20 +188,16 @@ inline void convertHalf(const S* s, D* d, int64_t count) {
   }
 }
 
-// The single-precision transform of the wrapped spec straight from the half
-// input, where its engine plan reads half values in its first stage (the
-// same bits as widening first), its result in out or, where the plan's last
-// stage rounds to half itself, in dst; none, nothing written, otherwise.
+// The back-end state of the wrapped single-precision spec when its entry
+// for the direction is the engine DFT's; null otherwise.
 template <bool kInv>
-engine::HalfRun dftHalfInEngine(const Complex16f* src, Complex32f* out, Complex16f* dst, const DftSpec* inner,
-                                uint8_t* work) {
+const desc::CplxState<float>* engineStateOf(const DftSpec* inner) {
   const DftSpec* f = nullptr;
-  if (dftSpecOf<Domain::sc1d>(inner, &f) != StatusOk) return engine::HalfRun::none;
+  if (dftSpecOf<Domain::sc1d>(inner, &f) != StatusOk) return nullptr;
   const auto* s = dftStateOf<Domain::sc1d, desc::CplxState<float>>(f);
-  if (!s) return engine::HalfRun::none;
+  if (!s) return nullptr;
   const auto fn = kInv ? s->dftInv : s->dftFwd;
-  if (fn != engine::dftComplex<float, kInv> && fn != engine::dftStraight<float, kInv>) return engine::HalfRun::none;
-  return engine::dftComplexHalfIn<kInv>(src, out, s->dftSpec, work, dst);
+  return fn == engine::dftComplex<float, kInv> || fn == engine::dftStraight<float, kInv> ? s : nullptr;
 }
 
 template <bool kInv>
@@ -226,12 +222,19 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   const auto* inner = reinterpret_cast<const DftSpec*>(p->inner);
   auto* co = reinterpret_cast<Complex32f*>(out);
   StatusCode st = StatusOk;
-  const engine::HalfRun r = dftHalfInEngine<kInv>(src, co, dst, inner, work);
+  // The engine plan reads half values in its first stage where it can (the
+  // same bits as widening first), its result in co or, where the plan's
+  // last stage rounds to half itself, in dst; else the input is widened.
+  const desc::CplxState<float>* s = engineStateOf<kInv>(inner);
+  const EngineDftSpec* e = s ? s->dftSpec : nullptr;
+  const engine::HalfRun r = e ? engine::dftComplexHalfIn<kInv>(src, co, e, work, dst) : engine::HalfRun::none;
   if (r == engine::HalfRun::half) return StatusOk;
   if (r == engine::HalfRun::none) {
     convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
     const auto* ci = reinterpret_cast<const Complex32f*>(in);
-    st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work) : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
+    if (e && e->halfWidens == 2 && engine::dftComplexWidenedToHalf<kInv>(ci, co, e, dst)) return StatusOk;
+    if (e) st = (kInv ? s->dftInv : s->dftFwd)(ci, co, e, work);
+    else st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work) : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
   }
   convertHalf<false>(out, reinterpret_cast<uint16_t*>(dst), 2 * int64_t(n));
   return st;
