@@ -2,17 +2,19 @@
 // neither read nor write the fourth, so a concurrent writer of that channel
 // keeps its value and a last pixel whose fourth element starts an
 // inaccessible page is safe. One entry over the lane sizes: a masked store
-// with AVX-512, and for 32-bit lanes (VMASKMOVPS/VPMASKMOVD) with AVX2. AVX2
-// has no byte or 16-bit mask (MASKMOVDQU has, but it streams past the cache
-// and measures two to three times slower) and Highway's blended store goes
-// element by element there, so bytes go as a 2+1-byte and 16-bit lanes as a
-// 4+2-byte store pair a pixel.
+// with AVX-512. AVX2 has no byte or 16-bit mask (MASKMOVDQU has, but it
+// streams past the cache and measures two to three times slower), Highway's
+// blended store goes element by element there, and its 32-bit masked store
+// (VPMASKMOVD) measures slower than plain stores, so bytes go as a 2+1-byte,
+// 16-bit lanes as a 4+2-byte and 32-bit lanes as an 8+4-byte store pair a
+// pixel.
 #ifndef OVK_CORE_SIMD_THREE_OF_FOUR_H
 #define OVK_CORE_SIMD_THREE_OF_FOUR_H
 
 #include <immintrin.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include <hwy/highway.h>
 
@@ -58,9 +60,7 @@ inline void storeThreeOfFour(D d, hnt::Vec<D> v, T* p) {
   blendThreeOfFour(d, v, p);
 #else
   auto* q = reinterpret_cast<std::uint8_t*>(p);
-  if constexpr (sizeof(T) == 4) {
-    blendThreeOfFour(d, v, p);
-  } else if constexpr (sizeof(T) == 1 && kFromLanes && kLanes >= 16) {
+  if constexpr (sizeof(T) == 1 && kFromLanes && kLanes >= 16) {
     // Four pixels of x to r.
     const auto quarter = [](std::uint8_t* r, __m128i x) {
       ovk::store<std::uint16_t>(r, static_cast<std::uint16_t>(_mm_extract_epi16(x, 0)));
@@ -92,7 +92,9 @@ inline void storeThreeOfFour(D d, hnt::Vec<D> v, T* p) {
       }
     } else {
       for (int o = 0; o < kLanes; o += 4) {
-        if constexpr (sizeof(T) == 1) {
+        if constexpr (sizeof(T) == 4) {
+          std::memcpy(q + 4 * o, b + o, 12);
+        } else if constexpr (sizeof(T) == 1) {
           const std::uint32_t x = ovk::load<std::uint32_t>(b + o);
           ovk::store<std::uint16_t>(q + o, static_cast<std::uint16_t>(x));
           q[o + 2] = static_cast<std::uint8_t>(x >> 16);

@@ -6,8 +6,7 @@
 // whole before it is written and equal source and destination rows are safe.
 // Channels the map keeps are neither read nor written: blocks store only the
 // written bytes (byte-masked stores with AVX-512; with AVX2 store pairs for
-// three of four channels of one- and two-byte elements, else element by
-// element).
+// three of four channels, else element by element).
 #include <cstring>
 
 #include <hwy/highway.h>
@@ -87,10 +86,10 @@ struct Kept {
     }
     if (w != 0 && (w & (w - 1)) == 0) single = __builtin_ctz(static_cast<unsigned>(w));
 #if HWY_TARGET > HWY_AVX3
-    // AVX2 stores elements 0-2 of four-element pixels of one- and two-byte
-    // elements as store pairs; other kept maps go element by element, which
-    // measures faster than 32-bit masked stores (VPMASKMOVD).
-    vector = !any || (sizeof(T) < 4 && CD == 4 && w == 7);
+    // AVX2 stores elements 0-2 of four-element pixels as store pairs; other
+    // kept maps go element by element (no byte masks, and 32-bit masked
+    // stores, VPMASKMOVD, measure slower).
+    vector = !any || (CD == 4 && w == 7);
 #endif
     if (!any || !vector) return;
     const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(hn::ScalableTag<std::uint8_t>()));
