@@ -66,10 +66,28 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
 #if HWY_TARGET <= HWY_AVX3
       hn::BlendedStore(v, sel, dv, dst + at);
 #else
-      if (hn::AllTrue(dv, sel))
+      if (hn::AllTrue(dv, sel)) {
         hn::StoreU(v, dv, dst + at);
-      else
-        storeSelectedPixels<1, 1, kSet>(kSet ? src : src + at, dst + at, hn::detail::BitsFromMask(sel));
+        return;
+      }
+      // One run of selected bytes (the edge of a region) goes as at most
+      // five stores of 16, 8, 4, 2 and 1 bytes; scattered bytes one by one.
+      const std::uint64_t bits = hn::detail::BitsFromMask(sel);
+      const int lo = __builtin_ctzll(bits);
+      const std::uint64_t run = bits >> lo;
+      if ((run & (run + 1)) != 0) {
+        storeSelectedPixels<1, 1, kSet>(kSet ? src : src + at, dst + at, bits);
+        return;
+      }
+      alignas(32) std::uint8_t b[hn::MaxLanes(dv)];
+      hn::Store(v, dv, b);
+      const int len = __builtin_popcountll(run);
+      int o = lo;
+      for (int piece = 16; piece >= 1; piece /= 2)
+        if (len & piece) {
+          std::memcpy(dst + at + o, b + o, static_cast<std::size_t>(piece));
+          o += piece;
+        }
 #endif
     };
     // Two vectors per step; a pair without a selected byte is not touched.
