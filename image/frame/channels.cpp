@@ -127,7 +127,22 @@ void keptRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* 
     std::uint8_t* dp = d + k.single * E;
     if (m >= 0) {
       const std::uint8_t* sp = s + m * E;
-      for (std::int64_t x = 0; x < n; ++x) std::memcpy(dp + x * CD * E, sp + x * CS * E, E);
+      if constexpr (CS != CD) {
+        // Two elements a step, both loaded before either is stored: the
+        // plain loop measures 1.6 times slower here (and faster with equal
+        // pixel sizes).
+        std::int64_t x = 0;
+        for (; x + 2 <= n; x += 2, sp += 2 * CS * E, dp += 2 * CD * E) {
+          T a, b;
+          std::memcpy(&a, sp, E);
+          std::memcpy(&b, sp + CS * E, E);
+          std::memcpy(dp, &a, E);
+          std::memcpy(dp + CD * E, &b, E);
+        }
+        if (x < n) std::memcpy(dp, sp, E);
+      } else {
+        for (std::int64_t x = 0; x < n; ++x) std::memcpy(dp + x * CD * E, sp + x * CS * E, E);
+      }
     } else {
       for (std::int64_t x = 0; x < n; ++x) std::memcpy(dp + x * CD * E, value, E);
     }
