@@ -6,8 +6,7 @@
 // whole before it is written and equal source and destination rows are safe.
 // Channels the map keeps are neither read nor written: blocks store only the
 // written bytes (byte-masked stores with AVX-512; with AVX2 store pairs for
-// three of four channels of one- and two-byte elements, else element by
-// element).
+// three of four channels, else element by element).
 #include <cstring>
 
 #include <hwy/highway.h>
@@ -87,10 +86,10 @@ struct Kept {
     }
     if (w != 0 && (w & (w - 1)) == 0) single = __builtin_ctz(static_cast<unsigned>(w));
 #if HWY_TARGET > HWY_AVX3
-    // AVX2 stores elements 0-2 of four-element pixels of one- and two-byte
-    // elements as store pairs; other kept maps go element by element, which
-    // measures faster than 32-bit masked stores (VPMASKMOVD).
-    vector = !any || (sizeof(T) < 4 && CD == 4 && w == 7);
+    // AVX2 stores elements 0-2 of four-element pixels as store pairs; other
+    // kept maps go element by element (no byte masks, and 32-bit masked
+    // stores, VPMASKMOVD, measure slower).
+    vector = !any || (CD == 4 && w == 7);
 #endif
     if (!any || !vector) return;
     const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(hn::ScalableTag<std::uint8_t>()));
@@ -128,7 +127,22 @@ void keptRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* 
     std::uint8_t* dp = d + k.single * E;
     if (m >= 0) {
       const std::uint8_t* sp = s + m * E;
-      for (std::int64_t x = 0; x < n; ++x) std::memcpy(dp + x * CD * E, sp + x * CS * E, E);
+      if constexpr (CS != CD) {
+        // Two elements a step, both loaded before either is stored: the
+        // plain loop measures 1.6 times slower here (and faster with equal
+        // pixel sizes).
+        std::int64_t x = 0;
+        for (; x + 2 <= n; x += 2, sp += 2 * CS * E, dp += 2 * CD * E) {
+          T a, b;
+          std::memcpy(&a, sp, E);
+          std::memcpy(&b, sp + CS * E, E);
+          std::memcpy(dp, &a, E);
+          std::memcpy(dp + CD * E, &b, E);
+        }
+        if (x < n) std::memcpy(dp, sp, E);
+      } else {
+        for (std::int64_t x = 0; x < n; ++x) std::memcpy(dp + x * CD * E, sp + x * CS * E, E);
+      }
     } else {
       for (std::int64_t x = 0; x < n; ++x) std::memcpy(dp + x * CD * E, value, E);
     }

@@ -50,6 +50,27 @@ HWY_INLINE void storeSelectedPixels(const std::uint8_t* s, std::uint8_t* d, std:
   }
 }
 
+// n bytes (below 256) from s to d, in at most eight stores.
+HWY_INLINE void storeRun(const std::uint8_t* s, std::uint8_t* d, int n) {
+  for (int piece = 128; piece >= 1; piece /= 2)
+    if (n & piece) {
+      std::memcpy(d, s, static_cast<std::size_t>(piece));
+      d += piece;
+      s += piece;
+    }
+}
+
+// The selected pixels (bits) of a vector of P-byte pixels at s, all bytes
+// written: one run of them as one run of bytes (the edge of a region), else
+// one by one.
+template <int P, bool kSet>
+HWY_INLINE void storeSelectedRuns(const std::uint8_t* s, std::uint8_t* d, std::uint64_t bits) {
+  const int lo = __builtin_ctzll(bits);
+  const std::uint64_t run = bits >> lo;
+  if ((run & (run + 1)) != 0) return storeSelectedPixels<P, P, kSet>(s, d, bits);
+  storeRun(s + lo * P, d + lo * P, __builtin_popcountll(run) * P);
+}
+
 // One row of n pixels. kSet: `src` is a block of 16 value pixels used for
 // every block (and its first pixel for the single pixels).
 template <int P, int kWritten, bool kSet>
@@ -66,10 +87,13 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
 #if HWY_TARGET <= HWY_AVX3
       hn::BlendedStore(v, sel, dv, dst + at);
 #else
-      if (hn::AllTrue(dv, sel))
+      if (hn::AllTrue(dv, sel)) {
         hn::StoreU(v, dv, dst + at);
-      else
-        storeSelectedPixels<1, 1, kSet>(kSet ? src : src + at, dst + at, hn::detail::BitsFromMask(sel));
+        return;
+      }
+      alignas(32) std::uint8_t b[hn::MaxLanes(dv)];
+      hn::Store(v, dv, b);
+      storeSelectedRuns<1, false>(b, dst + at, hn::detail::BitsFromMask(sel));
 #endif
     };
     // Two vectors per step; a pair without a selected byte is not touched.
@@ -104,7 +128,10 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
         continue;
       }
     }
-    storeSelectedPixels<P, kWritten, false>(s, d, hn::detail::BitsFromMask(sel));
+    if constexpr (kWritten == P)
+      storeSelectedRuns<P, false>(s, d, hn::detail::BitsFromMask(sel));
+    else
+      storeSelectedPixels<P, kWritten, false>(s, d, hn::detail::BitsFromMask(sel));
 #else
     // Selected pixels as 0xFF bytes, formed and spread in vector registers:
     // 0 - min(mask, 1), then a byte shuffle per piece.
