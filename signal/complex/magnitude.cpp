@@ -22,11 +22,22 @@ template <class T>
 void magnitudeParts(const T* re, const T* im, T* d, std::int64_t len) {
   const hn::ScalableTag<T> dt;
   const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(dt));
+  using V = hn::Vec<decltype(dt)>;
+  auto mag = [](V r, V m) HWY_ATTR { return hn::Sqrt(hn::MulAdd(r, r, hn::Mul(m, m))); };
   std::int64_t i = 0;
-  for (; i + n <= len; i += n) {
-    const auto r = hn::LoadU(dt, re + i), m = hn::LoadU(dt, im + i);
-    hn::StoreU(hn::Sqrt(hn::MulAdd(r, r, hn::Mul(m, m))), dt, d + i);
+  // Four vectors of each part loaded ahead of the four stores (d may be re
+  // or im).
+  for (; i + 4 * n <= len; i += 4 * n) {
+    const V r0 = hn::LoadU(dt, re + i), r1 = hn::LoadU(dt, re + i + n);
+    const V r2 = hn::LoadU(dt, re + i + 2 * n), r3 = hn::LoadU(dt, re + i + 3 * n);
+    const V m0 = hn::LoadU(dt, im + i), m1 = hn::LoadU(dt, im + i + n);
+    const V m2 = hn::LoadU(dt, im + i + 2 * n), m3 = hn::LoadU(dt, im + i + 3 * n);
+    hn::StoreU(mag(r0, m0), dt, d + i);
+    hn::StoreU(mag(r1, m1), dt, d + i + n);
+    hn::StoreU(mag(r2, m2), dt, d + i + 2 * n);
+    hn::StoreU(mag(r3, m3), dt, d + i + 3 * n);
   }
+  for (; i + n <= len; i += n) hn::StoreU(mag(hn::LoadU(dt, re + i), hn::LoadU(dt, im + i)), dt, d + i);
   for (; i < len; ++i) storeAt(d, i, std::sqrt(std::fma(loadAt(re, i), loadAt(re, i), loadAt(im, i) * loadAt(im, i))));
 }
 

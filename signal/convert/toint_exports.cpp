@@ -186,7 +186,35 @@ void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue)
     return v;
   };
   std::int64_t i = 0;
+#if HWY_TARGET == HWY_AVX2
+  if constexpr (std::is_same_v<D, std::int32_t>) {
+    // No clamp: the conversion gives the integer indefinite -2^31 for lanes
+    // at or above 2^31, below -2^31 and for a NaN; the first become 2^31 - 1
+    // by flipping every bit where r >= 2^31 (false for a NaN), and a NaN
+    // lane then takes its value.
+    const auto top = hn::Set(df, 2147483648.0f);
+    const auto nanI = hn::Set(di, nanValue);
+    auto conv = [&](hn::Vec<decltype(df)> y) HWY_ATTR {
+      if constexpr (Scale) y = hn::Mul(y, vm);
+      const auto r = NearestByMode ? y : roundVec<R>(df, y);
+      auto v = hn::Xor(cvtInRange(di, r, NearestByMode), hn::BitCast(di, hn::VecFromMask(df, hn::Ge(r, top))));
+      if (nanApart) v = hn::IfThenElse(hn::RebindMask(di, hn::IsNaN(r)), nanI, v);
+      return v;
+    };
+    // Four loads ahead of the four stores.
+    for (; i + 4 * n <= len; i += 4 * n) {
+      const auto y0 = hn::LoadU(df, s + i), y1 = hn::LoadU(df, s + i + n);
+      const auto y2 = hn::LoadU(df, s + i + 2 * n), y3 = hn::LoadU(df, s + i + 3 * n);
+      hn::StoreU(conv(y0), di, d + i);
+      hn::StoreU(conv(y1), di, d + i + n);
+      hn::StoreU(conv(y2), di, d + i + 2 * n);
+      hn::StoreU(conv(y3), di, d + i + 3 * n);
+    }
+    for (; i + n <= len; i += n) hn::StoreU(conv(hn::LoadU(df, s + i)), di, d + i);
+  } else if constexpr (sizeof(D) == 4) {
+#else
   if constexpr (sizeof(D) == 4) {
+#endif
     for (; i + n <= len; i += n) hn::StoreU(one(i), di, reinterpret_cast<std::int32_t*>(d) + i);
 #if HWY_TARGET == HWY_AVX2
   } else if constexpr (sizeof(D) == 2) {
