@@ -578,8 +578,12 @@ struct Kernels {
     const int N = static_cast<int>(hn::Lanes(d));
     // 256-bit vectors: the sorted columns stay in registers, the ones of
     // outputs x + 1 and x + 2 formed by shifting in the next vector's
-    // columns (no trip through the column arrays); the rest as below.
-    if constexpr (sizeof(T) == 4) {
+    // columns (no trip through the column arrays); the rest as below. One
+    // pair of rows a pass: two pairs' columns would not fit the 16 registers.
+    if constexpr (sizeof(T) == 4 && kPairs > 1) {
+      for (int k = 0; k < kPairs; ++k) sq3PairsIo<1, Io, S>(r + 2 * k, out + 2 * k, n, next ? next + 2 * k : nullptr);
+      return;
+    } else if constexpr (sizeof(T) == 4) {
       using V = hn::Vec<decltype(d)>;
       auto sorted = [&](int i, V (&c)[R][3]) {
         for (int k = 0; k < kPairs; ++k) {
