@@ -572,6 +572,65 @@ struct Kernels {
   // rows the following call will read first (prefetched along).
   template <int kPairs, class Io, class S>
   static void sq3PairsIo(const S* const* r, S* const* out, int n, const S* const* next = nullptr) {
+#if HWY_TARGET == HWY_AVX2
+    constexpr int R = 2 * kPairs;
+    const hn::ScalableTag<T> d;
+    const int N = static_cast<int>(hn::Lanes(d));
+    // 256-bit vectors: the sorted columns stay in registers, the ones of
+    // outputs x + 1 and x + 2 formed by shifting in the next vector's
+    // columns (no trip through the column arrays); the rest as below. One
+    // pair of rows a pass: two pairs' columns would not fit the 16 registers.
+    if constexpr (sizeof(T) == 4 && kPairs > 1) {
+      for (int k = 0; k < kPairs; ++k) sq3PairsIo<1, Io, S>(r + 2 * k, out + 2 * k, n, next ? next + 2 * k : nullptr);
+      return;
+    } else if constexpr (sizeof(T) == 4) {
+      using V = hn::Vec<decltype(d)>;
+      auto sorted = [&](int i, V (&c)[R][3]) {
+        for (int k = 0; k < kPairs; ++k) {
+          const V va = Io::load(d, r[2 * k] + i), ve = Io::load(d, r[2 * k + 3] + i);
+          const V vb = Io::load(d, r[2 * k + 1] + i), vc = Io::load(d, r[2 * k + 2] + i);
+          const V p = lo(vb, vc), q = hi(vb, vc);
+          c[2 * k][0] = lo(va, p), c[2 * k][1] = hi(p, lo(va, q)), c[2 * k][2] = hi(va, q);
+          c[2 * k + 1][0] = lo(ve, p), c[2 * k + 1][1] = hi(p, lo(ve, q)), c[2 * k + 1][2] = hi(ve, q);
+        }
+      };
+      int x = 0;
+      if (n + 2 >= 2 * N) {
+        V cur[R][3], nxt[R][3];
+        sorted(0, cur);
+        for (; x + 2 * N <= n + 2; x += N) {
+          if (next)
+            for (int k = 0; k < R; ++k) hwy::Prefetch(next[k] + x + 64);
+          sorted(x + N, nxt);
+          for (int k = 0; k < R; ++k) {
+            V s1[3], s2[3];
+            for (int j = 0; j < 3; ++j) {
+              const V mid = hn::ConcatLowerUpper(d, nxt[k][j], cur[k][j]);
+              s1[j] = hn::CombineShiftRightLanes<1>(d, mid, cur[k][j]);
+              s2[j] = hn::CombineShiftRightLanes<2>(d, mid, cur[k][j]);
+            }
+            const V l = hi(hi(cur[k][0], s1[0]), s2[0]);
+            const V mm = med3(cur[k][1], s1[1], s2[1]);
+            const V uu = lo(lo(cur[k][2], s1[2]), s2[2]);
+            Io::store(d, med3(l, mm, uu), out[k] + x);
+            for (int j = 0; j < 3; ++j) cur[k][j] = nxt[k][j];
+          }
+        }
+      }
+      if (x < n) {
+        const S* rr[2 * R + 2];
+        S* oo[R];
+        for (int k = 0; k < R + 2; ++k) rr[k] = r[k] + x;
+        for (int k = 0; k < R; ++k) oo[k] = out[k] + x;
+        sq3PairsColumnsIo<kPairs, Io, S>(rr, oo, n - x, nullptr);
+      }
+      return;
+    }
+#endif
+    sq3PairsColumnsIo<kPairs, Io>(r, out, n, next);
+  }
+  template <int kPairs, class Io, class S>
+  static void sq3PairsColumnsIo(const S* const* r, S* const* out, int n, const S* const* next) {
     constexpr int R = 2 * kPairs;
     T L[R][kBlock + 2], M[R][kBlock + 2], U[R][kBlock + 2];
     const hn::ScalableTag<T> d;
