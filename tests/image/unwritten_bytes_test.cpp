@@ -309,6 +309,12 @@ struct Watch {
 };
 
 TEST(UnwrittenBytes, NoStoreInsideTheRegion) {
+#if defined(__AVX512BW__)
+  // The AVX-512 kernels store under byte masks, and whether a data
+  // breakpoint on a masked-off byte fires is left to the processor; the
+  // guard-page test above covers those builds.
+  GTEST_SKIP() << "masked stores may signal watchpoints on masked-off bytes";
+#endif
   {
     std::uint8_t probe = 0;
     if (Watch(&probe).fd < 0) GTEST_SKIP() << "no hardware watchpoints (perf events) here";
@@ -334,7 +340,8 @@ TEST(UnwrittenBytes, NoStoreInsideTheRegion) {
       const int at[4] = {unwritten[0], unwritten[n / 3], unwritten[2 * n / 3], unwritten[n - 1]};
       const Watch watches[4] = {Watch(&buf[std::size_t(at[0])]), Watch(&buf[std::size_t(at[1])]),
                                 Watch(&buf[std::size_t(at[2])]), Watch(&buf[std::size_t(at[3])])};
-      for (const Watch& wt : watches) ASSERT_GE(wt.fd, 0) << f.name;
+      for (const Watch& wt : watches)
+        if (wt.fd < 0) GTEST_SKIP() << "fewer than four hardware watchpoints here";
       ASSERT_EQ(f.fn(buf.data(), step, {w, 2}, mask), StatusOk) << f.name;
       bool stored = false;
       for (int k = 0; k < 4 && !stored; ++k) {
