@@ -666,6 +666,9 @@ struct CubicQ14Lanes {
     const hn::FixedTag<std::int32_t, 4> d32;
     const hn::FixedTag<std::uint8_t, 4> d8;
     const std::uint8_t* base = at(src, sy * step) + sx * N;
+    const std::int64_t bottom = (sy + 3) * step + sx * N;
+    const int rowBytes = static_cast<int>(step);
+    prefetchBelow(src, rowBytes, bottom, bottom + 4 * N - 1, lastByte(rowBytes, c.xLast, c.yLast, N));
     auto acc = hn::Set(d32, 524288);
     const auto tap = [&](const std::uint8_t* p, int m) {
       if (N == 3 && m == 3) return hn::ShiftRightLanes<1>(d32, hn::PromoteTo(d32, hn::LoadU(d8, p + 8)));

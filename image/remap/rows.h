@@ -299,7 +299,8 @@ void linearRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const fl
   }
   if constexpr (std::is_same_v<T, std::uint8_t> && N == 4 && W == 4) {
     if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
-      for (; k + 8 <= width; k += 8) linearGroup8uC4(pSrc, srcStep, pDst + 4 * k, pxMap + k, pyMap + k, xLast, yLast, lim);
+      for (; k + 8 <= width; k += 8)
+        linearGroup8uC4(pSrc, srcStep, pDst + 4 * k, pxMap + k, pyMap + k, xLast, yLast, lim);
   }
   if constexpr (std::is_same_v<T, float> && N == 1 && W == 1) {
     if (xLast >= 1 && yLast >= 1 && srcStep > 0 && std::int64_t{srcStep} * (yLast + 1) < (std::int64_t{1} << 31))
