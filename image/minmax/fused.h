@@ -231,8 +231,11 @@ bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
     return false;
   } else {
     if (taps != kTaps) return rowShiftedFor<kMax, kO, kTaps + 1>(a, out, n, taps);
-    // Narrower masks run faster by loads, wider ones by doubling.
-    if (kTaps < 6 || kTaps > 9) return false;
+    // Narrower masks run faster by loads, wider ones by doubling. With
+    // 256-bit vectors the alignments beat the loads from four taps on, with
+    // 512-bit ones from six.
+    constexpr int kFewest = HWY_MAX_BYTES >= 64 ? 6 : 4;
+    if (kTaps < kFewest || kTaps > 9) return false;
     if (n < static_cast<int>(hn::Lanes(hn::ScalableTag<std::uint8_t>()))) return false;
     rowShifted<kMax, kO, kTaps>(a, out, n);
     return true;
