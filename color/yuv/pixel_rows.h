@@ -205,9 +205,24 @@ struct PackedIn {
         Run r;
         const D32 d;
         const hn::Vec<D32> m = hn::Set(d, 255);
+#if HWY_TARGET == HWY_AVX2
+        const hn::Repartition<std::uint8_t, D32> du8;
+        // Byte 1 or 2 of each lane to its low byte, the rest zero.
+        alignas(32) static constexpr std::uint8_t kField[2][32] = {
+            {1, 128, 128, 128, 5, 128, 128, 128, 9, 128, 128, 128, 13, 128, 128, 128,
+             1, 128, 128, 128, 5, 128, 128, 128, 9, 128, 128, 128, 13, 128, 128, 128},
+            {2, 128, 128, 128, 6, 128, 128, 128, 10, 128, 128, 128, 14, 128, 128, 128,
+             2, 128, 128, 128, 6, 128, 128, 128, 10, 128, 128, 128, 14, 128, 128, 128}};
+        const auto g1 = hn::Load(du8, kField[0]), g2 = hn::Load(du8, kField[1]);
+#endif
         for (int k = 0; k < 4; ++k) {
           const hn::Vec<D32> v = hn::BitCast(d, hn::LoadU(hn::Repartition<std::uint8_t, D32>(), p + 4 * i + 4 * static_cast<int>(HWY_LANES(std::int32_t)) * k));
+#if HWY_TARGET == HWY_AVX2
+          const VI f0{hn::And(v, m)}, f1{hn::BitCast(d, hn::TableLookupBytes(hn::BitCast(du8, v), g1))},
+              f2{hn::BitCast(d, hn::TableLookupBytes(hn::BitCast(du8, v), g2))};
+#else
           const VI f0{hn::And(v, m)}, f1{hn::And(hn::ShiftRight<8>(v), m)}, f2{hn::And(hn::ShiftRight<16>(v), m)};
+#endif
           r.q[k] = kSwap ? PixT<VI>{f2, f1, f0} : PixT<VI>{f0, f1, f2};
         }
         return r;
@@ -276,13 +291,29 @@ struct PackedOut {
         // fourth byte by the region's rule.
         const D32 d;
         const hn::Repartition<std::uint8_t, D32> du;
+#if HWY_TARGET == HWY_AVX2
+        // Two saturating packs (32 to 16 bits, then to bytes) leave each
+        // 128-bit block's four pixels as [c0 x4, c1 x4, c2 x4, c2 x4]; one
+        // byte shuffle puts them back in pixel order, a zero fourth byte.
+        alignas(32) static constexpr std::uint8_t kPixels[32] = {
+            0, 4, 8, 128, 1, 5, 9, 128, 2, 6, 10, 128, 3, 7, 11, 128,
+            0, 4, 8, 128, 1, 5, 9, 128, 2, 6, 10, 128, 3, 7, 11, 128};
+        const auto order = hn::Load(du, kPixels);
+        auto fields = [&](VI c0, VI c1, VI c2) {
+          const __m256i c01 = _mm256_packs_epi32(c0.v.raw, c1.v.raw), c22 = _mm256_packs_epi32(c2.v.raw, c2.v.raw);
+          return hn::BitCast(d, hn::TableLookupBytes(hn::Vec<decltype(du)>{_mm256_packus_epi16(c01, c22)}, order));
+        };
+#else
         const hn::Vec<D32> lo = hn::Zero(d), hi = hn::Set(d, 255);
         auto sat = [&](VI v) { return hn::Min(hn::Max(v.v, lo), hi); };
+        auto fields = [&](VI c0, VI c1, VI c2) {
+          return hn::Or(hn::Or(sat(c0), hn::ShiftLeft<8>(sat(c1))), hn::ShiftLeft<16>(sat(c2)));
+        };
+#endif
         for (int k = 0; k < 4; ++k) {
           std::uint8_t* q = p + 4 * i + 4 * static_cast<int>(HWY_LANES(std::int32_t)) * k;
           const PixT<VI>& x = r.q[k];
-          hn::Vec<D32> v = hn::Or(hn::Or(sat(kSwap ? x.c : x.a), hn::ShiftLeft<8>(sat(x.b))),
-                                  hn::ShiftLeft<16>(sat(kSwap ? x.a : x.c)));
+          hn::Vec<D32> v = fields(kSwap ? x.c : x.a, x.b, kSwap ? x.a : x.c);
           if constexpr (kA == Alpha::kKeep) {
             simd::storeThreeOfFour<true>(du, hn::BitCast(du, v), q);
             continue;
