@@ -28,6 +28,7 @@
 
 #include <hwy/highway.h>
 
+#include "core/simd/three_of_four.h"
 #include "image/box/box32f.h"
 #include "ovki.h"
 #include "ovktypes.h"
@@ -54,14 +55,13 @@ HWY_INLINE hn::Mask<DF> colourLanes() {
   return hn::RebindMask(df, hn::Ne(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3)));
 }
 
-// out(x) into pixel x of d: the colour elements only (kKeepAlpha), or all
-// four (the in-place form's delay ring).
+// out(x) into pixel x of d: the colour elements only (kKeepAlpha: the
+// destination's alpha is neither read nor written), or all four (the
+// in-place form's delay ring).
 template <bool kKeepAlpha>
 HWY_INLINE void put4(V4 v, Byte* d, std::int64_t x) {
   if constexpr (kKeepAlpha) {
-    const D4 d4;
-    const auto m = hn::FirstN(d4, 3);
-    store4(hn::IfThenElse(m, v, load4(d, x)), d, x);
+    ovk::simd::storeThreeOfFour(D4(), v, reinterpret_cast<float*>(d + kPx * x));
   } else {
     store4(v, d, x);
   }

@@ -118,6 +118,10 @@ std::vector<Row> rows() {
                }});
   v.push_back({"ovkiFilterWiener_8u_AC4R", 1, false, wiener<U8>(ovkiFilterWiener_8u_AC4R)});
   v.push_back({"ovkiFilterWiener_32f_AC4R", 4, false, wiener<float>(ovkiFilterWiener_32f_AC4R)});
+  v.push_back({"ovkiFilterBoxBorder_32f_AC4R", 4, false,
+               minMax<float>(ovkiFilterBoxBorder_32f_AC4R, Type32f, ovkiFilterBoxBorderGetBufferSize)});
+  v.push_back({"ovkiSumWindow_32f_AC4R", 4, false,
+               minMax<float>(ovkiSumWindow_32f_AC4R, Type32f, ovkiSumWindowGetBufferSize)});
   return v;
 }
 
