@@ -231,7 +231,7 @@ StatusCode complexMethod(EngineDftSpec* spec, int m, const Cplx<T>* root, int ba
       for (int j = 0; j < kPfMaxRecords; ++j) spec->plan.stages[j].radix = probe.stages[j].radix;
       pfInit<T>(spec, m, root, base, cursor);
       spec->straight = m == spec->n && pfStraight<T>(spec, m) ? 1 : 0;
-      spec->halfWidens = uint8_t(pfHalfWidens<T>(spec));
+      spec->halfWidens = pfHalfWidens<T>(spec);
     }
     return StatusOk;
   }
@@ -565,7 +565,7 @@ template <bool kInv>
 HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
                          uint8_t* work, Complex16f* half) {
   if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !work) return HalfRun::none;
-  if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0 || spec->halfWidens)
+  if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0 || spec->halfWidens != kHalfReadInPlan)
     return HalfRun::none;
   const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
   // scale 1 for an unscaled result: the last stage then only rounds
@@ -577,10 +577,12 @@ HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDft
 }
 template <bool kInv>
 bool dftComplexWidenedToHalf(const Complex32f* src, Complex32f* dst, const EngineDftSpec* spec, Complex16f* half) {
-  if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !half || spec->halfWidens != 2)
+  if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !half ||
+      spec->halfWidens != kHalfWidenedToHalf)
     return false;
   const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
-  return ownscDftPrimeFactWidened<kInv>(spec, src, dst, half, scaled ? spec->scale.f : 1.0f);
+  ownscDftPrimeFactWidened<kInv>(spec, src, dst, half, scaled ? spec->scale.f : 1.0f);
+  return true;
 }
 template bool dftComplexWidenedToHalf<false>(const Complex32f*, Complex32f*, const EngineDftSpec*, Complex16f*);
 template bool dftComplexWidenedToHalf<true>(const Complex32f*, Complex32f*, const EngineDftSpec*, Complex16f*);

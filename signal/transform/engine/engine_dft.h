@@ -18,6 +18,11 @@ namespace ovk::engine {
 
 constexpr int kPfMaxRecords = 20;
 
+// How a single-precision plan serves half-precision input (pfHalfWidens):
+// its first stage reads the half values, the input is widened first, or it
+// is widened and record 0's stage writes the half result itself.
+enum HalfWiden : uint8_t { kHalfReadInPlan = 0, kHalfWidened = 1, kHalfWidenedToHalf = 2 };
+
 struct PrimeFactorStage {
   int32_t radix;        // R
   int32_t columnCount;  // M: product of the later radices
@@ -70,7 +75,7 @@ struct EngineDftSpec {
   // stage table of the straight schedule.
   void (*straightFirst[2])();
   uint8_t straightStage[ovk::engine::kPfMaxRecords];
-  uint8_t halfWidens;  // half-precision input widened before the plan runs (pfHalfWidens)
+  uint8_t halfWidens;  // a HalfWiden (pfHalfWidens)
 };
 
 namespace ovk::engine {

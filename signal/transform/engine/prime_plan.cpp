@@ -601,32 +601,30 @@ bool fusesThreeFour(const PrimeFactorPlan& p) {
 }  // namespace
 
 template <class T>
-int pfHalfWidens(const EngineDftSpec* spec) {
+HalfWiden pfHalfWidens(const EngineDftSpec* spec) {
   const PrimeFactorPlan& p = spec->plan;
   const int c = p.lastStage;
   const PrimeFactorStage& s = p.stages[c];
   if (sizeof(T) != 4 || c != 0 || fusesThreeFour(p) ||
       !primeFirstInterleaved(p.stages[c + 1].radix, uint32_t(s.stride), uint32_t(s.radix), uint32_t(s.blockCount)))
-    return 0;
+    return kHalfReadInPlan;
   // a stage of fixed geometry runs faster in single precision, rounded after
-  return s.radix <= 16 && !radixFixedGeometry(s.radix, s.columnCount) ? 2 : 1;
+  return s.radix <= 16 && !radixFixedGeometry(s.radix, s.columnCount) ? kHalfWidenedToHalf : kHalfWidened;
 }
 
 template <bool kInv>
-bool ownscDftPrimeFactWidened(const EngineDftSpec* spec, const Complex32f* src, Complex32f* dst, Complex16f* half,
+void ownscDftPrimeFactWidened(const EngineDftSpec* spec, const Complex32f* src, Complex32f* dst, Complex16f* half,
                               float scale) {
   const PrimeFactorPlan& p = spec->plan;
   const PrimeFactorStage& s0 = p.stages[0];
-  if (spec->halfWidens != 2) return false;
   const PrimeFirstFn<float> fn = primeFirstKernel<float, kInv>(p.stages[1].radix);
   fn(src, uint32_t(s0.stride), dst, uint32_t(s0.radix), uint32_t(s0.blockCount), p.blockIndex);
   Runner<float, kInv>::halfStageOf(p)(dst, half, s0.columnCount, s0.blockCount,
                                       static_cast<const Complex32f*>(s0.twiddleTable), scale);
-  return true;
 }
-template bool ownscDftPrimeFactWidened<false>(const EngineDftSpec*, const Complex32f*, Complex32f*, Complex16f*,
+template void ownscDftPrimeFactWidened<false>(const EngineDftSpec*, const Complex32f*, Complex32f*, Complex16f*,
                                               float);
-template bool ownscDftPrimeFactWidened<true>(const EngineDftSpec*, const Complex32f*, Complex32f*, Complex16f*,
+template void ownscDftPrimeFactWidened<true>(const EngineDftSpec*, const Complex32f*, Complex32f*, Complex16f*,
                                              float);
 
 template <bool kInv>
@@ -680,7 +678,7 @@ template HalfRun ownscDftPrimeFactHalf<true>(const EngineDftSpec*, const Complex
 
 #define OVK_PF(T)                                                                           \
   template bool pfStraight<T>(EngineDftSpec*, int);                                         \
-  template int pfHalfWidens<T>(const EngineDftSpec*);                                       \
+  template HalfWiden pfHalfWidens<T>(const EngineDftSpec*);                                     \
   template StatusCode ownscDftPrimeFactStraight<T, false>(const EngineDftSpec*, const Cplx<T>*, \
                                                           Cplx<T>*, uint8_t*);              \
   template StatusCode ownscDftPrimeFactStraight<T, true>(const EngineDftSpec*, const Cplx<T>*,  \

@@ -26,7 +26,7 @@ uint8_t* pfInit(EngineDftSpec* spec, int n, const Cplx<T>* root, int baseLength,
 
 // True when the built plan runs breadth-first with a dedicated first-stage
 // kernel and dedicated twiddled stages: ownscDftPrimeFactStraight serves it.
-// Then the spec records those kernels (straightFirst, straightStage).
+// Then those kernels are recorded in straightFirst and straightStage.
 template <class T>
 bool pfStraight(EngineDftSpec* spec, int n);
 // The breadth-first schedule of ownscDftPrimeFact without the plan walk:
@@ -55,16 +55,16 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
 // Whether half-precision input runs faster widened whole before the plan
 // than read by its first stage (ownscDftPrimeFactHalf): the plans of one
 // twiddled record whose single-precision first stage runs on interleaved
-// values. 0 no; 1 widened; 2 widened, with record 0's stage writing half
-// values (a dedicated stage without a fixed-geometry copy).
+// values: kHalfWidened, or kHalfWidenedToHalf where record 0's stage writes
+// half values (a dedicated stage without a fixed-geometry copy);
+// kHalfReadInPlan otherwise.
 template <class T>
-int pfHalfWidens(const EngineDftSpec* spec);
-// A plan of kind 2 on the widened input src (apart from dst): its first
-// stage into dst and record 0's stage from there to half values (each part
-// times scale, then rounded to half). False, nothing written, for the
-// other plans.
+HalfWiden pfHalfWidens(const EngineDftSpec* spec);
+// A kHalfWidenedToHalf plan on the widened input src (apart from dst): its
+// first stage into dst and record 0's stage from there to half values (each
+// part times scale, then rounded to half).
 template <bool kInv>
-bool ownscDftPrimeFactWidened(const EngineDftSpec* spec, const Complex32f* src, Complex32f* dst, Complex16f* half,
+void ownscDftPrimeFactWidened(const EngineDftSpec* spec, const Complex32f* src, Complex32f* dst, Complex16f* half,
                               float scale);
 
 template <bool kInv>
