@@ -373,7 +373,7 @@ bool recordOk(const ResizeSpec* s, Iface f) {
   }
 }
 
-// Buffer bytes of the clipped tile w x h (Part of the tile protocol).
+// Buffer bytes of the clipped tile w x h (part of the tile protocol).
 StatusCode bufferBytes(const ResizeSpec* s, std::int64_t tileW, std::int64_t tileH,
                        std::int64_t c, std::int64_t* out) {
   const std::int64_t w = std::min<std::int64_t>(tileW, s->axisX.dstLen);

@@ -54,7 +54,7 @@ Image<T> plane(const Image<T>& src, int p) {
   return out;
 }
 
-// The Part's arithmetic written out: window at trunc(v) lowered to hi - 1
+// The sampling arithmetic written out: window at trunc(v) lowered to hi - 1
 // (a read at -1 moves to 0 with weight 0), Q14 weights for 8u, single
 // precision for 16u and 32f.
 template <class T>

@@ -23,7 +23,7 @@ struct Case {
   std::vector<float> dist;
 };
 
-// The model of one fill: the Part's rules over plain arrays of the
+// The model of one fill: the fill rules over plain arrays of the
 // processing rectangle.
 struct Model {
   const Case& k;

@@ -371,7 +371,7 @@ TEST(Watershed, BasinsMatchOpenCv) {
   }
 }
 
-// Raster-order boundary functions against the plain model, and the Part's
+// Raster-order boundary functions against the plain model, and the
 // vertical-border case.
 TEST(BoundSegments, MatchesModel) {
   uint32_t s = 31;
