@@ -311,20 +311,27 @@ struct PackedOut {
         };
 #endif
         for (int k = 0; k < 4; ++k) {
-          std::uint8_t* q = p + 4 * i + 4 * static_cast<int>(HWY_LANES(std::int32_t)) * k;
           const PixT<VI>& x = r.q[k];
-          hn::Vec<D32> v = fields(kSwap ? x.c : x.a, x.b, kSwap ? x.a : x.c);
-          if constexpr (kA == Alpha::kKeep) {
-            simd::storeThreeOfFour<true>(du, hn::BitCast(du, v), q);
-            continue;
-          } else if constexpr (kA == Alpha::kValue) {
-            v = hn::Or(v, hn::Set(d, static_cast<std::int32_t>(static_cast<std::uint32_t>(alpha) << 24)));
-          }
-          hn::StoreU(hn::BitCast(du, v), du, q);
+          putFields<kA>(i + static_cast<int>(HWY_LANES(std::int32_t)) * k,
+                        hn::BitCast(du, fields(kSwap ? x.c : x.a, x.b, kSwap ? x.a : x.c)));
         }
       } else {
         storeBytes<kA>(i, narrow(r, &PixT<VI>::a), narrow(r, &PixT<VI>::b), narrow(r, &PixT<VI>::c));
       }
+    }
+    // A vector of four-byte pixels from pixel i on, each lane's fourth byte
+    // zero: the fourth byte by the region's rule.
+    template <Alpha kA>
+    void putFields(int i, hn::Vec<hn::Repartition<std::uint8_t, D32>> v) const {
+      const hn::Repartition<std::uint8_t, D32> du;
+      std::uint8_t* q = p + 4 * i;
+      if constexpr (kA == Alpha::kKeep) {
+        simd::storeThreeOfFour<true>(du, v, q);
+        return;
+      } else if constexpr (kA == Alpha::kValue) {
+        v = hn::Or(v, hn::BitCast(du, hn::Set(D32(), static_cast<std::int32_t>(static_cast<std::uint32_t>(alpha) << 24))));
+      }
+      hn::StoreU(v, du, q);
     }
     // The three result channels of a run as bytes, in the model's order.
     template <Alpha kA>
@@ -864,6 +871,60 @@ struct Bytes16<IC2> : Q9YccBytes<9535, 13074, 6660, 3211, 16523, 4> {};
 template <>
 struct Bytes16<IC3> : Q9YccBytes<9536, 13074, -6660, -3203, 16523, 4, false> {};
 
+// Pixel-lane forms of four-byte to four-byte rows (AVX2): eight pixels a
+// vector, a pixel a 32-bit lane. Byte shuffles take each pixel's samples out
+// as 16-bit words of its own lane, 16-bit products and pair products
+// (pmaddwd) evaluate the form there, and the results leave as bytes 0-2 of
+// the lane, byte 3 zero; no sample moves to another pixel's lane.
+template <class Form>
+struct QuadLanes {
+  static constexpr bool kHas = false;
+};
+#if HWY_TARGET == HWY_AVX2
+using DQ = hn::Repartition<std::uint8_t, D32>;  // a vector of four-byte pixels
+struct LaneShuffle {
+  alignas(32) std::uint8_t b[32];
+};
+// Byte j of every pixel lane from byte k[j] of the same pixel (0x80: zero).
+constexpr LaneShuffle perPixel(std::uint8_t k0, std::uint8_t k1, std::uint8_t k2, std::uint8_t k3) {
+  LaneShuffle s{};
+  const std::uint8_t k[4] = {k0, k1, k2, k3};
+  for (int j = 0; j < 32; ++j) s.b[j] = k[j & 3] >= 0x80 ? 0x80 : static_cast<std::uint8_t>((j & 12) + k[j & 3]);
+  return s;
+}
+// The same pair of 16-bit constants (k0 the low word) in every 32-bit lane.
+inline V16 wordPair(std::int16_t k0, std::int16_t k1) { return PairSums16::weights(k0, k1); }
+
+// IY4: R = y + fl((74711 v + 2^15) / 2^16) = y + v + fl((9175 v + 2^15) /
+// 2^16) and B = y + 2 u + fl((2097 u + 2^15) / 2^16), the fractions (one
+// centred sample each) equal to the rounding multiplies (4587 v) and (1048 u)
+// for every sample; G = y - v + fl((27460 v - 25821 u) / 2^16) (-38076 =
+// -2^16 + 27460), a pair product of each lane's (v, u) words whose low word
+// alone is used. R and B sit in the words of a lane, G in its low word, and
+// one unsigned pack and one shuffle put the three bytes in place.
+template <>
+struct QuadLanes<IY4> {
+  static constexpr bool kHas = true;
+  template <bool kSwapIn, bool kSwapOut>
+  static hn::Vec<DQ> apply(hn::Vec<DQ> px) {
+    const D16 d;
+    const DQ du;
+    constexpr std::uint8_t iy = kSwapIn ? 2 : 0, iv = kSwapIn ? 0 : 2;
+    static constexpr LaneShuffle kVU = perPixel(iv, 0x80, 1, 0x80), kYY = perPixel(iy, 0x80, iy, 0x80);
+    alignas(32) static constexpr std::uint8_t kOut[32] = {
+        kSwapOut ? 1 : 0, 8, kSwapOut ? 0 : 1, 0x80, kSwapOut ? 3 : 2, 10, kSwapOut ? 2 : 3, 0x80,
+        kSwapOut ? 5 : 4, 12, kSwapOut ? 4 : 5, 0x80, kSwapOut ? 7 : 6, 14, kSwapOut ? 6 : 7, 0x80,
+        kSwapOut ? 1 : 0, 8, kSwapOut ? 0 : 1, 0x80, kSwapOut ? 3 : 2, 10, kSwapOut ? 2 : 3, 0x80,
+        kSwapOut ? 5 : 4, 12, kSwapOut ? 4 : 5, 0x80, kSwapOut ? 7 : 6, 14, kSwapOut ? 6 : 7, 0x80};
+    const V16 x = hn::Sub(hn::BitCast(d, hn::TableLookupBytes(px, hn::Load(du, kVU.b))), hn::Set(d, 128));
+    const V16 y = hn::BitCast(d, hn::TableLookupBytes(px, hn::Load(du, kYY.b)));
+    const V16 rb = hn::Add(hn::Add(y, hn::Mul(x, wordPair(1, 2))), hn::MulFixedPoint15(x, wordPair(4587, 1048)));
+    const V16 g = hn::Add(hn::Sub(y, x), hn::BitCast(d, hn::ShiftRight<16>(PairSums16::madd(x, wordPair(27460, -25821)))));
+    return hn::TableLookupBytes(packU8(rb, g), hn::Load(du, kOut));
+  }
+};
+#endif
+
 // Byte forms that also take (v 2^8) halves, and sources of four-byte pixels.
 template <class F, class = void>
 struct WideForm : std::false_type {};
@@ -880,7 +941,17 @@ struct QuadSource<R, std::void_t<decltype(R::kQuads)>> : std::bool_constant<R::k
 template <class Form, Alpha kA, class SR, class DR>
 inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
   int i = i0;
-  if constexpr (Bytes16<Form>::kHas) {
+  if constexpr (QuadLanes<Form>::kHas && QuadSource<SR>::value && DR::kFields) {
+#if HWY_TARGET == HWY_AVX2
+    // Local copies of the rows: the byte stores cannot change their pointers.
+    const SR src = s;
+    const DR dst = d;
+    constexpr int kV = static_cast<int>(HWY_LANES(std::int32_t));
+    for (; i + kV <= i1; i += kV)
+      dst.template putFields<kA>(
+          i, QuadLanes<Form>::template apply<SR::kSwapped, DR::kSwapped>(hn::LoadU(DQ(), src.p + 4 * i)));
+#endif
+  } else if constexpr (Bytes16<Form>::kHas) {
     for (; i + kLanes <= i1; i += kLanes) {
       VB x, y, z;
       if constexpr (WideForm<Bytes16<Form>>::value && QuadSource<SR>::value) {

@@ -44,11 +44,15 @@ inline void blendThreeOfFour(D d, hnt::Vec<D> v, T* p) {
 
 // Lanes 0-2 of every four of v to p (p at any byte address; the lane index
 // of v and the element index of the row agree mod 4). For bytes with AVX2
-// two forms differ only in speed: kFromLanes takes each pair straight from
-// the register (VPEXTRW and VPEXTRB to memory), 12-14% faster where little
-// else competes for the vector ports (conversions of a few multiply-adds a
-// pixel); the other spills the vector once and splits 64-bit reloads with
-// shifts, 12-17% faster where the vector ports are busy with the arithmetic.
+// two forms differ only in speed: kFromLanes takes the pairs of the low
+// 128-bit block straight from the register (VPEXTRW and VPEXTRB to memory)
+// and those of a 256-bit vector's high block through general registers (two
+// 64-bit moves, split by shifts): the two kinds of store take their data by
+// different paths, and half of each stores 1.5 times as many pixels a cycle
+// as either alone. It is the faster where little else competes for the
+// vector ports (conversions of a few multiply-adds a pixel); the other
+// spills the vector once and splits 64-bit reloads with shifts, 12-17%
+// faster where the vector ports are busy with the arithmetic.
 template <bool kFromLanes = false, class D, class T>
 inline void storeThreeOfFour(D d, hnt::Vec<D> v, T* p) {
   // Whole pixels only: the lanes of d, not of its register, are stored.
@@ -73,7 +77,7 @@ inline void storeThreeOfFour(D d, hnt::Vec<D> v, T* p) {
       pixel(q, w);
     }
   } else if constexpr (sizeof(T) == 1 && kFromLanes && kLanes >= 16) {
-    // Four pixels of x to r.
+    // Four pixels of x to r, from the register.
     const auto quarter = [](std::uint8_t* r, __m128i x) {
       ovk::store<std::uint16_t>(r, static_cast<std::uint16_t>(_mm_extract_epi16(x, 0)));
       r[2] = static_cast<std::uint8_t>(_mm_extract_epi8(x, 2));
@@ -87,7 +91,17 @@ inline void storeThreeOfFour(D d, hnt::Vec<D> v, T* p) {
     static_assert(kLanes == 16 || kLanes == 32, "one or two 128-bit blocks");
     if constexpr (kLanes == 32) {
       quarter(q, _mm256_castsi256_si128(v.raw));
-      quarter(q + 16, _mm256_extracti128_si256(v.raw, 1));
+      // Four pixels through general registers, two a 64-bit move.
+      const __m128i hi = _mm256_extracti128_si256(v.raw, 1);
+      const std::uint64_t x[2] = {static_cast<std::uint64_t>(_mm_cvtsi128_si64(hi)),
+                                  static_cast<std::uint64_t>(_mm_extract_epi64(hi, 1))};
+      for (int o = 0; o < 2; ++o) {
+        std::uint8_t* r = q + 16 + 8 * o;
+        ovk::store<std::uint16_t>(r, static_cast<std::uint16_t>(x[o]));
+        r[2] = static_cast<std::uint8_t>(x[o] >> 16);
+        ovk::store<std::uint16_t>(r + 4, static_cast<std::uint16_t>(x[o] >> 32));
+        r[6] = static_cast<std::uint8_t>(x[o] >> 48);
+      }
     } else {
       quarter(q, v.raw);
     }
