@@ -802,6 +802,44 @@ struct Bytes16<IY2> : InverseBytes<Bytes16<IY2>> {
   }
 };
 
+// Inverse byte forms over the chroma scaled to x 2^(8 - kShift), an
+// arithmetic shift of the widened x 2^8: T::rgb(y, u, v, r, g, b).
+template <class T, int kShift>
+struct ScaledChromaBytes : InverseBytes<ScaledChromaBytes<T, kShift>> {
+  template <bool kU>
+  static void half(VB yb, VB ub, VB vb, V16& r, V16& g, V16& b) {
+    V16 y, u8, v8;
+    InverseBytes<void>::widen<kU>(yb, ub, vb, y, u8, v8);
+    T::rgb(y, hn::ShiftRight<kShift>(u8), hn::ShiftRight<kShift>(v8), r, g, b);
+  }
+};
+inline V16 mulHigh16(V16 x, std::int16_t k) { return hn::MulHigh(x, hn::Set(D16(), k)); }
+
+// IY1: each product floored alone, fl(k x / 2^13) the high half of (x 2^3) k.
+struct IY1Terms {
+  static void rgb(V16 y, V16 u, V16 v, V16& r, V16& g, V16& b) {
+    r = hn::Add(y, mulHigh16(v, 9339));
+    g = hn::Add(hn::Add(y, mulHigh16(u, -3228)), mulHigh16(v, -4760));
+    b = hn::Add(y, mulHigh16(u, 16646));
+  }
+};
+template <>
+struct Bytes16<IY1> : ScaledChromaBytes<IY1Terms, 5> {};
+
+// IY3: fl(k x / 2^9) the high half of (x 2^7) k, the G terms subtracted
+// after their floors, and fl((8 y + t + 4) / 8) one rounding multiply.
+struct IY3Terms {
+  static void rgb(V16 y, V16 u, V16 v, V16& r, V16& g, V16& b) {
+    auto fin = [](V16 t) { return hn::MulFixedPoint15(t, hn::Set(D16(), std::int16_t{4096})); };
+    const V16 y8 = hn::ShiftLeft<3>(y);
+    r = fin(hn::Add(y8, mulHigh16(v, 4669)));
+    g = fin(hn::Sub(hn::Sub(y8, mulHigh16(v, 2380)), mulHigh16(u, 1614)));
+    b = fin(hn::Add(y8, mulHigh16(u, 8323)));
+  }
+};
+template <>
+struct Bytes16<IY3> : ScaledChromaBytes<IY3Terms, 1> {};
+
 // IY5: fl((2^16 y + k x) / 2^16) = y + fl(k x / 2^16) for R (74710 = 2^16 +
 // 9174) and B (133168 = 2^17 + 2096), the fractional parts the high halves of
 // x k; G keeps its single floor of a two-product sum (-38075 = -2^16 +
