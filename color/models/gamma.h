@@ -3,7 +3,8 @@
 // else ((v + 0.099) / 1.099)^(1 / 0.45). 8u and 16u replace each sample by a
 // table entry over the whole range of the type; 32f maps a caller's range
 // [L, H] onto [0, 1] and back, with the powers from the vector power
-// function over blocks of up to 384 values.
+// function over blocks of up to 384 values, or from its vector core inline
+// where that gives the same bits.
 #ifndef OVK_COLOR_MODELS_GAMMA_H
 #define OVK_COLOR_MODELS_GAMMA_H
 
@@ -301,22 +302,33 @@ struct FusedGamma {
   static constexpr int kN = static_cast<int>(hn::MaxLanes(DF()));
   static constexpr int kGroup = kUnroll * kN;
 
+  // t, n = t R and the linear test of source vector k.
+  static HWY_INLINE V shifted(const Range<kFwd, false>& rg, bool sub, const float* s, V& n, hn::Mask<DF>& lin) {
+    const DF df;
+    const V x = hn::LoadU(df, s);
+    const V t = sub ? hn::Sub(x, hn::Set(df, rg.lo)) : x;
+    n = hn::Mul(t, hn::Set(df, rg.r));
+    lin = hn::Lt(n, hn::Set(df, kFwd ? 0.018f : 0.0812f));
+    return t;
+  }
+
+  // The source is read twice, before and after the power, so that only the
+  // power's own values stay in registers across it.
   static HWY_INLINE void group(const Range<kFwd, false>& rg, bool sub, const float* s, float* d) {
     const DF df;
     const hn::RebindToSigned<DF> di;
     using F = Fast<kFwd>;
-    V t[kUnroll], u[kUnroll], c[kUnroll], p[kUnroll];
-    hn::Mask<DF> lin[kUnroll], none[kUnroll];
+    V u[kUnroll], c[kUnroll], p[kUnroll];
+    hn::Mask<DF> none[kUnroll];
     auto far = hn::FirstN(df, 0);
     for (int k = 0; k < kUnroll; ++k) {
-      const V x = hn::LoadU(df, s + k * kN);
-      t[k] = sub ? hn::Sub(x, hn::Set(df, rg.lo)) : x;
-      const V n = hn::Mul(t[k], hn::Set(df, rg.r));
-      u[k] = kFwd ? n : hn::MulAdd(t[k], hn::Set(df, rg.a), hn::Set(df, rg.b));
-      lin[k] = hn::Lt(n, hn::Set(df, kFwd ? 0.018f : 0.0812f));
+      V n;
+      hn::Mask<DF> lin;
+      const V t = shifted(rg, sub, s + k * kN, n, lin);
+      u[k] = kFwd ? n : hn::MulAdd(t, hn::Set(df, rg.a), hn::Set(df, rg.b));
       c[k] = hn::Set(df, Range<kFwd, false>::kExp);
       const auto off = hn::Sub(hn::BitCast(di, u[k]), hn::Set(di, F::kBias));
-      far = hn::Or(far, hn::AndNot(lin[k], hn::RebindMask(df, hn::Gt(off, hn::Set(di, F::kTop)))));
+      far = hn::Or(far, hn::AndNot(lin, hn::RebindMask(df, hn::Gt(off, hn::Set(di, F::kTop)))));
     }
     vm::powHaBlock<kUnroll, false>(df, u, c, p, none);
     if (HWY_UNLIKELY(!hn::AllFalse(df, far))) {
@@ -326,9 +338,12 @@ struct FusedGamma {
       for (int k = 0; k < kUnroll; ++k) p[k] = hn::Load(df, buf + k * kN);
     }
     for (int k = 0; k < kUnroll; ++k) {
+      V n;
+      hn::Mask<DF> lin;
+      const V t = shifted(rg, sub, s + k * kN, n, lin);
       const V w = hn::Set(df, rg.w);
       const V pw = kFwd ? hn::Mul(w, hn::MulAdd(hn::Set(df, 1.099f), p[k], hn::Set(df, -0.099f))) : hn::Mul(w, p[k]);
-      V o = hn::IfThenElse(lin[k], hn::Mul(t[k], hn::Set(df, Range<kFwd, false>::kSlope)), pw);
+      V o = hn::IfThenElse(lin, hn::Mul(t, hn::Set(df, Range<kFwd, false>::kSlope)), pw);
       if (sub) o = hn::Add(o, hn::Set(df, rg.lo));
       hn::StoreU(o, df, d + k * kN);
     }
