@@ -165,7 +165,7 @@ void rgbToHls32f(const float* s, float* d, int w) {
   };
   if constexpr (kStream && kCh == 3)
     if (streamRun3F(s, d, w, groups, lanes)) return;
-  groups(wideGroupsF<kCh>(s, d, w, lanes), w);
+  groups(wideGroupsF<kCh, true>(s, d, w, lanes), w);
 }
 
 // 32f rows of three-float pixels by kPlain, or by kStream (the same
