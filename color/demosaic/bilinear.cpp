@@ -99,42 +99,80 @@ using LaneTag = hn::ScalableTag<LaneType<T>>;
 template <class T>
 constexpr std::int64_t kLanes = static_cast<std::int64_t>(HWY_LANES(LaneType<T>));
 
-template <class T>
-void interiorLanes(const std::uint8_t* row, std::int64_t step, int grid, int c, int r, T* out) {
-  const LaneTag<T> d;
-  using V32 = hn::Vec<LaneTag<T>>;
-  const hn::Rebind<T, LaneTag<T>> dt;
-  const auto at = [&](int dc, int dr) {
-    return hn::PromoteTo(d, hn::LoadU(dt, reinterpret_cast<const T*>(row + dr * step) + dc));
-  };
-  const auto avg2 = [&](V32 a, V32 b) { return hn::ShiftRight<1>(hn::Add(hn::Add(a, b), hn::Set(d, 1))); };
-  const auto avg4 = [&](V32 a, V32 b, V32 e, V32 f) {
-    return hn::ShiftRight<2>(hn::Add(hn::Add(hn::Add(a, b), hn::Add(e, f)), hn::Set(d, 2)));
-  };
-  const V32 v = at(0, 0), l = at(-1, 0), rt = at(1, 0), u = at(0, -1), dn = at(0, 1);
-  const V32 hor = avg2(l, rt), ver = avg2(u, dn), cross = avg4(l, rt, u, dn);
-  const V32 diag = avg4(at(-1, -1), at(1, -1), at(-1, 1), at(1, 1));
-  const V32 dv = hn::Abs(hn::Sub(at(0, -2), at(0, 2))), dh = hn::Abs(hn::Sub(at(-2, 0), at(2, 0)));
-  const V32 g = hn::IfThenElse(hn::Gt(dv, dh), hor, hn::IfThenElse(hn::Gt(dh, dv), ver, cross));
-  // Sites of the lanes with column c's parity and of the others.
-  const Site s0 = siteOf(grid, c, r), s1 = siteOf(grid, c + 1, r);
-  const auto first = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), hn::Zero(d));
-  const auto pick = [&](Site s, int ch) {
-    switch (s) {
-      case kRed:
-        return ch == 0 ? v : ch == 1 ? g : diag;
-      case kBlue:
-        return ch == 0 ? diag : ch == 1 ? g : v;
-      case kGreenRedRow:
-        return ch == 0 ? hor : ch == 1 ? v : ver;
-      default:
-        return ch == 0 ? ver : ch == 1 ? v : hor;
+// The three channels of one vector of interior pixels from column c of the
+// row at `row`: lanes of column c's parity take site S0's rule, the others
+// S1's.
+template <class T, Site S0, Site S1>
+struct InteriorLanes {
+  using D = LaneTag<T>;
+  using V = hn::Vec<D>;
+  static HWY_INLINE void rgb(const std::uint8_t* row, std::int64_t step, V& rr, V& gg, V& bb) {
+    const D d;
+    const hn::Rebind<T, D> dt;
+    const auto at = [&](int dc, int dr) {
+      return hn::PromoteTo(d, hn::LoadU(dt, reinterpret_cast<const T*>(row + dr * step) + dc));
+    };
+    const auto avg2 = [&](V a, V b) { return hn::ShiftRight<1>(hn::Add(hn::Add(a, b), hn::Set(d, 1))); };
+    const auto avg4 = [&](V a, V b, V e, V f) {
+      return hn::ShiftRight<2>(hn::Add(hn::Add(hn::Add(a, b), hn::Add(e, f)), hn::Set(d, 2)));
+    };
+    const V v = at(0, 0), l = at(-1, 0), rt = at(1, 0), u = at(0, -1), dn = at(0, 1);
+    const V hor = avg2(l, rt), ver = avg2(u, dn), cross = avg4(l, rt, u, dn);
+    const V diag = avg4(at(-1, -1), at(1, -1), at(-1, 1), at(1, 1));
+    const V dv = hn::Abs(hn::Sub(at(0, -2), at(0, 2))), dh = hn::Abs(hn::Sub(at(-2, 0), at(2, 0)));
+    const V g = hn::IfThenElse(hn::Gt(dv, dh), hor, hn::IfThenElse(hn::Gt(dh, dv), ver, cross));
+    const auto first = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), hn::Zero(d));
+    const auto pick = [&](Site s, int ch) {
+      switch (s) {
+        case kRed:
+          return ch == 0 ? v : ch == 1 ? g : diag;
+        case kBlue:
+          return ch == 0 ? diag : ch == 1 ? g : v;
+        case kGreenRedRow:
+          return ch == 0 ? hor : ch == 1 ? v : ver;
+        default:
+          return ch == 0 ? ver : ch == 1 ? v : hor;
+      }
+    };
+    rr = hn::IfThenElse(first, pick(S0, 0), pick(S1, 0));
+    gg = hn::IfThenElse(first, pick(S0, 1), pick(S1, 1));
+    bb = hn::IfThenElse(first, pick(S0, 2), pick(S1, 2));
+  }
+  static HWY_INLINE void store(V rr, V gg, V bb, T* out) {
+    const hn::Rebind<T, D> dt;
+    hn::StoreInterleaved3(hn::DemoteTo(dt, rr), hn::DemoteTo(dt, gg), hn::DemoteTo(dt, bb), dt, out);
+  }
+  // Columns [c, end) in vectors from source row `row` at column c into
+  // `out`; returns the first column not done. (Two vectors a step, both
+  // computed before either is stored, run slower: the pair does not fit the
+  // sixteen 256-bit registers.)
+  static std::int64_t run(const std::uint8_t* row, std::int64_t step, std::int64_t c, std::int64_t end, T* out) {
+    constexpr std::int64_t n = kLanes<T>;
+    const std::int64_t c0 = c;
+    for (; c + n <= end; c += n) {
+      V rr, gg, bb;
+      rgb(row + (c - c0) * std::int64_t{sizeof(T)}, step, rr, gg, bb);
+      store(rr, gg, bb, out + 3 * (c - c0));
     }
-  };
-  const V32 rr = hn::IfThenElse(first, pick(s0, 0), pick(s1, 0));
-  const V32 gg = hn::IfThenElse(first, pick(s0, 1), pick(s1, 1));
-  const V32 bb = hn::IfThenElse(first, pick(s0, 2), pick(s1, 2));
-  hn::StoreInterleaved3(hn::DemoteTo(dt, rr), hn::DemoteTo(dt, gg), hn::DemoteTo(dt, bb), dt, out);
+    return c;
+  }
+};
+
+// The vector run of a row by the sites of its column parities (a row holds
+// red or blue sites with green ones).
+template <class T>
+std::int64_t interiorRun(Site s0, const std::uint8_t* row, std::int64_t step, std::int64_t c, std::int64_t end,
+                         T* out) {
+  switch (s0) {
+    case kRed:
+      return InteriorLanes<T, kRed, kGreenRedRow>::run(row, step, c, end, out);
+    case kGreenRedRow:
+      return InteriorLanes<T, kGreenRedRow, kRed>::run(row, step, c, end, out);
+    case kBlue:
+      return InteriorLanes<T, kBlue, kGreenBlueRow>::run(row, step, c, end, out);
+    default:
+      return InteriorLanes<T, kGreenBlueRow, kBlue>::run(row, step, c, end, out);
+  }
 }
 
 template <class T>
@@ -164,9 +202,9 @@ StatusCode cfaToRgb(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T
       if (innerRow && c >= 2) {
         // Vector runs over the interior columns of the row.
         const std::int64_t end = x1 < size.width - 2 ? x1 : size.width - 2;
-        for (; c + kLanes<T> <= end; c += kLanes<T>)
-          interiorLanes<T>(img.base + r * std::int64_t{srcStep} + c * std::int64_t{sizeof(T)}, srcStep, grid,
-                           static_cast<int>(c), static_cast<int>(r), row + 3 * (c - roi.x));
+        c = interiorRun<T>(siteOf(grid, static_cast<int>(c), static_cast<int>(r)),
+                           img.base + r * std::int64_t{srcStep} + c * std::int64_t{sizeof(T)}, srcStep, c, end,
+                           row + 3 * (c - roi.x));
         if (c >= x1) break;
       }
       const int cc = static_cast<int>(c), rr = static_cast<int>(r);
