@@ -99,6 +99,21 @@ using LaneTag = hn::ScalableTag<LaneType<T>>;
 template <class T>
 constexpr std::int64_t kLanes = static_cast<std::int64_t>(HWY_LANES(LaneType<T>));
 
+// The channel ch of site s's rule among a vector's candidates.
+template <class V>
+HWY_INLINE V pickSite(Site s, int ch, V v, V g, V diag, V hor, V ver) {
+  switch (s) {
+    case kRed:
+      return ch == 0 ? v : ch == 1 ? g : diag;
+    case kBlue:
+      return ch == 0 ? diag : ch == 1 ? g : v;
+    case kGreenRedRow:
+      return ch == 0 ? hor : ch == 1 ? v : ver;
+    default:
+      return ch == 0 ? ver : ch == 1 ? v : hor;
+  }
+}
+
 // The three channels of one vector of interior pixels from column c of the
 // row at `row`: lanes of column c's parity take site S0's rule, the others
 // S1's.
@@ -106,6 +121,7 @@ template <class T, Site S0, Site S1>
 struct InteriorLanes {
   using D = LaneTag<T>;
   using V = hn::Vec<D>;
+  static constexpr std::int64_t kN = kLanes<T>;
   static HWY_INLINE void rgb(const std::uint8_t* row, std::int64_t step, V& rr, V& gg, V& bb) {
     const D d;
     const hn::Rebind<T, D> dt;
@@ -122,41 +138,77 @@ struct InteriorLanes {
     const V dv = hn::Abs(hn::Sub(at(0, -2), at(0, 2))), dh = hn::Abs(hn::Sub(at(-2, 0), at(2, 0)));
     const V g = hn::IfThenElse(hn::Gt(dv, dh), hor, hn::IfThenElse(hn::Gt(dh, dv), ver, cross));
     const auto first = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), hn::Zero(d));
-    const auto pick = [&](Site s, int ch) {
-      switch (s) {
-        case kRed:
-          return ch == 0 ? v : ch == 1 ? g : diag;
-        case kBlue:
-          return ch == 0 ? diag : ch == 1 ? g : v;
-        case kGreenRedRow:
-          return ch == 0 ? hor : ch == 1 ? v : ver;
-        default:
-          return ch == 0 ? ver : ch == 1 ? v : hor;
-      }
-    };
-    rr = hn::IfThenElse(first, pick(S0, 0), pick(S1, 0));
-    gg = hn::IfThenElse(first, pick(S0, 1), pick(S1, 1));
-    bb = hn::IfThenElse(first, pick(S0, 2), pick(S1, 2));
+    rr = hn::IfThenElse(first, pickSite(S0, 0, v, g, diag, hor, ver), pickSite(S1, 0, v, g, diag, hor, ver));
+    gg = hn::IfThenElse(first, pickSite(S0, 1, v, g, diag, hor, ver), pickSite(S1, 1, v, g, diag, hor, ver));
+    bb = hn::IfThenElse(first, pickSite(S0, 2, v, g, diag, hor, ver), pickSite(S1, 2, v, g, diag, hor, ver));
   }
   static HWY_INLINE void store(V rr, V gg, V bb, T* out) {
     const hn::Rebind<T, D> dt;
     hn::StoreInterleaved3(hn::DemoteTo(dt, rr), hn::DemoteTo(dt, gg), hn::DemoteTo(dt, bb), dt, out);
   }
-  // Columns [c, end) in vectors from source row `row` at column c into
-  // `out`; returns the first column not done. (Two vectors a step, both
-  // computed before either is stored, run slower: the pair does not fit the
-  // sixteen 256-bit registers.)
-  static std::int64_t run(const std::uint8_t* row, std::int64_t step, std::int64_t c, std::int64_t end, T* out) {
-    constexpr std::int64_t n = kLanes<T>;
-    const std::int64_t c0 = c;
-    for (; c + n <= end; c += n) {
-      V rr, gg, bb;
-      rgb(row + (c - c0) * std::int64_t{sizeof(T)}, step, rr, gg, bb);
-      store(rr, gg, bb, out + 3 * (c - c0));
-    }
-    return c;
-  }
 };
+
+// 8-bit samples on byte lanes, twice the pixels of 16-bit lanes, every mean
+// exact: a mean of two rounding up is the rounding byte average, and the
+// mean of four fl((a + b + c + d + 2) / 4) is the average m of the averages
+// p and q less 1 where p + q is odd and a + b or c + d is: with p + q = 2m'
+// + 1, (4m' + 4 - e) / 4 floors to m' + 1 = m only for e = 0 odd sums.
+template <Site S0, Site S1>
+struct InteriorBytes {
+  using D = hn::ScalableTag<std::uint8_t>;
+  using V = hn::Vec<D>;
+  static constexpr std::int64_t kN = static_cast<std::int64_t>(HWY_LANES(std::uint8_t));
+  static HWY_INLINE V avg4(V a, V b, V c, V e) {
+    const D d;
+    const V p = hn::AverageRound(a, b), q = hn::AverageRound(c, e);
+    const V odd = hn::And(hn::And(hn::Xor(p, q), hn::Or(hn::Xor(a, b), hn::Xor(c, e))), hn::Set(d, 1));
+    return hn::Sub(hn::AverageRound(p, q), odd);
+  }
+  static HWY_INLINE V absDiff(V a, V b) { return hn::Or(hn::SaturatedSub(a, b), hn::SaturatedSub(b, a)); }
+  static HWY_INLINE void rgb(const std::uint8_t* row, std::int64_t step, V& rr, V& gg, V& bb) {
+    const D d;
+    const auto at = [&](int dc, int dr) { return hn::LoadU(d, row + dr * step + dc); };
+    const V v = at(0, 0), l = at(-1, 0), rt = at(1, 0), u = at(0, -1), dn = at(0, 1);
+    const V hor = hn::AverageRound(l, rt), ver = hn::AverageRound(u, dn), cross = avg4(l, rt, u, dn);
+    const V diag = avg4(at(-1, -1), at(1, -1), at(-1, 1), at(1, 1));
+    const V dv = absDiff(at(0, -2), at(0, 2)), dh = absDiff(at(-2, 0), at(2, 0));
+    const V zero = hn::Zero(d);
+    // dv > dh where dv - dh (saturated) is not zero.
+    const V g = hn::IfThenElse(hn::Eq(hn::SaturatedSub(dv, dh), zero),
+                               hn::IfThenElse(hn::Eq(hn::SaturatedSub(dh, dv), zero), cross, ver), hor);
+    const auto first = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), zero);
+    rr = hn::IfThenElse(first, pickSite(S0, 0, v, g, diag, hor, ver), pickSite(S1, 0, v, g, diag, hor, ver));
+    gg = hn::IfThenElse(first, pickSite(S0, 1, v, g, diag, hor, ver), pickSite(S1, 1, v, g, diag, hor, ver));
+    bb = hn::IfThenElse(first, pickSite(S0, 2, v, g, diag, hor, ver), pickSite(S1, 2, v, g, diag, hor, ver));
+  }
+  static HWY_INLINE void store(V rr, V gg, V bb, std::uint8_t* out) { hn::StoreInterleaved3(rr, gg, bb, D(), out); }
+};
+
+// Columns [c, end) in vectors of kernel K from source row `row` at column c
+// into `out`; returns the first column not done. The last vector ends at
+// `end` (or one column short, keeping the lanes' parities), rewriting some
+// pixels of the one before with the same values, where the run is long
+// enough. (Two vectors a step, both computed before either is stored, run
+// slower: the pair does not fit the sixteen 256-bit registers.)
+template <class K, class T>
+std::int64_t runLanes(const std::uint8_t* row, std::int64_t step, std::int64_t c, std::int64_t end, T* out) {
+  const std::int64_t c0 = c;
+  auto one = [&](std::int64_t at) {
+    typename K::V rr, gg, bb;
+    K::rgb(row + (at - c0) * std::int64_t{sizeof(T)}, step, rr, gg, bb);
+    K::store(rr, gg, bb, out + 3 * (at - c0));
+  };
+  for (; c + K::kN <= end; c += K::kN) one(c);
+  if (c < end && end - c0 > K::kN) {
+    const std::int64_t last = end - K::kN - ((end - K::kN - c0) & 1);
+    one(last);
+    c = last + K::kN;
+  }
+  return c;
+}
+
+template <class T, Site S0, Site S1>
+using Interior = std::conditional_t<sizeof(T) == 1, InteriorBytes<S0, S1>, InteriorLanes<T, S0, S1>>;
 
 // The vector run of a row by the sites of its column parities (a row holds
 // red or blue sites with green ones).
@@ -165,13 +217,13 @@ std::int64_t interiorRun(Site s0, const std::uint8_t* row, std::int64_t step, st
                          T* out) {
   switch (s0) {
     case kRed:
-      return InteriorLanes<T, kRed, kGreenRedRow>::run(row, step, c, end, out);
+      return runLanes<Interior<T, kRed, kGreenRedRow>>(row, step, c, end, out);
     case kGreenRedRow:
-      return InteriorLanes<T, kGreenRedRow, kRed>::run(row, step, c, end, out);
+      return runLanes<Interior<T, kGreenRedRow, kRed>>(row, step, c, end, out);
     case kBlue:
-      return InteriorLanes<T, kBlue, kGreenBlueRow>::run(row, step, c, end, out);
+      return runLanes<Interior<T, kBlue, kGreenBlueRow>>(row, step, c, end, out);
     default:
-      return InteriorLanes<T, kGreenBlueRow, kBlue>::run(row, step, c, end, out);
+      return runLanes<Interior<T, kGreenBlueRow, kBlue>>(row, step, c, end, out);
   }
 }
 
