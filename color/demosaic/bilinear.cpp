@@ -99,6 +99,12 @@ using LaneTag = hn::ScalableTag<LaneType<T>>;
 template <class T>
 constexpr std::int64_t kLanes = static_cast<std::int64_t>(HWY_LANES(LaneType<T>));
 
+// Source rows r - 2 to r + 2 of a vector run, each at the run's first
+// column (rows a rule does not read may be null).
+struct Rows {
+  const std::uint8_t* p[5];
+};
+
 // The channel ch of site s's rule among a vector's candidates.
 template <class V>
 HWY_INLINE V pickSite(Site s, int ch, V v, V g, V diag, V hor, V ver) {
@@ -122,11 +128,11 @@ struct InteriorLanes {
   using D = LaneTag<T>;
   using V = hn::Vec<D>;
   static constexpr std::int64_t kN = kLanes<T>;
-  static HWY_INLINE void rgb(const std::uint8_t* row, std::int64_t step, V& rr, V& gg, V& bb) {
+  static HWY_INLINE void rgb(const Rows& rows, std::int64_t off, V& rr, V& gg, V& bb) {
     const D d;
     const hn::Rebind<T, D> dt;
     const auto at = [&](int dc, int dr) {
-      return hn::PromoteTo(d, hn::LoadU(dt, reinterpret_cast<const T*>(row + dr * step) + dc));
+      return hn::PromoteTo(d, hn::LoadU(dt, reinterpret_cast<const T*>(rows.p[dr + 2] + off) + dc));
     };
     const auto avg2 = [&](V a, V b) { return hn::ShiftRight<1>(hn::Add(hn::Add(a, b), hn::Set(d, 1))); };
     const auto avg4 = [&](V a, V b, V e, V f) {
@@ -153,7 +159,9 @@ struct InteriorLanes {
 // mean of four fl((a + b + c + d + 2) / 4) is the average m of the averages
 // p and q less 1 where p + q is odd and a + b or c + d is: with p + q = 2m'
 // + 1, (4m' + 4 - e) / 4 floors to m' + 1 = m only for e = 0 odd sums.
-template <Site S0, Site S1>
+// With kPlain the border rule: green at red and blue sites the mean of all
+// four neighbours, rows r - 2 and r + 2 not read.
+template <Site S0, Site S1, bool kPlain = false>
 struct InteriorBytes {
   using D = hn::ScalableTag<std::uint8_t>;
   using V = hn::Vec<D>;
@@ -165,17 +173,20 @@ struct InteriorBytes {
     return hn::Sub(hn::AverageRound(p, q), odd);
   }
   static HWY_INLINE V absDiff(V a, V b) { return hn::Or(hn::SaturatedSub(a, b), hn::SaturatedSub(b, a)); }
-  static HWY_INLINE void rgb(const std::uint8_t* row, std::int64_t step, V& rr, V& gg, V& bb) {
+  static HWY_INLINE void rgb(const Rows& rows, std::int64_t off, V& rr, V& gg, V& bb) {
     const D d;
-    const auto at = [&](int dc, int dr) { return hn::LoadU(d, row + dr * step + dc); };
+    const auto at = [&](int dc, int dr) { return hn::LoadU(d, rows.p[dr + 2] + off + dc); };
     const V v = at(0, 0), l = at(-1, 0), rt = at(1, 0), u = at(0, -1), dn = at(0, 1);
     const V hor = hn::AverageRound(l, rt), ver = hn::AverageRound(u, dn), cross = avg4(l, rt, u, dn);
     const V diag = avg4(at(-1, -1), at(1, -1), at(-1, 1), at(1, 1));
-    const V dv = absDiff(at(0, -2), at(0, 2)), dh = absDiff(at(-2, 0), at(2, 0));
     const V zero = hn::Zero(d);
-    // dv > dh where dv - dh (saturated) is not zero.
-    const V g = hn::IfThenElse(hn::Eq(hn::SaturatedSub(dv, dh), zero),
-                               hn::IfThenElse(hn::Eq(hn::SaturatedSub(dh, dv), zero), cross, ver), hor);
+    V g = cross;
+    if constexpr (!kPlain) {
+      const V dv = absDiff(at(0, -2), at(0, 2)), dh = absDiff(at(-2, 0), at(2, 0));
+      // dv > dh where dv - dh (saturated) is not zero.
+      g = hn::IfThenElse(hn::Eq(hn::SaturatedSub(dv, dh), zero),
+                         hn::IfThenElse(hn::Eq(hn::SaturatedSub(dh, dv), zero), cross, ver), hor);
+    }
     const auto first = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), zero);
     rr = hn::IfThenElse(first, pickSite(S0, 0, v, g, diag, hor, ver), pickSite(S1, 0, v, g, diag, hor, ver));
     gg = hn::IfThenElse(first, pickSite(S0, 1, v, g, diag, hor, ver), pickSite(S1, 1, v, g, diag, hor, ver));
@@ -191,11 +202,11 @@ struct InteriorBytes {
 // enough. (Two vectors a step, both computed before either is stored, run
 // slower: the pair does not fit the sixteen 256-bit registers.)
 template <class K, class T>
-std::int64_t runLanes(const std::uint8_t* row, std::int64_t step, std::int64_t c, std::int64_t end, T* out) {
+std::int64_t runLanes(const Rows& rows, std::int64_t c, std::int64_t end, T* out) {
   const std::int64_t c0 = c;
   auto one = [&](std::int64_t at) {
     typename K::V rr, gg, bb;
-    K::rgb(row + (at - c0) * std::int64_t{sizeof(T)}, step, rr, gg, bb);
+    K::rgb(rows, (at - c0) * std::int64_t{sizeof(T)}, rr, gg, bb);
     K::store(rr, gg, bb, out + 3 * (at - c0));
   };
   for (; c + K::kN <= end; c += K::kN) one(c);
@@ -207,23 +218,24 @@ std::int64_t runLanes(const std::uint8_t* row, std::int64_t step, std::int64_t c
   return c;
 }
 
-template <class T, Site S0, Site S1>
-using Interior = std::conditional_t<sizeof(T) == 1, InteriorBytes<S0, S1>, InteriorLanes<T, S0, S1>>;
+// (16-bit samples have no vector form of the border rule.)
+template <class T, Site S0, Site S1, bool kPlain>
+using Kernel = std::conditional_t<sizeof(T) == 1, InteriorBytes<S0, S1, kPlain>, InteriorLanes<T, S0, S1>>;
 
 // The vector run of a row by the sites of its column parities (a row holds
-// red or blue sites with green ones).
-template <class T>
-std::int64_t interiorRun(Site s0, const std::uint8_t* row, std::int64_t step, std::int64_t c, std::int64_t end,
-                         T* out) {
+// red or blue sites with green ones); kPlain (8-bit samples) the border
+// rule.
+template <class T, bool kPlain = false>
+std::int64_t siteRun(Site s0, const Rows& rows, std::int64_t c, std::int64_t end, T* out) {
   switch (s0) {
     case kRed:
-      return runLanes<Interior<T, kRed, kGreenRedRow>>(row, step, c, end, out);
+      return runLanes<Kernel<T, kRed, kGreenRedRow, kPlain>>(rows, c, end, out);
     case kGreenRedRow:
-      return runLanes<Interior<T, kGreenRedRow, kRed>>(row, step, c, end, out);
+      return runLanes<Kernel<T, kGreenRedRow, kRed, kPlain>>(rows, c, end, out);
     case kBlue:
-      return runLanes<Interior<T, kBlue, kGreenBlueRow>>(row, step, c, end, out);
+      return runLanes<Kernel<T, kBlue, kGreenBlueRow, kPlain>>(rows, c, end, out);
     default:
-      return runLanes<Interior<T, kGreenBlueRow, kBlue>>(row, step, c, end, out);
+      return runLanes<Kernel<T, kGreenBlueRow, kBlue, kPlain>>(rows, c, end, out);
   }
 }
 
@@ -250,14 +262,28 @@ StatusCode cfaToRgb(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T
     T* row = reinterpret_cast<T*>(out + static_cast<std::ptrdiff_t>(dstStep) * (r - roi.y));
     const bool innerRow = r >= 2 && r <= size.height - 3;
     std::int64_t c = x0;
+    // Source row k at column c.
+    auto at = [&](std::int64_t k, std::int64_t col) {
+      return img.base + k * std::int64_t{srcStep} + col * std::int64_t{sizeof(T)};
+    };
     for (; c < x1; ++c) {
       if (innerRow && c >= 2) {
         // Vector runs over the interior columns of the row.
         const std::int64_t end = x1 < size.width - 2 ? x1 : size.width - 2;
-        c = interiorRun<T>(siteOf(grid, static_cast<int>(c), static_cast<int>(r)),
-                           img.base + r * std::int64_t{srcStep} + c * std::int64_t{sizeof(T)}, srcStep, c, end,
-                           row + 3 * (c - roi.x));
+        const Rows rows{{at(r - 2, c), at(r - 1, c), at(r, c), at(r + 1, c), at(r + 2, c)}};
+        c = siteRun<T>(siteOf(grid, static_cast<int>(c), static_cast<int>(r)), rows, c, end, row + 3 * (c - roi.x));
         if (c >= x1) break;
+      } else if constexpr (sizeof(T) == 1) {
+        if (!innerRow && c >= 1) {
+          // 8-bit border rows: the columns whose neighbours lie inside the
+          // row in vectors, the rows above and below reflected.
+          const std::int64_t end = x1 < size.width - 1 ? x1 : size.width - 1;
+          const std::int64_t up = r == 0 ? 1 : r - 1, dn = r + 1 == size.height ? r - 1 : r + 1;
+          const Rows rows{{nullptr, at(up, c), at(r, c), at(dn, c), nullptr}};
+          c = siteRun<T, true>(siteOf(grid, static_cast<int>(c), static_cast<int>(r)), rows, c, end,
+                               row + 3 * (c - roi.x));
+          if (c >= x1) break;
+        }
       }
       const int cc = static_cast<int>(c), rr = static_cast<int>(r);
       const Site s = siteOf(grid, cc, rr);
