@@ -301,6 +301,7 @@ struct FusedGamma {
   using V = hn::Vec<DF>;
   static constexpr int kN = static_cast<int>(hn::MaxLanes(DF()));
   static constexpr int kGroup = kUnroll * kN;
+  static constexpr int kAhead = 8;
 
   // t, n = t R and the linear test of source vector k.
   static HWY_INLINE V shifted(const Range<kFwd, false>& rg, bool sub, const float* s, V& n, hn::Mask<DF>& lin) {
@@ -354,7 +355,17 @@ struct FusedGamma {
   static void row(const Range<kFwd, false>& rg, const float* s, float* d, int len) {
     const bool sub = rg.lo != 0.0f;
     int i = 0;
-    for (; i + kGroup <= len; i += kGroup) group(rg, sub, s + i, d + i);
+    for (; i + kGroup <= len; i += kGroup) {
+      // The lines kAhead groups on, asked for while the power runs (which
+      // alone would leave the memory idle); none past the row.
+      if (i + (kAhead + 1) * kGroup <= len) {
+        for (int k = 0; k < kGroup; k += 16) {
+          __builtin_prefetch(s + i + kAhead * kGroup + k);
+          __builtin_prefetch(d + i + kAhead * kGroup + k, 1);
+        }
+      }
+      group(rg, sub, s + i, d + i);
+    }
     if (i < len) {
       alignas(64) float in[kGroup], out[kGroup];
       const std::size_t bytes = sizeof(float) * static_cast<std::size_t>(len - i);
