@@ -99,42 +99,144 @@ using LaneTag = hn::ScalableTag<LaneType<T>>;
 template <class T>
 constexpr std::int64_t kLanes = static_cast<std::int64_t>(HWY_LANES(LaneType<T>));
 
-template <class T>
-void interiorLanes(const std::uint8_t* row, std::int64_t step, int grid, int c, int r, T* out) {
-  const LaneTag<T> d;
-  using V32 = hn::Vec<LaneTag<T>>;
-  const hn::Rebind<T, LaneTag<T>> dt;
-  const auto at = [&](int dc, int dr) {
-    return hn::PromoteTo(d, hn::LoadU(dt, reinterpret_cast<const T*>(row + dr * step) + dc));
-  };
-  const auto avg2 = [&](V32 a, V32 b) { return hn::ShiftRight<1>(hn::Add(hn::Add(a, b), hn::Set(d, 1))); };
-  const auto avg4 = [&](V32 a, V32 b, V32 e, V32 f) {
-    return hn::ShiftRight<2>(hn::Add(hn::Add(hn::Add(a, b), hn::Add(e, f)), hn::Set(d, 2)));
-  };
-  const V32 v = at(0, 0), l = at(-1, 0), rt = at(1, 0), u = at(0, -1), dn = at(0, 1);
-  const V32 hor = avg2(l, rt), ver = avg2(u, dn), cross = avg4(l, rt, u, dn);
-  const V32 diag = avg4(at(-1, -1), at(1, -1), at(-1, 1), at(1, 1));
-  const V32 dv = hn::Abs(hn::Sub(at(0, -2), at(0, 2))), dh = hn::Abs(hn::Sub(at(-2, 0), at(2, 0)));
-  const V32 g = hn::IfThenElse(hn::Gt(dv, dh), hor, hn::IfThenElse(hn::Gt(dh, dv), ver, cross));
-  // Sites of the lanes with column c's parity and of the others.
-  const Site s0 = siteOf(grid, c, r), s1 = siteOf(grid, c + 1, r);
-  const auto first = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), hn::Zero(d));
-  const auto pick = [&](Site s, int ch) {
-    switch (s) {
-      case kRed:
-        return ch == 0 ? v : ch == 1 ? g : diag;
-      case kBlue:
-        return ch == 0 ? diag : ch == 1 ? g : v;
-      case kGreenRedRow:
-        return ch == 0 ? hor : ch == 1 ? v : ver;
-      default:
-        return ch == 0 ? ver : ch == 1 ? v : hor;
+// Source rows r - 2 to r + 2 of a vector run, each at the run's first
+// column (rows a rule does not read may be null).
+struct Rows {
+  const std::uint8_t* p[5];
+};
+
+// The channel ch of site s's rule among a vector's candidates.
+template <class V>
+HWY_INLINE V pickSite(Site s, int ch, V v, V g, V diag, V hor, V ver) {
+  switch (s) {
+    case kRed:
+      return ch == 0 ? v : ch == 1 ? g : diag;
+    case kBlue:
+      return ch == 0 ? diag : ch == 1 ? g : v;
+    case kGreenRedRow:
+      return ch == 0 ? hor : ch == 1 ? v : ver;
+    default:
+      return ch == 0 ? ver : ch == 1 ? v : hor;
+  }
+}
+
+// The three channels of one vector of interior pixels from column c of the
+// row at `row`: lanes of column c's parity take site S0's rule, the others
+// S1's.
+template <class T, Site S0, Site S1>
+struct InteriorLanes {
+  using D = LaneTag<T>;
+  using V = hn::Vec<D>;
+  static constexpr std::int64_t kN = kLanes<T>;
+  static HWY_INLINE void rgb(const Rows& rows, std::int64_t off, V& rr, V& gg, V& bb) {
+    const D d;
+    const hn::Rebind<T, D> dt;
+    const auto at = [&](int dc, int dr) {
+      return hn::PromoteTo(d, hn::LoadU(dt, reinterpret_cast<const T*>(rows.p[dr + 2] + off) + dc));
+    };
+    const auto avg2 = [&](V a, V b) { return hn::ShiftRight<1>(hn::Add(hn::Add(a, b), hn::Set(d, 1))); };
+    const auto avg4 = [&](V a, V b, V e, V f) {
+      return hn::ShiftRight<2>(hn::Add(hn::Add(hn::Add(a, b), hn::Add(e, f)), hn::Set(d, 2)));
+    };
+    const V v = at(0, 0), l = at(-1, 0), rt = at(1, 0), u = at(0, -1), dn = at(0, 1);
+    const V hor = avg2(l, rt), ver = avg2(u, dn), cross = avg4(l, rt, u, dn);
+    const V diag = avg4(at(-1, -1), at(1, -1), at(-1, 1), at(1, 1));
+    const V dv = hn::Abs(hn::Sub(at(0, -2), at(0, 2))), dh = hn::Abs(hn::Sub(at(-2, 0), at(2, 0)));
+    const V g = hn::IfThenElse(hn::Gt(dv, dh), hor, hn::IfThenElse(hn::Gt(dh, dv), ver, cross));
+    const auto first = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), hn::Zero(d));
+    rr = hn::IfThenElse(first, pickSite(S0, 0, v, g, diag, hor, ver), pickSite(S1, 0, v, g, diag, hor, ver));
+    gg = hn::IfThenElse(first, pickSite(S0, 1, v, g, diag, hor, ver), pickSite(S1, 1, v, g, diag, hor, ver));
+    bb = hn::IfThenElse(first, pickSite(S0, 2, v, g, diag, hor, ver), pickSite(S1, 2, v, g, diag, hor, ver));
+  }
+  static HWY_INLINE void store(V rr, V gg, V bb, T* out) {
+    const hn::Rebind<T, D> dt;
+    hn::StoreInterleaved3(hn::DemoteTo(dt, rr), hn::DemoteTo(dt, gg), hn::DemoteTo(dt, bb), dt, out);
+  }
+};
+
+// 8-bit samples on byte lanes, twice the pixels of 16-bit lanes, every mean
+// exact: a mean of two rounding up is the rounding byte average, and the
+// mean of four fl((a + b + c + d + 2) / 4) is the average m of the averages
+// p and q less 1 where p + q is odd and a + b or c + d is: with p + q = 2m'
+// + 1, (4m' + 4 - e) / 4 floors to m' + 1 = m only for e = 0 odd sums.
+// With kPlain the border rule: green at red and blue sites the mean of all
+// four neighbours, rows r - 2 and r + 2 not read.
+template <Site S0, Site S1, bool kPlain = false>
+struct InteriorBytes {
+  using D = hn::ScalableTag<std::uint8_t>;
+  using V = hn::Vec<D>;
+  static constexpr std::int64_t kN = static_cast<std::int64_t>(HWY_LANES(std::uint8_t));
+  static HWY_INLINE V avg4(V a, V b, V c, V e) {
+    const D d;
+    const V p = hn::AverageRound(a, b), q = hn::AverageRound(c, e);
+    const V odd = hn::And(hn::And(hn::Xor(p, q), hn::Or(hn::Xor(a, b), hn::Xor(c, e))), hn::Set(d, 1));
+    return hn::Sub(hn::AverageRound(p, q), odd);
+  }
+  static HWY_INLINE V absDiff(V a, V b) { return hn::Or(hn::SaturatedSub(a, b), hn::SaturatedSub(b, a)); }
+  static HWY_INLINE void rgb(const Rows& rows, std::int64_t off, V& rr, V& gg, V& bb) {
+    const D d;
+    const auto at = [&](int dc, int dr) { return hn::LoadU(d, rows.p[dr + 2] + off + dc); };
+    const V v = at(0, 0), l = at(-1, 0), rt = at(1, 0), u = at(0, -1), dn = at(0, 1);
+    const V hor = hn::AverageRound(l, rt), ver = hn::AverageRound(u, dn), cross = avg4(l, rt, u, dn);
+    const V diag = avg4(at(-1, -1), at(1, -1), at(-1, 1), at(1, 1));
+    const V zero = hn::Zero(d);
+    V g = cross;
+    if constexpr (!kPlain) {
+      const V dv = absDiff(at(0, -2), at(0, 2)), dh = absDiff(at(-2, 0), at(2, 0));
+      // dv > dh where dv - dh (saturated) is not zero.
+      g = hn::IfThenElse(hn::Eq(hn::SaturatedSub(dv, dh), zero),
+                         hn::IfThenElse(hn::Eq(hn::SaturatedSub(dh, dv), zero), cross, ver), hor);
     }
+    const auto first = hn::Eq(hn::And(hn::Iota(d, 0), hn::Set(d, 1)), zero);
+    rr = hn::IfThenElse(first, pickSite(S0, 0, v, g, diag, hor, ver), pickSite(S1, 0, v, g, diag, hor, ver));
+    gg = hn::IfThenElse(first, pickSite(S0, 1, v, g, diag, hor, ver), pickSite(S1, 1, v, g, diag, hor, ver));
+    bb = hn::IfThenElse(first, pickSite(S0, 2, v, g, diag, hor, ver), pickSite(S1, 2, v, g, diag, hor, ver));
+  }
+  static HWY_INLINE void store(V rr, V gg, V bb, std::uint8_t* out) { hn::StoreInterleaved3(rr, gg, bb, D(), out); }
+};
+
+// Columns [c, end) in vectors of kernel K from source row `row` at column c
+// into `out`; returns the first column not done. The last vector ends at
+// `end` (or one column short, keeping the lanes' parities), rewriting some
+// pixels of the one before with the same values, where the run is long
+// enough. (Two vectors a step, both computed before either is stored, run
+// slower: the pair does not fit the sixteen 256-bit registers.)
+template <class K, class T>
+std::int64_t runLanes(const Rows& rows, std::int64_t c, std::int64_t end, T* out) {
+  const std::int64_t c0 = c;
+  auto one = [&](std::int64_t at) {
+    typename K::V rr, gg, bb;
+    K::rgb(rows, (at - c0) * std::int64_t{sizeof(T)}, rr, gg, bb);
+    K::store(rr, gg, bb, out + 3 * (at - c0));
   };
-  const V32 rr = hn::IfThenElse(first, pick(s0, 0), pick(s1, 0));
-  const V32 gg = hn::IfThenElse(first, pick(s0, 1), pick(s1, 1));
-  const V32 bb = hn::IfThenElse(first, pick(s0, 2), pick(s1, 2));
-  hn::StoreInterleaved3(hn::DemoteTo(dt, rr), hn::DemoteTo(dt, gg), hn::DemoteTo(dt, bb), dt, out);
+  for (; c + K::kN <= end; c += K::kN) one(c);
+  if (c < end && end - c0 > K::kN) {
+    const std::int64_t last = end - K::kN - ((end - K::kN - c0) & 1);
+    one(last);
+    c = last + K::kN;
+  }
+  return c;
+}
+
+// (16-bit samples have no vector form of the border rule.)
+template <class T, Site S0, Site S1, bool kPlain>
+using Kernel = std::conditional_t<sizeof(T) == 1, InteriorBytes<S0, S1, kPlain>, InteriorLanes<T, S0, S1>>;
+
+// The vector run of a row by the sites of its column parities (a row holds
+// red or blue sites with green ones); kPlain (8-bit samples) the border
+// rule.
+template <class T, bool kPlain = false>
+std::int64_t siteRun(Site s0, const Rows& rows, std::int64_t c, std::int64_t end, T* out) {
+  switch (s0) {
+    case kRed:
+      return runLanes<Kernel<T, kRed, kGreenRedRow, kPlain>>(rows, c, end, out);
+    case kGreenRedRow:
+      return runLanes<Kernel<T, kGreenRedRow, kRed, kPlain>>(rows, c, end, out);
+    case kBlue:
+      return runLanes<Kernel<T, kBlue, kGreenBlueRow, kPlain>>(rows, c, end, out);
+    default:
+      return runLanes<Kernel<T, kGreenBlueRow, kBlue, kPlain>>(rows, c, end, out);
+  }
 }
 
 template <class T>
@@ -160,14 +262,28 @@ StatusCode cfaToRgb(const T* pSrc, ImageRect roi, ImageSize size, int srcStep, T
     T* row = reinterpret_cast<T*>(out + static_cast<std::ptrdiff_t>(dstStep) * (r - roi.y));
     const bool innerRow = r >= 2 && r <= size.height - 3;
     std::int64_t c = x0;
+    // Source row k at column c.
+    auto at = [&](std::int64_t k, std::int64_t col) {
+      return img.base + k * std::int64_t{srcStep} + col * std::int64_t{sizeof(T)};
+    };
     for (; c < x1; ++c) {
       if (innerRow && c >= 2) {
         // Vector runs over the interior columns of the row.
         const std::int64_t end = x1 < size.width - 2 ? x1 : size.width - 2;
-        for (; c + kLanes<T> <= end; c += kLanes<T>)
-          interiorLanes<T>(img.base + r * std::int64_t{srcStep} + c * std::int64_t{sizeof(T)}, srcStep, grid,
-                           static_cast<int>(c), static_cast<int>(r), row + 3 * (c - roi.x));
+        const Rows rows{{at(r - 2, c), at(r - 1, c), at(r, c), at(r + 1, c), at(r + 2, c)}};
+        c = siteRun<T>(siteOf(grid, static_cast<int>(c), static_cast<int>(r)), rows, c, end, row + 3 * (c - roi.x));
         if (c >= x1) break;
+      } else if constexpr (sizeof(T) == 1) {
+        if (!innerRow && c >= 1) {
+          // 8-bit border rows: the columns whose neighbours lie inside the
+          // row in vectors, the rows above and below reflected.
+          const std::int64_t end = x1 < size.width - 1 ? x1 : size.width - 1;
+          const std::int64_t up = r == 0 ? 1 : r - 1, dn = r + 1 == size.height ? r - 1 : r + 1;
+          const Rows rows{{nullptr, at(up, c), at(r, c), at(dn, c), nullptr}};
+          c = siteRun<T, true>(siteOf(grid, static_cast<int>(c), static_cast<int>(r)), rows, c, end,
+                               row + 3 * (c - roi.x));
+          if (c >= x1) break;
+        }
       }
       const int cc = static_cast<int>(c), rr = static_cast<int>(r);
       const Site s = siteOf(grid, cc, rr);

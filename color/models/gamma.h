@@ -3,12 +3,14 @@
 // else ((v + 0.099) / 1.099)^(1 / 0.45). 8u and 16u replace each sample by a
 // table entry over the whole range of the type; 32f maps a caller's range
 // [L, H] onto [0, 1] and back, with the powers from the vector power
-// function over blocks of up to 384 values.
+// function over blocks of up to 384 values, or from its vector core inline
+// where that gives the same bits.
 #ifndef OVK_COLOR_MODELS_GAMMA_H
 #define OVK_COLOR_MODELS_GAMMA_H
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include <hwy/highway.h>
@@ -18,6 +20,7 @@
 #include "ovkvm.h"
 #include "signal/frame/fpctl.h"
 #include "signal/frame/unaligned.h"
+#include "vm/pow/pow_core.h"
 
 namespace ovk::color::models::gamma {
 
@@ -264,6 +267,128 @@ void gammaRow(const float* s, float* d, int len, const Rg& rg, float* buf, const
     }
   }
 }
+
+// ---- 32f single-precision rows in one pass -------------------------------
+
+// The power of ovksPowx_32f_A21 inline: its vector core, lane by lane the
+// same operations, without the call, the buffer passes and the range test.
+// That gives the same bits only under the power's own floating-point state,
+// so this path runs only when the caller's MXCSR already holds it (every
+// exception masked, round to nearest, no flush-to-zero, no
+// denormals-are-zero): the pieces run under the caller's state either way.
+inline bool powerState() { return (ps_get_ssx() & 0xFFC0u) == 0x1F80u; }
+
+// Power arguments the inline core finishes: positive normal floats below
+// the largest one; for the inverse's exponent also within [2^-46, 2^46], so
+// that |2.2222223 ln u| < 71 stays inside the core's range. Bits minus kLo,
+// with the sign flipped, compared as signed integers.
+template <bool kFwd>
+struct Fast {
+  static constexpr std::uint32_t kLo = kFwd ? 0x00800000u : 0x28800000u;
+  static constexpr std::uint32_t kHi = kFwd ? 0x7F7FFFFEu : 0x56800000u;
+  static constexpr std::int32_t kBias = static_cast<std::int32_t>(kLo + 0x80000000u);
+  static constexpr std::int32_t kTop = static_cast<std::int32_t>(kHi - kLo - 0x80000000u);
+};
+
+// kUnroll vectors of 8 values: t = x - L, the power argument, the power,
+// the selected piece + L. Lanes taking the linear piece never use their
+// power; a lane that takes the power piece with an argument outside the
+// fast range sends the group's arguments through ovksPowx_32f_A21 itself.
+template <bool kFwd>
+struct FusedGamma {
+  static constexpr int kUnroll = 4;
+  using DF = hn::CappedTag<float, 8>;
+  using V = hn::Vec<DF>;
+  static constexpr int kN = static_cast<int>(hn::MaxLanes(DF()));
+  static constexpr int kGroup = kUnroll * kN;
+  static constexpr int kAhead = 8;
+
+  // t, n = t R and the linear test of source vector k.
+  static HWY_INLINE V shifted(const Range<kFwd, false>& rg, bool sub, const float* s, V& n, hn::Mask<DF>& lin) {
+    const DF df;
+    const V x = hn::LoadU(df, s);
+    const V t = sub ? hn::Sub(x, hn::Set(df, rg.lo)) : x;
+    n = hn::Mul(t, hn::Set(df, rg.r));
+    lin = hn::Lt(n, hn::Set(df, kFwd ? 0.018f : 0.0812f));
+    return t;
+  }
+
+  // The source is read twice, before and after the power, so that only the
+  // power's own values stay in registers across it.
+  static HWY_INLINE void group(const Range<kFwd, false>& rg, bool sub, const float* s, float* d) {
+    const DF df;
+    const hn::RebindToSigned<DF> di;
+    using F = Fast<kFwd>;
+    V u[kUnroll], c[kUnroll], p[kUnroll];
+    hn::Mask<DF> none[kUnroll];
+    auto far = hn::FirstN(df, 0);
+    for (int k = 0; k < kUnroll; ++k) {
+      V n;
+      hn::Mask<DF> lin;
+      const V t = shifted(rg, sub, s + k * kN, n, lin);
+      u[k] = kFwd ? n : hn::MulAdd(t, hn::Set(df, rg.a), hn::Set(df, rg.b));
+      c[k] = hn::Set(df, Range<kFwd, false>::kExp);
+      const auto off = hn::Sub(hn::BitCast(di, u[k]), hn::Set(di, F::kBias));
+      far = hn::Or(far, hn::AndNot(lin, hn::RebindMask(df, hn::Gt(off, hn::Set(di, F::kTop)))));
+    }
+    vm::powHaBlock<kUnroll, false>(df, u, c, p, none);
+    if (HWY_UNLIKELY(!hn::AllFalse(df, far))) {
+      alignas(64) float buf[kGroup];
+      for (int k = 0; k < kUnroll; ++k) hn::Store(u[k], df, buf + k * kN);
+      ovksPowx_32f_A21(buf, Range<kFwd, false>::kExp, buf, kGroup);
+      for (int k = 0; k < kUnroll; ++k) p[k] = hn::Load(df, buf + k * kN);
+    }
+    for (int k = 0; k < kUnroll; ++k) {
+      V n;
+      hn::Mask<DF> lin;
+      const V t = shifted(rg, sub, s + k * kN, n, lin);
+      const V w = hn::Set(df, rg.w);
+      const V pw = kFwd ? hn::Mul(w, hn::MulAdd(hn::Set(df, 1.099f), p[k], hn::Set(df, -0.099f))) : hn::Mul(w, p[k]);
+      V o = hn::IfThenElse(lin, hn::Mul(t, hn::Set(df, Range<kFwd, false>::kSlope)), pw);
+      if (sub) o = hn::Add(o, hn::Set(df, rg.lo));
+      hn::StoreU(o, df, d + k * kN);
+    }
+  }
+
+  // len values; the last partial group through a local copy padded with
+  // 0.5 (a value of the power range), its results copied back.
+  static void row(const Range<kFwd, false>& rg, const float* s, float* d, int len) {
+    const bool sub = rg.lo != 0.0f;
+    int i = 0;
+    for (; i + kGroup <= len; i += kGroup) {
+      // The lines kAhead groups on, asked for while the power runs (which
+      // alone would leave the memory idle); none past the row.
+      if (i + (kAhead + 1) * kGroup <= len) {
+        for (int k = 0; k < kGroup; k += 16) {
+          __builtin_prefetch(s + i + kAhead * kGroup + k);
+          __builtin_prefetch(d + i + kAhead * kGroup + k, 1);
+        }
+      }
+      group(rg, sub, s + i, d + i);
+    }
+    if (i < len) {
+      alignas(64) float in[kGroup], out[kGroup];
+      const std::size_t bytes = sizeof(float) * static_cast<std::size_t>(len - i);
+      for (int j = 0; j < kGroup; ++j) in[j] = 0.5f;
+      std::memcpy(in, s + i, bytes);
+      group(rg, sub, in, out);
+      std::memcpy(d + i, out, bytes);
+    }
+  }
+};
+
+// Rows of the single-precision forms: in one pass when the caller's state
+// allows, except the call's last block, which takes the block path so that
+// the exception flags the call leaves behind are those of that path (the
+// power's frame clears flags 0 to 4 on return, the last pieces may raise
+// some again).
+template <class Rg>
+void gammaRowFused(const float* s, float* d, int len, const Rg& rg, float* buf, bool lastRow) {
+  const int n = lastRow ? (len - 1) / kBlock * kBlock : len;
+  FusedGamma<std::is_same_v<Rg, Range<true, false>>>::row(rg, s, d, n);
+  if (n < len) gammaRow(s + n, d + n, len - n, rg, buf);
+}
+
 inline const float* fRow(const float* p, std::int64_t step, std::int64_t y) {
   return reinterpret_cast<const float*>(reinterpret_cast<const std::uint8_t*>(p) + y * step);
 }
@@ -282,8 +407,13 @@ StatusCode gammaC3(const float* pSrc, int srcStep, float* pDst, int dstStep, Ima
   if constexpr (kFwd) ovksSet_32f(0.0f, buf, kBlock);
   const Range<kFwd, false> rg(lo, hi);
   const int len = 3 * size.width;
+  const bool fused = powerState();
   for (std::int64_t y = 0; y < size.height; ++y) {
     const bool last = y + 1 == size.height;
+    if (fused) {
+      gammaRowFused(fRow(pSrc, srcStep, y), fRow(pDst, dstStep, y), len, rg, buf, last);
+      continue;
+    }
     gammaRow(fRow(pSrc, srcStep, y), fRow(pDst, dstStep, y), len, rg, buf, last ? nullptr : fRow(pSrc, srcStep, y + 1),
              last ? nullptr : fRow(pDst, dstStep, y + 1), len);
   }
@@ -305,9 +435,16 @@ StatusCode gammaP3(const float* const* pSrc, int srcStep, float* const* pDst, in
   alignas(64) float buf[kBlock];
   if constexpr (kFwd) ovksSet_32f(0.0f, buf, kBlock);
   const Range<kFwd, !kFwd> rg(lo, hi);
+  const bool fused = kFwd && powerState();
   for (int c = 0; c < 3; ++c)
     for (std::int64_t y = 0; y < size.height; ++y) {
       const bool last = y + 1 == size.height;
+      if constexpr (kFwd) {
+        if (fused) {
+          gammaRowFused(fRow(pSrc[c], srcStep, y), fRow(pDst[c], dstStep, y), size.width, rg, buf, last && c == 2);
+          continue;
+        }
+      }
       gammaRow(fRow(pSrc[c], srcStep, y), fRow(pDst[c], dstStep, y), size.width, rg, buf,
                last ? nullptr : fRow(pSrc[c], srcStep, y + 1), last ? nullptr : fRow(pDst[c], dstStep, y + 1),
                size.width);

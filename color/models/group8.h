@@ -218,9 +218,14 @@ inline void storeWideF(float* d, VFW x, VFW y, VFW z) {
 }
 
 // Pixels [0, n) in whole groups of the full width when it exceeds eight
-// lanes: f(a, b, c, x, y, z) maps a group's three channels to its results.
-// Returns the pixels done.
-template <int kCh, class F>
+// lanes, else (kPairs) in pairs of groups of eight, both loaded before
+// either is stored (one group a step leaves the units idle on its chains):
+// f(a, b, c, x, y, z) maps a group's three channels to its results.
+// Returns the pixels done. The pairs are for kernels whose NaN results keep
+// their payloads whatever registers the compiler picks (it may swap the
+// operands of a sum or product, and with two NaN operands the first one's
+// payload wins).
+template <int kCh, bool kPairs = false, class F>
 inline int wideGroupsF(const float* s, float* d, int n, F&& f) {
   int i = 0;
   if constexpr (kWide > 8) {
@@ -229,6 +234,13 @@ inline int wideGroupsF(const float* s, float* d, int n, F&& f) {
       loadWideF<kCh>(s + kCh * i, a, b, c);
       f(a, b, c, x, y, z);
       storeWideF<kCh>(d + kCh * i, x, y, z);
+    }
+  } else if constexpr (kPairs) {
+    for (; i + 16 <= n; i += 16) {
+      VF8 a[2], b[2], c[2], x[2], y[2], z[2];
+      for (int k = 0; k < 2; ++k) loadGroupF<kCh>(s + kCh * (i + 8 * k), 8, a[k], b[k], c[k]);
+      for (int k = 0; k < 2; ++k) f(a[k], b[k], c[k], x[k], y[k], z[k]);
+      for (int k = 0; k < 2; ++k) storeGroupF<kCh>(d + kCh * (i + 8 * k), 8, x[k], y[k], z[k]);
     }
   }
   return i;

@@ -165,7 +165,7 @@ void rgbToHls32f(const float* s, float* d, int w) {
   };
   if constexpr (kStream && kCh == 3)
     if (streamRun3F(s, d, w, groups, lanes)) return;
-  groups(wideGroupsF<kCh>(s, d, w, lanes), w);
+  groups(wideGroupsF<kCh, true>(s, d, w, lanes), w);
 }
 
 // 32f rows of three-float pixels by kPlain, or by kStream (the same
@@ -338,12 +338,41 @@ inline void hlsToRgbGroup32f(const float* s, float* d, int count) {
   storeGroupF<kCh>(d, count, r, g, b);
 }
 
+// At 256 bits, pixels [g, n) two groups a step while none of a pair's
+// inputs is a NaN; returns the first pixel not done. The compiler may swap
+// the operands of a sum or product between this form and the single
+// groups', which changes only which of two NaN payloads survives, so pairs
+// holding a NaN go group by group. Bits or'ed together are a NaN pattern
+// whenever one input is (and now and then when none is, which merely takes
+// the single groups).
+template <int kCh>
+int hlsToRgbPairs32f(const float* s, float* d, int g, int n) {
+  const DF8 df;
+  const hn::RebindToUnsigned<DF8> du;
+  for (; g + 16 <= n; g += 16) {
+    VF8 hh[2], l[2], sv[2], r[2], gr[2], b[2];
+    for (int k = 0; k < 2; ++k) loadGroupF<kCh>(s + kCh * (g + 8 * k), 8, hh[k], l[k], sv[k]);
+    const auto bits = hn::Or(hn::Or(hn::Or(hn::BitCast(du, hh[0]), hn::BitCast(du, l[0])), hn::Or(hn::BitCast(du, sv[0]), hn::BitCast(du, hh[1]))),
+                             hn::Or(hn::BitCast(du, l[1]), hn::BitCast(du, sv[1])));
+    if (!hn::AllFalse(df, hn::IsNaN(hn::BitCast(df, bits)))) break;
+    for (int k = 0; k < 2; ++k) hlsToRgb32fLanes(hh[k], l[k], sv[k], r[k], gr[k], b[k]);
+    for (int k = 0; k < 2; ++k) storeGroupF<kCh>(d + kCh * (g + 8 * k), 8, r[k], gr[k], b[k]);
+  }
+  return g;
+}
+
 template <int kCh>
 void hlsToRgb32f(const float* s, float* d, int w) {
   const int n = w & ~3;
   constexpr float kC6f = 6.000000476837158203125f;
   auto lanes = [](auto h, auto l, auto sv, auto& r, auto& g, auto& b) { hlsToRgb32fLanes(h, l, sv, r, g, b); };
-  for (int g = wideGroupsF<kCh>(s, d, n, lanes); g < n; g += 8) hlsToRgbGroup32f<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
+  for (int g = wideGroupsF<kCh>(s, d, n, lanes); g < n; g += 8) {
+    if constexpr (kWide == 8) {
+      g = hlsToRgbPairs32f<kCh>(s, d, g, n);
+      if (g >= n) break;
+    }
+    hlsToRgbGroup32f<kCh>(s + kCh * g, d + kCh * g, std::min(8, n - g));
+  }
   for (int i = n; i < w; ++i) {
     const float H = ovk::load<float>(s + (kCh * i)), L = ovk::load<float>(s + (kCh * i + 1)),
                 S = ovk::load<float>(s + (kCh * i + 2));
