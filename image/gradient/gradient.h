@@ -213,7 +213,14 @@ inline void deriveRow(const T* const* p, Out<T>* gx, Out<T>* gy, int w) {
 // The 16-bit L1 sum wraps as the scalar one's 16-bit store does; the 16-bit
 // L2 form takes derivatives within +-32767 (those of every 8u source are
 // within +-12240), whose sums of squares are exact in 32 bits.
-template <class G>
+//
+// kSmall: every sum of squares is below 2^22 (Sobel 3x3 and Prewitt of 8u
+// sources: derivatives within +-1020), which converts to float exactly.
+// Checked for every such sum in each rounding mode: to nearest, downward
+// and toward zero the float root plus 1/2 truncates to the rounded root n;
+// upward it may reach n + 1 (a root just below the half), which the one
+// step down undoes, the only correction kept (with the floor at 0).
+template <bool kSmall = false, class G>
 inline int magnitudeRun(const G* gx, const G* gy, G* mag, int w, NormKind norm) {
   int x = 0;
   if constexpr (std::is_same_v<G, float>) {
@@ -248,6 +255,13 @@ inline int magnitudeRun(const G* gx, const G* gy, G* mag, int w, NormKind norm) 
     for (; x + n <= w; x += n) {
       const auto a = hn::PromoteTo(d32, hn::LoadU(d16, gx + x)), b = hn::PromoteTo(d32, hn::LoadU(d16, gy + x));
       const auto s = hn::Add(hn::Mul(a, a), hn::Mul(b, b));
+      if constexpr (kSmall) {
+        auto r = hn::ConvertTo(d32, hn::Add(hn::Sqrt(hn::ConvertTo(df, s)), half));
+        r = hn::IfThenElse(hn::Lt(hn::Sub(hn::Mul(r, r), r), s), r, hn::Sub(r, one));
+        r = hn::Max(r, hn::Zero(d32));  // s = 0 fails the test above
+        hn::StoreU(hn::DemoteTo(d16, r), d16, mag + x);
+        continue;
+      }
       auto r = hn::Min(hn::ConvertTo(d32, hn::Add(hn::Sqrt(hn::ConvertTo(df, s)), half)), top);
       const auto rr = hn::Mul(r, r);
       r = hn::IfThenElse(hn::Lt(hn::Add(rr, r), s), hn::Add(r, one), r);
@@ -258,9 +272,9 @@ inline int magnitudeRun(const G* gx, const G* gy, G* mag, int w, NormKind norm) 
   return x;
 }
 
-template <class G>
+template <bool kSmall = false, class G>
 inline void magnitudeRow(const G* gx, const G* gy, G* mag, int w, NormKind norm) {
-  const int x0 = magnitudeRun(gx, gy, mag, w, norm);
+  const int x0 = magnitudeRun<kSmall>(gx, gy, mag, w, norm);
   if (norm == NormL1) {
     if constexpr (std::is_same_v<G, float>) {
       for (int x = x0; x < w; ++x) region::st(mag, x, std::fabs(region::ld(gx, x)) + std::fabs(region::ld(gy, x)));
@@ -294,7 +308,16 @@ inline void angleRow(const G* gx, const G* gy, float* angle, int w) {
     alignas(64) float fy[kBlock], fx[kBlock];
     for (int x = 0; x < w; x += kBlock) {
       const int n = std::min(kBlock, w - x);
-      for (int i = 0; i < n; ++i) {
+      const hn::ScalableTag<float> df;
+      const hn::Rebind<std::int32_t, decltype(df)> d32;
+      const hn::Rebind<G, decltype(df)> dg;
+      const int N = static_cast<int>(hn::Lanes(df));
+      int i = 0;
+      for (; i + N <= n; i += N) {
+        hn::Store(hn::ConvertTo(df, hn::PromoteTo(d32, hn::LoadU(dg, gy + x + i))), df, fy + i);
+        hn::Store(hn::ConvertTo(df, hn::PromoteTo(d32, hn::LoadU(dg, gx + x + i))), df, fx + i);
+      }
+      for (; i < n; ++i) {
         fy[i] = static_cast<float>(region::ld(gy, x + i));
         fx[i] = static_cast<float>(region::ld(gx, x + i));
       }
@@ -309,6 +332,7 @@ StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy,
                     const T* value, std::uint8_t* work) {
   using G = Out<T>;
   constexpr int K = kOp == kSobel5 ? 5 : 3, r = K / 2;
+  constexpr bool kSmallSquares = std::is_same_v<T, std::uint8_t> && (kOp == kSobel3 || kOp == kPrewitt);
   const int w = roi.width, h = roi.height;
   if (!gx && !gy && !mag && !angle) return StatusOk;
   G* sx = reinterpret_cast<G*>(work);
@@ -400,7 +424,7 @@ StatusCode gradient(const T* src, int sstep, Out<T>* gx, int gxStep, Out<T>* gy,
     } else {
       deriveRow<kOp, T, CH>(rows, ox, oy, w);
     }
-    if (mag) magnitudeRow(ox, oy, rowPtr(mag, magStep, y), w, norm);
+    if (mag) magnitudeRow<kSmallSquares>(ox, oy, rowPtr(mag, magStep, y), w, norm);
     if (angle) angleRow(ox, oy, rowPtr(angle, angleStep, y), w);
   }
   return StatusOk;

@@ -5,6 +5,7 @@
 // -0.0 and denormals.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -180,6 +181,28 @@ TEST(GradientRows, MagnitudeAngleMatchScalar16s) {
                        : static_cast<std::int16_t>(static_cast<int>(rng() % 65535) - 32767);
   }
   checkMagnitudeAngle(gx, gy);
+}
+
+// The form for sums of squares below 2^22 (Sobel 3x3 and Prewitt of 8u
+// sources) against the general scalar one (in the default rounding mode),
+// on every pair of derivatives within +-1020 (the signs and order do not
+// change the sum), in each rounding mode.
+TEST(GradientRows, SmallSquaresMagnitudeEveryPair) {
+  const int n = 1021;
+  std::vector<std::int16_t> gx(n), gy(n), m(n), ref(n);
+  for (int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+    for (int a = 0; a <= 1020; ++a) {
+      for (int b = 0; b < n; ++b) {
+        gx[b] = static_cast<std::int16_t>(b & 1 ? -a : a);
+        gy[b] = static_cast<std::int16_t>(b & 2 ? -b : b);
+        ref[b] = scalarMagnitude(gx[b], gy[b], NormL2);
+      }
+      std::fesetround(mode);
+      gr::magnitudeRow<true>(gx.data(), gy.data(), m.data(), n, NormL2);
+      std::fesetround(FE_TONEAREST);
+      for (int b = 0; b < n; ++b) ASSERT_EQ(m[b], ref[b]) << "mode " << mode << " " << a << " " << b;
+    }
+  }
 }
 
 TEST(GradientRows, MagnitudeAngleMatchScalar32f) {
