@@ -140,6 +140,9 @@ StatusCode encode(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint8_
     std::int32_t best = 2;
     std::int64_t bestCand = 0;
     for (int k = 0; k < 16 && best < cap && p - cand <= kWindow - 1; ++k) {
+      // The next link is read ahead of the compares, so that the walk does
+      // not wait on their branches.
+      const std::int64_t next = chain[cand & (kWindow - 1)];
       const std::uint8_t* cp = cand < q ? hist + (cand - hs) : src + (cand - q);
       if (cp[best - 1] == cur[best - 1] && cp[best] == cur[best]) {
         const std::int32_t len = prefix(cp, cur, cap);
@@ -148,7 +151,7 @@ StatusCode encode(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint8_
           bestCand = cand;
         }
       }
-      cand = chain[cand & (kWindow - 1)];
+      cand = next;
     }
     if (best >= 3) {
       full = w.put((static_cast<std::uint64_t>(p - bestCand) << 8) | static_cast<std::uint64_t>(best - 3), 24);

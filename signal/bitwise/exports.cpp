@@ -123,7 +123,10 @@ void shiftKernel(const T* s, T* d, int len, int v) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     const std::uint64_t keep = (std::is_same_v<Op, LeftOp> ? (0xFFu << v) & 0xFFu : 0xFFu >> v) * kOnes;
     const int words = len / 8;
+    // Unrolled: the loop of one vector step is a few instructions, and its
+    // speed then hangs on where it falls in the code.
 #pragma GCC ivdep
+#pragma GCC unroll 4
     for (int k = 0; k < words; ++k) {
       std::uint64_t w;
       std::memcpy(&w, s + 8 * k, 8);

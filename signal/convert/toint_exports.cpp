@@ -114,10 +114,14 @@ __m256i packOrdered32(__m256i a, __m256i b) {
   const __m256i p = std::is_same_v<D, std::uint16_t> ? _mm256_packus_epi32(a, b) : _mm256_packs_epi32(a, b);
   return _mm256_permute4x64_epi64(p, 0xD8);
 }
+// Four vectors to bytes: both packs stay in block order, 128-bit block k
+// then holding 32-bit pieces k of a, b, c, e, which one permutation
+// transposes.
 template <class D>
-__m256i packOrdered16(__m256i a, __m256i b) {
-  const __m256i p = std::is_same_v<D, std::uint8_t> ? _mm256_packus_epi16(a, b) : _mm256_packs_epi16(a, b);
-  return _mm256_permute4x64_epi64(p, 0xD8);
+__m256i packOrdered8(__m256i a, __m256i b, __m256i c, __m256i e) {
+  const __m256i ab = _mm256_packs_epi32(a, b), ce = _mm256_packs_epi32(c, e);
+  const __m256i p = std::is_same_v<D, std::uint8_t> ? _mm256_packus_epi16(ab, ce) : _mm256_packs_epi16(ab, ce);
+  return _mm256_permutevar8x32_epi32(p, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
 #elif HWY_TARGET <= HWY_AVX3
 // The same on 512-bit vectors. Two vectors narrow to 16 bits with one pack
@@ -152,6 +156,7 @@ void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue)
   const auto hi = hn::Set(df, sizeof(D) == 4 ? 2147483520.0f : static_cast<float>(Io<D>::hi));
   const auto nanF = hn::Set(df, static_cast<float>(nanValue));
   const bool nanApart = nanValue != Io<D>::lo;
+  [[maybe_unused]] const bool nanZero = nanValue == 0;
   auto one = [&](std::int64_t at) HWY_ATTR {
     auto y = hn::LoadU(df, s + at);
     if constexpr (Scale) y = hn::Mul(y, vm);
@@ -174,7 +179,16 @@ void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue)
 #else
     auto c = hn::Min(hn::Max(r, lo), hi);  // a NaN lane takes lo
 #endif
+#if HWY_TARGET == HWY_AVX2
+    // The unordered compare is all ones in NaN lanes and serves as the mask
+    // as it is (a zero value by clearing those lanes).
+    if (nanApart) {
+      const __m256 u = _mm256_cmp_ps(r.raw, r.raw, _CMP_UNORD_Q);
+      c = hn::Vec<decltype(df)>{nanZero ? _mm256_andnot_ps(u, c.raw) : _mm256_blendv_ps(c.raw, nanF.raw, u)};
+    }
+#else
     if (nanApart) c = hn::IfThenElse(hn::IsNaN(r), nanF, c);
+#endif
 #if HWY_TARGET <= HWY_AVX3
     auto v = sizeof(D) < 4 ? cvtInRange(di, c, NearestByMode) : NearestByMode ? hn::NearestInt(c) : hn::ConvertTo(di, c);
 #else
@@ -223,9 +237,8 @@ void toIntVectorRun(const float* s, D* d, std::int64_t len, float m, D nanValue)
     }
   } else {
     for (; i + 4 * n <= len; i += 4 * n) {
-      const __m256i a = packOrdered32<std::int16_t>(one(i).raw, one(i + n).raw);
-      const __m256i b = packOrdered32<std::int16_t>(one(i + 2 * n).raw, one(i + 3 * n).raw);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), packOrdered16<D>(a, b));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                          packOrdered8<D>(one(i).raw, one(i + n).raw, one(i + 2 * n).raw, one(i + 3 * n).raw));
     }
 #elif HWY_TARGET <= HWY_AVX3
   } else if constexpr (sizeof(D) == 2) {

@@ -57,32 +57,33 @@ int64_t stateBytes(int64_t n, int64_t order) {
          roundUp(2 * int64_t(sizeof(T)) * order, Tr::kAlign) + int64_t(sizeof(T)) * Tr::kBcast * n;
 }
 
+// K vectors of outputs from element i, each as kernel below defines it,
+// their K chains interleaved.
+template <int K, class D>
+HWY_INLINE void chains(D d, const float* bcast, const int32_t* off, const float* src, float* dst, int32_t n,
+                       int64_t i) {
+  const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
+  hn::Vec<D> a[K];
+  for (int u = 0; u < K; ++u) a[u] = hn::Zero(d);
+  for (int32_t k = 0; k < n; ++k) {
+    const auto t = hn::Set(d, bcast[4 * k]);
+    const float* s = src + off[k] + i;
+    for (int u = 0; u < K; ++u) a[u] = hn::MulAdd(t, hn::LoadU(d, s + u * lanes), a[u]);
+  }
+  for (int u = 0; u < K; ++u) hn::StoreU(a[u], d, dst + i + u * lanes);
+}
+
 // out[i] = chain over k of fma(t_k, src[off_k + i], acc) from acc = 0. The
-// taps are the first element of each broadcast group.
+// taps are the first element of each broadcast group. Each chain is serial,
+// so twelve of them run side by side where the block allows (fewer leave
+// the multiply-add units waiting on its latency), then four, then one.
 void kernel(const float* bcast, const int32_t* off, const float* src, float* dst, int32_t n, int64_t count) {
   const hn::ScalableTag<float> d;
   const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
   int64_t i = 0;
-  for (; i + 4 * lanes <= count; i += 4 * lanes) {
-    auto a0 = hn::Zero(d), a1 = hn::Zero(d), a2 = hn::Zero(d), a3 = hn::Zero(d);
-    for (int32_t k = 0; k < n; ++k) {
-      const auto t = hn::Set(d, bcast[4 * k]);
-      const float* s = src + off[k] + i;
-      a0 = hn::MulAdd(t, hn::LoadU(d, s), a0);
-      a1 = hn::MulAdd(t, hn::LoadU(d, s + lanes), a1);
-      a2 = hn::MulAdd(t, hn::LoadU(d, s + 2 * lanes), a2);
-      a3 = hn::MulAdd(t, hn::LoadU(d, s + 3 * lanes), a3);
-    }
-    hn::StoreU(a0, d, dst + i);
-    hn::StoreU(a1, d, dst + i + lanes);
-    hn::StoreU(a2, d, dst + i + 2 * lanes);
-    hn::StoreU(a3, d, dst + i + 3 * lanes);
-  }
-  for (; i + lanes <= count; i += lanes) {
-    auto a0 = hn::Zero(d);
-    for (int32_t k = 0; k < n; ++k) a0 = hn::MulAdd(hn::Set(d, bcast[4 * k]), hn::LoadU(d, src + off[k] + i), a0);
-    hn::StoreU(a0, d, dst + i);
-  }
+  for (; i + 12 * lanes <= count; i += 12 * lanes) chains<12>(d, bcast, off, src, dst, n, i);
+  for (; i + 4 * lanes <= count; i += 4 * lanes) chains<4>(d, bcast, off, src, dst, n, i);
+  for (; i + lanes <= count; i += lanes) chains<1>(d, bcast, off, src, dst, n, i);
   for (; i < count; ++i) {
     float a = 0.0f;
     for (int32_t k = 0; k < n; ++k) a = __builtin_fmaf(bcast[4 * k], src[off[k] + i], a);

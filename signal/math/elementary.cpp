@@ -6,6 +6,8 @@
 // chunks of 256 elements.
 #include <cstdint>
 
+#include <hwy/highway.h>
+
 #include "ovks.h"
 #include "ovkvm.h"
 #include "signal/frame/element_at.h"
@@ -23,17 +25,32 @@ StatusCode forward(const T* s, T* d, int len, Service<T> fn) {
   return fn(s, d, len);
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Whether an element lies below zero (a NaN or -0 does not), four vectors a
+// step: the scan runs before the logarithm, which may overwrite the source.
+template <class T>
+bool anyNegative(const T* s, int len) {
+  const hn::ScalableTag<T> d;
+  const int n = static_cast<int>(hn::Lanes(d));
+  const auto z = hn::Zero(d);
+  int i = 0;
+  for (; i + 4 * n <= len; i += 4 * n) {
+    const auto a = hn::Or(hn::Lt(hn::LoadU(d, s + i), z), hn::Lt(hn::LoadU(d, s + i + n), z));
+    const auto b = hn::Or(hn::Lt(hn::LoadU(d, s + i + 2 * n), z), hn::Lt(hn::LoadU(d, s + i + 3 * n), z));
+    if (!hn::AllFalse(d, hn::Or(a, b))) return true;
+  }
+  for (; i < len; ++i) {
+    if (loadAt(s, i) < 0) return true;
+  }
+  return false;
+}
+
 template <class T>
 StatusCode logarithm(const T* s, T* d, int len, Service<T> fn) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-  StatusCode st = StatusOk;
-  for (int i = 0; i < len; ++i) {
-    if (loadAt(s, i) < 0) {
-      st = StatusLogOfNegativeMet;
-      break;
-    }
-  }
+  const StatusCode st = anyNegative(s, len) ? StatusLogOfNegativeMet : StatusOk;
   return fn(s, d, len) == StatusPoleMet ? StatusLogOfZeroMet : st;
 }
 
