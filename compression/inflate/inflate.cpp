@@ -355,16 +355,65 @@ constexpr EntryRecipes makeEntryRecipes() {
 inline constexpr EntryRecipes kEntryRecipes = makeEntryRecipes();
 
 // Pairs of literals without branches on the entries (the same entries as
-// pairLiterals), in the first 2^bits entries of t.
+// pairLiterals), in the first 2^bits entries of t; the low 32 bits of an
+// entry are its lit entry. The entry an entry pairs with lies below it and
+// keeps its first literal, its bits and its kind when it is paired itself, so
+// that eight entries are paired at a time from the entries as they stand.
 template <class Entry>
-constexpr void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
-  for (std::uint32_t i = 0; i < (1u << bits); ++i) {
-    const std::uint32_t e = static_cast<std::uint32_t>(t[i]);
-    const std::uint32_t n1 = firstCodeBits(e);
-    const std::uint32_t e2 = static_cast<std::uint32_t>(t[i >> n1]);
-    const std::uint32_t n2 = firstCodeBits(e2);
+void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
+  auto pairOf = [bits](std::uint32_t e, std::uint32_t e2) {
+    const std::uint32_t n1 = firstCodeBits(e), n2 = firstCodeBits(e2);
     const std::uint32_t pair = (e & ~(63u | 3u << 24)) | ((e2 >> 8) & 0xFF) << 16 | 2u << 24 | (n1 + n2);
-    t[i] = ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) ? pair : t[i];
+    return ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) ? pair : e;
+  };
+  if (bits < 3) {
+    for (std::uint32_t i = 0; i < (1u << bits); ++i) {
+      const std::uint32_t e = static_cast<std::uint32_t>(t[i]);
+      const std::uint32_t e2 = static_cast<std::uint32_t>(t[i >> firstCodeBits(e)]);
+      t[i] = pairOf(e, e2);
+    }
+    return;
+  }
+  constexpr int kScale = sizeof(Entry);
+  const int* const low = reinterpret_cast<const int*>(t);
+  const __m256i m15 = _mm256_set1_epi32(15);
+  const __m256i keep = _mm256_set1_epi32(static_cast<int>(~(63u | 3u << 24)));
+  const __m256i two = _mm256_set1_epi32(static_cast<int>(2u << 24));
+  const __m256i byte = _mm256_set1_epi32(0xFF);
+  const __m256i limit = _mm256_set1_epi32(static_cast<int>(bits) + 1);
+  __m256i idx = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (std::uint32_t i = 0; i < (1u << bits); i += 8) {
+    __m256i e, w0, w1;
+    if constexpr (kScale == 4) {
+      e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+    } else {
+      // The low halves of eight 64-bit entries, in order.
+      w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+      w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i + 4));
+      const __m256i lows = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+      e = _mm256_permute2x128_si256(_mm256_permutevar8x32_epi32(w0, lows), _mm256_permutevar8x32_epi32(w1, lows), 0x20);
+    }
+    const __m256i n1 = _mm256_and_si256(_mm256_srli_epi32(e, 26), m15);
+    const __m256i e2 = _mm256_i32gather_epi32(low, _mm256_srlv_epi32(idx, n1), kScale);
+    const __m256i n2 = _mm256_and_si256(_mm256_srli_epi32(e2, 26), m15);
+    const __m256i sum = _mm256_add_epi32(n1, n2);
+    const __m256i pair = _mm256_or_si256(
+        _mm256_or_si256(_mm256_and_si256(e, keep), _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(e2, 8), byte), 16)),
+        _mm256_or_si256(two, sum));
+    const __m256i both = _mm256_srai_epi32(_mm256_and_si256(e, e2), 31);
+    const __m256i paired = _mm256_and_si256(both, _mm256_cmpgt_epi32(limit, sum));
+    if constexpr (kScale == 4) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), _mm256_blendv_epi8(e, pair, paired));
+    } else {
+      // A paired entry is a lit entry: its high half is zero.
+      const __m128i p0 = _mm256_castsi256_si128(pair), p1 = _mm256_extracti128_si256(pair, 1);
+      const __m128i c0 = _mm256_castsi256_si128(paired), c1 = _mm256_extracti128_si256(paired, 1);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i),
+                          _mm256_blendv_epi8(w0, _mm256_cvtepu32_epi64(p0), _mm256_cvtepi32_epi64(c0)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i + 4),
+                          _mm256_blendv_epi8(w1, _mm256_cvtepu32_epi64(p1), _mm256_cvtepi32_epi64(c1)));
+    }
+    idx = _mm256_add_epi32(idx, _mm256_set1_epi32(8));
   }
 }
 
@@ -453,10 +502,15 @@ inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t 
   const __m256i eight = _mm256_set1_epi32(8);
   const int* const lit = reinterpret_cast<const int*>(f.lit);
   const int* const dist = reinterpret_cast<const int*>(f.dist);
-  std::uint32_t wholeCount = 0, matchCount = 0;
+  // Lanes count down by one per whole or match pattern.
+  __m256i wholeLanes = zero, matchLanes = zero;
   __m256i longest = zero;
+  // Eight lanes of consecutive patterns read consecutive lit entries when
+  // the lit lookup takes at least 3 bits.
+  const bool litRun = litMask >= 7;
   for (std::uint32_t i = 0; i < (1u << kMatchBits); i += 8) {
-    const __m256i e = _mm256_i32gather_epi32(lit, _mm256_and_si256(idx, litM), 4);
+    const __m256i e = litRun ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.lit + (i & litMask)))
+                             : _mm256_i32gather_epi32(lit, _mm256_and_si256(idx, litM), 4);
     const __m256i n1 = _mm256_and_si256(e, m63);
     const __m256i j = _mm256_and_si256(_mm256_srlv_epi32(idx, n1), distM);
     const __m256i de = _mm256_i32gather_epi32(dist, j, 4);
@@ -467,8 +521,8 @@ inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t 
     const __m256i distOk = _mm256_cmpeq_epi32(_mm256_and_si256(de, slow), zero);
     const __m256i fits = _mm256_cmpgt_epi32(_mm256_add_epi32(maxBefore, _mm256_set1_epi32(1)), before);
     const __m256i whole = _mm256_and_si256(_mm256_and_si256(folded, isLen), _mm256_and_si256(distOk, fits));
-    wholeCount += static_cast<std::uint32_t>(__builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(whole))));
-    matchCount += static_cast<std::uint32_t>(__builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(isLen))));
+    wholeLanes = _mm256_add_epi32(wholeLanes, whole);
+    matchLanes = _mm256_add_epi32(matchLanes, isLen);
     longest = _mm256_max_epu32(longest, _mm256_and_si256(n1, whole));
     const __m256i lo = _mm256_or_si256(
         _mm256_or_si256(_mm256_and_si256(e, lenField), mark),
@@ -483,9 +537,16 @@ inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t 
     idx = _mm256_add_epi32(idx, eight);
   }
   alignas(32) std::uint32_t l1[8];
+  alignas(32) std::int32_t wl[8], ml[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(l1), longest);
-  std::uint32_t n1Max = 0;
-  for (const std::uint32_t v : l1) n1Max = v > n1Max ? v : n1Max;
+  _mm256_store_si256(reinterpret_cast<__m256i*>(wl), wholeLanes);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(ml), matchLanes);
+  std::uint32_t n1Max = 0, wholeCount = 0, matchCount = 0;
+  for (int k = 0; k < 8; ++k) {
+    n1Max = l1[k] > n1Max ? l1[k] : n1Max;
+    wholeCount += static_cast<std::uint32_t>(-wl[k]);
+    matchCount += static_cast<std::uint32_t>(-ml[k]);
+  }
   f.matchWords = matchCount != 0 && 5 * wholeCount >= 4 * matchCount && distReplicated(f, distMask, kMatchBits - n1Max);
   if (f.matchWords && pairs) pairLiteralsFlat(f.match, kMatchBits);
 }
