@@ -448,24 +448,33 @@ inline bool distReplicated(const FastTable& f, std::uint32_t distMask, std::uint
                            _mm256_and_si256(isSlow, _mm256_set1_epi32(64)));
   };
   __m256i bad = _mm256_setzero_si256();
-  auto pair = [&](__m256i x, __m256i y, std::uint32_t b) {
+  // Either entry takes at most b bits when the fewer of their bits do.
+  auto pair = [&](__m256i x, __m256i y, __m256i bx, __m256i by, std::uint32_t b) {
     const __m256i limit = _mm256_set1_epi32(static_cast<int>(b) + 1);
-    const __m256i either = _mm256_or_si256(_mm256_cmpgt_epi32(limit, bits(x)), _mm256_cmpgt_epi32(limit, bits(y)));
+    const __m256i either = _mm256_cmpgt_epi32(limit, _mm256_min_epu32(bx, by));
     bad = _mm256_or_si256(bad, _mm256_andnot_si256(_mm256_cmpeq_epi32(x, y), either));
   };
-  if (fromBit < 3) {
-    for (std::uint32_t j = 0; j < size; j += 8) {
-      const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j));
-      for (std::uint32_t b = fromBit; b < 3; ++b) {
-        pair(x, _mm256_permutevar8x32_epi32(x, _mm256_xor_si256(lane, _mm256_set1_epi32(1 << b))), b);
-      }
+  // The bits of every entry, worked out once for all the partners.
+  alignas(32) std::uint32_t taken[1024];
+  for (std::uint32_t j = 0; j < size; j += 8) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j));
+    const __m256i bx = bits(x);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(taken + j), bx);
+    for (std::uint32_t b = fromBit; b < 3; ++b) {
+      const __m256i swap = _mm256_xor_si256(lane, _mm256_set1_epi32(1 << b));
+      pair(x, _mm256_permutevar8x32_epi32(x, swap), bx, _mm256_permutevar8x32_epi32(bx, swap), b);
     }
   }
+  // Partners 2^b apart: the lower halves of the blocks of 2^(b+1).
   for (std::uint32_t b = fromBit > 3 ? fromBit : 3; (1u << b) < size; ++b) {
-    for (std::uint32_t j = 0; j < size; j += 8) {
-      if (j & (1u << b)) continue;
-      pair(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j)),
-           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + (j | (1u << b)))), b);
+    const std::uint32_t half = 1u << b;
+    for (std::uint32_t base = 0; base < size; base += 2 * half) {
+      for (std::uint32_t j = base; j < base + half; j += 8) {
+        pair(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j)),
+             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j + half)),
+             _mm256_load_si256(reinterpret_cast<const __m256i*>(taken + j)),
+             _mm256_load_si256(reinterpret_cast<const __m256i*>(taken + j + half)), b);
+      }
     }
   }
   return _mm256_testz_si256(bad, bad) != 0;
