@@ -583,15 +583,37 @@ inline std::uint32_t inWindow(std::uint32_t de) {
   return base == 0 || base + (1u << extra) - 1 > kWindow ? kFastDistSlow : de;
 }
 
+// Eight entries add[x] + value * mul[x] from eight info bytes and values.
+inline __m256i recipeEntries(const std::uint32_t* add, const std::uint32_t* mul, __m256i x, __m256i value) {
+  const __m256i a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(add), x, 4);
+  const __m256i m = _mm256_i32gather_epi32(reinterpret_cast<const int*>(mul), x, 4);
+  return _mm256_add_epi32(a, _mm256_mullo_epi32(value, m));
+}
+inline __m256i bytes8(const std::uint8_t* p) {
+  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+// inWindow on eight entries.
+inline __m256i inWindow8(__m256i de) {
+  const __m256i m63 = _mm256_set1_epi32(63);
+  const __m256i extra = _mm256_sub_epi32(_mm256_and_si256(de, m63), _mm256_and_si256(_mm256_srli_epi32(de, 8), m63));
+  const __m256i base = _mm256_srli_epi32(de, 16);
+  const __m256i last = _mm256_add_epi32(base, _mm256_sub_epi32(_mm256_sllv_epi32(_mm256_set1_epi32(1), extra),
+                                                               _mm256_set1_epi32(1)));
+  const __m256i slow = _mm256_or_si256(_mm256_cmpeq_epi32(base, _mm256_setzero_si256()),
+                                       _mm256_cmpgt_epi32(last, _mm256_set1_epi32(static_cast<int>(kWindow))));
+  return _mm256_blendv_epi8(de, _mm256_set1_epi32(static_cast<int>(kFastDistSlow)), slow);
+}
+
 inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
-  for (std::uint32_t i = 0; i < 1024; ++i) {
-    const std::uint32_t x = t[kLitInfo + i];
-    f.lit[i] = r.litAdd[1][x] + t[kLitValue + i] * r.litMul[1][x];
+  for (std::uint32_t i = 0; i < 1024; i += 8) {
+    const __m256i e = recipeEntries(r.litAdd[1], r.litMul[1], bytes8(t + kLitInfo + i), bytes8(t + kLitValue + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.lit + i), e);
   }
-  for (std::uint32_t i = 0; i < 1024; ++i) {
-    const std::uint32_t x = t[kDistInfo + i];
-    f.dist[i] = inWindow(r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x]);
+  for (std::uint32_t i = 0; i < 1024; i += 8) {
+    const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + kDistValue + 2 * i)));
+    const __m256i de = recipeEntries(r.distAdd[1], r.distMul[1], bytes8(t + kDistInfo + i), value);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.dist + i), inWindow8(de));
   }
   // The lit entries serve the inner loop only without match words.
   const std::uint32_t shortest = shortestLiteral(f, 1024);
@@ -600,11 +622,29 @@ inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
 }
 inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
-  for (std::uint32_t i = 0; i <= tab.litMask; ++i) {
+  // Eight entries at a time where the tables have that many.
+  std::uint32_t i = 0;
+  if (tab.litMask >= 7) {
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    for (; i <= tab.litMask; i += 8) {
+      const __m256i e = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tab.lits + 2 * i)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.lit + i),
+                          recipeEntries(r.litAdd[0], r.litMul[0], _mm256_and_si256(e, low), _mm256_srli_epi32(e, 8)));
+    }
+  }
+  for (; i <= tab.litMask; ++i) {
     const std::uint32_t e = get16(tab.lits + 2 * i);
     f.lit[i] = r.litAdd[0][e & 0xFF] + (e >> 8) * r.litMul[0][e & 0xFF];
   }
-  for (std::uint32_t i = 0; i <= tab.distMask; ++i) {
+  i = 0;
+  if (tab.distMask >= 7) {
+    for (; i <= tab.distMask; i += 8) {
+      const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tab.distBase + 2 * i)));
+      const __m256i de = recipeEntries(r.distAdd[0], r.distMul[0], bytes8(tab.distInfo + i), value);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.dist + i), inWindow8(de));
+    }
+  }
+  for (; i <= tab.distMask; ++i) {
     const std::uint32_t x = tab.distInfo[i];
     f.dist[i] = inWindow(r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x]);
   }
