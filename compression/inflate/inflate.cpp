@@ -355,16 +355,65 @@ constexpr EntryRecipes makeEntryRecipes() {
 inline constexpr EntryRecipes kEntryRecipes = makeEntryRecipes();
 
 // Pairs of literals without branches on the entries (the same entries as
-// pairLiterals), in the first 2^bits entries of t.
+// pairLiterals), in the first 2^bits entries of t; the low 32 bits of an
+// entry are its lit entry. The entry an entry pairs with lies below it and
+// keeps its first literal, its bits and its kind when it is paired itself, so
+// that eight entries are paired at a time from the entries as they stand.
 template <class Entry>
-constexpr void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
-  for (std::uint32_t i = 0; i < (1u << bits); ++i) {
-    const std::uint32_t e = static_cast<std::uint32_t>(t[i]);
-    const std::uint32_t n1 = firstCodeBits(e);
-    const std::uint32_t e2 = static_cast<std::uint32_t>(t[i >> n1]);
-    const std::uint32_t n2 = firstCodeBits(e2);
+void pairLiteralsFlat(Entry* t, std::uint32_t bits) {
+  auto pairOf = [bits](std::uint32_t e, std::uint32_t e2) {
+    const std::uint32_t n1 = firstCodeBits(e), n2 = firstCodeBits(e2);
     const std::uint32_t pair = (e & ~(63u | 3u << 24)) | ((e2 >> 8) & 0xFF) << 16 | 2u << 24 | (n1 + n2);
-    t[i] = ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) ? pair : t[i];
+    return ((e & e2 & kFastLiteral) != 0 && n1 + n2 <= bits) ? pair : e;
+  };
+  if (bits < 3) {
+    for (std::uint32_t i = 0; i < (1u << bits); ++i) {
+      const std::uint32_t e = static_cast<std::uint32_t>(t[i]);
+      const std::uint32_t e2 = static_cast<std::uint32_t>(t[i >> firstCodeBits(e)]);
+      t[i] = pairOf(e, e2);
+    }
+    return;
+  }
+  constexpr int kScale = sizeof(Entry);
+  const int* const low = reinterpret_cast<const int*>(t);
+  const __m256i m15 = _mm256_set1_epi32(15);
+  const __m256i keep = _mm256_set1_epi32(static_cast<int>(~(63u | 3u << 24)));
+  const __m256i two = _mm256_set1_epi32(static_cast<int>(2u << 24));
+  const __m256i byte = _mm256_set1_epi32(0xFF);
+  const __m256i limit = _mm256_set1_epi32(static_cast<int>(bits) + 1);
+  __m256i idx = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (std::uint32_t i = 0; i < (1u << bits); i += 8) {
+    __m256i e, w0, w1;
+    if constexpr (kScale == 4) {
+      e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+    } else {
+      // The low halves of eight 64-bit entries, in order.
+      w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+      w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i + 4));
+      const __m256i lows = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+      e = _mm256_permute2x128_si256(_mm256_permutevar8x32_epi32(w0, lows), _mm256_permutevar8x32_epi32(w1, lows), 0x20);
+    }
+    const __m256i n1 = _mm256_and_si256(_mm256_srli_epi32(e, 26), m15);
+    const __m256i e2 = _mm256_i32gather_epi32(low, _mm256_srlv_epi32(idx, n1), kScale);
+    const __m256i n2 = _mm256_and_si256(_mm256_srli_epi32(e2, 26), m15);
+    const __m256i sum = _mm256_add_epi32(n1, n2);
+    const __m256i pair = _mm256_or_si256(
+        _mm256_or_si256(_mm256_and_si256(e, keep), _mm256_slli_epi32(_mm256_and_si256(_mm256_srli_epi32(e2, 8), byte), 16)),
+        _mm256_or_si256(two, sum));
+    const __m256i both = _mm256_srai_epi32(_mm256_and_si256(e, e2), 31);
+    const __m256i paired = _mm256_and_si256(both, _mm256_cmpgt_epi32(limit, sum));
+    if constexpr (kScale == 4) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), _mm256_blendv_epi8(e, pair, paired));
+    } else {
+      // A paired entry is a lit entry: its high half is zero.
+      const __m128i p0 = _mm256_castsi256_si128(pair), p1 = _mm256_extracti128_si256(pair, 1);
+      const __m128i c0 = _mm256_castsi256_si128(paired), c1 = _mm256_extracti128_si256(paired, 1);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i),
+                          _mm256_blendv_epi8(w0, _mm256_cvtepu32_epi64(p0), _mm256_cvtepi32_epi64(c0)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i + 4),
+                          _mm256_blendv_epi8(w1, _mm256_cvtepu32_epi64(p1), _mm256_cvtepi32_epi64(c1)));
+    }
+    idx = _mm256_add_epi32(idx, _mm256_set1_epi32(8));
   }
 }
 
@@ -399,24 +448,33 @@ inline bool distReplicated(const FastTable& f, std::uint32_t distMask, std::uint
                            _mm256_and_si256(isSlow, _mm256_set1_epi32(64)));
   };
   __m256i bad = _mm256_setzero_si256();
-  auto pair = [&](__m256i x, __m256i y, std::uint32_t b) {
+  // Either entry takes at most b bits when the fewer of their bits do.
+  auto pair = [&](__m256i x, __m256i y, __m256i bx, __m256i by, std::uint32_t b) {
     const __m256i limit = _mm256_set1_epi32(static_cast<int>(b) + 1);
-    const __m256i either = _mm256_or_si256(_mm256_cmpgt_epi32(limit, bits(x)), _mm256_cmpgt_epi32(limit, bits(y)));
+    const __m256i either = _mm256_cmpgt_epi32(limit, _mm256_min_epu32(bx, by));
     bad = _mm256_or_si256(bad, _mm256_andnot_si256(_mm256_cmpeq_epi32(x, y), either));
   };
-  if (fromBit < 3) {
-    for (std::uint32_t j = 0; j < size; j += 8) {
-      const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j));
-      for (std::uint32_t b = fromBit; b < 3; ++b) {
-        pair(x, _mm256_permutevar8x32_epi32(x, _mm256_xor_si256(lane, _mm256_set1_epi32(1 << b))), b);
-      }
+  // The bits of every entry, worked out once for all the partners.
+  alignas(32) std::uint32_t taken[1024];
+  for (std::uint32_t j = 0; j < size; j += 8) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j));
+    const __m256i bx = bits(x);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(taken + j), bx);
+    for (std::uint32_t b = fromBit; b < 3; ++b) {
+      const __m256i swap = _mm256_xor_si256(lane, _mm256_set1_epi32(1 << b));
+      pair(x, _mm256_permutevar8x32_epi32(x, swap), bx, _mm256_permutevar8x32_epi32(bx, swap), b);
     }
   }
+  // Partners 2^b apart: the lower halves of the blocks of 2^(b+1).
   for (std::uint32_t b = fromBit > 3 ? fromBit : 3; (1u << b) < size; ++b) {
-    for (std::uint32_t j = 0; j < size; j += 8) {
-      if (j & (1u << b)) continue;
-      pair(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j)),
-           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + (j | (1u << b)))), b);
+    const std::uint32_t half = 1u << b;
+    for (std::uint32_t base = 0; base < size; base += 2 * half) {
+      for (std::uint32_t j = base; j < base + half; j += 8) {
+        pair(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j)),
+             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.dist + j + half)),
+             _mm256_load_si256(reinterpret_cast<const __m256i*>(taken + j)),
+             _mm256_load_si256(reinterpret_cast<const __m256i*>(taken + j + half)), b);
+      }
     }
   }
   return _mm256_testz_si256(bad, bad) != 0;
@@ -453,10 +511,15 @@ inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t 
   const __m256i eight = _mm256_set1_epi32(8);
   const int* const lit = reinterpret_cast<const int*>(f.lit);
   const int* const dist = reinterpret_cast<const int*>(f.dist);
-  std::uint32_t wholeCount = 0, matchCount = 0;
+  // Lanes count down by one per whole or match pattern.
+  __m256i wholeLanes = zero, matchLanes = zero;
   __m256i longest = zero;
+  // Eight lanes of consecutive patterns read consecutive lit entries when
+  // the lit lookup takes at least 3 bits.
+  const bool litRun = litMask >= 7;
   for (std::uint32_t i = 0; i < (1u << kMatchBits); i += 8) {
-    const __m256i e = _mm256_i32gather_epi32(lit, _mm256_and_si256(idx, litM), 4);
+    const __m256i e = litRun ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f.lit + (i & litMask)))
+                             : _mm256_i32gather_epi32(lit, _mm256_and_si256(idx, litM), 4);
     const __m256i n1 = _mm256_and_si256(e, m63);
     const __m256i j = _mm256_and_si256(_mm256_srlv_epi32(idx, n1), distM);
     const __m256i de = _mm256_i32gather_epi32(dist, j, 4);
@@ -467,8 +530,8 @@ inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t 
     const __m256i distOk = _mm256_cmpeq_epi32(_mm256_and_si256(de, slow), zero);
     const __m256i fits = _mm256_cmpgt_epi32(_mm256_add_epi32(maxBefore, _mm256_set1_epi32(1)), before);
     const __m256i whole = _mm256_and_si256(_mm256_and_si256(folded, isLen), _mm256_and_si256(distOk, fits));
-    wholeCount += static_cast<std::uint32_t>(__builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(whole))));
-    matchCount += static_cast<std::uint32_t>(__builtin_popcount(_mm256_movemask_ps(_mm256_castsi256_ps(isLen))));
+    wholeLanes = _mm256_add_epi32(wholeLanes, whole);
+    matchLanes = _mm256_add_epi32(matchLanes, isLen);
     longest = _mm256_max_epu32(longest, _mm256_and_si256(n1, whole));
     const __m256i lo = _mm256_or_si256(
         _mm256_or_si256(_mm256_and_si256(e, lenField), mark),
@@ -483,9 +546,16 @@ inline void fillMatchEntries(FastTable& f, std::uint32_t litMask, std::uint32_t 
     idx = _mm256_add_epi32(idx, eight);
   }
   alignas(32) std::uint32_t l1[8];
+  alignas(32) std::int32_t wl[8], ml[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(l1), longest);
-  std::uint32_t n1Max = 0;
-  for (const std::uint32_t v : l1) n1Max = v > n1Max ? v : n1Max;
+  _mm256_store_si256(reinterpret_cast<__m256i*>(wl), wholeLanes);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(ml), matchLanes);
+  std::uint32_t n1Max = 0, wholeCount = 0, matchCount = 0;
+  for (int k = 0; k < 8; ++k) {
+    n1Max = l1[k] > n1Max ? l1[k] : n1Max;
+    wholeCount += static_cast<std::uint32_t>(-wl[k]);
+    matchCount += static_cast<std::uint32_t>(-ml[k]);
+  }
   f.matchWords = matchCount != 0 && 5 * wholeCount >= 4 * matchCount && distReplicated(f, distMask, kMatchBits - n1Max);
   if (f.matchWords && pairs) pairLiteralsFlat(f.match, kMatchBits);
 }
@@ -513,15 +583,37 @@ inline std::uint32_t inWindow(std::uint32_t de) {
   return base == 0 || base + (1u << extra) - 1 > kWindow ? kFastDistSlow : de;
 }
 
+// Eight entries add[x] + value * mul[x] from eight info bytes and values.
+inline __m256i recipeEntries(const std::uint32_t* add, const std::uint32_t* mul, __m256i x, __m256i value) {
+  const __m256i a = _mm256_i32gather_epi32(reinterpret_cast<const int*>(add), x, 4);
+  const __m256i m = _mm256_i32gather_epi32(reinterpret_cast<const int*>(mul), x, 4);
+  return _mm256_add_epi32(a, _mm256_mullo_epi32(value, m));
+}
+inline __m256i bytes8(const std::uint8_t* p) {
+  return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+}
+// inWindow on eight entries.
+inline __m256i inWindow8(__m256i de) {
+  const __m256i m63 = _mm256_set1_epi32(63);
+  const __m256i extra = _mm256_sub_epi32(_mm256_and_si256(de, m63), _mm256_and_si256(_mm256_srli_epi32(de, 8), m63));
+  const __m256i base = _mm256_srli_epi32(de, 16);
+  const __m256i last = _mm256_add_epi32(base, _mm256_sub_epi32(_mm256_sllv_epi32(_mm256_set1_epi32(1), extra),
+                                                               _mm256_set1_epi32(1)));
+  const __m256i slow = _mm256_or_si256(_mm256_cmpeq_epi32(base, _mm256_setzero_si256()),
+                                       _mm256_cmpgt_epi32(last, _mm256_set1_epi32(static_cast<int>(kWindow))));
+  return _mm256_blendv_epi8(de, _mm256_set1_epi32(static_cast<int>(kFastDistSlow)), slow);
+}
+
 inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
-  for (std::uint32_t i = 0; i < 1024; ++i) {
-    const std::uint32_t x = t[kLitInfo + i];
-    f.lit[i] = r.litAdd[1][x] + t[kLitValue + i] * r.litMul[1][x];
+  for (std::uint32_t i = 0; i < 1024; i += 8) {
+    const __m256i e = recipeEntries(r.litAdd[1], r.litMul[1], bytes8(t + kLitInfo + i), bytes8(t + kLitValue + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.lit + i), e);
   }
-  for (std::uint32_t i = 0; i < 1024; ++i) {
-    const std::uint32_t x = t[kDistInfo + i];
-    f.dist[i] = inWindow(r.distAdd[1][x] + get16(t + kDistValue + 2 * i) * r.distMul[1][x]);
+  for (std::uint32_t i = 0; i < 1024; i += 8) {
+    const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + kDistValue + 2 * i)));
+    const __m256i de = recipeEntries(r.distAdd[1], r.distMul[1], bytes8(t + kDistInfo + i), value);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.dist + i), inWindow8(de));
   }
   // The lit entries serve the inner loop only without match words.
   const std::uint32_t shortest = shortestLiteral(f, 1024);
@@ -530,11 +622,29 @@ inline void fillFastTableFlat(const std::uint8_t* t, FastTable& f) {
 }
 inline void fillFastTableFlat(const ShortLookup& tab, FastTable& f) {
   const EntryRecipes& r = kEntryRecipes;
-  for (std::uint32_t i = 0; i <= tab.litMask; ++i) {
+  // Eight entries at a time where the tables have that many.
+  std::uint32_t i = 0;
+  if (tab.litMask >= 7) {
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    for (; i <= tab.litMask; i += 8) {
+      const __m256i e = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tab.lits + 2 * i)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.lit + i),
+                          recipeEntries(r.litAdd[0], r.litMul[0], _mm256_and_si256(e, low), _mm256_srli_epi32(e, 8)));
+    }
+  }
+  for (; i <= tab.litMask; ++i) {
     const std::uint32_t e = get16(tab.lits + 2 * i);
     f.lit[i] = r.litAdd[0][e & 0xFF] + (e >> 8) * r.litMul[0][e & 0xFF];
   }
-  for (std::uint32_t i = 0; i <= tab.distMask; ++i) {
+  i = 0;
+  if (tab.distMask >= 7) {
+    for (; i <= tab.distMask; i += 8) {
+      const __m256i value = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tab.distBase + 2 * i)));
+      const __m256i de = recipeEntries(r.distAdd[0], r.distMul[0], bytes8(tab.distInfo + i), value);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(f.dist + i), inWindow8(de));
+    }
+  }
+  for (; i <= tab.distMask; ++i) {
     const std::uint32_t x = tab.distInfo[i];
     f.dist[i] = inWindow(r.distAdd[0][x] + get16(tab.distBase + 2 * i) * r.distMul[0][x]);
   }
