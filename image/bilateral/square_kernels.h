@@ -286,6 +286,10 @@ struct SquareKernel {
       const int64_t at = (g.kh - 1) / 2 * g.kw + (g.kw - 1) / 2;
       g.centre = v0 * ovk::load<float>(g.spatial + at);
     }
+    // Square windows up to 7 x 7 pair their weights (see paired); wider
+    // ones measured faster on the plain walk, whose rows need no margins.
+    if constexpr (std::is_same_v<T, uint8_t> && Lay != kP3 && HWY_MAX_BYTES < 64)
+      if (g.kw <= 7 && paired(src, dst, w, h, g)) return;
     for (int64_t y = 0; y < h; ++y) {
       int64_t x = 0;
       if constexpr (kSteps > 1)
@@ -305,9 +309,11 @@ struct SquareKernel {
   // that the ring (kRingBytes on the stack) stays small; each strip row adds
   // the few weights left and right of the strip that the rows below need,
   // and each strip starts with the rows above its first centres. The 8-bit
-  // disk kernels walk this way; on the square window it measured no faster
-  // than the plain walk.
-  static constexpr int64_t kRingBytes = 24576;
+  // disk kernels and the 8-bit square windows up to 7 x 7 walk this way; the
+  // ring is sized for strips wide enough that their margins stay cheap at
+  // those sizes with 256-bit vectors (512-bit builds keep a 24 KB ring and
+  // the square windows' plain walk: not measured at that width).
+  static constexpr int64_t kRingBytes = HWY_MAX_BYTES >= 64 ? 24576 : 49152;
   static constexpr int64_t kMaxK = 11;
 
   // W_f of Lanes(d) centres from output column p of source row Y (the
@@ -370,6 +376,7 @@ struct SquareKernel {
       for (; p < c1; ++p) pairBlock(d1, src, p, Y, fx, fy, sf, ring + (row + p), g);
     };
     int64_t off[kMaxK * kMaxK];
+    constexpr int kP = Lay == kP3 ? 3 : 1;
     for (int64_t x0 = 0; x0 < w; x0 += TW) {
       const int64_t tw = w - x0 < TW ? w - x0 : TW;
       // The rows above the first centres: every column the strip reads.
@@ -378,6 +385,14 @@ struct SquareKernel {
           for (int64_t Y = r - fy; Y < r; ++Y) fill(fx, fy, Y, x0 - fx, x0 + tw - fx, x0);
       for (int64_t y = 0; y < h; ++y) {
         const int64_t Y = y + r;
+        // A strip's rows are short runs far apart: the row the window takes
+        // in kAhead rows on is asked for now.
+        constexpr int64_t kAhead = 4;
+        if (y + kAhead < h)
+          for (int k = 0; k < kP; ++k) {
+            const uint8_t* row = src.p[k] + (y + kAhead + 2 * r) * src.s[k] + x0 * kPix;
+            for (int64_t o = 0; o < (tw + 2 * r) * kPix; o += 64) __builtin_prefetch(row + o, 0, 3);
+          }
         for (int64_t fy = 1; fy <= r; ++fy) {
           const int64_t now = Y % (fy + 1), above = now == fy ? 0 : now + 1;  // rows Y and Y - fy
           for (int64_t fx = -reach(fy); fx <= reach(fy); ++fx) {
@@ -388,6 +403,8 @@ struct SquareKernel {
         }
         const Ring rg{ring, off};
         int64_t x = x0;
+        if constexpr (kSteps > 1)
+          for (; x + kSteps * N <= x0 + tw; x += kSteps * N) block<kSteps>(d, src, dst, x, y, g, &rg);
         for (; x + N <= x0 + tw; x += N) block<1>(d, src, dst, x, y, g, &rg);
         for (; x < x0 + tw; ++x) block<1>(d1, src, dst, x, y, g, &rg);
         // Weights of this row beside the strip, read by the rows below.
