@@ -376,16 +376,17 @@ struct Runner {
   // block's total carried into the upper one, and the previous vector's total
   // added), then S(i) = P[i + mw CH] - P[i], two loads per eight elements
   // whatever the mask width. The totals wrap modulo 2^32, the differences are
-  // still the exact window sums (each below 2^24). Eight-lane vectors (256
-  // bits also where wider ones exist: the in-block prefix steps are written
-  // for two 128-bit blocks); returns the number of elements written (0
-  // otherwise).
+  // still the exact window sums (each below 2^24). The 8u32s window sums
+  // store S itself (int32 out). Eight-lane vectors (256 bits also where wider
+  // ones exist: the in-block prefix steps are written for two 128-bit
+  // blocks); returns the number of elements written (0 otherwise).
   // Whether prefixMeans8u runs at this build's vector width.
   static bool totalsRun() {
     namespace hn = hwy::HWY_NAMESPACE;
     return hn::Lanes(hn::CappedTag<std::int32_t, 8>()) == 8;
   }
-  static int prefixMeans8u(const std::int32_t* a, std::uint8_t* out, int w, int mw, float r) {
+  template <class O>
+  static int prefixMeans8u(const std::int32_t* a, O* out, int w, int mw, float r) {
     static_assert(CH == 1 || CH == 4, "one- or four-element pixels");
     namespace hn = hwy::HWY_NAMESPACE;
     const hn::CappedTag<std::int32_t, 8> di;
@@ -430,7 +431,8 @@ struct Runner {
       }
       for (int i = 0; i < m; i += 8) {
         const auto sv = hn::Sub(hn::LoadU(di, P + i + span), hn::LoadU(di, P + i));
-        hn::StoreU(hn::DemoteTo(du8, hn::NearestInt(hn::Mul(hn::ConvertTo(df, sv), vr))), du8, out + x0 + i);
+        if constexpr (std::is_same_v<O, std::int32_t>) hn::StoreU(sv, di, out + x0 + i);
+        else hn::StoreU(hn::DemoteTo(du8, hn::NearestInt(hn::Mul(hn::ConvertTo(df, sv), vr))), du8, out + x0 + i);
       }
       if (m < kT) return x0 + m;
     }
@@ -450,6 +452,11 @@ struct Runner {
       } else if constexpr (std::is_same_v<F, std::int32_t> && std::is_same_v<D, std::uint8_t> && CH == 4 &&
                            NC == 4 && kConv == kNearest) {
         if (mw >= kPrefixMin4) from = prefixMeans8u(acc, out, w, mw, r) / CH;
+      } else if constexpr (std::is_same_v<T, std::uint8_t> && std::is_same_v<F, std::int32_t> &&
+                           std::is_same_v<D, std::int32_t> && CH == 1 && NC == 1 && kConv == kSum) {
+        // With 256-bit vectors the totals beat the doubling sums from four
+        // columns on (not measured with wider ones).
+        if (HWY_MAX_BYTES < 64 && mw >= 4) from = prefixMeans8u(acc, out, w, mw, r);
       }
       constexpr int kTile = 480;  // a multiple of 3 and 4
       F s[kTile];
