@@ -335,6 +335,18 @@ struct Runner {
     }
   }
 
+  // float(S) * r as 8 bits, rounded in the thread's rounding mode: the means
+  // lie in [0, 256), where adding 1.5 * 2^23 rounds to an integer in that
+  // mode exactly as the conversion instruction does, and leaves it in the
+  // low mantissa bits (no out-of-range fix-up needed).
+  template <class DI, class DF, class V, class VF>
+  static HWY_INLINE auto meanBytes(DI di, DF df, V sums, VF vr) {
+    namespace hn = hwy::HWY_NAMESPACE;
+    const hn::Rebind<std::uint8_t, DI> du8;
+    const auto m = hn::Add(hn::Mul(hn::ConvertTo(df, sums), vr), hn::Set(df, 12582912.0f));
+    return hn::DemoteTo(du8, hn::Sub(hn::BitCast(di, m), hn::Set(di, 0x4B400000)));
+  }
+
   // 8u means of one row straight from exact integer column sums: per block
   // of 32 pixels four vectors of window sums stay in registers over the mask
   // (one load and one add per vector and column, no intermediate row stored),
@@ -363,7 +375,7 @@ struct Runner {
         v3 = hn::Add(v3, hn::LoadU(di, q + 3 * L));
       }
       auto put = [&](decltype(v0) v, int j) {
-        hn::StoreU(hn::DemoteTo(du8, hn::NearestInt(hn::Mul(hn::ConvertTo(df, v), vr))), du8, out + i + j * L);
+        hn::StoreU(meanBytes(di, df, v, vr), du8, out + i + j * L);
       };
       put(v0, 0), put(v1, 1), put(v2, 2), put(v3, 3);
     }
@@ -432,7 +444,7 @@ struct Runner {
       for (int i = 0; i < m; i += 8) {
         const auto sv = hn::Sub(hn::LoadU(di, P + i + span), hn::LoadU(di, P + i));
         if constexpr (std::is_same_v<O, std::int32_t>) hn::StoreU(sv, di, out + x0 + i);
-        else hn::StoreU(hn::DemoteTo(du8, hn::NearestInt(hn::Mul(hn::ConvertTo(df, sv), vr))), du8, out + x0 + i);
+        else hn::StoreU(meanBytes(di, df, sv, vr), du8, out + x0 + i);
       }
       if (m < kT) return x0 + m;
     }
