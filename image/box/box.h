@@ -340,12 +340,26 @@ struct Runner {
   // mode exactly as the conversion instruction does, and leaves it in the
   // low mantissa bits (no out-of-range fix-up needed).
   template <class DI, class DF, class V, class VF>
-  static HWY_INLINE auto meanBytes(DI di, DF df, V sums, VF vr) {
+  static HWY_INLINE V meanInts(DI di, DF df, V sums, VF vr) {
     namespace hn = hwy::HWY_NAMESPACE;
-    const hn::Rebind<std::uint8_t, DI> du8;
     const auto m = hn::Add(hn::Mul(hn::ConvertTo(df, sums), vr), hn::Set(df, 12582912.0f));
-    return hn::DemoteTo(du8, hn::Sub(hn::BitCast(di, m), hn::Set(di, 0x4B400000)));
+    return hn::Sub(hn::BitCast(di, m), hn::Set(di, 0x4B400000));
   }
+  template <class DI, class DF, class V, class VF>
+  static HWY_INLINE auto meanBytes(DI di, DF df, V sums, VF vr) {
+    return hwy::HWY_NAMESPACE::DemoteTo(hwy::HWY_NAMESPACE::Rebind<std::uint8_t, DI>(), meanInts(di, df, sums, vr));
+  }
+
+#if HWY_TARGET == HWY_AVX2
+  // Bytes of two int16 vectors of values in [0, 255], packed within each
+  // 128-bit block (lo's eight, then hi's, per block).
+  template <class DI, class V16>
+  static HWY_INLINE auto packBytes(DI, V16 lo, V16 hi) {
+    return hwy::HWY_NAMESPACE::Vec<DI>{_mm256_packus_epi16(lo.raw, hi.raw)};
+  }
+  // Dword order that undoes the two in-block packings of four vectors.
+  static constexpr std::int32_t kPackOrder[8] = {0, 4, 1, 5, 2, 6, 3, 7};
+#endif
 
   // 8u means of one row straight from exact integer column sums: per block
   // of 32 pixels four vectors of window sums stay in registers over the mask
@@ -421,9 +435,7 @@ struct Runner {
         if (j + 8 <= n) {
           v = hn::LoadU(di, a + x0 + j);
         } else {  // the last columns only: the sums end there
-          alignas(32) std::int32_t t[8] = {};
-          std::memcpy(t, a + x0 + j, sizeof(std::int32_t) * static_cast<std::size_t>(n - j));
-          v = hn::Load(di, t);
+          v = hn::MaskedLoad(hn::FirstN(di, static_cast<std::size_t>(n - j)), di, a + x0 + j);
         }
         // The vector's own prefix first, off the carried chain: the chain is
         // one add per vector.
@@ -441,7 +453,25 @@ struct Runner {
         hn::StoreU(hn::Add(v, tot), di, P + CH + j);
         tot = hn::Add(tot, last);
       }
-      for (int i = 0; i < m; i += 8) {
+      int i = 0;
+#if HWY_TARGET == HWY_AVX2
+      if constexpr (!std::is_same_v<O, std::int32_t>) {
+        // Four vectors of means narrowed together (256-bit vectors): three
+        // packing steps per 32 bytes in place of three per 8.
+        const hn::Repartition<std::int16_t, decltype(di)> d16;
+        const hn::Repartition<std::uint8_t, decltype(di)> dq8;
+        auto mean = [&](int k) {
+          return meanInts(di, df, hn::Sub(hn::LoadU(di, P + k + span), hn::LoadU(di, P + k)), vr);
+        };
+        const auto order = hn::SetTableIndices(di, kPackOrder);
+        for (; i + 32 <= m; i += 32) {
+          const auto lo = hn::ReorderDemote2To(d16, mean(i), mean(i + 8));
+          const auto hi = hn::ReorderDemote2To(d16, mean(i + 16), mean(i + 24));
+          hn::StoreU(hn::BitCast(dq8, hn::TableLookupLanes(packBytes(di, lo, hi), order)), dq8, out + x0 + i);
+        }
+      }
+#endif
+      for (; i < m; i += 8) {
         const auto sv = hn::Sub(hn::LoadU(di, P + i + span), hn::LoadU(di, P + i));
         if constexpr (std::is_same_v<O, std::int32_t>) hn::StoreU(sv, di, out + x0 + i);
         else hn::StoreU(meanBytes(di, df, sv, vr), du8, out + x0 + i);
