@@ -44,11 +44,112 @@ bool filter8uDiskPaired(const Region& g, const float* tab) {
   return K::paired(src, dst, g.w, g.h, c);
 }
 
+// Eight pixels of Ch bytes from p as int32 channel vectors.
+template <int Ch, class DI>
+HWY_INLINE void loadPixels8(DI di, const uint8_t* p, hn::Vec<DI>* v) {
+  const hn::Rebind<uint8_t, DI> d8;
+  if constexpr (Ch == 1) {
+    v[0] = hn::PromoteTo(di, hn::LoadU(d8, p));
+  } else {
+    hn::Vec<decltype(d8)> a, b, c;
+    hn::LoadInterleaved3(d8, p, a, b, c);
+    v[0] = hn::PromoteTo(di, a);
+    v[1] = hn::PromoteTo(di, b);
+    v[2] = hn::PromoteTo(di, c);
+  }
+}
+
+// Radius 1 with paired weights: the weight between two pixels side by side
+// (or one above the other) is the same from either one, the distance being
+// symmetric. Each row weighs every pixel against its right and its lower
+// neighbour once, into rows of weights; a pixel's left and upper weights are
+// its neighbours' right and lower ones. The sums keep the ring's order.
+// Pixels go in strips of kStrip columns (the weight rows live on the stack);
+// the last fewer than eight pixels of a row run the scalar kernel.
+template <int Ch>
+void filter8uR1Paired(const Region& g, const float* tab) {
+  const hn::FixedTag<float, 8> df;
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::Rebind<uint8_t, decltype(df)> d8;
+  using VF = hn::Vec<decltype(df)>;
+  using VI = hn::Vec<decltype(di)>;
+  constexpr int64_t kStrip = 1024;
+  alignas(32) float right[kStrip + 8], lower[2][kStrip];
+  auto px = [&](int64_t x, int64_t y) { return g.src + y * g.srcStep + x * Ch; };
+  auto load = [&](const uint8_t* p, VI* v) { loadPixels8<Ch>(di, p, v); };
+  // Weights of eight pixels from a against those from b, and of one.
+  auto weigh = [&](const uint8_t* a, const uint8_t* b, float* out) {
+    VI ia[Ch], ib[Ch];
+    load(a, ia);
+    load(b, ib);
+    VI d = hn::Abs(hn::Sub(ib[0], ia[0]));
+    for (int k = 1; k < Ch; ++k) d = hn::Add(d, hn::Abs(hn::Sub(ib[k], ia[k])));
+    hn::StoreU(tableLookup(df, tab, d), df, out);
+  };
+  auto weighOne = [&](const uint8_t* a, const uint8_t* b) {
+    int d = 0;
+    for (int k = 0; k < Ch; ++k) d += std::abs(int(b[k]) - int(a[k]));
+    return ovk::load<float>(tab + d);
+  };
+  const int64_t w8 = g.w & ~int64_t(7);
+  for (int64_t x0 = 0; x0 < w8; x0 += kStrip) {
+    const int64_t sw = w8 - x0 < kStrip ? w8 - x0 : kStrip;
+    float* up = lower[0];
+    float* down = lower[1];
+    for (int64_t i = 0; i < sw; i += 8) weigh(px(x0 + i, -1), px(x0 + i, 0), up + i);
+    for (int64_t y = 0; y < g.h; ++y) {
+      // right[i]: pixel x0 + i - 1 against x0 + i, for i in 0 .. sw.
+      int64_t i = 0;
+      for (; i + 8 <= sw + 1; i += 8) weigh(px(x0 + i - 1, y), px(x0 + i, y), right + i);
+      for (; i <= sw; ++i) right[i] = weighOne(px(x0 + i - 1, y), px(x0 + i, y));
+      for (i = 0; i < sw; i += 8) weigh(px(x0 + i, y), px(x0 + i, y + 1), down + i);
+      uint8_t* out = g.dst + y * g.dstStep;
+      for (i = 0; i < sw; i += 8) {
+        const int64_t x = x0 + i;
+        VI ci[Ch];
+        load(px(x, y), ci);
+        const VF w[4] = {hn::LoadU(df, up + i), hn::LoadU(df, right + i), hn::LoadU(df, right + i + 1),
+                         hn::LoadU(df, down + i)};
+        VF D = hn::Zero(df), N[Ch];
+        for (auto& v : N) v = hn::Zero(df);
+        for (int o = 0; o < 4; ++o) {
+          VI qi[Ch];
+          load(px(x + kRing1[o][0], y + kRing1[o][1]), qi);
+          D = hn::Add(D, w[o]);
+          for (int k = 0; k < Ch; ++k) N[k] = hn::MulAdd(w[o], hn::ConvertTo(df, qi[k]), N[k]);
+        }
+        for (int k = 0; k < Ch; ++k) N[k] = hn::Add(N[k], hn::ConvertTo(df, ci[k]));
+        D = hn::Add(D, hn::Set(df, 1.0f));
+        alignas(32) uint8_t res[Ch][8];
+        for (int k = 0; k < Ch; ++k) {
+          const VF Q = hn::Div(N[k], D);
+          const VI v = hn::IfThenElseZero(hn::RebindMask(di, hn::Eq(Q, Q)), hn::NearestInt(Q));
+          hn::StoreU(hn::DemoteTo(d8, v), d8, res[k]);
+        }
+        for (int j = 0; j < 8; ++j)
+          for (int k = 0; k < Ch; ++k) out[(x + j) * Ch + k] = res[k][j];
+      }
+      float* t = up;
+      up = down;
+      down = t;
+    }
+  }
+  if (w8 < g.w)
+    filterR1<uint8_t, Ch, false>(Region{px(w8, 0), g.srcStep, g.dst + w8 * Ch, g.dstStep, g.w - w8, g.h, 1}, tab);
+}
+
 // kKind: 1 radius 1, 2 radius 2, 3 the whole disk.
 template <int Ch, int kKind>
 void filter8uVec(const Region& g, const float* tab) {
   if constexpr (kKind == 3)
     if (filter8uDiskPaired<Ch>(g, tab)) return;
+  if constexpr (kKind == 1 && Ch == 1 && HWY_MAX_BYTES < 64) {
+    // Measured with 256-bit vectors only; three channels measured slower
+    // (their second reading of every pixel costs more than the lookups
+    // saved).
+    filter8uR1Paired<Ch>(g, tab);
+    return;
+  }
   const hn::FixedTag<float, 8> df;
   const hn::RebindToSigned<decltype(df)> di;
   const hn::Rebind<uint8_t, decltype(df)> d8;
@@ -64,17 +165,7 @@ void filter8uVec(const Region& g, const float* tab) {
     uint8_t* out = g.dst + y * g.dstStep;
     int64_t x = 0;
     for (; x + 8 <= g.w; x += 8) {
-      auto load = [&](const uint8_t* p, VI* v) {
-        if constexpr (Ch == 1) {
-          v[0] = hn::PromoteTo(di, hn::LoadU(d8, p));
-        } else {
-          hn::Vec<decltype(d8)> a, b, c;
-          hn::LoadInterleaved3(d8, p, a, b, c);
-          v[0] = hn::PromoteTo(di, a);
-          v[1] = hn::PromoteTo(di, b);
-          v[2] = hn::PromoteTo(di, c);
-        }
-      };
+      auto load = [&](const uint8_t* p, VI* v) { loadPixels8<Ch>(di, p, v); };
       VI ci[Ch];
       load(row + x * Ch, ci);
       VF cf[Ch];

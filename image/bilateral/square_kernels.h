@@ -177,68 +177,84 @@ struct SquareKernel {
     const int64_t* off;
   };
 
-  // Lanes(d) destination pixels from column x of row y; with a ring, the
+  // M x Lanes(d) destination pixels from column x of row y, M vectors side
+  // by side so that their sums run as independent chains; with a ring, the
   // rows above the centre read their weights from it and the rows below
   // store theirs.
-  template <class D>
+  template <int M, class D>
   static HWY_INLINE void block(D d, const SrcPlanes& src, const DstPlanes& dst, int64_t x, int64_t y, const Ctx& g,
                                const Ring* ring = nullptr) {
     using V = hn::Vec<D>;
     using VI = hn::Vec<hn::RebindToSigned<D>>;
+    const int64_t N = static_cast<int64_t>(hn::Lanes(d));
     const int64_t rT = (g.kh - 1) / 2, rL = (g.kw - 1) / 2;
     constexpr int kP = Lay == kP3 ? 3 : 1;
     const uint8_t* rows[3];
     for (int k = 0; k < kP; ++k) rows[k] = src.p[k] + (y + rT) * src.s[k];
-    V c[kCh];
-    VI ci[kCh];
-    load(d, rows, x + rL, c, ci);
-    V S = hn::Zero(d), acc[kCh];
-    for (auto& v : acc) v = hn::Zero(d);
+    V c[M][kCh];
+    VI ci[M][kCh];
+    for (int m = 0; m < M; ++m) load(d, rows, x + m * N + rL, c[m], ci[m]);
+    V S[M], acc[M][kCh];
+    for (int m = 0; m < M; ++m) {
+      S[m] = hn::Zero(d);
+      for (auto& v : acc[m]) v = hn::Zero(d);
+    }
     const A* sp = g.spatial;
     for (int64_t n = 0; n < g.kh; ++n) {
       for (int k = 0; k < kP; ++k) rows[k] = src.p[k] + (y + n) * src.s[k];
       for (int64_t j = g.lo(n); j <= g.hi(n); ++j) {
-        V q[kCh];
-        VI qi[kCh];
-        load(d, rows, x + j, q, qi);
-        // 8u: the centre's weight is the same for every pixel.
-        V w;
-        if (ring && n < rT) {
-          w = hn::LoadU(d, ring->at + (ring->off[n * g.kw + j] + x));
-        } else if (std::is_same_v<T, uint8_t> && n == rT && j == rL) {
-          w = hn::Set(d, A(g.centre));
-        } else {
-          w = hn::Mul(valueWeight(d, g, q, c, qi, ci), hn::Set(d, ovk::load<A>(sp)));
-          if (ring && n > rT) hn::StoreU(w, d, ring->at + (ring->off[n * g.kw + j] + x));
+        for (int m = 0; m < M; ++m) {
+          const int64_t xm = x + m * N;
+          V q[kCh];
+          VI qi[kCh];
+          load(d, rows, xm + j, q, qi);
+          // 8u: the centre's weight is the same for every pixel.
+          V w;
+          if (ring && n < rT) {
+            w = hn::LoadU(d, ring->at + (ring->off[n * g.kw + j] + xm));
+          } else if (std::is_same_v<T, uint8_t> && n == rT && j == rL) {
+            w = hn::Set(d, A(g.centre));
+          } else {
+            w = hn::Mul(valueWeight(d, g, q, c[m], qi, ci[m]), hn::Set(d, ovk::load<A>(sp)));
+            if (ring && n > rT) hn::StoreU(w, d, ring->at + (ring->off[n * g.kw + j] + xm));
+          }
+          S[m] = hn::Add(S[m], w);
+          for (int k = 0; k < kCh; ++k) acc[m][k] = hn::MulAdd(w, q[k], acc[m][k]);
         }
         ++sp;
-        S = hn::Add(S, w);
-        for (int k = 0; k < kCh; ++k) acc[k] = hn::MulAdd(w, q[k], acc[k]);
       }
     }
     constexpr size_t kMax = HWY_MAX_BYTES / sizeof(A);
-    const size_t N = hn::Lanes(d);
-    T res[kCh][kMax];
-    for (int k = 0; k < kCh; ++k) {
-      const V quo = hn::Div(acc[k], S);
-      if constexpr (std::is_same_v<T, uint8_t>) {
-        const hn::RebindToSigned<D> di;
-        const hn::Rebind<uint8_t, D> d8;
-        const VI v = hn::IfThenElseZero(hn::RebindMask(di, hn::Eq(quo, quo)), hn::NearestInt(quo));
-        hn::StoreU(hn::DemoteTo(d8, v), d8, res[k]);
+    for (int m = 0; m < M; ++m) {
+      const int64_t xm = x + m * N;
+      T res[kCh][kMax];
+      for (int k = 0; k < kCh; ++k) {
+        const V quo = hn::Div(acc[m][k], S[m]);
+        if constexpr (std::is_same_v<T, uint8_t>) {
+          const hn::RebindToSigned<D> di;
+          const hn::Rebind<uint8_t, D> d8;
+          const VI v = hn::IfThenElseZero(hn::RebindMask(di, hn::Eq(quo, quo)), hn::NearestInt(quo));
+          hn::StoreU(hn::DemoteTo(d8, v), d8, res[k]);
+        } else {
+          hn::StoreU(quo, d, res[k]);
+        }
+      }
+      if constexpr (Lay == kC3) {
+        T out[3 * kMax];
+        for (int64_t i = 0; i < N; ++i)
+          for (int k = 0; k < 3; ++k) out[3 * i + k] = res[k][i];
+        std::memcpy(dst.p[0] + y * dst.s[0] + xm * kPix, out, N * kPix);
       } else {
-        hn::StoreU(quo, d, res[k]);
+        for (int k = 0; k < kP; ++k) std::memcpy(dst.p[k] + y * dst.s[k] + xm * kEs, res[k], N * kEs);
       }
     }
-    if constexpr (Lay == kC3) {
-      T out[3 * kMax];
-      for (size_t i = 0; i < N; ++i)
-        for (int k = 0; k < 3; ++k) out[3 * i + k] = res[k][i];
-      std::memcpy(dst.p[0] + y * dst.s[0] + x * kPix, out, N * kPix);
-    } else {
-      for (int k = 0; k < kP; ++k) std::memcpy(dst.p[k] + y * dst.s[k] + x * kEs, res[k], N * kEs);
-    }
   }
+
+  // Vectors per step of the plain 8-bit walk at 256 bits: each vector's
+  // sums are a chain of dependent adds, and the table lookups of the next
+  // vectors fill the wait (three channels: too few registers for more).
+  static constexpr int kSteps =
+      HWY_MAX_BYTES >= 64 || !std::is_same_v<T, uint8_t> ? 1 : Lay == kC1 ? 3 : Lay == kP3 ? 2 : 1;
 
   static void run(const SrcPlanes& src, const DstPlanes& dst, int64_t w, int64_t h, const SquareRecord* rec) {
     Ctx g{rec->kernelWidth, rec->kernelHeight, reinterpret_cast<const A*>(squareSpatial(rec)), nullptr, 0, A(0), 0.0f};
@@ -270,10 +286,16 @@ struct SquareKernel {
       const int64_t at = (g.kh - 1) / 2 * g.kw + (g.kw - 1) / 2;
       g.centre = v0 * ovk::load<float>(g.spatial + at);
     }
+    // Square windows up to 7 x 7 pair their weights (see paired); wider
+    // ones measured faster on the plain walk, whose rows need no margins.
+    if constexpr (std::is_same_v<T, uint8_t> && Lay != kP3 && HWY_MAX_BYTES < 64)
+      if (g.kw <= 7 && paired(src, dst, w, h, g)) return;
     for (int64_t y = 0; y < h; ++y) {
       int64_t x = 0;
-      for (; x + N <= w; x += N) block(d, src, dst, x, y, g);
-      for (; x < w; ++x) block(d1, src, dst, x, y, g);
+      if constexpr (kSteps > 1)
+        for (; x + kSteps * N <= w; x += kSteps * N) block<kSteps>(d, src, dst, x, y, g);
+      for (; x + N <= w; x += N) block<1>(d, src, dst, x, y, g);
+      for (; x < w; ++x) block<1>(d1, src, dst, x, y, g);
     }
   }
 
@@ -287,9 +309,11 @@ struct SquareKernel {
   // that the ring (kRingBytes on the stack) stays small; each strip row adds
   // the few weights left and right of the strip that the rows below need,
   // and each strip starts with the rows above its first centres. The 8-bit
-  // disk kernels walk this way; on the square window it measured no faster
-  // than the plain walk.
-  static constexpr int64_t kRingBytes = 24576;
+  // disk kernels and the 8-bit square windows up to 7 x 7 walk this way; the
+  // ring is sized for strips wide enough that their margins stay cheap at
+  // those sizes with 256-bit vectors (512-bit builds keep a 24 KB ring and
+  // the square windows' plain walk: not measured at that width).
+  static constexpr int64_t kRingBytes = HWY_MAX_BYTES >= 64 ? 24576 : 49152;
   static constexpr int64_t kMaxK = 11;
 
   // W_f of Lanes(d) centres from output column p of source row Y (the
@@ -352,6 +376,7 @@ struct SquareKernel {
       for (; p < c1; ++p) pairBlock(d1, src, p, Y, fx, fy, sf, ring + (row + p), g);
     };
     int64_t off[kMaxK * kMaxK];
+    constexpr int kP = Lay == kP3 ? 3 : 1;
     for (int64_t x0 = 0; x0 < w; x0 += TW) {
       const int64_t tw = w - x0 < TW ? w - x0 : TW;
       // The rows above the first centres: every column the strip reads.
@@ -360,6 +385,14 @@ struct SquareKernel {
           for (int64_t Y = r - fy; Y < r; ++Y) fill(fx, fy, Y, x0 - fx, x0 + tw - fx, x0);
       for (int64_t y = 0; y < h; ++y) {
         const int64_t Y = y + r;
+        // A strip's rows are short runs far apart: the row the window takes
+        // in kAhead rows on is asked for now.
+        constexpr int64_t kAhead = 4;
+        if (y + kAhead < h)
+          for (int k = 0; k < kP; ++k) {
+            const uint8_t* row = src.p[k] + (y + kAhead + 2 * r) * src.s[k] + x0 * kPix;
+            for (int64_t o = 0; o < (tw + 2 * r) * kPix; o += 64) __builtin_prefetch(row + o, 0, 3);
+          }
         for (int64_t fy = 1; fy <= r; ++fy) {
           const int64_t now = Y % (fy + 1), above = now == fy ? 0 : now + 1;  // rows Y and Y - fy
           for (int64_t fx = -reach(fy); fx <= reach(fy); ++fx) {
@@ -370,8 +403,10 @@ struct SquareKernel {
         }
         const Ring rg{ring, off};
         int64_t x = x0;
-        for (; x + N <= x0 + tw; x += N) block(d, src, dst, x, y, g, &rg);
-        for (; x < x0 + tw; ++x) block(d1, src, dst, x, y, g, &rg);
+        if constexpr (kSteps > 1)
+          for (; x + kSteps * N <= x0 + tw; x += kSteps * N) block<kSteps>(d, src, dst, x, y, g, &rg);
+        for (; x + N <= x0 + tw; x += N) block<1>(d, src, dst, x, y, g, &rg);
+        for (; x < x0 + tw; ++x) block<1>(d1, src, dst, x, y, g, &rg);
         // Weights of this row beside the strip, read by the rows below.
         if (y + 1 < h)
           for (int64_t fy = 1; fy <= r; ++fy)

@@ -335,6 +335,32 @@ struct Runner {
     }
   }
 
+  // float(S) * r as 8 bits, rounded in the thread's rounding mode: the means
+  // lie in [0, 256), where adding 1.5 * 2^23 rounds to an integer in that
+  // mode exactly as the conversion instruction does, and leaves it in the
+  // low mantissa bits (no out-of-range fix-up needed).
+  template <class DI, class DF, class V, class VF>
+  static HWY_INLINE V meanInts(DI di, DF df, V sums, VF vr) {
+    namespace hn = hwy::HWY_NAMESPACE;
+    const auto m = hn::Add(hn::Mul(hn::ConvertTo(df, sums), vr), hn::Set(df, 12582912.0f));
+    return hn::Sub(hn::BitCast(di, m), hn::Set(di, 0x4B400000));
+  }
+  template <class DI, class DF, class V, class VF>
+  static HWY_INLINE auto meanBytes(DI di, DF df, V sums, VF vr) {
+    return hwy::HWY_NAMESPACE::DemoteTo(hwy::HWY_NAMESPACE::Rebind<std::uint8_t, DI>(), meanInts(di, df, sums, vr));
+  }
+
+#if HWY_TARGET == HWY_AVX2
+  // Bytes of two int16 vectors of values in [0, 255], packed within each
+  // 128-bit block (lo's eight, then hi's, per block).
+  template <class DI, class V16>
+  static HWY_INLINE auto packBytes(DI, V16 lo, V16 hi) {
+    return hwy::HWY_NAMESPACE::Vec<DI>{_mm256_packus_epi16(lo.raw, hi.raw)};
+  }
+  // Dword order that undoes the two in-block packings of four vectors.
+  static constexpr std::int32_t kPackOrder[8] = {0, 4, 1, 5, 2, 6, 3, 7};
+#endif
+
   // 8u means of one row straight from exact integer column sums: per block
   // of 32 pixels four vectors of window sums stay in registers over the mask
   // (one load and one add per vector and column, no intermediate row stored),
@@ -363,7 +389,7 @@ struct Runner {
         v3 = hn::Add(v3, hn::LoadU(di, q + 3 * L));
       }
       auto put = [&](decltype(v0) v, int j) {
-        hn::StoreU(hn::DemoteTo(du8, hn::NearestInt(hn::Mul(hn::ConvertTo(df, v), vr))), du8, out + i + j * L);
+        hn::StoreU(meanBytes(di, df, v, vr), du8, out + i + j * L);
       };
       put(v0, 0), put(v1, 1), put(v2, 2), put(v3, 3);
     }
@@ -376,16 +402,17 @@ struct Runner {
   // block's total carried into the upper one, and the previous vector's total
   // added), then S(i) = P[i + mw CH] - P[i], two loads per eight elements
   // whatever the mask width. The totals wrap modulo 2^32, the differences are
-  // still the exact window sums (each below 2^24). Eight-lane vectors (256
-  // bits also where wider ones exist: the in-block prefix steps are written
-  // for two 128-bit blocks); returns the number of elements written (0
-  // otherwise).
+  // still the exact window sums (each below 2^24). The 8u32s window sums
+  // store S itself (int32 out). Eight-lane vectors (256 bits also where wider
+  // ones exist: the in-block prefix steps are written for two 128-bit
+  // blocks); returns the number of elements written (0 otherwise).
   // Whether prefixMeans8u runs at this build's vector width.
   static bool totalsRun() {
     namespace hn = hwy::HWY_NAMESPACE;
     return hn::Lanes(hn::CappedTag<std::int32_t, 8>()) == 8;
   }
-  static int prefixMeans8u(const std::int32_t* a, std::uint8_t* out, int w, int mw, float r) {
+  template <class O>
+  static int prefixMeans8u(const std::int32_t* a, O* out, int w, int mw, float r) {
     static_assert(CH == 1 || CH == 4, "one- or four-element pixels");
     namespace hn = hwy::HWY_NAMESPACE;
     const hn::CappedTag<std::int32_t, 8> di;
@@ -408,9 +435,7 @@ struct Runner {
         if (j + 8 <= n) {
           v = hn::LoadU(di, a + x0 + j);
         } else {  // the last columns only: the sums end there
-          alignas(32) std::int32_t t[8] = {};
-          std::memcpy(t, a + x0 + j, sizeof(std::int32_t) * static_cast<std::size_t>(n - j));
-          v = hn::Load(di, t);
+          v = hn::MaskedLoad(hn::FirstN(di, static_cast<std::size_t>(n - j)), di, a + x0 + j);
         }
         // The vector's own prefix first, off the carried chain: the chain is
         // one add per vector.
@@ -428,9 +453,28 @@ struct Runner {
         hn::StoreU(hn::Add(v, tot), di, P + CH + j);
         tot = hn::Add(tot, last);
       }
-      for (int i = 0; i < m; i += 8) {
+      int i = 0;
+#if HWY_TARGET == HWY_AVX2
+      if constexpr (!std::is_same_v<O, std::int32_t>) {
+        // Four vectors of means narrowed together (256-bit vectors): three
+        // packing steps per 32 bytes in place of three per 8.
+        const hn::Repartition<std::int16_t, decltype(di)> d16;
+        const hn::Repartition<std::uint8_t, decltype(di)> dq8;
+        auto mean = [&](int k) {
+          return meanInts(di, df, hn::Sub(hn::LoadU(di, P + k + span), hn::LoadU(di, P + k)), vr);
+        };
+        const auto order = hn::SetTableIndices(di, kPackOrder);
+        for (; i + 32 <= m; i += 32) {
+          const auto lo = hn::ReorderDemote2To(d16, mean(i), mean(i + 8));
+          const auto hi = hn::ReorderDemote2To(d16, mean(i + 16), mean(i + 24));
+          hn::StoreU(hn::BitCast(dq8, hn::TableLookupLanes(packBytes(di, lo, hi), order)), dq8, out + x0 + i);
+        }
+      }
+#endif
+      for (; i < m; i += 8) {
         const auto sv = hn::Sub(hn::LoadU(di, P + i + span), hn::LoadU(di, P + i));
-        hn::StoreU(hn::DemoteTo(du8, hn::NearestInt(hn::Mul(hn::ConvertTo(df, sv), vr))), du8, out + x0 + i);
+        if constexpr (std::is_same_v<O, std::int32_t>) hn::StoreU(sv, di, out + x0 + i);
+        else hn::StoreU(meanBytes(di, df, sv, vr), du8, out + x0 + i);
       }
       if (m < kT) return x0 + m;
     }
@@ -450,6 +494,11 @@ struct Runner {
       } else if constexpr (std::is_same_v<F, std::int32_t> && std::is_same_v<D, std::uint8_t> && CH == 4 &&
                            NC == 4 && kConv == kNearest) {
         if (mw >= kPrefixMin4) from = prefixMeans8u(acc, out, w, mw, r) / CH;
+      } else if constexpr (std::is_same_v<T, std::uint8_t> && std::is_same_v<F, std::int32_t> &&
+                           std::is_same_v<D, std::int32_t> && CH == 1 && NC == 1 && kConv == kSum) {
+        // With 256-bit vectors the totals beat the doubling sums from four
+        // columns on (not measured with wider ones).
+        if (HWY_MAX_BYTES < 64 && mw >= 4) from = prefixMeans8u(acc, out, w, mw, r);
       }
       constexpr int kTile = 480;  // a multiple of 3 and 4
       F s[kTile];

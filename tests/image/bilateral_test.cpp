@@ -248,8 +248,9 @@ const int kWords[] = {BorderReplicate, BorderMirror, BorderConstant, BorderInMem
 
 template <class T, int Ch>
 void sweep() {
-  // The last is wider than the strips the 8-bit walk takes at radii 3 and 4.
-  const int sizes[][2] = {{20, 17}, {9, 12}, {3, 2}, {1, 9}, {16, 5}, {5, 5}, {4, 9}, {33, 11}, {213, 4}};
+  // The last two are wider than the strips the 8-bit walks take (radius 4,
+  // and radii 1 and 3).
+  const int sizes[][2] = {{20, 17}, {9, 12}, {3, 2}, {1, 9}, {16, 5}, {5, 5}, {4, 9}, {33, 11}, {213, 4}, {1100, 3}};
   for (int r = 1; r <= 4; ++r)
     for (const auto& s : sizes)
       for (int word : kWords)
