@@ -171,13 +171,16 @@ HWY_INLINE __m256 whole8(const T* p) {
 }
 
 // lanes8 where the whole last block of samples and weights may be read: the
-// lanes past the taps are cleared in both after loading, which gives the
-// same +0 products as the short loads.
+// lanes past the taps are cleared after loading, which gives the same +0
+// products as the short loads. Unsigned samples are finite and not
+// negative, so clearing their weights suffices.
 template <class T, int R>
 HWY_INLINE __m256 lanes8Whole(const T* p, const float* w, int K, __m256 keep) {
   const int full = (K - R) / 8;
   auto last = [&](int k) HWY_ATTR __attribute__((always_inline)) {
-    return _mm256_mul_ps(_mm256_and_ps(whole8(p + k), keep), _mm256_and_ps(_mm256_loadu_ps(w + k), keep));
+    const __m256 v = whole8(p + k);
+    const __m256 sv = std::is_unsigned_v<T> ? v : _mm256_and_ps(v, keep);
+    return _mm256_mul_ps(sv, _mm256_and_ps(_mm256_loadu_ps(w + k), keep));
   };
   if (full == 0) return last(0);
   __m256 acc = _mm256_mul_ps(taps8<T, 8>(p), taps8<float, 8>(w));
