@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <hwy/highway.h>
+
 #include "image/frame/move.h"
 #include "ovktypes.h"
 #include "signal/frame/element_at.h"
@@ -85,6 +87,36 @@ inline void fillRow(T* d, const T* value, std::int64_t n) {
 void setBand(const std::uint8_t* pixel, int pixelBytes, std::uint8_t* dst, std::int64_t step, std::int64_t width,
              std::int64_t height);
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Mirror borders of pixels of P = 1, 2 or 4 bytes, 16 / P pixels at a time
+// while a single reflection covers the border: left pixel x is source pixel
+// left - x, right pixel x source pixel w - 2 - x, so each run of the border
+// is a run of source pixels in reverse order. Only source pixels are read.
+// Sets the counts of left and right border pixels done, each from its
+// border's first pixel.
+template <int P>
+inline void mirrorRuns(std::uint8_t* left, std::uint8_t* right, const std::uint8_t* src, std::int64_t nLeft,
+                       std::int64_t nRight, std::int64_t w, std::int64_t* doneLeft, std::int64_t* doneRight) {
+  const hn::Full128<std::uint8_t> d;
+  constexpr std::int64_t n = 16 / P;
+  // Byte j takes byte j mod P of pixel n - 1 - j / P.
+  alignas(16) static constexpr std::uint8_t kOrder[3][16] = {
+      {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+      {14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1},
+      {12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3}};
+  const auto rev = hn::Load(d, kOrder[P == 1 ? 0 : (P == 2 ? 1 : 2)]);
+  std::int64_t x = 0;
+  if (nLeft < w)
+    for (; x + n <= nLeft; x += n)
+      hn::StoreU(hn::TableLookupBytes(hn::LoadU(d, src + P * (nLeft - x - n + 1)), rev), d, left + P * x);
+  *doneLeft = x;
+  x = 0;
+  for (; x + n <= nRight && w - 1 - x - n >= 0; x += n)
+    hn::StoreU(hn::TableLookupBytes(hn::LoadU(d, src + P * (w - 1 - x - n)), rev), d, right + P * x);
+  *doneRight = x;
+}
+
 // The body. dst is the first pixel of the destination image; src the first
 // source pixel, or null in place (the source then lies at row top, column
 // left of dst and is never written).
@@ -129,8 +161,13 @@ void extend(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, co
       copyPixels<T, kElems, kWritten>(dsrc + kElems * (g.w - g.left), drow, g.left);
       copyPixels<T, kElems, kWritten>(dsrc, dsrc + kElems * g.w, right);
     } else if (tabled) {
-      for (std::int64_t x = 0; x < g.left; ++x) putPixel<T, kWritten>(drow + kElems * x, dsrc + kElems * fromLeft[x]);
-      for (std::int64_t x = 0; x < right; ++x)
+      std::int64_t l0 = 0, r0 = 0;
+      constexpr int kP = kElems * static_cast<int>(sizeof(T));
+      if constexpr (kKind == kMirror && kElems == kWritten && (kP == 1 || kP == 2 || kP == 4))
+        mirrorRuns<kP>(reinterpret_cast<std::uint8_t*>(drow), reinterpret_cast<std::uint8_t*>(dsrc + kElems * g.w),
+                       reinterpret_cast<const std::uint8_t*>(dsrc), g.left, right, g.w, &l0, &r0);
+      for (std::int64_t x = l0; x < g.left; ++x) putPixel<T, kWritten>(drow + kElems * x, dsrc + kElems * fromLeft[x]);
+      for (std::int64_t x = r0; x < right; ++x)
         putPixel<T, kWritten>(dsrc + kElems * (g.w + x), dsrc + kElems * fromRight[x]);
     } else {
       for (std::int64_t x = 0; x < g.left; ++x)

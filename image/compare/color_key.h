@@ -91,6 +91,65 @@ inline std::int64_t rowRgb(const std::uint8_t* a, const std::uint8_t* b, std::ui
   return i / 3;
 }
 
+#if defined(__AVX2__)
+// Three-byte pixels, 32 per 96-byte block, every store a whole 32-byte
+// vector of the block: the byte equalities of the three vectors become a
+// 96-bit mask, a pixel matches where its three bits are set, and the
+// pixel's bits spread back over its bytes select image 2's bytes. A block
+// loads its bytes of both sources before it stores, and stores only them.
+// Written for 256-bit vectors at both levels (vector selects, as in
+// rowWords). Returns the pixels done.
+inline std::int64_t rowRgbBlocks(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* o, std::int64_t width,
+                                 const std::uint8_t* key) {
+  // The key repeated over the block: byte j is key byte j mod 3.
+  alignas(32) static constexpr std::uint8_t kPhase[96] = {
+      0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1,
+      2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0,
+      1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+  std::uint32_t k3 = 0;
+  std::memcpy(&k3, key, 3);
+  const __m256i kk = _mm256_set1_epi32(static_cast<int>(k3));
+  auto phase = [&](int j) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(kPhase + j)); };
+  const __m256i k0 = _mm256_shuffle_epi8(kk, phase(0)), k1 = _mm256_shuffle_epi8(kk, phase(32)),
+                k2 = _mm256_shuffle_epi8(kk, phase(64));
+  // Pixel starts: bits 0, 3, .. 63 of the low word, 66 - 64, 69 - 64, .. of the high one.
+  constexpr std::uint64_t startsLo = 0x9249249249249249ULL, startsHi = 0x0000000024924924ULL;
+  // Byte j of a vector takes bit j mod 8 of mask byte j / 8.
+  const __m256i which = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3,
+                                         3, 3, 3, 3, 3, 3);
+  const __m256i bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201ULL));
+  auto bytesOf = [&](std::uint32_t m) {
+    const __m256i v = _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(m)), which);
+    return _mm256_cmpeq_epi8(_mm256_and_si256(v, bit), bit);
+  };
+  auto eq = [](__m256i x, __m256i k) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, k)));
+  };
+  const std::int64_t blocks = width / 32;
+  for (std::int64_t n = 0; n < blocks; ++n) {
+    const std::int64_t i = 96 * n;
+    const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+    const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i + 32));
+    const __m256i p2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i + 64));
+    const __m256i q0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+    const __m256i q1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 32));
+    const __m256i q2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 64));
+    // Bits 0..63 in lo, 64..95 in hi.
+    const std::uint64_t lo = eq(p0, k0) | (std::uint64_t{eq(p1, k1)} << 32), hi = eq(p2, k2);
+    const std::uint64_t hitLo = lo & ((lo >> 1) | (hi << 63)) & ((lo >> 2) | (hi << 62)) & startsLo;
+    const std::uint64_t hitHi = hi & (hi >> 1) & (hi >> 2) & startsHi;
+    const std::uint64_t mLo = hitLo | (hitLo << 1) | (hitLo << 2);
+    const std::uint64_t mHi = hitHi | (hitHi << 1) | (hitHi << 2) | (hitLo >> 63) | (hitLo >> 62);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + i), _mm256_blendv_epi8(p0, q0, bytesOf(static_cast<std::uint32_t>(mLo))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + i + 32),
+                        _mm256_blendv_epi8(p1, q1, bytesOf(static_cast<std::uint32_t>(mLo >> 32))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + i + 64),
+                        _mm256_blendv_epi8(p2, q2, bytesOf(static_cast<std::uint32_t>(mHi))));
+  }
+  return 32 * blocks;
+}
+#endif
+
 template <class T, int kCh>
 void row(const T* s1, const T* s2, T* d, std::int64_t width, const T* key) {
   constexpr std::size_t kBytes = kCh * sizeof(T);
@@ -111,7 +170,12 @@ void row(const T* s1, const T* s2, T* d, std::int64_t width, const T* key) {
   if constexpr (kBytes == 3) {
     std::uint32_t k = 0;
     std::memcpy(&k, key, 3);
-    x = rowRgb(a, b, o, width, k);
+#if defined(__AVX2__)
+    std::uint8_t kb[3];
+    std::memcpy(kb, key, 3);
+    x = rowRgbBlocks(a, b, o, width, kb);
+#endif
+    x += rowRgb(a + 3 * x, b + 3 * x, o + 3 * x, width - x, k);
   }
   T k[kCh];
   for (int c = 0; c < kCh; ++c) k[c] = loadAt(key, c);

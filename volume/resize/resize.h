@@ -25,6 +25,8 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "image/arith/region.h"
 #include "ovktypes.h"
 #include "signal/frame/fpctl.h"
@@ -282,6 +284,68 @@ inline std::int64_t clampTap(std::int64_t v, int E) { return std::clamp<std::int
 inline std::int64_t tapA(int c, int E) { return clampTap(c, E); }
 inline std::int64_t tapB(int c, int E) { return c < 0 ? 0 : clampTap(static_cast<std::int64_t>(c) + 1, E); }
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Interior columns of an x pass (float and 16u rows), eight at a time with
+// the scalar loop's expression fma(b - a, frac, a): a = r[idx], b = r[idx +
+// 1]. Eight columns whose taps are every other sample take them from two
+// loads; eight whose taps lie within eight samples (enlargements) pick them
+// from two loads while those stay inside the interior's taps; 16u gathers
+// the rest (one 32-bit word holds both taps), float computes them one by
+// one. Returns the first column not done.
+template <class T>
+int xpassInner(const T* r, const Axis& X, float* rb) {
+  int i = X.lo;
+  if constexpr (std::is_same_v<T, float> || std::is_same_v<T, std::uint16_t>) {
+    const hn::CappedTag<float, 8> df;
+    const hn::RebindToSigned<decltype(df)> di;
+    const hn::RebindToUnsigned<decltype(df)> du;
+    const int N = static_cast<int>(hn::Lanes(df));
+    if (X.hi - X.lo < N) return i;
+    const auto pairs = hn::Add(hn::Iota(di, 0), hn::Iota(di, 0));
+    const int lastTap = X.idx[X.hi - 1] + 1;
+    auto toFloat = [&](auto v) HWY_ATTR {
+      if constexpr (std::is_same_v<T, float>)
+        return v;
+      else
+        return hn::ConvertTo(df, hn::BitCast(di, hn::PromoteTo(du, v)));
+    };
+    const hn::Rebind<T, decltype(df)> dt;
+    for (; i + N <= X.hi; i += N) {
+      const auto vi = hn::LoadU(di, X.idx + i);
+      const int i0 = X.idx[i];
+      hn::Vec<decltype(df)> a, b;
+      if (hn::AllTrue(di, hn::Eq(vi, hn::Add(hn::Set(di, i0), pairs)))) {
+        if constexpr (std::is_same_v<T, float>) {
+          const auto lo = hn::LoadU(df, r + i0), hi = hn::LoadU(df, r + i0 + N);
+          a = hn::ConcatEven(df, hi, lo);
+          b = hn::ConcatOdd(df, hi, lo);
+        } else {
+          const auto w = hn::BitCast(di, hn::LoadU(hn::Repartition<std::uint16_t, decltype(df)>(), r + i0));
+          a = hn::ConvertTo(df, hn::And(w, hn::Set(di, 0xFFFF)));
+          b = hn::ConvertTo(df, hn::BitCast(di, hn::ShiftRight<16>(hn::BitCast(du, w))));
+        }
+      } else if (X.idx[i + N - 1] - i0 < N && i0 + N <= lastTap) {
+        const auto at = hn::IndicesFromVec(df, hn::Sub(vi, hn::Set(di, i0)));
+        a = hn::TableLookupLanes(toFloat(hn::LoadU(dt, r + i0)), at);
+        b = hn::TableLookupLanes(toFloat(hn::LoadU(dt, r + i0 + 1)), at);
+      } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+        const auto w = hn::GatherOffset(di, reinterpret_cast<const std::int32_t*>(r), hn::Add(vi, vi));
+        a = hn::ConvertTo(df, hn::And(w, hn::Set(di, 0xFFFF)));
+        b = hn::ConvertTo(df, hn::BitCast(di, hn::ShiftRight<16>(hn::BitCast(du, w))));
+      } else {
+        for (int k = i; k < i + N; ++k) {
+          const float p = image::region::ld(r, X.idx[k]), q = image::region::ld(r, X.idx[k] + 1);
+          rb[k] = std::fma(q - p, X.frac[k], p);
+        }
+        continue;
+      }
+      hn::StoreU(hn::MulAdd(hn::Sub(b, a), hn::LoadU(df, X.frac + i), a), df, rb + i);
+    }
+  }
+  return i;
+}
+
 // Linear, float cells. `front` selects the in-plane blend of slices taken
 // from one plane alone (front and back): r0 + fy (r1 - r0) for integers.
 template <class T>
@@ -298,7 +362,7 @@ void linearPlane(const Plane<T>& s, const Axis& X, const Axis& Y, bool front, fl
       rb[i] = std::fma(b - a, X.frac[i], a);
     };
     for (int i = 0; i < X.lo; ++i) edge(i);
-    for (int i = X.lo; i < X.hi; ++i) {
+    for (int i = xpassInner(r, X, rb); i < X.hi; ++i) {
       const float a = static_cast<float>(image::region::ld(r, X.idx[i])),
                   b = static_cast<float>(image::region::ld(r, X.idx[i] + 1));
       rb[i] = std::fma(b - a, X.frac[i], a);

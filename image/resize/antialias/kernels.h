@@ -157,6 +157,46 @@ HWY_INLINE __m256 lanes8(const T* p, const float* w, int K) {
   return acc;
 }
 
+// Eight elements from p as floats (exactly eight are read).
+template <class T>
+HWY_INLINE __m256 whole8(const T* p) {
+  if constexpr (std::is_same_v<T, float>) {
+    return _mm256_loadu_ps(p);
+  } else if constexpr (sizeof(T) == 1) {
+    return _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+  } else {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return _mm256_cvtepi32_ps(std::is_signed_v<T> ? _mm256_cvtepi16_epi32(x) : _mm256_cvtepu16_epi32(x));
+  }
+}
+
+// lanes8 where the whole last block of samples and weights may be read: the
+// lanes past the taps are cleared after loading, which gives the same +0
+// products as the short loads. Unsigned samples are finite and not
+// negative, so clearing their weights suffices.
+template <class T, int R>
+HWY_INLINE __m256 lanes8Whole(const T* p, const float* w, int K, __m256 keep) {
+  const int full = (K - R) / 8;
+  auto last = [&](int k) HWY_ATTR __attribute__((always_inline)) {
+    const __m256 v = whole8(p + k);
+    const __m256 sv = std::is_unsigned_v<T> ? v : _mm256_and_ps(v, keep);
+    return _mm256_mul_ps(sv, _mm256_and_ps(_mm256_loadu_ps(w + k), keep));
+  };
+  if (full == 0) return last(0);
+  __m256 acc = _mm256_mul_ps(taps8<T, 8>(p), taps8<float, 8>(w));
+  int k = 8;
+  for (; k < 8 * full; k += 8) acc = _mm256_add_ps(acc, _mm256_mul_ps(taps8<T, 8>(p + k), taps8<float, 8>(w + k)));
+  return _mm256_add_ps(acc, last(k));
+}
+
+// The pairwise tree of eight columns' lanes into o[0 .. 7].
+template <class Lanes>
+HWY_INLINE void tree8(float* o, int x, Lanes&& lanes) {
+  const __m256 g1 = _mm256_hadd_ps(_mm256_hadd_ps(lanes(x), lanes(x + 1)), _mm256_hadd_ps(lanes(x + 2), lanes(x + 3)));
+  const __m256 g2 = _mm256_hadd_ps(_mm256_hadd_ps(lanes(x + 4), lanes(x + 5)), _mm256_hadd_ps(lanes(x + 6), lanes(x + 7)));
+  _mm256_storeu_ps(o + x, _mm256_add_ps(_mm256_permute2f128_ps(g1, g2, 0x20), _mm256_permute2f128_ps(g1, g2, 0x31)));
+}
+
 template <class T, int R>
 void rowWide1R(const T* s, int n, int h, const std::int32_t* xi, const float* cx, float* __restrict o) {
   const int K = 2 * h;
@@ -164,11 +204,24 @@ void rowWide1R(const T* s, int n, int h, const std::int32_t* xi, const float* cx
     return lanes8<T, R>(s + static_cast<std::int64_t>(xi[x]) - (h - 1), cx + static_cast<std::int64_t>(K) * x, K);
   };
   int x = 0;
-  for (; x + 8 <= n; x += 8) {
-    const __m256 g1 = _mm256_hadd_ps(_mm256_hadd_ps(lanes(x), lanes(x + 1)), _mm256_hadd_ps(lanes(x + 2), lanes(x + 3)));
-    const __m256 g2 = _mm256_hadd_ps(_mm256_hadd_ps(lanes(x + 4), lanes(x + 5)), _mm256_hadd_ps(lanes(x + 6), lanes(x + 7)));
-    _mm256_storeu_ps(o + x, _mm256_add_ps(_mm256_permute2f128_ps(g1, g2, 0x20), _mm256_permute2f128_ps(g1, g2, 0x31)));
+  if constexpr (R != 0) {
+    // Columns whose last block can be read whole: its samples end within
+    // the last column's window and its weights within the last column's.
+    const int span = K + 8 - R;
+    const std::int64_t end = static_cast<std::int64_t>(xi[n - 1]) + h + 1;
+    int whole = n;
+    while (whole > 0 && (static_cast<std::int64_t>(xi[whole - 1]) - (h - 1) + span > end ||
+                         static_cast<std::int64_t>(whole - 1) * K + span > static_cast<std::int64_t>(n) * K))
+      --whole;
+    const __m256 keep = _mm256_castsi256_ps(
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(R), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    auto wideLanes = [&](int c) HWY_ATTR __attribute__((always_inline)) {
+      return lanes8Whole<T, R>(s + static_cast<std::int64_t>(xi[c]) - (h - 1), cx + static_cast<std::int64_t>(K) * c, K,
+                               keep);
+    };
+    for (; x + 8 <= whole; x += 8) tree8(o, x, wideLanes);
   }
+  for (; x + 8 <= n; x += 8) tree8(o, x, lanes);
   for (; x < n; ++x) {
     alignas(32) float l[8];
     _mm256_store_ps(l, lanes(x));

@@ -330,7 +330,38 @@ void interior(const Source& s, const Axis& ry, const Axis& lx, const Axis& cx, c
     float* outO = ly[slot] + half;
     float* outB = cb[slot];
     float* outR = cr[slot];
-    for (int p = 0; p < n; ++p) {
+    int p = 0;
+    if constexpr (std::is_same_v<Kd, LinearKind>) {
+      // Eight pairs a step: one 32-bit gather per luma tap pair (bytes 0
+      // and 2 of the word at the first tap; the word stays inside the pair
+      // of the second tap), two for the chroma taps (bytes 1 and 3 of the
+      // words at each pair), then h's fused multiply-add lane by lane.
+      const hn::CappedTag<float, 8> d8;
+      const hn::RebindToSigned<decltype(d8)> i8;
+      const int N = static_cast<int>(hn::Lanes(d8));
+      const auto* words = reinterpret_cast<const std::int32_t*>(row);
+      const auto bytes = hn::Set(i8, 0xFF);
+      auto h = [&](auto a, auto b, auto w) HWY_ATTR {
+        const auto fa = hn::ConvertTo(d8, hn::And(a, bytes)), fb = hn::ConvertTo(d8, hn::And(b, bytes));
+        return hn::MulAdd(hn::Sub(fb, fa), w, fa);
+      };
+      for (; p + N <= n; p += N) {
+        const auto f0 = hn::LoadU(i8, lf + 2 * p), f1 = hn::LoadU(i8, lf + 2 * p + N);
+        const auto w0 = hn::LoadU(d8, lw + 2 * p), w1 = hn::LoadU(d8, lw + 2 * p + N);
+        const auto fe = hn::ConcatEven(i8, f1, f0), fo = hn::ConcatOdd(i8, f1, f0);
+        const auto ge = hn::GatherOffset(i8, words, hn::Add(fe, fe));
+        const auto go = hn::GatherOffset(i8, words, hn::Add(fo, fo));
+        const auto c4 = hn::ShiftLeft<2>(hn::LoadU(i8, cf + p));
+        const auto g0 = hn::GatherOffset(i8, words, c4);
+        const auto g1 = hn::GatherOffset(i8, words, hn::Add(c4, hn::Set(i8, 4)));
+        const auto wc = hn::LoadU(d8, cw + p);
+        hn::StoreU(h(ge, hn::ShiftRight<16>(ge), hn::ConcatEven(d8, w1, w0)), d8, outE + p);
+        hn::StoreU(h(go, hn::ShiftRight<16>(go), hn::ConcatOdd(d8, w1, w0)), d8, outO + p);
+        hn::StoreU(h(hn::ShiftRight<8>(g0), hn::ShiftRight<8>(g1), wc), d8, outB + p);
+        hn::StoreU(h(hn::ShiftRight<24>(g0), hn::ShiftRight<24>(g1), wc), d8, outR + p);
+      }
+    }
+    for (; p < n; ++p) {
       const std::uint8_t* q = row + 2 * (lf[2 * p] + Kd::Lo);
       for (int m = 0; m < K; ++m) v[m] = q[2 * m];
       outE[p] = Kd::h(lw + Kd::WS * 2 * p, v);
