@@ -701,10 +701,18 @@ struct ForwardBytes {
 template <std::uint16_t kYr, std::uint16_t kYg, std::uint16_t kYb, int kYShift, bool kYRound, std::uint8_t kYOffset,
           int kCShift, bool kCRound, std::int16_t... kC>
 struct MulHighYcc : ForwardBytes<MulHighYcc<kYr, kYg, kYb, kYShift, kYRound, kYOffset, kCShift, kCRound, kC...>> {
-  static constexpr std::uint8_t kYOff = kYOffset;
   // Whether the luma sum stays below 2^15 (a rounding multiply then serves).
   static constexpr bool kYSum15 = (std::int32_t{kYr} + kYg + kYb) * 255 / 256 < 32768;
   static constexpr std::int16_t kCk[6] = {kC...};
+  // Where a sum too wide for the rounding multiply still leaves room below
+  // 2^16 for the rounding half and the offset (scaled by 2^kYShift), both go
+  // into the sum before one shift: fl((S + 2^(k-1)) / 2^k) + off =
+  // fl((S + 2^(k-1) + off 2^k) / 2^k), the bytes then added nothing.
+  static constexpr std::int32_t kYBiasWide = (kYRound ? 1 << (kYShift - 1) : 0) + (std::int32_t{kYOffset} << kYShift);
+  static constexpr bool kFoldYOff =
+      kYRound && !kYSum15 && (std::int32_t{kYr} + kYg + kYb) * 255 / 256 + kYBiasWide < 65536;
+  static constexpr std::uint8_t kYOff = kFoldYOff ? 0 : kYOffset;
+  static constexpr std::uint16_t kYBias = static_cast<std::uint16_t>(kFoldYOff ? kYBiasWide : 0);
   static void half(hn::Vec<DU16> r8, hn::Vec<DU16> g8, hn::Vec<DU16> b8, V16& y, V16& cb, V16& cr) {
     const D16 d;
     const DU16 du;
@@ -713,7 +721,9 @@ struct MulHighYcc : ForwardBytes<MulHighYcc<kYr, kYg, kYb, kYShift, kYRound, kYO
     auto q8 = [&](hn::Vec<DU16> s, std::uint16_t k) { return hn::MulHigh(s, hn::Set(du, k)); };
     auto q9 = [&](V16 s, std::int16_t k) { return hn::MulHigh(s, hn::Set(d, k)); };
     const auto sy = hn::Add(hn::Add(q8(r8, kYr), q8(g8, kYg)), q8(b8, kYb));
-    if constexpr (kYRound && kYSum15)
+    if constexpr (kFoldYOff)
+      y = hn::BitCast(d, hn::ShiftRight<kYShift>(hn::Add(sy, hn::Set(du, kYBias))));
+    else if constexpr (kYRound && kYSum15)
       y = hn::MulFixedPoint15(hn::BitCast(d, sy), hn::Set(d, static_cast<std::int16_t>(1 << (15 - kYShift))));
     else if constexpr (kYRound)
       y = hn::BitCast(d, hn::AverageRound(hn::ShiftRight<kYShift - 1>(sy), hn::Zero(du)));
