@@ -424,19 +424,40 @@ int divCRev32f(const float* s, const float* pv, float* d, int len) {
   const hn::Full256<float> df;
   const auto vv = hn::Set(df, v), one = hn::Set(df, 1.0f);
   const auto lo = hn::Set(df, kEstLo), hi = hn::Set(df, kEstHi);
+  auto inRange = [&](hn::Vec256<float> x) {
+    const auto ax = hn::Abs(x);
+    return hn::And(hn::Ge(ax, lo), hn::Lt(ax, hi));
+  };
+  auto quotient = [&](hn::Vec256<float> x) {
+    const auto r = hn::ApproximateReciprocal(x);
+    const auto q0 = hn::Mul(vv, r);
+    const auto e = hn::Sub(one, hn::Mul(x, r));
+    return hn::Add(q0, hn::Mul(hn::Add(q0, hn::Mul(q0, e)), e));
+  };
   int i = head;
+  // Sixteen elements a step (two independent chains) while all lie in the
+  // estimate's range; a step with a lane outside it goes by groups, which
+  // give the vector's bits in range.
+  while (finiteV && i + 16 <= len) {
+    for (; i + 16 <= len; i += 16) {
+      const auto x0 = hn::LoadU(df, s + i), x1 = hn::LoadU(df, s + i + 8);
+      if (HWY_UNLIKELY(!hn::AllTrue(df, hn::And(inRange(x0), inRange(x1))))) break;
+      const auto q0 = quotient(x0), q1 = quotient(x1);
+      hn::StoreU(q0, df, d + i);
+      hn::StoreU(q1, df, d + i + 8);
+    }
+    if (i + 16 > len) break;
+    for (int k = 0; k < 16; k += 4) crevGroup(s + i + k, v, d + i + k, 4, zeroValue, finiteV, met);
+    i += 16;
+  }
   for (; i + 8 <= len; i += 8) {
     const auto x = hn::LoadU(df, s + i);
-    const auto ax = hn::Abs(x);
-    if (!finiteV || !hn::AllTrue(df, hn::And(hn::Ge(ax, lo), hn::Lt(ax, hi)))) {
+    if (!finiteV || !hn::AllTrue(df, inRange(x))) {
       crevGroup(s + i, v, d + i, 4, zeroValue, finiteV, met);
       crevGroup(s + i + 4, v, d + i + 4, 4, zeroValue, finiteV, met);
       continue;
     }
-    const auto r = hn::ApproximateReciprocal(x);
-    const auto q0 = hn::Mul(vv, r);
-    const auto e = hn::Sub(one, hn::Mul(x, r));
-    hn::StoreU(hn::Add(q0, hn::Mul(hn::Add(q0, hn::Mul(q0, e)), e)), df, d + i);
+    hn::StoreU(quotient(x), df, d + i);
   }
   if (i + 4 <= len) {
     crevGroup(s + i, v, d + i, 4, zeroValue, finiteV, met);
