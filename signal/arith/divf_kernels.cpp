@@ -424,20 +424,56 @@ int divCRev32f(const float* s, const float* pv, float* d, int len) {
   const hn::Full256<float> df;
   const auto vv = hn::Set(df, v), one = hn::Set(df, 1.0f);
   const auto lo = hn::Set(df, kEstLo), hi = hn::Set(df, kEstHi);
-  int i = head;
-  for (; i + 8 <= len; i += 8) {
-    const auto x = hn::LoadU(df, s + i);
+  auto inRange = [&](hn::Vec256<float> x) {
     const auto ax = hn::Abs(x);
-    if (!finiteV || !hn::AllTrue(df, hn::And(hn::Ge(ax, lo), hn::Lt(ax, hi)))) {
-      crevGroup(s + i, v, d + i, 4, zeroValue, finiteV, met);
-      crevGroup(s + i + 4, v, d + i + 4, 4, zeroValue, finiteV, met);
-      continue;
-    }
+    return hn::And(hn::Ge(ax, lo), hn::Lt(ax, hi));
+  };
+  auto quotient = [&](hn::Vec256<float> x) {
     const auto r = hn::ApproximateReciprocal(x);
     const auto q0 = hn::Mul(vv, r);
     const auto e = hn::Sub(one, hn::Mul(x, r));
-    hn::StoreU(hn::Add(q0, hn::Mul(hn::Add(q0, hn::Mul(q0, e)), e)), df, d + i);
+    return hn::Add(q0, hn::Mul(hn::Add(q0, hn::Mul(q0, e)), e));
+  };
+  auto block8 = [&](int at) {
+    const auto x = hn::LoadU(df, s + at);
+    if (!finiteV || !hn::AllTrue(df, inRange(x))) {
+      crevGroup(s + at, v, d + at, 4, zeroValue, finiteV, met);
+      crevGroup(s + at + 4, v, d + at + 4, 4, zeroValue, finiteV, met);
+    } else {
+      hn::StoreU(quotient(x), df, d + at);
+    }
+  };
+  // Thirty-two elements a step (four independent chains) while all lie in
+  // the estimate's range, tested once on the least and greatest magnitude
+  // bits: [2^-126, 2^125) is [0x00800000, 0x7E000000), and the least minus
+  // 0x00800000 or the greatest plus 0x02000000 is negative when a lane
+  // leaves it (NaNs included).
+  const hn::RebindToSigned<decltype(df)> di;
+  const hn::RebindToUnsigned<decltype(df)> du;
+  const auto magnitude = hn::Set(du, 0x7FFFFFFFu);
+  const auto below = hn::Set(di, 0x00800000), above = hn::Set(di, 0x02000000);
+  int i = head;
+  while (finiteV && i + 32 <= len) {
+    for (; i + 32 <= len; i += 32) {
+      const auto x0 = hn::LoadU(df, s + i), x1 = hn::LoadU(df, s + i + 8);
+      const auto x2 = hn::LoadU(df, s + i + 16), x3 = hn::LoadU(df, s + i + 24);
+      const auto u0 = hn::And(hn::BitCast(du, x0), magnitude), u1 = hn::And(hn::BitCast(du, x1), magnitude);
+      const auto u2 = hn::And(hn::BitCast(du, x2), magnitude), u3 = hn::And(hn::BitCast(du, x3), magnitude);
+      const auto least = hn::BitCast(di, hn::Min(hn::Min(u0, u1), hn::Min(u2, u3)));
+      const auto greatest = hn::BitCast(di, hn::Max(hn::Max(u0, u1), hn::Max(u2, u3)));
+      const auto out = hn::Or(hn::Sub(least, below), hn::Add(greatest, above));
+      if (HWY_UNLIKELY(!hn::AllFalse(di, hn::Lt(out, hn::Zero(di))))) break;
+      const auto q0 = quotient(x0), q1 = quotient(x1), q2 = quotient(x2), q3 = quotient(x3);
+      hn::StoreU(q0, df, d + i);
+      hn::StoreU(q1, df, d + i + 8);
+      hn::StoreU(q2, df, d + i + 16);
+      hn::StoreU(q3, df, d + i + 24);
+    }
+    if (i + 32 > len) break;
+    for (int k = 0; k < 32; k += 8) block8(i + k);
+    i += 32;
   }
+  for (; i + 8 <= len; i += 8) block8(i);
   if (i + 4 <= len) {
     crevGroup(s + i, v, d + i, 4, zeroValue, finiteV, met);
     i += 4;

@@ -44,27 +44,49 @@ std::int32_t div32sOne(std::int32_t x, std::int32_t n, double scale, int& met) {
   return clampRound<std::int32_t>(static_cast<double>(n) * scale / static_cast<double>(x));
 }
 
-int div32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf) {
-  const double scale = std::ldexp(1.0, -sf);
+// Blocks of four, two a step so that two divisions are in flight. The
+// quotient converts in the current rounding mode in one instruction (the same
+// integer as rounding it first: both bounds are integers). With |x| >= 1 the
+// quotient of a factor sf > 0 lies within +-2^30 and needs no clamp, and that
+// of sf = 0 within [-2^31, 2^31] needs only the upper one (INT_MIN / -1).
+template <bool Scaled, bool Wide>
+int div32sBlocks(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, double scale) {
   const hn::Full256<double> dd;
   const hn::Rebind<std::int32_t, decltype(dd)> di;
   const auto vs = hn::Set(dd, scale), one = hn::Set(dd, 1.0), z = hn::Zero(dd);
   const auto lo = hn::Set(dd, -2147483648.0), hi = hn::Set(dd, 2147483647.0);
   int met = 0;
-  int i = 0;
-  for (; i + 4 <= len; i += 4) {
-    const auto x = hn::PromoteTo(dd, hn::LoadU(di, a + i));
-    const auto n = hn::PromoteTo(dd, hn::LoadU(di, b + i));
+  auto quotient = [&](int at) {
+    const auto x = hn::PromoteTo(dd, hn::LoadU(di, a + at));
+    const auto n = hn::PromoteTo(dd, hn::LoadU(di, b + at));
     const auto zero = hn::Eq(x, z);
-    auto q = hn::Div(hn::Mul(n, vs), hn::IfThenElse(zero, one, x));
-    q = hn::Min(hn::Max(q, lo), hi);
-    if (!hn::AllFalse(dd, zero)) {
+    auto q = hn::Div(Scaled ? hn::Mul(n, vs) : n, hn::IfThenElse(zero, one, x));
+    if constexpr (Wide) q = hn::Max(q, lo);
+    if constexpr (Wide || !Scaled) q = hn::Min(q, hi);
+    if (HWY_UNLIKELY(!hn::AllFalse(dd, zero))) {
+      // A zero divisor: the bound by the dividend's sign, 0 for 0.
       met = 1;
       q = hn::IfThenElse(zero, hn::IfThenElse(hn::Gt(n, z), hi, hn::IfThenElseZero(hn::Lt(n, z), lo)), q);
     }
-    hn::StoreU(hn::DemoteTo(di, roundCurrent(q)), di, d + i);
+    return q;
+  };
+  auto store = [&](int at, hn::Vec256<double> q) { hn::StoreU(hn::Vec128<std::int32_t>{_mm256_cvtpd_epi32(q.raw)}, di, d + at); };
+  int i = 0;
+  for (; i + 8 <= len; i += 8) {
+    const auto q0 = quotient(i), q1 = quotient(i + 4);
+    store(i, q0);
+    store(i + 4, q1);
   }
-  for (; i < len; ++i) storeAt(d, i, div32sOne(loadAt(a, i), loadAt(b, i), scale, met));
+  if (i + 4 <= len) store(i, quotient(i));
+  return met;
+}
+
+int div32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf) {
+  const double scale = std::ldexp(1.0, -sf);
+  int met = sf > 0 ? div32sBlocks<true, false>(a, b, d, len, scale)
+            : sf == 0 ? div32sBlocks<false, false>(a, b, d, len, scale)
+                      : div32sBlocks<true, true>(a, b, d, len, scale);
+  for (int i = len & ~3; i < len; ++i) storeAt(d, i, div32sOne(loadAt(a, i), loadAt(b, i), scale, met));
   return met;
 }
 
