@@ -8,6 +8,8 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "ovkcv.h"
 #include "signal/frame/unaligned.h"
 
@@ -35,6 +37,23 @@ inline void setPixel(T* p, const T* v) {
   for (int c = 0; c < C; ++c) ovk::store<T>(p + c, ovk::load<T>(v + c));
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Bit i set where pred holds for element i of the 64 elements of type T
+// from p (any byte address); pred maps a vector to a mask.
+template <class T, class Pred>
+std::uint64_t laneBits64(const std::uint8_t* p, const Pred& pred) {
+  const hn::ScalableTag<T> d;
+  constexpr std::size_t kLanes = hn::MaxLanes(d);
+  static_assert(64 % kLanes == 0 && kLanes % 8 == 0, "whole mask bytes per vector");
+  std::uint8_t bytes[8];
+  const T* q = reinterpret_cast<const T*>(p);
+  for (std::size_t i = 0; i < 64; i += kLanes) hn::StoreMaskBits(d, pred(d, hn::LoadU(d, q + i)), bytes + i / 8);
+  std::uint64_t m;
+  std::memcpy(&m, bytes, 8);
+  return m;
+}
+
 // Which pixels a fill joins. The plain fill takes pixels equal to the
 // seed's old value; the range fill those inside a fixed band around the
 // seed's value, per channel, bounds included (a float NaN is in no band).
@@ -42,6 +61,11 @@ template <class T, int C>
 struct EqualToOld {
   T old[C];
   bool in(const T* p) const { return samePixel<T, C>(p, old); }
+  // The same test on a vector of one-channel pixels.
+  template <class D, class V>
+  auto inVec(D d, V v) const {
+    return hn::Eq(v, hn::Set(d, old[0]));
+  }
 };
 template <class T, int C>
 struct InBand {
@@ -52,6 +76,14 @@ struct InBand {
       if (!(lo[c] <= v && v <= hi[c])) return false;
     }
     return true;
+  }
+  template <class D, class V>
+  auto inVec(D d, V v) const {
+    if constexpr (std::is_floating_point_v<T>) {
+      return hn::And(hn::Le(hn::Set(d, lo[0]), v), hn::Le(v, hn::Set(d, hi[0])));
+    } else {
+      return hn::Not(hn::Or(hn::Lt(v, hn::Set(d, lo[0])), hn::Gt(v, hn::Set(d, hi[0]))));
+    }
   }
 };
 
@@ -86,12 +118,73 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
       mask[i >> 3] = static_cast<std::uint8_t>(mask[i >> 3] | (1u << (i & 7)));
     }
   };
+  // One-channel fills whose new value lies outside the membership test
+  // pixels 64 at a time: a written pixel cannot be joined again, so a run's
+  // extent can be found before it is written.
+  const bool wide = C == 1 && !markJoined;
+  // Member bits of the n <= 64 pixels of row from column x.
+  const auto bits = [&](const T* row, int x, int n) {
+    std::uint64_t m = 0;
+    if (W - x >= 64) {
+      m = laneBits64<T>(reinterpret_cast<const std::uint8_t*>(row + x),
+                        [&](auto d, auto v) { return member.inVec(d, v); });
+      if (n < 64) m &= (std::uint64_t{1} << n) - 1;
+    } else {
+      for (int i = 0; i < n; ++i)
+        if (member.in(row + x + i)) m |= std::uint64_t{1} << i;
+    }
+    return m;
+  };
+  const auto paint = [&](T* row, int from, int to) {
+    for (int x = from; x <= to; ++x) ovk::store<T>(row + x, ovk::load<T>(newVal));
+  };
   // Extends the run through the (already written) pixel at column x of row.
   const auto extend = [&](T* row, int y, int x, int& l, int& r) {
+    if (wide) {
+      r = x;
+      for (;;) {
+        const int n = W - 1 - r < 64 ? W - 1 - r : 64;
+        if (n == 0) break;
+        const std::uint64_t out = ~bits(row, r + 1, n) & (n < 64 ? (std::uint64_t{1} << n) - 1 : ~std::uint64_t{0});
+        if (out != 0) {
+          r += __builtin_ctzll(out);
+          break;
+        }
+        r += n;
+      }
+      l = x;
+      for (;;) {
+        const int n = l < 64 ? l : 64;
+        if (n == 0) break;
+        const std::uint64_t out = ~bits(row, l - n, n) & (n < 64 ? (std::uint64_t{1} << n) - 1 : ~std::uint64_t{0});
+        if (out != 0) {
+          l = l - n + 64 - __builtin_clzll(out);
+          break;
+        }
+        l -= n;
+      }
+      paint(row, l, x - 1);
+      paint(row, x + 1, r);
+      return;
+    }
     l = x;
     while (l > 0 && matches(row, y, l - 1)) fill(row, y, --l);
     r = x;
     while (r < W - 1 && matches(row, y, r + 1)) fill(row, y, ++r);
+  };
+  // The first column from x to `to` whose pixel joins, or to + 1.
+  const auto nextMember = [&](const T* row, int y, int x, int to) {
+    if (wide) {
+      while (x <= to) {
+        const int n = to - x + 1 < 64 ? to - x + 1 : 64;
+        const std::uint64_t m = bits(row, x, n);
+        if (m != 0) return x + __builtin_ctzll(m);
+        x += n;
+      }
+      return x;
+    }
+    while (x <= to && !matches(const_cast<T*>(row), y, x)) ++x;
+    return x;
   };
 
   T* seedRow = rowPtr(seed.y);
@@ -123,11 +216,9 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
       maxY = s.row > maxY ? s.row : maxY;
       const auto scan = [&](int y, int from, int to, int dir) {
         T* row = rowPtr(y);
-        for (int x = from; x <= to;) {
-          if (!matches(row, y, x)) {
-            ++x;
-            continue;
-          }
+        for (int x = from;;) {
+          x = nextMember(row, y, x, to);
+          if (x > to) break;
           if (top == capacity) {
             status = StatusNoRoom;
             return;

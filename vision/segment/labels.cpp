@@ -8,8 +8,6 @@
 #include <limits>
 #include <type_traits>
 
-#include <hwy/highway.h>
-
 #include "ovkcv.h"
 #include "signal/frame/unaligned.h"
 #include "vision/segment/flood.h"
@@ -17,21 +15,10 @@
 namespace ovk::vision::segment {
 namespace {
 
-namespace hn = hwy::HWY_NAMESPACE;
-
 // Bit i set where pixel i of the 64 from p is non-zero.
 template <class S>
 std::uint64_t nonZeroBits64(const std::uint8_t* p) {
-  const hn::ScalableTag<S> d;
-  constexpr std::size_t kLanes = hn::MaxLanes(d);
-  static_assert(64 % kLanes == 0 && kLanes % 8 == 0, "whole mask bytes per vector");
-  std::uint8_t bytes[8];
-  const S* q = reinterpret_cast<const S*>(p);
-  for (std::size_t i = 0; i < 64; i += kLanes)
-    hn::StoreMaskBits(d, hn::Ne(hn::LoadU(d, q + i), hn::Zero(d)), bytes + i / 8);
-  std::uint64_t m;
-  std::memcpy(&m, bytes, 8);
-  return m;
+  return laneBits64<S>(p, [](auto d, auto v) { return hn::Ne(v, hn::Zero(d)); });
 }
 
 // Calls f(first, last) for every run of non-zero pixels of a row of W
