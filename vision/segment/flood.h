@@ -39,19 +39,26 @@ inline void setPixel(T* p, const T* v) {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-// Bit i set where pred holds for element i of the 64 elements of type T
-// from p (any byte address); pred maps a vector to a mask.
+// Bit i set where element i of 64 consecutive elements of type T passes:
+// pred(d, i) gives the mask of the vector of elements from i.
 template <class T, class Pred>
-std::uint64_t laneBits64(const std::uint8_t* p, const Pred& pred) {
+std::uint64_t laneBits64(const Pred& pred) {
   const hn::ScalableTag<T> d;
   constexpr std::size_t kLanes = hn::MaxLanes(d);
   static_assert(64 % kLanes == 0 && kLanes % 8 == 0, "whole mask bytes per vector");
   std::uint8_t bytes[8];
-  const T* q = reinterpret_cast<const T*>(p);
-  for (std::size_t i = 0; i < 64; i += kLanes) hn::StoreMaskBits(d, pred(d, hn::LoadU(d, q + i)), bytes + i / 8);
+  for (std::size_t i = 0; i < 64; i += kLanes) hn::StoreMaskBits(d, pred(d, i), bytes + i / 8);
   std::uint64_t m;
   std::memcpy(&m, bytes, 8);
   return m;
+}
+
+// Bits first..last (clipped to 0..63) of a 64-bit word.
+inline std::uint64_t bitRange(int first, int last) {
+  first = first < 0 ? 0 : first;
+  last = last > 63 ? 63 : last;
+  if (first > last) return 0;
+  return (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first);
 }
 
 // Which pixels a fill joins. The plain fill takes pixels equal to the
@@ -126,8 +133,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
   const auto bits = [&](const T* row, int x, int n) {
     std::uint64_t m = 0;
     if (W - x >= 64) {
-      m = laneBits64<T>(reinterpret_cast<const std::uint8_t*>(row + x),
-                        [&](auto d, auto v) { return member.inVec(d, v); });
+      m = laneBits64<T>([&](auto d, std::size_t i) { return member.inVec(d, hn::LoadU(d, row + x + i)); });
       if (n < 64) m &= (std::uint64_t{1} << n) - 1;
     } else {
       for (int i = 0; i < n; ++i)

@@ -18,7 +18,8 @@ namespace {
 // Bit i set where pixel i of the 64 from p is non-zero.
 template <class S>
 std::uint64_t nonZeroBits64(const std::uint8_t* p) {
-  return laneBits64<S>(p, [](auto d, auto v) { return hn::Ne(v, hn::Zero(d)); });
+  const S* q = reinterpret_cast<const S*>(p);
+  return laneBits64<S>([&](auto d, std::size_t i) { return hn::Ne(hn::LoadU(d, q + i), hn::Zero(d)); });
 }
 
 // Calls f(first, last) for every run of non-zero pixels of a row of W
