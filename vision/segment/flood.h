@@ -130,7 +130,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
   // extent can be found before it is written.
   const bool wide = C == 1 && !markJoined;
   // Member bits of the n <= 64 pixels of row from column x.
-  const auto bits = [&](const T* row, int x, int n) {
+  const auto bits = [&](const T* row, int x, int n) __attribute__((always_inline)) {
     std::uint64_t m = 0;
     if (W - x >= 64) {
       m = laneBits64<T>([&](auto d, std::size_t i) { return member.inVec(d, hn::LoadU(d, row + x + i)); });
@@ -141,11 +141,11 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
     }
     return m;
   };
-  const auto paint = [&](T* row, int from, int to) {
+  const auto paint = [&](T* row, int from, int to) __attribute__((always_inline)) {
     for (int x = from; x <= to; ++x) ovk::store<T>(row + x, ovk::load<T>(newVal));
   };
   // Extends the run through the (already written) pixel at column x of row.
-  const auto extend = [&](T* row, int y, int x, int& l, int& r) {
+  const auto extend = [&](T* row, int y, int x, int& l, int& r) __attribute__((always_inline)) {
     if (wide) {
       r = x;
       for (;;) {
@@ -179,7 +179,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
     while (r < W - 1 && matches(row, y, r + 1)) fill(row, y, ++r);
   };
   // The first column from x to `to` whose pixel joins, or to + 1.
-  const auto nextMember = [&](const T* row, int y, int x, int to) {
+  const auto nextMember = [&](const T* row, int y, int x, int to) __attribute__((always_inline)) {
     if (wide) {
       while (x <= to) {
         const int n = to - x + 1 < 64 ? to - x + 1 : 64;
@@ -220,7 +220,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
       maxX = s.right > maxX ? s.right : maxX;
       minY = s.row < minY ? s.row : minY;
       maxY = s.row > maxY ? s.row : maxY;
-      const auto scan = [&](int y, int from, int to, int dir) {
+      const auto scan = [&](int y, int from, int to, int dir) __attribute__((always_inline)) {
         T* row = rowPtr(y);
         for (int x = from;;) {
           x = nextMember(row, y, x, to);
