@@ -66,21 +66,29 @@ void forEachRun(const std::uint8_t* row, int W, F&& f) {
 // earlier and is already labelled. The result is that of filling each
 // component from its first pixel in turn.
 //
-// Work buffer: an int32 parent (later label) per run, at most
-// ceil(W / 2) runs a row, then the column bounds of two rows of runs (the
-// row above and the current one; the last row keeps none), int32 pairs;
-// both at any alignment. That is at most 2 (W + 1) H + 8 (W + 1) bytes,
-// inside the 6 W H + 32 the size query gives.
+// Work buffer, at any alignment. Where rows are 4 to 65535 pixels wide: the
+// number of each row's first run (int32, one more for the end), then per
+// run its int32 parent (later its label) and its column bounds as two
+// uint16, which the second pass reads back; at most 4 (H + 1) + 4 (W + 1) H
+// bytes. Otherwise: the column bounds of two rows of runs (the row above
+// and the current one, int32 pairs; none for a single row), then an int32
+// parent per run, and the second pass finds the runs again; at most
+// 8 (W + 1) + 2 (W + 1) H bytes. A row has at most ceil(W / 2) runs. Both
+// lie inside the 6 W H + 32 the size query gives, and an image without
+// runs uses only the first part.
 template <class S, class D>
 StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, ImageSize roi,
                            int minLabel, int maxLabel, bool eight, int* pNumber, std::uint8_t* pBuffer) {
   const int W = roi.width, H = roi.height;
   const std::int64_t rowRuns = (std::int64_t{W} + 1) / 2;
-  std::uint8_t* parents = pBuffer;
-  std::uint8_t* bounds = pBuffer + 4 * rowRuns * H;
-  const auto parent = [&](std::int64_t i) { return ovk::load<std::int32_t>(parents + 4 * i); };
+  const bool kept = W >= 4 && W <= 65535;
+  std::uint8_t* rowStarts = pBuffer;
+  std::uint8_t* ring = pBuffer;
+  std::uint8_t* recs = pBuffer + (kept ? 4 * (std::int64_t{H} + 1) : H > 1 ? 16 * rowRuns : 0);
+  const std::int64_t stride = kept ? 8 : 4;
+  const auto parent = [&](std::int64_t i) { return ovk::load<std::int32_t>(recs + stride * i); };
   const auto setParent = [&](std::int64_t i, std::int64_t v) {
-    ovk::store<std::int32_t>(parents + 4 * i, static_cast<std::int32_t>(v));
+    ovk::store<std::int32_t>(recs + stride * i, static_cast<std::int32_t>(v));
   };
   const auto root = [&](std::int64_t i) {
     while (parent(i) != i) {
@@ -90,17 +98,33 @@ StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* d
     }
     return i;
   };
+  // Bounds of run r, the j-th of row y.
+  const auto saveRun = [&](int y, std::int64_t r, std::int64_t j, int first, int last) {
+    if (kept) {
+      ovk::store<std::uint16_t>(recs + 8 * r + 4, static_cast<std::uint16_t>(first));
+      ovk::store<std::uint16_t>(recs + 8 * r + 6, static_cast<std::uint16_t>(last));
+    } else if (y < H - 1) {
+      std::uint8_t* e = ring + 8 * rowRuns * (y & 1) + 8 * j;
+      ovk::store<std::int32_t>(e, first);
+      ovk::store<std::int32_t>(e + 4, last);
+    }
+  };
+  const auto runFirst = [&](int y, std::int64_t r, std::int64_t j) -> int {
+    return kept ? ovk::load<std::uint16_t>(recs + 8 * r + 4) : ovk::load<std::int32_t>(ring + 8 * rowRuns * (y & 1) + 8 * j);
+  };
+  const auto runLast = [&](int y, std::int64_t r, std::int64_t j) -> int {
+    return kept ? ovk::load<std::uint16_t>(recs + 8 * r + 6)
+                : ovk::load<std::int32_t>(ring + 8 * rowRuns * (y & 1) + 8 * j + 4);
+  };
   const int reach = eight ? 1 : 0;
   std::int64_t runs = 0, aboveFirst = 0, aboveCount = 0;
   for (int y = 0; y < H; ++y) {
-    const std::uint8_t* above = bounds + 8 * rowRuns * ((y + 1) & 1);
-    std::uint8_t* here = bounds + 8 * rowRuns * (y & 1);
-    const bool keep = y < H - 1;
     const std::int64_t rowFirst = runs;
+    if (kept) ovk::store<std::int32_t>(rowStarts + 4 * y, static_cast<std::int32_t>(rowFirst));
     std::int64_t k = 0;  // first run above that may touch the current one
     forEachRun<S>(src + std::int64_t{y} * srcStep, W, [&](int first, int last) {
       const std::int64_t r = runs++;
-      std::int64_t top = r;
+      saveRun(y, r, r - rowFirst, first, last);
       // Most runs of sparse images touch nothing above: the pixels above
       // and beside the run, tested at once where they lie within the row.
       const int a = first - reach < 0 ? 0 : first - reach, b = last + reach > W - 1 ? W - 1 : last + reach;
@@ -108,14 +132,11 @@ StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* d
                      (nonZeroBits64<S>(src + std::int64_t{y - 1} * srcStep + std::int64_t{a} * sizeof(S)) &
                       (~std::uint64_t{0} >> (63 - (b - a)))) == 0)) {
         setParent(r, r);
-        if (keep) {
-          ovk::store<std::int32_t>(here + 8 * (r - rowFirst), first);
-          ovk::store<std::int32_t>(here + 8 * (r - rowFirst) + 4, last);
-        }
         return;
       }
-      while (k < aboveCount && ovk::load<std::int32_t>(above + 8 * k + 4) < first - reach) ++k;
-      for (std::int64_t j = k; j < aboveCount && ovk::load<std::int32_t>(above + 8 * j) <= last + reach; ++j) {
+      std::int64_t top = r;
+      while (k < aboveCount && runLast(y - 1, aboveFirst + k, k) < first - reach) ++k;
+      for (std::int64_t j = k; j < aboveCount && runFirst(y - 1, aboveFirst + j, j) <= last + reach; ++j) {
         const std::int64_t q = root(aboveFirst + j);
         if (top == r) {
           top = q;
@@ -127,14 +148,11 @@ StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* d
         }
       }
       setParent(r, top);
-      if (keep) {
-        ovk::store<std::int32_t>(here + 8 * (r - rowFirst), first);
-        ovk::store<std::int32_t>(here + 8 * (r - rowFirst) + 4, last);
-      }
     });
     aboveFirst = rowFirst;
     aboveCount = runs - rowFirst;
   }
+  if (kept) ovk::store<std::int32_t>(rowStarts + 4 * std::int64_t{H}, static_cast<std::int32_t>(runs));
   int label = minLabel, count = 0;
   std::int64_t r = 0;
   for (int y = 0; y < H; ++y) {
@@ -142,7 +160,7 @@ StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* d
     // In place the background already holds 0; otherwise the row is
     // cleared first and its runs written over it.
     if (dst != src) std::memset(out, 0, static_cast<std::size_t>(W) * sizeof(D));
-    forEachRun<S>(src + std::int64_t{y} * srcStep, W, [&](int first, int last) {
+    const auto labelRun = [&](int first, int last) {
       const std::int64_t p = parent(r);
       std::int32_t v;
       if (p == r) {
@@ -154,7 +172,13 @@ StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* d
       }
       setParent(r++, v);
       for (int x = first; x <= last; ++x) ovk::store<D>(out + std::int64_t{x} * sizeof(D), static_cast<D>(v));
-    });
+    };
+    if (kept) {
+      const std::int64_t end = ovk::load<std::int32_t>(rowStarts + 4 * (std::int64_t{y} + 1));
+      while (r < end) labelRun(ovk::load<std::uint16_t>(recs + 8 * r + 4), ovk::load<std::uint16_t>(recs + 8 * r + 6));
+    } else {
+      forEachRun<S>(src + std::int64_t{y} * srcStep, W, labelRun);
+    }
   }
   *pNumber = count;
   return StatusOk;
