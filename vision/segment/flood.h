@@ -144,8 +144,9 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
   const auto paint = [&](T* row, int from, int to) __attribute__((always_inline)) {
     for (int x = from; x <= to; ++x) ovk::store<T>(row + x, ovk::load<T>(newVal));
   };
-  // Extends the run through the (already written) pixel at column x of row.
-  const auto extend = [&](T* row, int y, int x, int& l, int& r) __attribute__((always_inline)) {
+  // Extends the run through the (already written) pixel at column x of row;
+  // `leftOut` when pixel x - 1 is known not to join.
+  const auto extend = [&](T* row, int y, int x, int& l, int& r, bool leftOut) __attribute__((always_inline)) {
     if (wide) {
       r = x;
       for (;;) {
@@ -159,7 +160,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
         r += n;
       }
       l = x;
-      for (;;) {
+      for (; !leftOut;) {
         const int n = l < 64 ? l : 64;
         if (n == 0) break;
         const std::uint64_t out = ~bits(row, l - n, n) & (n < 64 ? (std::uint64_t{1} << n) - 1 : ~std::uint64_t{0});
@@ -196,7 +197,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
   T* seedRow = rowPtr(seed.y);
   fill(seedRow, seed.y, seed.x);
   int L, R;
-  extend(seedRow, seed.y, seed.x, L, R);
+  extend(seedRow, seed.y, seed.x, L, R, false);
   std::int64_t area = R - L + 1;
   int minX = L, maxX = R, minY = seed.y, maxY = seed.y;
   StatusCode status = StatusOk;
@@ -231,7 +232,9 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
           }
           fill(row, y, x);
           int j, k;
-          extend(row, y, x, j, k);
+          // Left of a pixel found past the scan's first column lies one
+          // that was tested (or ended the previous run) and did not join.
+          extend(row, y, x, j, k, x != from);
           storeSegment(stack + top++ * kEntry, {y, j, k, s.left, s.right, dir});
           area += k - j + 1;
           x = k + 2;
