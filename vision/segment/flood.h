@@ -144,12 +144,26 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
   const auto paint = [&](T* row, int from, int to) __attribute__((always_inline)) {
     for (int x = from; x <= to; ++x) ovk::store<T>(row + x, ovk::load<T>(newVal));
   };
+  // Member bits of winLen pixels from column winAt, as found before the
+  // run through x was written (winLen 0: none).
+  struct Window {
+    std::uint64_t bits;
+    int at, len;
+  };
   // Extends the run through the (already written) pixel at column x of row;
   // `leftOut` when pixel x - 1 is known not to join.
-  const auto extend = [&](T* row, int y, int x, int& l, int& r, bool leftOut) __attribute__((always_inline)) {
+  const auto extend = [&](T* row, int y, int x, int& l, int& r, bool leftOut, const Window& w)
+                          __attribute__((always_inline)) {
     if (wide) {
       r = x;
-      for (;;) {
+      if (w.len > 0) {
+        const int sh = x - w.at, valid = w.len - sh;
+        const std::uint64_t rest = ~(w.bits >> sh);
+        const int run = rest == 0 ? 64 : __builtin_ctzll(rest);
+        r = x + (run < valid ? run : valid) - 1;
+      }
+      // Past the window's end (or without one) the growth reads on.
+      for (bool more = w.len == 0 || r == w.at + w.len - 1; more;) {
         const int n = W - 1 - r < 64 ? W - 1 - r : 64;
         if (n == 0) break;
         const std::uint64_t out = ~bits(row, r + 1, n) & (n < 64 ? (std::uint64_t{1} << n) - 1 : ~std::uint64_t{0});
@@ -179,13 +193,18 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
     r = x;
     while (r < W - 1 && matches(row, y, r + 1)) fill(row, y, ++r);
   };
-  // The first column from x to `to` whose pixel joins, or to + 1.
-  const auto nextMember = [&](const T* row, int y, int x, int to) __attribute__((always_inline)) {
+  // The first column from x to `to` whose pixel joins, or to + 1; w keeps
+  // the bits tested, up to 64 columns however near `to` is.
+  const auto nextMember = [&](const T* row, int y, int x, int to, Window& w) __attribute__((always_inline)) {
     if (wide) {
       while (x <= to) {
-        const int n = to - x + 1 < 64 ? to - x + 1 : 64;
-        const std::uint64_t m = bits(row, x, n);
-        if (m != 0) return x + __builtin_ctzll(m);
+        const int n = to - x + 1 < 64 ? to - x + 1 : 64, all = W - x < 64 ? W - x : 64;
+        const std::uint64_t b = bits(row, x, all);
+        const std::uint64_t m = n < 64 ? b & ((std::uint64_t{1} << n) - 1) : b;
+        if (m != 0) {
+          w = {b, x, all};
+          return x + __builtin_ctzll(m);
+        }
         x += n;
       }
       return x;
@@ -197,7 +216,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
   T* seedRow = rowPtr(seed.y);
   fill(seedRow, seed.y, seed.x);
   int L, R;
-  extend(seedRow, seed.y, seed.x, L, R, false);
+  extend(seedRow, seed.y, seed.x, L, R, false, Window{0, 0, 0});
   std::int64_t area = R - L + 1;
   int minX = L, maxX = R, minY = seed.y, maxY = seed.y;
   StatusCode status = StatusOk;
@@ -224,7 +243,8 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
       const auto scan = [&](int y, int from, int to, int dir) __attribute__((always_inline)) {
         T* row = rowPtr(y);
         for (int x = from;;) {
-          x = nextMember(row, y, x, to);
+          Window w{0, 0, 0};
+          x = nextMember(row, y, x, to, w);
           if (x > to) break;
           if (top == capacity) {
             status = StatusNoRoom;
@@ -234,7 +254,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
           int j, k;
           // Left of a pixel found past the scan's first column lies one
           // that was tested (or ended the previous run) and did not join.
-          extend(row, y, x, j, k, x != from);
+          extend(row, y, x, j, k, x != from, w);
           storeSegment(stack + top++ * kEntry, {y, j, k, s.left, s.right, dir});
           area += k - j + 1;
           x = k + 2;
