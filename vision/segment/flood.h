@@ -8,6 +8,8 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "ovkcv.h"
 #include "signal/frame/unaligned.h"
 
@@ -35,6 +37,30 @@ inline void setPixel(T* p, const T* v) {
   for (int c = 0; c < C; ++c) ovk::store<T>(p + c, ovk::load<T>(v + c));
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Bit i set where element i of 64 consecutive elements of type T passes:
+// pred(d, i) gives the mask of the vector of elements from i.
+template <class T, class Pred>
+std::uint64_t laneBits64(const Pred& pred) {
+  const hn::ScalableTag<T> d;
+  constexpr std::size_t kLanes = hn::MaxLanes(d);
+  static_assert(64 % kLanes == 0 && kLanes % 8 == 0, "whole mask bytes per vector");
+  std::uint8_t bytes[8];
+  for (std::size_t i = 0; i < 64; i += kLanes) hn::StoreMaskBits(d, pred(d, i), bytes + i / 8);
+  std::uint64_t m;
+  std::memcpy(&m, bytes, 8);
+  return m;
+}
+
+// Bits first..last (clipped to 0..63) of a 64-bit word.
+inline std::uint64_t bitRange(int first, int last) {
+  first = first < 0 ? 0 : first;
+  last = last > 63 ? 63 : last;
+  if (first > last) return 0;
+  return (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first);
+}
+
 // Which pixels a fill joins. The plain fill takes pixels equal to the
 // seed's old value; the range fill those inside a fixed band around the
 // seed's value, per channel, bounds included (a float NaN is in no band).
@@ -42,6 +68,11 @@ template <class T, int C>
 struct EqualToOld {
   T old[C];
   bool in(const T* p) const { return samePixel<T, C>(p, old); }
+  // The same test on a vector of one-channel pixels.
+  template <class D, class V>
+  auto inVec(D d, V v) const {
+    return hn::Eq(v, hn::Set(d, old[0]));
+  }
 };
 template <class T, int C>
 struct InBand {
@@ -52,6 +83,14 @@ struct InBand {
       if (!(lo[c] <= v && v <= hi[c])) return false;
     }
     return true;
+  }
+  template <class D, class V>
+  auto inVec(D d, V v) const {
+    if constexpr (std::is_floating_point_v<T>) {
+      return hn::And(hn::Le(hn::Set(d, lo[0]), v), hn::Le(v, hn::Set(d, hi[0])));
+    } else {
+      return hn::Not(hn::Or(hn::Lt(v, hn::Set(d, lo[0])), hn::Gt(v, hn::Set(d, hi[0]))));
+    }
   }
 };
 
@@ -86,18 +125,98 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
       mask[i >> 3] = static_cast<std::uint8_t>(mask[i >> 3] | (1u << (i & 7)));
     }
   };
-  // Extends the run through the (already written) pixel at column x of row.
-  const auto extend = [&](T* row, int y, int x, int& l, int& r) {
+  // One-channel fills whose new value lies outside the membership test
+  // pixels 64 at a time: a written pixel cannot be joined again, so a run's
+  // extent can be found before it is written.
+  const bool wide = C == 1 && !markJoined;
+  // Member bits of the n <= 64 pixels of row from column x.
+  const auto bits = [&](const T* row, int x, int n) __attribute__((always_inline)) {
+    std::uint64_t m = 0;
+    if (W - x >= 64) {
+      m = laneBits64<T>([&](auto d, std::size_t i) { return member.inVec(d, hn::LoadU(d, row + x + i)); });
+      if (n < 64) m &= (std::uint64_t{1} << n) - 1;
+    } else {
+      for (int i = 0; i < n; ++i)
+        if (member.in(row + x + i)) m |= std::uint64_t{1} << i;
+    }
+    return m;
+  };
+  const auto paint = [&](T* row, int from, int to) __attribute__((always_inline)) {
+    for (int x = from; x <= to; ++x) ovk::store<T>(row + x, ovk::load<T>(newVal));
+  };
+  // Member bits of winLen pixels from column winAt, as found before the
+  // run through x was written (winLen 0: none).
+  struct Window {
+    std::uint64_t bits;
+    int at, len;
+  };
+  // Extends the run through the (already written) pixel at column x of row;
+  // `leftOut` when pixel x - 1 is known not to join.
+  const auto extend = [&](T* row, int y, int x, int& l, int& r, bool leftOut, const Window& w)
+                          __attribute__((always_inline)) {
+    if (wide) {
+      r = x;
+      if (w.len > 0) {
+        const int sh = x - w.at, valid = w.len - sh;
+        const std::uint64_t rest = ~(w.bits >> sh);
+        const int run = rest == 0 ? 64 : __builtin_ctzll(rest);
+        r = x + (run < valid ? run : valid) - 1;
+      }
+      // Past the window's end (or without one) the growth reads on.
+      for (bool more = w.len == 0 || r == w.at + w.len - 1; more;) {
+        const int n = W - 1 - r < 64 ? W - 1 - r : 64;
+        if (n == 0) break;
+        const std::uint64_t out = ~bits(row, r + 1, n) & (n < 64 ? (std::uint64_t{1} << n) - 1 : ~std::uint64_t{0});
+        if (out != 0) {
+          r += __builtin_ctzll(out);
+          break;
+        }
+        r += n;
+      }
+      l = x;
+      for (; !leftOut;) {
+        const int n = l < 64 ? l : 64;
+        if (n == 0) break;
+        const std::uint64_t out = ~bits(row, l - n, n) & (n < 64 ? (std::uint64_t{1} << n) - 1 : ~std::uint64_t{0});
+        if (out != 0) {
+          l = l - n + 64 - __builtin_clzll(out);
+          break;
+        }
+        l -= n;
+      }
+      paint(row, l, x - 1);
+      paint(row, x + 1, r);
+      return;
+    }
     l = x;
     while (l > 0 && matches(row, y, l - 1)) fill(row, y, --l);
     r = x;
     while (r < W - 1 && matches(row, y, r + 1)) fill(row, y, ++r);
   };
+  // The first column from x to `to` whose pixel joins, or to + 1; w keeps
+  // the bits tested, up to 64 columns however near `to` is.
+  const auto nextMember = [&](const T* row, int y, int x, int to, Window& w) __attribute__((always_inline)) {
+    if (wide) {
+      while (x <= to) {
+        const int n = to - x + 1 < 64 ? to - x + 1 : 64, all = W - x < 64 ? W - x : 64;
+        const std::uint64_t b = bits(row, x, all);
+        const std::uint64_t m = n < 64 ? b & ((std::uint64_t{1} << n) - 1) : b;
+        if (m != 0) {
+          w = {b, x, all};
+          return x + __builtin_ctzll(m);
+        }
+        x += n;
+      }
+      return x;
+    }
+    while (x <= to && !matches(const_cast<T*>(row), y, x)) ++x;
+    return x;
+  };
 
   T* seedRow = rowPtr(seed.y);
   fill(seedRow, seed.y, seed.x);
   int L, R;
-  extend(seedRow, seed.y, seed.x, L, R);
+  extend(seedRow, seed.y, seed.x, L, R, false, Window{0, 0, 0});
   std::int64_t area = R - L + 1;
   int minX = L, maxX = R, minY = seed.y, maxY = seed.y;
   StatusCode status = StatusOk;
@@ -121,20 +240,21 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
       maxX = s.right > maxX ? s.right : maxX;
       minY = s.row < minY ? s.row : minY;
       maxY = s.row > maxY ? s.row : maxY;
-      const auto scan = [&](int y, int from, int to, int dir) {
+      const auto scan = [&](int y, int from, int to, int dir) __attribute__((always_inline)) {
         T* row = rowPtr(y);
-        for (int x = from; x <= to;) {
-          if (!matches(row, y, x)) {
-            ++x;
-            continue;
-          }
+        for (int x = from;;) {
+          Window w{0, 0, 0};
+          x = nextMember(row, y, x, to, w);
+          if (x > to) break;
           if (top == capacity) {
             status = StatusNoRoom;
             return;
           }
           fill(row, y, x);
           int j, k;
-          extend(row, y, x, j, k);
+          // Left of a pixel found past the scan's first column lies one
+          // that was tested (or ended the previous run) and did not join.
+          extend(row, y, x, j, k, x != from, w);
           storeSegment(stack + top++ * kEntry, {y, j, k, s.left, s.right, dir});
           area += k - j + 1;
           x = k + 2;

@@ -38,6 +38,17 @@ struct GradBand {
     }
     return true;
   }
+  // The one-channel test on vectors of candidates c and references r.
+  template <class D, class V>
+  auto passVec(D d, V c, V r) const {
+    if constexpr (std::is_floating_point_v<T>) {
+      return hn::Le(hn::Abs(hn::Add(hn::Sub(c, r), hn::Set(d, off[0]))), hn::Set(d, half[0]));
+    } else {
+      // c - r within [-minD, maxD]; saturated sums keep the comparisons exact.
+      return hn::And(hn::Not(hn::Gt(c, hn::SaturatedAdd(r, hn::Set(d, maxD[0])))),
+                     hn::Not(hn::Gt(r, hn::SaturatedAdd(c, hn::Set(d, minD[0])))));
+    }
+  }
 };
 
 template <class T, int C, bool kEight>
@@ -117,6 +128,86 @@ StatusCode floodFillGrad(std::uint8_t* pImage, int imageStep, ImageSize roi, Ima
           if (band.pass(at(x), ref + std::int64_t{c} * C)) return true;
         return false;
       };
+      if constexpr (C == 1) {
+        // 64 columns at a time; the vector forms need columns x0 - 1 to
+        // x0 + 64 inside the row, the rest is tested pixel by pixel.
+        const auto block = [&](int x0, int n, const auto& one, const auto& vec) {
+          std::uint64_t m = 0;
+          if (x0 >= 1 && W - x0 >= 65) {
+            m = vec(x0) & bitRange(0, n - 1);
+          } else {
+            for (int i = 0; i < n; ++i)
+              if (one(x0 + i)) m |= std::uint64_t{1} << i;
+          }
+          return m;
+        };
+        const hn::ScalableTag<std::uint8_t> d8;
+        const auto freeBits = [&](int x0, int n) {
+          return block(x0, n, [&](int x) { return vis[x] == 0; }, [&](int b) {
+            return laneBits64<std::uint8_t>(
+                [&](auto, std::size_t i) { return hn::Eq(hn::LoadU(d8, vis + b + i), hn::Zero(d8)); });
+          });
+        };
+        // Candidates against the popped run, through each reference column
+        // that lies in the run.
+        const auto rowBits = [&](int x0, int n) {
+          // Scans of 8 neighbours start and end one column outside the
+          // row, where the frame stops them: no pixel is read there.
+          return block(x0, n, [&](int x) { return x >= 0 && x < W && rowPass(x); }, [&](int b) {
+            std::uint64_t m = 0;
+            for (int o = kEight ? -1 : 0; o <= (kEight ? 1 : 0); ++o)
+              m |= laneBits64<T>([&](auto d, std::size_t i) {
+                     return band.passVec(d, hn::LoadU(d, cand + b + i), hn::LoadU(d, ref + b + o + i));
+                   }) &
+                   bitRange(s.left - o - b, s.right - o - b);
+            return m;
+          });
+        };
+        // Candidates against their right (leftward growth) or left
+        // (rightward growth) neighbour in the same row.
+        const auto pairBits = [&](int x0, int n, int o) {
+          return block(x0, n, [&](int x) { return band.pass(at(x), at(x + o)); }, [&](int b) {
+            return laneBits64<T>([&](auto d, std::size_t i) {
+              return band.passVec(d, hn::LoadU(d, cand + b + i), hn::LoadU(d, cand + b + o + i));
+            });
+          });
+        };
+        for (int x = from; x <= to;) {
+          const int n = to - x + 1 < 64 ? to - x + 1 : 64;
+          const std::uint64_t m = freeBits(x, n) & rowBits(x, n);
+          if (m == 0) {
+            x += n;
+            continue;
+          }
+          x += __builtin_ctzll(m);
+          if (top == capacity) {
+            status = StatusNoRoom;
+            return;
+          }
+          int j = x, k = x;
+          for (int g = j < 64 ? j : 64; g > 0; g = j < 64 ? j : 64) {
+            const std::uint64_t out = ~(freeBits(j - g, g) & pairBits(j - g, g, 1)) & bitRange(0, g - 1);
+            if (out != 0) {
+              j = j - g + 64 - __builtin_clzll(out);
+              break;
+            }
+            j -= g;
+          }
+          for (int g = W - 1 - k < 64 ? W - 1 - k : 64; g > 0; g = W - 1 - k < 64 ? W - 1 - k : 64) {
+            const std::uint64_t out =
+                ~(freeBits(k + 1, g) & (pairBits(k + 1, g, -1) | rowBits(k + 1, g))) & bitRange(0, g - 1);
+            if (out != 0) {
+              k += __builtin_ctzll(out);
+              break;
+            }
+            k += g;
+          }
+          std::memset(vis + j, 1, static_cast<std::size_t>(k - j + 1));
+          storeSegment(stack + top++ * kEntry, {y, j, k, s.left, s.right, dir});
+          x = k + 2;
+        }
+        return;
+      }
       for (int x = from; x <= to;) {
         if (vis[x] != 0 || !rowPass(x)) {
           ++x;

@@ -15,78 +15,169 @@
 namespace ovk::vision::segment {
 namespace {
 
+// Bit i set where pixel i of the 64 from p is non-zero.
+template <class S>
+std::uint64_t nonZeroBits64(const std::uint8_t* p) {
+  const S* q = reinterpret_cast<const S*>(p);
+  return laneBits64<S>([&](auto d, std::size_t i) { return hn::Ne(hn::LoadU(d, q + i), hn::Zero(d)); });
+}
+
+// Calls f(first, last) for every run of non-zero pixels of a row of W
+// pixels, left to right. Reads only the row's W pixels; f may overwrite
+// pixels of the run it is given with other non-zero values.
+template <class S, class F>
+void forEachRun(const std::uint8_t* row, int W, F&& f) {
+  bool in = false;
+  int first = 0;
+  for (int x = 0; x < W; x += 64) {
+    std::uint64_t m = 0;
+    if (W - x >= 64) {
+      m = nonZeroBits64<S>(row + std::int64_t{x} * sizeof(S));
+    } else {
+      for (int i = 0; i < W - x; ++i)
+        if (ovk::load<S>(row + (std::int64_t{x} + i) * sizeof(S)) != 0) m |= std::uint64_t{1} << i;
+    }
+    // Bits where a pixel differs from its left neighbour: run starts and
+    // the columns just past run ends, alternating.
+    std::uint64_t t = m ^ ((m << 1) | (in ? 1u : 0u));
+    while (t != 0) {
+      const int b = __builtin_ctzll(t);
+      t &= t - 1;
+      if (!in) {
+        first = x + b;
+      } else {
+        f(first, x + b - 1);
+      }
+      in = !in;
+    }
+  }
+  if (in) f(first, W - 1);
+}
+
 // Labels the non-zero pixels' components of a one-channel source into a
-// one-channel destination (the same image for the in-place forms). Two
-// raster passes over a plane of int32 parent links in the work buffer: the
-// first links every pixel to an earlier neighbour of its component and
-// joins components under the smaller index, so a component's root is its
-// first pixel in raster order; the second hands out labels at the roots in
-// raster order (cycling minLabel..maxLabel) and gives every other pixel its
-// parent's, which lies earlier and is already labelled. The result is that
-// of filling each component from its first pixel in turn.
+// one-channel destination (the same image for the in-place forms). The
+// first pass cuts every row into runs of non-zero pixels and joins each run
+// with the runs of the row above that touch it (overlap, or diagonal
+// contact for 8 neighbours) in a union-find over run numbers whose roots are
+// always the smallest number, so a component's root is its first run in
+// raster order, which holds its first pixel. The second pass walks the runs
+// in the same order, hands out labels at the roots (cycling
+// minLabel..maxLabel) and gives every other run its parent's, which lies
+// earlier and is already labelled. The result is that of filling each
+// component from its first pixel in turn.
+//
+// Work buffer, at any alignment. Where rows are 4 to 65535 pixels wide: the
+// number of each row's first run (int32, one more for the end), then per
+// run its int32 parent (later its label) and its column bounds as two
+// uint16, which the second pass reads back; at most 4 (H + 1) + 4 (W + 1) H
+// bytes. Otherwise: the column bounds of two rows of runs (the row above
+// and the current one, int32 pairs; none for a single row), then an int32
+// parent per run, and the second pass finds the runs again; at most
+// 8 (W + 1) + 2 (W + 1) H bytes. A row has at most ceil(W / 2) runs. Both
+// lie inside the 6 W H + 32 the size query gives, and an image without
+// runs uses only the first part.
 template <class S, class D>
 StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, ImageSize roi,
                            int minLabel, int maxLabel, bool eight, int* pNumber, std::uint8_t* pBuffer) {
   const int W = roi.width, H = roi.height;
-  std::uint8_t* plane = pBuffer;  // int32 per pixel, any alignment
-  const auto link = [&](std::int64_t i) { return ovk::load<std::int32_t>(plane + 4 * i); };
-  const auto setLink = [&](std::int64_t i, std::int64_t v) { ovk::store<std::int32_t>(plane + 4 * i, static_cast<std::int32_t>(v)); };
+  const std::int64_t rowRuns = (std::int64_t{W} + 1) / 2;
+  const bool kept = W >= 4 && W <= 65535;
+  std::uint8_t* rowStarts = pBuffer;
+  std::uint8_t* ring = pBuffer;
+  std::uint8_t* recs = pBuffer + (kept ? 4 * (std::int64_t{H} + 1) : H > 1 ? 16 * rowRuns : 0);
+  const std::int64_t stride = kept ? 8 : 4;
+  const auto parent = [&](std::int64_t i) { return ovk::load<std::int32_t>(recs + stride * i); };
+  const auto setParent = [&](std::int64_t i, std::int64_t v) {
+    ovk::store<std::int32_t>(recs + stride * i, static_cast<std::int32_t>(v));
+  };
   const auto root = [&](std::int64_t i) {
-    while (link(i) != i) {
-      const std::int64_t up = link(link(i));
-      setLink(i, up);
+    while (parent(i) != i) {
+      const std::int64_t up = parent(parent(i));
+      setParent(i, up);
       i = up;
     }
     return i;
   };
-  const auto fg = [&](int x, int y) {
-    return ovk::load<S>(src + std::int64_t{y} * srcStep + std::int64_t{x} * sizeof(S)) != 0;
+  // Bounds of run r, the j-th of row y.
+  const auto saveRun = [&](int y, std::int64_t r, std::int64_t j, int first, int last) {
+    if (kept) {
+      ovk::store<std::uint16_t>(recs + 8 * r + 4, static_cast<std::uint16_t>(first));
+      ovk::store<std::uint16_t>(recs + 8 * r + 6, static_cast<std::uint16_t>(last));
+    } else if (y < H - 1) {
+      std::uint8_t* e = ring + 8 * rowRuns * (y & 1) + 8 * j;
+      ovk::store<std::int32_t>(e, first);
+      ovk::store<std::int32_t>(e + 4, last);
+    }
   };
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      const std::int64_t p = std::int64_t{y} * W + x;
-      if (!fg(x, y)) {
-        setLink(p, -1);
-        continue;
+  const auto runFirst = [&](int y, std::int64_t r, std::int64_t j) -> int {
+    return kept ? ovk::load<std::uint16_t>(recs + 8 * r + 4) : ovk::load<std::int32_t>(ring + 8 * rowRuns * (y & 1) + 8 * j);
+  };
+  const auto runLast = [&](int y, std::int64_t r, std::int64_t j) -> int {
+    return kept ? ovk::load<std::uint16_t>(recs + 8 * r + 6)
+                : ovk::load<std::int32_t>(ring + 8 * rowRuns * (y & 1) + 8 * j + 4);
+  };
+  const int reach = eight ? 1 : 0;
+  std::int64_t runs = 0, aboveFirst = 0, aboveCount = 0;
+  for (int y = 0; y < H; ++y) {
+    const std::int64_t rowFirst = runs;
+    if (kept) ovk::store<std::int32_t>(rowStarts + 4 * y, static_cast<std::int32_t>(rowFirst));
+    std::int64_t k = 0;  // first run above that may touch the current one
+    forEachRun<S>(src + std::int64_t{y} * srcStep, W, [&](int first, int last) {
+      const std::int64_t r = runs++;
+      saveRun(y, r, r - rowFirst, first, last);
+      // Most runs of sparse images touch nothing above: the pixels above
+      // and beside the run, tested at once where they lie within the row.
+      const int a = first - reach < 0 ? 0 : first - reach, b = last + reach > W - 1 ? W - 1 : last + reach;
+      if (y == 0 || (b - a < 64 && W - a >= 64 &&
+                     (nonZeroBits64<S>(src + std::int64_t{y - 1} * srcStep + std::int64_t{a} * sizeof(S)) &
+                      (~std::uint64_t{0} >> (63 - (b - a)))) == 0)) {
+        setParent(r, r);
+        return;
       }
-      // Earlier neighbours: left, up-left, up, up-right (4 neighbours:
-      // left, up).
-      static constexpr int kDx8[4] = {-1, -1, 0, 1}, kDy8[4] = {0, -1, -1, -1};
-      static constexpr int kDx4[2] = {-1, 0}, kDy4[2] = {0, -1};
-      const int n = eight ? 4 : 2;
-      std::int64_t r = p;
-      for (int k = 0; k < n; ++k) {
-        const int qx = x + (eight ? kDx8[k] : kDx4[k]), qy = y + (eight ? kDy8[k] : kDy4[k]);
-        if (qx < 0 || qx >= W || qy < 0 || !fg(qx, qy)) continue;
-        const std::int64_t q = root(std::int64_t{qy} * W + qx);
-        if (r == p) {
-          r = q;
-        } else if (q < r) {
-          setLink(r, q);
-          r = q;
-        } else if (q > r) {
-          setLink(q, r);
+      std::int64_t top = r;
+      while (k < aboveCount && runLast(y - 1, aboveFirst + k, k) < first - reach) ++k;
+      for (std::int64_t j = k; j < aboveCount && runFirst(y - 1, aboveFirst + j, j) <= last + reach; ++j) {
+        const std::int64_t q = root(aboveFirst + j);
+        if (top == r) {
+          top = q;
+        } else if (q < top) {
+          setParent(top, q);
+          top = q;
+        } else if (q > top) {
+          setParent(q, top);
         }
       }
-      setLink(p, r);
-    }
+      setParent(r, top);
+    });
+    aboveFirst = rowFirst;
+    aboveCount = runs - rowFirst;
+  }
+  if (kept) ovk::store<std::int32_t>(rowStarts + 4 * std::int64_t{H}, static_cast<std::int32_t>(runs));
   int label = minLabel, count = 0;
+  std::int64_t r = 0;
   for (int y = 0; y < H; ++y) {
     std::uint8_t* out = dst + std::int64_t{y} * dstStep;
-    for (int x = 0; x < W; ++x) {
-      const std::int64_t p = std::int64_t{y} * W + x;
-      const std::int64_t l = link(p);
-      std::int32_t v = 0;
-      if (l == p) {
+    // In place the background already holds 0; otherwise the row is
+    // cleared first and its runs written over it.
+    if (dst != src) std::memset(out, 0, static_cast<std::size_t>(W) * sizeof(D));
+    const auto labelRun = [&](int first, int last) {
+      const std::int64_t p = parent(r);
+      std::int32_t v;
+      if (p == r) {
         v = label;
         ++count;
         label = label == maxLabel ? minLabel : label + 1;
-      } else if (l >= 0) {
-        v = ovk::load<std::int32_t>(plane + 4 * l);  // already the label (stored as -label - 1)
-        v = -v - 1;
+      } else {
+        v = parent(p);
       }
-      if (l >= 0) setLink(p, -std::int64_t{v} - 1);
-      ovk::store<D>(out + std::int64_t{x} * sizeof(D), static_cast<D>(v));
+      setParent(r++, v);
+      for (int x = first; x <= last; ++x) ovk::store<D>(out + std::int64_t{x} * sizeof(D), static_cast<D>(v));
+    };
+    if (kept) {
+      const std::int64_t end = ovk::load<std::int32_t>(rowStarts + 4 * (std::int64_t{y} + 1));
+      while (r < end) labelRun(ovk::load<std::uint16_t>(recs + 8 * r + 4), ovk::load<std::uint16_t>(recs + 8 * r + 6));
+    } else {
+      forEachRun<S>(src + std::int64_t{y} * srcStep, W, labelRun);
     }
   }
   *pNumber = count;
