@@ -1362,6 +1362,17 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
 template <int P>
 constexpr uint32_t kFixedTransforms = P == 8 ? 15 : P == 5 || P == 6 || P == 9 || P == 14 || P == 16 ? 10 : 0;
 
+// The single group of 15 transforms of length 16 (240 = 15 x 16) in a body
+// of its own: inside ownscDftPrimeN the butterfly of its last vector was
+// compiled as a call (with every live vector spilled around it). Placed at
+// a 64-byte boundary: unaligned, the kernels after it moved and the
+// single-precision 160 = 10 x 16 ran 8 percent slower on the same
+// instructions.
+template <class T, int P, bool kInv, class S>
+__attribute__((noinline, aligned(64))) void primeNGroup15(const S* src, Cplx<T>* dst, const int32_t* index) {
+  primeNBody<T, P, kInv, S>(src, 1, dst, 15, 1, index);
+}
+
 template <class T, int P, bool kInv, class S>
 void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                     uint32_t count, const int32_t* index) {
@@ -1369,6 +1380,12 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
   if (kM != 0 && count == 1 && stride == 1 && m == kM) {
     primeNBody<T, P, kInv, S>(src, 1, dst, kM, 1, index);
     return;
+  }
+  if constexpr (P == 16 && sizeof(T) == 4 && !kHalfSource<S>) {
+    if (count == 1 && stride == 1 && m == 15) {
+      primeNGroup15<T, P, kInv, S>(src, dst, index);
+      return;
+    }
   }
   primeNBody<T, P, kInv, S>(src, stride, dst, m, count, index);
 }

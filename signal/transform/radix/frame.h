@@ -257,17 +257,50 @@ constexpr bool fixedListed(std::integer_sequence<int, kM...>) {
 static_assert(fixedListed<10>(FixedColumns<10>()) && fixedListed<15>(FixedColumns<15>()),
               "the copies are the ones radixFixedGeometry names");
 
+// The first n parts at p of a partial column vector (the other lanes zero),
+// and the store of the first n parts of v. On AVX2 a masked load or store
+// costs many plain ones (the stores of 50 = 10 x 5 and 90 = 10 x 9 in double
+// precision took most of their last stage), so a run of 16 or 8 bytes moves
+// as a plain load or store of that width; AVX-512 keeps its mask registers.
+template <class T, class M>
+HWY_INLINE V<T> loadFirst(M mask, const T* p, size_t n) {
+  const D<T> d;
+  if constexpr (HWY_TARGET > HWY_AVX3 && hn::MaxLanes(D<T>()) * sizeof(T) == 32) {
+    const hn::Half<D<T>> dh;
+    const hn::Half<decltype(dh)> dq;
+    if (n * sizeof(T) == 16) return hn::ZeroExtendVector(d, hn::LoadU(dh, p));
+    if (n * sizeof(T) == 8) return hn::ZeroExtendVector(d, hn::ZeroExtendVector(dh, hn::LoadU(dq, p)));
+  }
+  return hn::MaskedLoad(mask, d, p);
+}
+template <class T, class M>
+HWY_INLINE void storeFirst(V<T> v, M mask, size_t n, T* p) {
+  const D<T> d;
+  if constexpr (HWY_TARGET > HWY_AVX3 && hn::MaxLanes(D<T>()) * sizeof(T) == 32) {
+    const hn::Half<D<T>> dh;
+    const hn::Half<decltype(dh)> dq;
+    if (n * sizeof(T) == 16) return hn::StoreU(hn::LowerHalf(dh, v), dh, p);
+    if (n * sizeof(T) == 8) return hn::StoreU(hn::LowerHalf(dq, hn::LowerHalf(dh, v)), dq, p);
+  }
+  hn::BlendedStore(v, mask, d, p);
+}
+
 // Where a stage puts a vector of its rows, at float offset `at`: complex
 // values of the precision (put whole, or its first n lanes under mask).
 // kLayout: the layouts of the stage writing through it (radix.h).
-template <class T, int kL = 0>
+// kPlainTail: a partial last column vector is read and written through
+// loadFirst and storeFirst (the copies of fixed geometry; in the general
+// stages the extra paths cost the radix-16 stage of 768 spilled registers).
+template <class T, int kL = 0, bool kPlain = false>
 struct ToCplx {
   static constexpr int kLayout = kL;
+  static constexpr bool kPlainTail = kPlain;
   T* o;
   HWY_INLINE void put(V<T> v, int64_t at) const { hn::StoreU(v, D<T>(), o + at); }
   template <class M>
-  HWY_INLINE void putFirst(V<T> v, M mask, size_t, int64_t at) const {
-    hn::BlendedStore(v, mask, D<T>(), o + at);
+  HWY_INLINE void putFirst(V<T> v, M mask, size_t n, int64_t at) const {
+    if constexpr (kPlain) storeFirst<T>(v, mask, n, o + at);
+    else hn::BlendedStore(v, mask, D<T>(), o + at);
   }
 };
 // Half-precision values at any byte address: each part multiplied by scale
@@ -277,6 +310,7 @@ struct ToCplx {
 template <bool kScaled, int kL = 0>
 struct ToHalf {
   static constexpr int kLayout = kL;
+  static constexpr bool kPlainTail = false;
   uint16_t* o;
   V<float> scale;  // broadcast
   HWY_INLINE hn::Vec<hn::Rebind<hwy::float16_t, D<float>>> round(V<float> v) const {
@@ -514,7 +548,11 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
     // so no load waits on a masked store it cannot take its data from.
     auto loadBlock = [&](int b, V<T>* t) {
       const int64_t base = b * block + k;
-      for (int r = 0; r < R; ++r) t[r] = hn::MaskedLoad(mask, d, s + 2 * (base + int64_t(r) * m));
+      for (int r = 0; r < R; ++r) {
+        const T* at = s + 2 * (base + int64_t(r) * m);
+        if constexpr (Out::kPlainTail) t[r] = loadFirst<T>(mask, at, static_cast<size_t>(2 * lanes));
+        else t[r] = hn::MaskedLoad(mask, d, at);
+      }
     };
     V<T> next[R];
     loadBlock(0, next);
@@ -550,8 +588,8 @@ template <int R, class T, bool kInv, int... kM>
 HWY_INLINE bool fixedStage(const Cplx<T>* src, Cplx<T>* dst, int m, const Cplx<T>* twiddles,
                            std::integer_sequence<int, kM...>) {
   (void)src, (void)dst, (void)twiddles;  // radices without copies
-  return ((m == kM && (radixStageTo<R, T, kInv, ToCplx<T>, false>(src, ToCplx<T>{reinterpret_cast<T*>(dst)}, kM, 1,
-                                                                   twiddles),
+  using Out = ToCplx<T, 0, true>;
+  return ((m == kM && (radixStageTo<R, T, kInv, Out, false>(src, Out{reinterpret_cast<T*>(dst)}, kM, 1, twiddles),
                        true)) ||
           ...);
 }
