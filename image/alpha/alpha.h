@@ -128,10 +128,11 @@ struct Bytes8u {
   // The odd byte of each pixel's second lane (the alpha byte) set to 255.
   V16 fullAlphaByte(V16 o) const { return hn::Or(o, hn::BitCast(d16, hn::Set(d32, 0x00FF0000u))); }
   // Nearest t / 255 for t + 128 <= 65535: (u + (u >> 8)) >> 8 with
-  // u = t + 128 (shifts and adds, which leave the multipliers free).
+  // u = t + 128, which equals (257 u) >> 16, the high half of one multiply,
+  // for every 16-bit u.
   V16 div255(V16 t) const {
     const auto u = hn::Add(t, hn::Set(d16, std::uint16_t{128}));
-    return hn::ShiftRight<8>(hn::Add(u, hn::ShiftRight<8>(u)));
+    return hn::MulHigh(u, hn::Set(d16, std::uint16_t{257}));
   }
 };
 

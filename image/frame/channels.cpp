@@ -250,14 +250,26 @@ inline std::int64_t shuffleRow3Step15(const std::uint8_t* s, std::uint8_t* d, st
   const auto vw = hn::Load(d8, written);
   const std::int64_t bytes = n * 3;
   std::int64_t x = 0;
-  // A pixel must follow each block (pointers at a channel of interest).
-  for (; x + 16 + 3 <= bytes; x += 15) {
-    const auto v = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
+  auto put = [&](hn::Vec<decltype(d8)> v, std::int64_t at) {
     if (anyKeep)
-      storeWritten<std::uint8_t>(d8, v, vw, d + x);
+      storeWritten<std::uint8_t>(d8, v, vw, d + at);
     else
-      hn::StoreU(v, d8, d + x);
+      hn::StoreU(v, d8, d + at);
+  };
+  // A pixel must follow each block (pointers at a channel of interest).
+  // Four blocks are loaded before any is stored (independent chains; in
+  // place every load still sees the source), then stored in address order.
+  for (; x + 60 + 1 + 3 <= bytes; x += 60) {
+    const auto v0 = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
+    const auto v1 = hn::TableLookupBytes(hn::LoadU(d8, s + x + 15), vi);
+    const auto v2 = hn::TableLookupBytes(hn::LoadU(d8, s + x + 30), vi);
+    const auto v3 = hn::TableLookupBytes(hn::LoadU(d8, s + x + 45), vi);
+    put(v0, x);
+    put(v1, x + 15);
+    put(v2, x + 30);
+    put(v3, x + 45);
   }
+  for (; x + 16 + 3 <= bytes; x += 15) put(hn::TableLookupBytes(hn::LoadU(d8, s + x), vi), x);
   return x / 3;
 }
 
