@@ -87,7 +87,8 @@ TEST(LabelMarkers, WorkedCasesAndChecks) {
   // Three components with labels 5..6 give 5, 6, 5; a corner touch joins
   // under norm 0 only.
   std::vector<uint8_t> m = {1, 0, 1, 0, 1, 0, 0, 0, 0, 0};
-  std::vector<uint8_t> buf(6 * 10 + 32);
+  // The work buffer serves every call below: sized for the largest, 5 x 4.
+  std::vector<uint8_t> buf(6 * 20 + 32);
   int n = 0;
   ASSERT_EQ(ovkiLabelMarkers_8u_C1IR(m.data(), 10, {10, 1}, 5, 6, 1, &n, buf.data()), StatusOk);
   EXPECT_EQ(n, 3);
