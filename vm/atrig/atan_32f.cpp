@@ -52,6 +52,16 @@ HWY_INLINE V atan2PolyLa(D d, V s) {
   return hn::MulAdd(s, O, E);
 }
 
+// An integer constant the compiler must keep in a register or its stack slot:
+// left visible, it is rebuilt inside the loop (move, transfer, broadcast) on
+// every use once registers run short.
+template <class DI>
+HWY_INLINE hn::Vec<DI> heldConst(DI di, std::int32_t v) {
+  hn::Vec<DI> c = hn::Set(di, v);
+  asm("" : "+x"(c.raw));
+  return c;
+}
+
 // num / den by parts for normal operands with |num| <= den: the quotient
 // of the significands (both scaled into [1, 2), num's sign kept) from a
 // refined reciprocal, then scaled by 2^(exponent difference) with one
@@ -65,7 +75,7 @@ HWY_INLINE V quotientByParts(D d, V num, V den) {
   const VI frac = hn::Set(di, 0x007FFFFF), one = hn::Set(di, 0x3F800000);
   const V md = hn::BitCast(d, hn::Or(hn::And(bd, frac), one));
   const V mn = hn::BitCast(d, hn::Or(hn::And(bn, hn::Set(di, static_cast<int32_t>(0x807FFFFFu))), one));
-  const VI expMask = hn::Set(di, 0xFF);
+  const VI expMask = heldConst(di, 0xFF);
   const VI e = hn::Sub(hn::And(hn::ShiftRight<23>(bn), expMask), hn::ShiftRight<23>(bd));
   const V r = rcpEstimate14(d, md);
   const V q0 = hn::Mul(mn, r);
@@ -74,9 +84,9 @@ HWY_INLINE V quotientByParts(D d, V num, V den) {
   // (exact: the product stays normal) and then by 2^-126, the one rounding.
   // Other lanes take the second factor 1, so only lanes whose quotient is
   // subnormal compute one (subnormal results are slow).
-  const auto small = hn::Lt(e, hn::Set(di, -126));
-  const VI first = hn::IfThenElse(small, hn::Add(e, hn::Set(di, 126)), e);
-  const V t = hn::Mul(q, hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(first, hn::Set(di, 127)))));
+  const auto small = hn::Lt(e, heldConst(di, -126));
+  const VI first = hn::IfThenElse(small, hn::Add(e, heldConst(di, 126)), e);
+  const V t = hn::Mul(q, hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(first, heldConst(di, 127)))));
   return hn::Mul(t, hn::IfThenElse(hn::RebindMask(d, small), cf(d, 0x00800000u), hn::Set(d, 1.0f)));
 }
 
@@ -124,9 +134,9 @@ HWY_INLINE auto outsideBand(D, V a, std::uint32_t k1, std::uint32_t k2) {
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE auto eitherOutsideBand(D, V a, V b, std::uint32_t k1, std::uint32_t k2) {
   const hn::RebindToSigned<D> di;
-  const auto bias = hn::Set(di, static_cast<int32_t>(k1));
+  const auto bias = heldConst(di, static_cast<int32_t>(k1));
   const auto u = hn::Max(hn::Sub(hn::BitCast(di, a), bias), hn::Sub(hn::BitCast(di, b), bias));
-  return hn::Gt(u, hn::Set(di, static_cast<int32_t>(k2) - 1));
+  return hn::Gt(u, heldConst(di, static_cast<int32_t>(k2) - 1));
 }
 
 // The high-accuracy reduction centres 0, 0.5, 1, 2 (and infinity, as the
