@@ -4,6 +4,7 @@
 // and infinite operands) go to the scalar routines, which report nothing.
 #include "vm/atrig/kernels.h"
 #include "vm/atrig/zero_rule.h"
+#include "vm/frame/held.h"
 #include "vm/frame/kernel.h"
 #include "vm/pow/tables.h"
 #include "vm/root/estimate.h"
@@ -50,16 +51,6 @@ HWY_INLINE V atan2PolyLa(D d, V s) {
   const V O = hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, cf(d, 0xBC7F2631u), cf(d, 0xBD987629u)), cf(d, 0xBE1161F8u)),
                          cf(d, 0xBEAAAA49u));
   return hn::MulAdd(s, O, E);
-}
-
-// An integer constant the compiler must keep in a register or its stack slot:
-// left visible, it is rebuilt inside the loop (move, transfer, broadcast) on
-// every use once registers run short.
-template <class DI>
-HWY_INLINE hn::Vec<DI> heldConst(DI di, std::int32_t v) {
-  hn::Vec<DI> c = hn::Set(di, v);
-  asm("" : "+x"(c.raw));
-  return c;
 }
 
 // num / den by parts for normal operands with |num| <= den: the quotient
