@@ -56,7 +56,8 @@ struct CArgK {
       if constexpr (sizeof(R) == 4) {
         return hn::BitCast(di, v);
       } else {
-        return hn::ShiftRight<32>(hn::BitCast(di, v));
+        // v is a magnitude: a logical shift, one instruction at every width.
+        return hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), v)));
       }
     };
     constexpr I lo = sizeof(R) == 8 ? I(0x00300000) : kCls == Cls::HA ? I(0x01800000) : I(0x01000000);
