@@ -50,7 +50,7 @@ struct MagnitudeK {
       if constexpr (sizeof(R) == 4) {
         return hn::BitCast(di, x);
       } else {
-        return hn::ShiftRight<32>(hn::BitCast(di, x));
+        return hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), x)));  // x >= 0
       }
     };
     const auto close = hn::Not(hn::Gt(hn::Sub(hiBits(M), hiBits(m)), gap));
