@@ -12,6 +12,7 @@
 #include "ovkvm.h"
 #include "vm/arith/cblocks.h"
 #include "vm/atrig/kernels.h"
+#include "vm/frame/held.h"
 #include "vm/frame/table.h"
 
 namespace ovk::vm {
@@ -55,14 +56,15 @@ struct CArgK {
       if constexpr (sizeof(R) == 4) {
         return hn::BitCast(di, v);
       } else {
-        return hn::ShiftRight<32>(hn::BitCast(di, v));
+        // v is a magnitude: a logical shift, one instruction at every width.
+        return hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), v)));
       }
     };
     constexpr I lo = sizeof(R) == 8 ? I(0x00300000) : kCls == Cls::HA ? I(0x01800000) : I(0x01000000);
     constexpr I hi = sizeof(R) == 8 ? I(0x7E000000) : I(0x7D000000);
     auto out = [&](V v) {
       const auto m = mag(v);
-      return hn::Or(hn::Lt(m, hn::Set(di, lo)), hn::Not(hn::Lt(m, hn::Set(di, hi))));
+      return hn::Or(hn::Lt(m, heldConst(di, lo)), hn::Not(hn::Lt(m, heldConst(di, hi))));
     };
     special = hn::RebindMask(d, hn::Or(out(x), out(y)));
     V M;
@@ -165,18 +167,20 @@ struct CArgK {
     if constexpr (kF && kCls == Cls::LA) {
       const hn::RebindToSigned<D> di;
       const auto bn = hn::BitCast(di, N), bd = hn::BitCast(di, Dn);
-      const auto frac = hn::Set(di, 0x007FFFFF), oneBits = hn::Set(di, 0x3F800000);
+      const auto frac = heldConst(di, 0x007FFFFF), oneBits = heldConst(di, 0x3F800000);
       const V mD = hn::BitCast(d, hn::Or(hn::And(bd, frac), oneBits));
       const V mN = hn::Or(hn::BitCast(d, hn::Or(hn::And(bn, frac), oneBits)), hn::And(N, hn::Set(d, -0.0f)));
-      const auto k = hn::Sub(hn::And(hn::ShiftRight<23>(bn), hn::Set(di, 0xFF)), hn::And(hn::ShiftRight<23>(bd), hn::Set(di, 0xFF)));
+      const auto expMask = heldConst(di, 0xFF);
+      const auto k = hn::Sub(hn::And(hn::ShiftRight<23>(bn), expMask), hn::And(hn::ShiftRight<23>(bd), expMask));
       const V r = hn::ApproximateReciprocal(mD);
       const V q0 = hn::Mul(mN, r);
       const V q1 = hn::MulAdd(r, hn::NegMulAdd(q0, mD, mN), q0);
       // q1 * 2^k, k in [-250, 0]: two exact-range factors, one rounding.
       const auto k1 = hn::ShiftRightSame(k, 1);
       const auto k2 = hn::Sub(k, k1);
-      const V f1 = hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(k1, hn::Set(di, 127))));
-      const V f2 = hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(k2, hn::Set(di, 127))));
+      const auto bias = heldConst(di, 127);
+      const V f1 = hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(k1, bias)));
+      const V f2 = hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(k2, bias)));
       q = hn::Mul(hn::Mul(q1, f1), f2);
     } else if constexpr (kF) {
       const V r0 = hn::ApproximateReciprocal(Dn);

@@ -242,7 +242,8 @@ struct CDivK {
     } else {
       const hn::RebindToSigned<D> di;
       auto out = [&](V x) {
-        const auto h = hn::And(hn::ShiftRight<32>(hn::BitCast(di, x)), hn::Set(di, 0x7FFFFFFFll));
+        const auto h = hn::And(hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), x))),
+                               hn::Set(di, 0x7FFFFFFFll));
         return hn::Or(hn::Lt(h, hn::Set(di, 0x23400000ll)), hn::Gt(h, hn::Set(di, 0x5D6306FDll)));
       };
       special = hn::RebindMask(d, hn::Or(hn::Or(out(ar), out(ai)), hn::Or(out(br), out(bi))));

@@ -50,7 +50,7 @@ struct MagnitudeK {
       if constexpr (sizeof(R) == 4) {
         return hn::BitCast(di, x);
       } else {
-        return hn::ShiftRight<32>(hn::BitCast(di, x));
+        return hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), x)));  // x >= 0
       }
     };
     const auto close = hn::Not(hn::Gt(hn::Sub(hiBits(M), hiBits(m)), gap));
@@ -108,7 +108,11 @@ struct MagnitudeK {
     } else {
       S = hn::MulAdd(re, re, hn::Mul(im, im));
     }
-    const auto hi = hn::ShiftRight<32>(hn::BitCast(di, S));
+    // The upper word of S by a logical shift (one instruction at every
+    // width): S is +0 or positive unless NaN, and a NaN is out of range
+    // whatever its sign.
+    const hn::RebindToUnsigned<D> du;
+    const auto hi = hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(du, S)));
     special = hn::RebindMask(d, hn::Or(hn::Lt(hi, hn::Set(di, 0x3BC00000ll)), hn::Gt(hi, hn::Set(di, 0x44100000ll))));
     if constexpr (kCls == Cls::HA) special = hn::Or(special, hn::Or(hn::IsNaN(re), hn::IsNaN(im)));
     const V one = hn::Set(d, 1.0);

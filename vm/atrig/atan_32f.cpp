@@ -4,6 +4,7 @@
 // and infinite operands) go to the scalar routines, which report nothing.
 #include "vm/atrig/kernels.h"
 #include "vm/atrig/zero_rule.h"
+#include "vm/frame/held.h"
 #include "vm/frame/kernel.h"
 #include "vm/pow/tables.h"
 #include "vm/root/estimate.h"
@@ -52,7 +53,7 @@ HWY_INLINE V atan2PolyLa(D d, V s) {
   return hn::MulAdd(s, O, E);
 }
 
-// num / den by parts for normal operands with |num| <= |den|: the quotient
+// num / den by parts for normal operands with |num| <= den: the quotient
 // of the significands (both scaled into [1, 2), num's sign kept) from a
 // refined reciprocal, then scaled by 2^(exponent difference) with one
 // rounding (exact unless the quotient is subnormal). No intermediate value
@@ -65,8 +66,8 @@ HWY_INLINE V quotientByParts(D d, V num, V den) {
   const VI frac = hn::Set(di, 0x007FFFFF), one = hn::Set(di, 0x3F800000);
   const V md = hn::BitCast(d, hn::Or(hn::And(bd, frac), one));
   const V mn = hn::BitCast(d, hn::Or(hn::And(bn, hn::Set(di, static_cast<int32_t>(0x807FFFFFu))), one));
-  const VI expMask = hn::Set(di, 0xFF);
-  const VI e = hn::Sub(hn::And(hn::ShiftRight<23>(bn), expMask), hn::And(hn::ShiftRight<23>(bd), expMask));
+  const VI expMask = heldConst(di, 0xFF);
+  const VI e = hn::Sub(hn::And(hn::ShiftRight<23>(bn), expMask), hn::ShiftRight<23>(bd));
   const V r = rcpEstimate14(d, md);
   const V q0 = hn::Mul(mn, r);
   const V q = hn::MulAdd(r, hn::NegMulAdd(q0, md, mn), q0);
@@ -74,9 +75,9 @@ HWY_INLINE V quotientByParts(D d, V num, V den) {
   // (exact: the product stays normal) and then by 2^-126, the one rounding.
   // Other lanes take the second factor 1, so only lanes whose quotient is
   // subnormal compute one (subnormal results are slow).
-  const auto small = hn::Lt(e, hn::Set(di, -126));
-  const VI first = hn::IfThenElse(small, hn::Add(e, hn::Set(di, 126)), e);
-  const V t = hn::Mul(q, hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(first, hn::Set(di, 127)))));
+  const auto small = hn::Lt(e, heldConst(di, -126));
+  const VI first = hn::IfThenElse(small, hn::Add(e, heldConst(di, 126)), e);
+  const V t = hn::Mul(q, hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(first, heldConst(di, 127)))));
   return hn::Mul(t, hn::IfThenElse(hn::RebindMask(d, small), cf(d, 0x00800000u), hn::Set(d, 1.0f)));
 }
 
@@ -117,6 +118,16 @@ HWY_INLINE auto outsideBand(D, V a, std::uint32_t k1, std::uint32_t k2) {
   const hn::RebindToSigned<D> di;
   const auto u = hn::Sub(hn::BitCast(di, a), hn::Set(di, static_cast<int32_t>(k1)));
   return hn::Gt(u, hn::Set(di, static_cast<int32_t>(k2) - 1));
+}
+
+// Lanes where either operand is outside that band: the larger of the two
+// biased patterns, one compare.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE auto eitherOutsideBand(D, V a, V b, std::uint32_t k1, std::uint32_t k2) {
+  const hn::RebindToSigned<D> di;
+  const auto bias = heldConst(di, static_cast<int32_t>(k1));
+  const auto u = hn::Max(hn::Sub(hn::BitCast(di, a), bias), hn::Sub(hn::BitCast(di, b), bias));
+  return hn::Gt(u, heldConst(di, static_cast<int32_t>(k2) - 1));
 }
 
 // The high-accuracy reduction centres 0, 0.5, 1, 2 (and infinity, as the
@@ -199,7 +210,10 @@ struct AtanK : KernelTraits<float> {
 template <int kAcc>
 struct Atan2K : KernelTraits<float, 2, 1> {
   static constexpr Special kSpecial = Special::WithoutStatus;
-  static constexpr int kUnroll = 4;
+  // At 256 bits one vector per step: the zero-rule branch inside compute()
+  // keeps the compiler from interleaving a longer step, which then only
+  // passes its vectors through the stack.
+  static constexpr int kUnroll = HWY_TARGET <= HWY_AVX3 ? 4 : 1;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V y, V x, hn::Mask<D>& special) {
     const hn::RebindToSigned<D> di;
@@ -235,7 +249,9 @@ struct Atan2K : KernelTraits<float, 2, 1> {
       A = hn::IfThenElse(xneg, hn::Add(A, cf(d, 0x40490FE0u)), A);
       res = hn::Or(A, sy);
     } else {
-      const auto k = hn::Lt(ay, ax);
+      // |y| < |x| on the bit patterns: the same as on the values except in
+      // NaN lanes, which are candidates and get the scalar routine's result.
+      const auto k = hn::RebindMask(d, hn::Lt(hn::BitCast(di, ay), hn::BitCast(di, ax)));
       const V num = hn::IfThenElse(k, ay, hn::Neg(ax));
       const V den = hn::IfThenElse(k, ax, ay);
       V t;
@@ -256,7 +272,7 @@ struct Atan2K : KernelTraits<float, 2, 1> {
     // Candidates: an operand outside [2^-124 (HA) or 2^-125, 2^123).
     const std::uint32_t k1 = kAcc == kHigh ? 0x81800000u : 0x81000000u;
     const std::uint32_t k2 = kAcc == kHigh ? 0xFB800000u : 0xFC000000u;
-    const auto cand = hn::RebindMask(d, hn::Or(outsideBand(d, ay, k1, k2), outsideBand(d, ax, k1, k2)));
+    const auto cand = hn::RebindMask(d, eitherOutsideBand(d, ay, ax, k1, k2));
     if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
     return res;
   }

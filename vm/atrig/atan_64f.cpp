@@ -35,6 +35,13 @@ enum Acc { kLow, kHigh, kFast };
 constexpr std::uint64_t kSignMask = 0x8000000000000000ull;
 constexpr std::uint64_t kHalfPi = 0x3FF921FB54442D18ull;
 
+// The upper word of a magnitude as a signed lane: a logical shift, which is
+// one instruction at every width.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE auto upperWord(D, V a) {
+  return hn::BitCast(hn::RebindToSigned<D>(), hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), a)));
+}
+
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V cd(D d, std::uint64_t bits) {
   return hn::Set(d, fromBits<double>(bits));
@@ -176,7 +183,7 @@ struct AtanDK : KernelTraits<double> {
       y = hn::IfThenElse(m0, hn::Add(y, h), y);
       // |x| below 2^-1020 or from 2^993, by the upper word of |x|.
       const hn::RebindToSigned<D> di;
-      const auto hi = hn::ShiftRight<32>(hn::BitCast(di, a));
+      const auto hi = upperWord(d, a);
       special = hn::RebindMask(d, hn::Or(hn::Lt(hi, hn::Set(di, 0x00300000ll)), hn::Gt(hi, hn::Set(di, 0x7DFFFFFFll))));
       return hn::Or(y, sign);
     } else {
@@ -273,7 +280,7 @@ struct Atan2DK : KernelTraits<double, 2, 1> {
       res = hn::Or(R, sy);
     }
     // Candidates: an operand below 2^-1020 or from 2^993, by the upper words.
-    const auto hy = hn::ShiftRight<32>(hn::BitCast(di, ay)), hx = hn::ShiftRight<32>(hn::BitCast(di, ax));
+    const auto hy = upperWord(d, ay), hx = upperWord(d, ax);
     const auto lo = hn::Set(di, 0x00300000ll), hi = hn::Set(di, 0x7DFFFFFFll);
     const auto cand = hn::RebindMask(d, hn::Or(hn::Or(hn::Lt(hy, lo), hn::Gt(hy, hi)), hn::Or(hn::Lt(hx, lo), hn::Gt(hx, hi))));
     if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);

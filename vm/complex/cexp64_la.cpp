@@ -125,7 +125,7 @@ struct ExpLA64 {
     using T = vzexp_data_zexp_dsincos_ha;
     const DU du;
     const DI di;
-    const auto ux = hn::ShiftRight<32>(hn::BitCast(di, hn::Abs(x)));
+    const auto ux = hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(du, hn::Abs(x))));
     special = hn::RebindMask(d, hn::Gt(ux, hn::Set(di, vzexp_data_dexp::kXMax)));
     const V e = expPart(x);
 

@@ -378,7 +378,7 @@ HWY_INLINE V lnNormEpV(V A, V B) {
   const DI di;
   const V S = hn::MulAdd(B, B, hn::Mul(A, A));
   const SplitV sp = splitExpV(S);
-  const VI f9 = hn::And(hn::ShiftRight<43>(bitsV(S)), hn::Set(di, 0x1FF));
+  const VI f9 = hn::And(hn::BitCast(di, hn::ShiftRight<43>(hn::BitCast(hn::RebindToUnsigned<DI>(), bitsV(S)))), hn::Set(di, 0x1FF));
   const VI j = hn::ShiftRight<1>(hn::Add(f9, hn::Set(di, 1)));
   const V g = fromBitsV(hn::Add(hn::Set(di, 0x3FF0000000000000ll), hn::ShiftLeft<44>(j)));  // 1 + j/256
   const VI row = hn::Add(j, j);

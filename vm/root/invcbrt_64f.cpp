@@ -90,8 +90,10 @@ struct InvCbrtDK : KernelTraits<double> {
     const hn::RebindToSigned<D> di;
     using VI = hn::Vec<decltype(di)>;
     const VI b = hn::BitCast(di, x);
-    const VI j = hn::And(hn::ShiftRight<47>(b), hn::Set(di, 31));
-    const VI s = hn::And(hn::ShiftRight<52>(b), hn::Set(di, 0xFFF));
+    // Masked fields: logical shifts (one instruction at every width).
+    const hn::RebindToUnsigned<D> du;
+    const VI j = hn::And(hn::BitCast(di, hn::ShiftRight<47>(hn::BitCast(du, b))), hn::Set(di, 31));
+    const VI s = hn::And(hn::BitCast(di, hn::ShiftRight<52>(hn::BitCast(du, b))), hn::Set(di, 0xFFF));
     const VI e = hn::And(s, hn::Set(di, 0x7FF));
     const hn::Repartition<std::uint32_t, D> d32;
     // floor(e/3) for every e below 8192, from a 32 x 32-bit product.
