@@ -56,6 +56,40 @@ void linearAcross(const T* src, std::int32_t W, const std::int32_t* off, const f
     }
 }
 
+// linearAcross for one-channel 32f rows at the halving phase (offsets
+// stepping by two, every weight one half): the even and odd source elements
+// are the taps of consecutive outputs, eight at a time with the same fused
+// blend.
+inline void linearAcrossHalf(const float* src, std::int32_t W, const std::int32_t* off,
+                             float* out) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::FixedTag<float, 8> d;
+  const auto half = hn::Set(d, 0.5f);
+  const float* s = src + region::ld(off, 0);
+  std::int32_t i = 0;
+  for (; i + 8 <= W; i += 8) {
+    const auto v0 = hn::LoadU(d, s + 2 * i), v1 = hn::LoadU(d, s + 2 * i + 8);
+    const auto e = hn::ConcatEven(d, v1, v0), o = hn::ConcatOdd(d, v1, v0);
+    hn::StoreU(hn::MulAdd(half, hn::Sub(o, e), e), d, out + i);
+  }
+  for (; i < W; ++i) {
+    const float s0 = region::ld(s, 2 * i), s1 = region::ld(s, 2 * i + 1);
+    out[i] = std::fma(0.5f, s1 - s0, s0);
+  }
+}
+
+template <class T, int C>
+bool halvingColumns(std::int32_t W, const std::int32_t* off, const float* cw) {
+  if constexpr (!std::is_same_v<T, float> || C != 1) {
+    return false;
+  } else {
+    const std::int32_t o0 = region::ld(off, 0);
+    for (std::int32_t i = 0; i < W; ++i)
+      if (region::ld(cw, i) != 0.5f || region::ld(off, i) != o0 + 2 * i) return false;
+    return W > 0;
+  }
+}
+
 // Interior of a separable linear resize: each needed source row is
 // interpolated once into one of two rows; destination row r blends rows
 // index and index + 1 of the source with its row weight.
@@ -67,11 +101,19 @@ void linearProcess(const T* src, T* dst, std::int64_t srcStep, std::int64_t dstS
   float* b[2] = {buf0, buf1};
   std::int64_t tag[2] = {std::numeric_limits<std::int64_t>::min(),
                          std::numeric_limits<std::int64_t>::min()};
+  const bool halving = halvingColumns<T, C>(W, off, cw);
   // Row y into a buffer, keeping the one that holds row `keep`.
   const auto get = [&](std::int64_t y, std::int64_t keep) -> float* {
     for (int k = 0; k < 2; ++k)
       if (tag[k] == y) return b[k];
     const int k = tag[0] == keep ? 1 : 0;
+    if constexpr (std::is_same_v<T, float> && C == 1) {
+      if (halving) {
+        linearAcrossHalf(row(src, srcStep, y), W, off, b[k]);
+        tag[k] = y;
+        return b[k];
+      }
+    }
     linearAcross<T, C>(row(src, srcStep, y), W, off, cw, b[k]);
     tag[k] = y;
     return b[k];
