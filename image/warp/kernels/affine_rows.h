@@ -388,28 +388,33 @@ StatusCode affineRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64
       i1 = s.last < c1 ? s.last : c1;
       if (i0 > i1) i0 = c1 + 1, i1 = c1;
     }
-    linearRun<T, C, kEdge>(pSrc, srcStep, row, c0, i0 - 1, bx, by, m, xMax, yMax, border);
-    if (half.on && i0 <= i1) {
-      // Columns whose taps all lie in the source rows ya, ya + 1.
+    // Columns a..b split by the inner columns.
+    const auto segment = [&](std::int64_t a, std::int64_t b) {
+      const std::int64_t u0 = a > i0 ? a : i0, u1 = b < i1 ? b : i1;
+      if (u0 > u1) {
+        linearRun<T, C, kEdge>(pSrc, srcStep, row, a, b, bx, by, m, xMax, yMax, border);
+        return;
+      }
+      linearRun<T, C, kEdge>(pSrc, srcStep, row, a, u0 - 1, bx, by, m, xMax, yMax, border);
+      linearInnerRun<T, C, kEdge>(pSrc, srcStep, row, u0, u1, bx, by, m, xMax, yMax, border);
+      linearRun<T, C, kEdge>(pSrc, srcStep, row, u1 + 1, b, bx, by, m, xMax, yMax, border);
+    };
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      // At the halving phase the columns whose taps all lie in the source
+      // rows ya, ya + 1 take the window sums, inner or not.
       const std::int64_t ya = 2 * Y + half.ny;
       std::int64_t h0 = (1 - half.nx) >> 1, h1 = (xMax - 1 - half.nx) >> 1;
-      if (h0 < i0) h0 = i0;
-      if (h1 > i1) h1 = i1;
-      if (ya >= 0 && ya < yMax && h0 <= h1) {
-        if constexpr (std::is_same_v<T, std::uint8_t>) {
-          const std::uint8_t* s0 = srcPixel(pSrc, srcStep, 2 * h0 + half.nx, ya, C);
-          linearInnerRun<T, C, kEdge>(pSrc, srcStep, row, i0, h0 - 1, bx, by, m, xMax, yMax, border);
-          halfRun<C>(s0, s0 + srcStep, row + h0 * C, h1 - h0 + 1, half);
-          linearInnerRun<T, C, kEdge>(pSrc, srcStep, row, h1 + 1, i1, bx, by, m, xMax, yMax, border);
-        }
-      } else {
-        linearInnerRun<T, C, kEdge>(pSrc, srcStep, row, i0, i1, bx, by, m, xMax, yMax, border);
+      if (h0 < c0) h0 = c0;
+      if (h1 > c1) h1 = c1;
+      if (half.on && ya >= 0 && ya < yMax && h0 <= h1) {
+        const std::uint8_t* s0 = srcPixel(pSrc, srcStep, 2 * h0 + half.nx, ya, C);
+        segment(c0, h0 - 1);
+        halfRun<C>(s0, s0 + srcStep, row + h0 * C, h1 - h0 + 1, half);
+        segment(h1 + 1, c1);
+        continue;
       }
-    } else {
-      linearInnerRun<T, C, kEdge>(pSrc, srcStep, row, i0, i1, bx, by, m, xMax, yMax, border);
     }
-    linearRun<T, C, kEdge>(pSrc, srcStep, row, i0 > i1 + 1 ? i0 : i1 + 1, c1, bx, by, m, xMax,
-                           yMax, border);
+    segment(c0, c1);
   }
   return kEdge == Edge::Mem && !wrote ? StatusNoDestinationOverlap : StatusOk;
 }
