@@ -9,6 +9,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cfenv>
 #include <cmath>
 #include <algorithm>
 #include <cstdint>
@@ -597,4 +598,57 @@ TEST(WarpScale, LinearEdgeOnlyRegions) {
   ASSERT_EQ(model::build(b, InterpLinear, {2, 2}, {3, 2}, Type16u, half, BorderConstant, zero), StatusOk);
   ASSERT_EQ(ovkiWarpAffineLinear_16u_C1R(s.data(), 4, d.data(), 6, {0, 0}, {3, 2}, b.get(), b.buf.data()), StatusOk);
   EXPECT_EQ(d, (std::vector<std::uint16_t>{2, 5, 2, 2, 5, 2}));
+}
+
+// A halving matrix puts every source position between four pixels, so each
+// 8u result is the quarter of their sum rounded in the caller's mode (ties
+// to even by default). Widths with vector tails, offsets that move the
+// window across the source edges, one and four channels.
+TEST(WarpScale, LinearHalving8uRoundsQuarterSums) {
+  std::mt19937 rng(11);
+  const int modes[] = {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO};
+  int compared = 0;
+  for (int C : {1, 4})
+    for (int dw : {1, 15, 16, 33, 71})
+      for (int n : {-3, 0, 2})
+        for (int mode : modes) {
+          const int sw = 2 * dw + 3, sh = 9, dh = 6;
+          const double m[2][3] = {{0.5, 0, -0.25 - 0.5 * n}, {0, 0.5, -0.25 + 0.5 * n}};
+          std::vector<std::uint8_t> src(static_cast<std::size_t>(sw * C * sh) + 1);
+          for (auto& v : src) v = static_cast<std::uint8_t>(rng() % 4 == 0 ? 255 * (rng() % 2) : rng());
+          const std::uint8_t* s = src.data() + 1;  // odd address
+          const ImageSize sz{sw, sh}, dz{dw, dh};
+          int specSize = 0, initSize = 0, bufSize = 0;
+          ASSERT_EQ(ovkiWarpAffineGetSize(sz, dz, Type8u, m, InterpLinear, 0, BorderConstant, &specSize, &initSize),
+                    StatusOk);
+          std::vector<std::uint8_t> spec(static_cast<std::size_t>(specSize));
+          auto* ps = reinterpret_cast<WarpSpec*>(spec.data());
+          const double bv[4] = {7, 7, 7, 7};
+          ASSERT_EQ(ovkiWarpAffineLinearInit(sz, dz, Type8u, m, 0, C, BorderConstant, bv, 0, ps), StatusOk);
+          ASSERT_EQ(ovkiWarpGetBufferSize(ps, dz, &bufSize), StatusOk);
+          std::vector<std::uint8_t> buf(static_cast<std::size_t>(bufSize)), dst(static_cast<std::size_t>(dw * C * dh));
+          const auto f = C == 1 ? ovkiWarpAffineLinear_8u_C1R : ovkiWarpAffineLinear_8u_C4R;
+          std::fesetround(mode);
+          const StatusCode st = f(s, sw * C, dst.data(), dw * C, {0, 0}, dz, ps, buf.data());
+          std::vector<double> want;
+          for (int y = 0; y < dh; ++y)
+            for (int x = 0; x < dw; ++x)
+              for (int c = 0; c < C; ++c) {
+                const int xa = 2 * x + n, ya = 2 * y - n;
+                if (xa < 0 || ya < 0 || xa + 1 >= sw || ya + 1 >= sh) {
+                  want.push_back(-1);
+                  continue;
+                }
+                const auto at = [&](int u, int v) { return s[(v * sw + u) * C + c]; };
+                want.push_back(std::nearbyint((at(xa, ya) + at(xa + 1, ya) + at(xa, ya + 1) + at(xa + 1, ya + 1)) / 4.0));
+              }
+          std::fesetround(FE_TONEAREST);
+          ASSERT_EQ(st, StatusOk);
+          for (std::size_t i = 0; i < dst.size(); ++i) {
+            if (want[i] < 0) continue;
+            ++compared;
+            ASSERT_EQ(dst[i], want[i]) << "C " << C << " width " << dw << " n " << n << " mode " << mode << " at " << i;
+          }
+        }
+  EXPECT_GT(compared, 10000);
 }

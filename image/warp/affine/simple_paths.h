@@ -56,6 +56,56 @@ void linearAcross(const T* src, std::int32_t W, const std::int32_t* off, const f
     }
 }
 
+// linearProcess for one-channel 32f rows at the halving phase (offsets
+// stepping by two, every column weight one half): the even and odd source
+// elements are the taps of consecutive outputs, and both source rows of a
+// destination row are blended across and down in registers, eight outputs
+// at a time with the same fused blends.
+inline void linearHalfRows(const float* src, float* dst, std::int64_t srcStep,
+                           std::int64_t dstStep, std::int32_t W, std::int32_t H,
+                           const std::int32_t* rowIdx, const std::int32_t* off, const float* rw) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const hn::FixedTag<float, 8> d;
+  const auto half = hn::Set(d, 0.5f);
+  const std::int32_t o0 = region::ld(off, 0);
+  for (std::int32_t r = 0; r < H; ++r) {
+    const std::int64_t y = region::ld(rowIdx, r);
+    const float* s0 = row(src, srcStep, y) + o0;
+    const float* s1 = row(src, srcStep, y + 1) + o0;
+    float* o = dst + r * dstStep;
+    const float t = region::ld(rw, r);
+    const auto vt = hn::Set(d, t);
+    const auto across = [&](const float* s, std::int32_t i) {
+      const auto v0 = hn::LoadU(d, s + 2 * i), v1 = hn::LoadU(d, s + 2 * i + 8);
+      const auto e = hn::ConcatEven(d, v1, v0), od = hn::ConcatOdd(d, v1, v0);
+      return hn::MulAdd(half, hn::Sub(od, e), e);
+    };
+    std::int32_t i = 0;
+    for (; i + 8 <= W; i += 8) {
+      const auto a = across(s0, i), c = across(s1, i);
+      hn::StoreU(hn::MulAdd(vt, hn::Sub(c, a), a), d, o + i);
+    }
+    for (; i < W; ++i) {
+      const float p0 = region::ld(s0, 2 * i), p1 = region::ld(s0, 2 * i + 1);
+      const float q0 = region::ld(s1, 2 * i), q1 = region::ld(s1, 2 * i + 1);
+      const float a = std::fma(0.5f, p1 - p0, p0), c = std::fma(0.5f, q1 - q0, q0);
+      region::st(o, i, std::fma(t, c - a, a));
+    }
+  }
+}
+
+template <class T, int C>
+bool halvingColumns(std::int32_t W, const std::int32_t* off, const float* cw) {
+  if constexpr (!std::is_same_v<T, float> || C != 1) {
+    return false;
+  } else {
+    const std::int32_t o0 = region::ld(off, 0);
+    for (std::int32_t i = 0; i < W; ++i)
+      if (region::ld(cw, i) != 0.5f || region::ld(off, i) != o0 + 2 * i) return false;
+    return W > 0;
+  }
+}
+
 // Interior of a separable linear resize: each needed source row is
 // interpolated once into one of two rows; destination row r blends rows
 // index and index + 1 of the source with its row weight.
@@ -76,6 +126,12 @@ void linearProcess(const T* src, T* dst, std::int64_t srcStep, std::int64_t dstS
     tag[k] = y;
     return b[k];
   };
+  if constexpr (std::is_same_v<T, float> && C == 1) {
+    if (halvingColumns<T, C>(W, off, cw)) {
+      linearHalfRows(src, dst, srcStep, dstStep, W, H, rowIdx, off, rw);
+      return;
+    }
+  }
   const std::int32_t n = W * C;
   for (std::int32_t r = 0; r < H; ++r) {
     const std::int64_t y = region::ld(rowIdx, r);

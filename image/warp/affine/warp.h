@@ -285,6 +285,18 @@ StatusCode simpleCubicTile(const T* pSrc, std::int64_t srcStep, T* pDst, std::in
   return StatusOk;
 }
 
+// Whether the outer spans hold every pixel of the tile.
+inline bool outerCovers(const WarpSpec* spec, std::int64_t x, std::int64_t y, std::int64_t w,
+                        std::int64_t h) {
+  if (spec->outerSpans == nullptr || y < spec->outerFirstRow || y + h - 1 > spec->outerLastRow)
+    return false;
+  for (std::int64_t Y = y; Y < y + h; ++Y) {
+    const RowSpan s = spec->outerSpans[Y - spec->outerFirstRow];
+    if (s.first > x || s.last < x + w - 1) return false;
+  }
+  return true;
+}
+
 // Everything of an entry after the identifier test of its form.
 template <class T, int C, int kInterp>
 StatusCode warpAffine(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
@@ -313,9 +325,12 @@ StatusCode warpAffine(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t
   for (int c = 0; c < C; ++c) border[c] = toPixel<T>(spec->borderValues[c]);
   T* origin = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) - y * dstStep) - x * C;
   const bool simplePath = spec->simpleSpec != nullptr && kInterp != InterpNearest;
-  // The linear scale-and-shift path fills its own border bands.
+  // The linear scale-and-shift path fills its own border bands; the linear
+  // rows write every pixel of the outer spans, so a tile they cover needs
+  // no fill.
   if ((b & 15) == BorderConstant && spec->quarterTurn == nullptr &&
-      !(simplePath && kInterp == InterpLinear))
+      !(simplePath && kInterp == InterpLinear) &&
+      !(kInterp == InterpLinear && b == BorderConstant && outerCovers(spec, x, y, w, h)))
     fillBlock<T, C>(origin, dstStep, x, y, x + w - 1, y + h - 1, border);
   std::uint8_t* buf = const_cast<std::uint8_t*>(pBuffer);
   StatusCode st;

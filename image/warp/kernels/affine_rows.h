@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "image/warp/spec.h"
+#include "signal/frame/fpctl.h"
 
 namespace ovk::image::warp {
 
@@ -279,6 +280,82 @@ void linearInnerRun(const T* pSrc, std::int64_t srcStep, T* row, std::int64_t c0
   linearRun<T, C, kEdge>(pSrc, srcStep, row, X, c1, bx, by, m, xMax, yMax, border);
 }
 
+// The halving matrix (source x = 2 X + nx + 1/2, y = 2 Y + ny + 1/2 with
+// integral nx, ny): every inner pixel has weights of one half across and
+// down, so the double blend is exactly the quarter of its four taps' sum,
+// and the rounding of that quarter is an integer bias on the sum. Byte
+// pixels of one and four channels take it.
+struct HalfPhase {
+  bool on;
+  std::int64_t nx, ny;
+  int bias, oddBias;  // (s + bias + (oddBias & (s >> 2))) >> 2 rounds s / 4
+};
+
+template <class T, int C>
+inline HalfPhase halfPhase(const double* m) {
+  HalfPhase h{false, 0, 0, 0, 0};
+  if constexpr (std::is_same_v<T, std::uint8_t> && (C == 1 || C == 4)) {
+    if (!(m[0] == 2.0 && m[1] == 0.0 && m[3] == 0.0 && m[4] == 2.0)) return h;
+    const double ox = m[2] - 0.5, oy = m[5] - 0.5;
+    if (!(std::fabs(ox) < 1073741824.0 && std::fabs(oy) < 1073741824.0)) return h;
+    if (ox != std::floor(ox) || oy != std::floor(oy)) return h;
+    h.on = true;
+    h.nx = static_cast<std::int64_t>(ox), h.ny = static_cast<std::int64_t>(oy);
+    // MXCSR rounding: nearest even, down, up, toward zero (sums are not
+    // negative).
+    const std::uint32_t rc = (ps_get_ssx() & kMxcsrRounding) >> 13;
+    h.bias = rc == 0 ? 1 : rc == 2 ? 3 : 0;
+    h.oddBias = rc == 0 ? 1 : 0;
+  }
+  return h;
+}
+
+// Destination pixels [0, n) of one row from the two source rows s0, s1 at
+// the halving phase.
+template <int C>
+void halfRun(const std::uint8_t* s0, const std::uint8_t* s1, std::uint8_t* d, std::int64_t n,
+             const HalfPhase& h) {
+  const hn::FixedTag<std::uint8_t, 32> d8;
+  const hn::FixedTag<std::uint16_t, 16> d16;
+  const hn::FixedTag<std::uint8_t, 16> d8h;
+  const auto bias = hn::Set(d16, static_cast<std::uint16_t>(h.bias));
+  const auto odd = hn::Set(d16, static_cast<std::uint16_t>(h.oddBias));
+  const auto round = [&](hn::Vec<decltype(d16)> s) {
+    return hn::ShiftRight<2>(hn::Add(hn::Add(s, bias), hn::And(hn::ShiftRight<2>(s), odd)));
+  };
+  const std::int64_t bytes = n * C;
+  std::int64_t i = 0;
+  for (; i + 32 <= bytes; i += 32) {
+    const auto a0 = hn::LoadU(d8, s0 + 2 * i), b0 = hn::LoadU(d8, s0 + 2 * i + 32);
+    const auto a1 = hn::LoadU(d8, s1 + 2 * i), b1 = hn::LoadU(d8, s1 + 2 * i + 32);
+    // Neighbours become the two bytes of a 16-bit lane: adjacent bytes for
+    // one channel; for four, the channels of pixel pairs interleaved inside
+    // each 16-byte block, which keeps the sums in pixel order.
+    const auto pairs = [&](hn::Vec<decltype(d8)> v) {
+      if constexpr (C == 4) {
+        alignas(32) static constexpr std::uint8_t kIdx[32] = {
+            0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15,
+            0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15};
+        v = hn::TableLookupBytes(v, hn::Load(d8, kIdx));
+      }
+      const auto w = hn::BitCast(d16, v);
+      return hn::Add(hn::And(w, hn::Set(d16, 0xFF)), hn::ShiftRight<8>(w));
+    };
+    const auto lo = hn::Add(pairs(a0), pairs(a1));
+    const auto hi = hn::Add(pairs(b0), pairs(b1));
+    const hn::FixedTag<std::int16_t, 16> di16;
+    const auto narrow = [&](hn::Vec<decltype(d16)> v) {
+      return hn::DemoteTo(d8h, hn::BitCast(di16, round(v)));
+    };
+    hn::StoreU(hn::Combine(d8, narrow(hi), narrow(lo)), d8, d + i);
+  }
+  for (; i < bytes; ++i) {
+    const std::int64_t p = (i / C) * 2 * C + i % C;
+    const int s = s0[p] + s0[p + C] + s1[p] + s1[p + C];
+    d[i] = static_cast<std::uint8_t>((s + h.bias + (h.oddBias & (s >> 2))) >> 2);
+  }
+}
+
 // Rows of one kernel call. Mem writes the spans of rows r0..r1 inside the
 // tile columns and answers 30 when it wrote nothing; Const does the same
 // over the outer spans; Repl writes every pixel of rows r0..r1. Columns of
@@ -291,6 +368,7 @@ StatusCode affineRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64
                       const RowSpan* inner, const double* m, std::int32_t xMax,
                       std::int32_t yMax, const T* border) {
   bool wrote = false;
+  const HalfPhase half = halfPhase<T, C>(m);
   for (std::int64_t Y = r0; Y <= r1; ++Y) {
     std::int64_t c0 = xFirst, c1 = xLast;
     if constexpr (kEdge != Edge::Repl) {
@@ -310,10 +388,33 @@ StatusCode affineRows(const T* pSrc, std::int64_t srcStep, T* origin, std::int64
       i1 = s.last < c1 ? s.last : c1;
       if (i0 > i1) i0 = c1 + 1, i1 = c1;
     }
-    linearRun<T, C, kEdge>(pSrc, srcStep, row, c0, i0 - 1, bx, by, m, xMax, yMax, border);
-    linearInnerRun<T, C, kEdge>(pSrc, srcStep, row, i0, i1, bx, by, m, xMax, yMax, border);
-    linearRun<T, C, kEdge>(pSrc, srcStep, row, i0 > i1 + 1 ? i0 : i1 + 1, c1, bx, by, m, xMax,
-                           yMax, border);
+    // Columns a..b split by the inner columns.
+    const auto segment = [&](std::int64_t a, std::int64_t b) {
+      const std::int64_t u0 = a > i0 ? a : i0, u1 = b < i1 ? b : i1;
+      if (u0 > u1) {
+        linearRun<T, C, kEdge>(pSrc, srcStep, row, a, b, bx, by, m, xMax, yMax, border);
+        return;
+      }
+      linearRun<T, C, kEdge>(pSrc, srcStep, row, a, u0 - 1, bx, by, m, xMax, yMax, border);
+      linearInnerRun<T, C, kEdge>(pSrc, srcStep, row, u0, u1, bx, by, m, xMax, yMax, border);
+      linearRun<T, C, kEdge>(pSrc, srcStep, row, u1 + 1, b, bx, by, m, xMax, yMax, border);
+    };
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      // At the halving phase the columns whose taps all lie in the source
+      // rows ya, ya + 1 take the window sums, inner or not.
+      const std::int64_t ya = 2 * Y + half.ny;
+      std::int64_t h0 = (1 - half.nx) >> 1, h1 = (xMax - 1 - half.nx) >> 1;
+      if (h0 < c0) h0 = c0;
+      if (h1 > c1) h1 = c1;
+      if (half.on && ya >= 0 && ya < yMax && h0 <= h1) {
+        const std::uint8_t* s0 = srcPixel(pSrc, srcStep, 2 * h0 + half.nx, ya, C);
+        segment(c0, h0 - 1);
+        halfRun<C>(s0, s0 + srcStep, row + h0 * C, h1 - h0 + 1, half);
+        segment(h1 + 1, c1);
+        continue;
+      }
+    }
+    segment(c0, c1);
   }
   return kEdge == Edge::Mem && !wrote ? StatusNoDestinationOverlap : StatusOk;
 }
