@@ -170,6 +170,7 @@ struct TanDK : KernelTraits<double> {
     const auto xw = mv::join<K>(x);
     const auto a = mv::Abs(xw);
     if (HWY_UNLIKELY(!mv::AllTrue(d, mv::Le(a, bitsConst(d, vdtan_data::kBoundHigh))))) {
+#pragma GCC unroll 4
       for (int u = 0; u < K; ++u) y[u] = compute(d, x[u], special[u]);
       return;
     }
