@@ -87,11 +87,13 @@ HWY_INLINE auto map(const F& f, const A&... a) {
 
 OVK_MV_OP1(Not)
 OVK_MV_OP1(Abs)
+OVK_MV_OP1(Neg)
 OVK_MV_OP1(IsNaN)
 OVK_MV_OP1(IsFinite)
 OVK_MV_OP2(Add)
 OVK_MV_OP2(Sub)
 OVK_MV_OP2(Mul)
+OVK_MV_OP2(Div)
 OVK_MV_OP2(And)
 OVK_MV_OP2(Or)
 OVK_MV_OP2(Xor)

@@ -16,8 +16,10 @@
 // large-argument results need not be exactly odd). Infinities give the
 // default NaN with 19, NaNs come back quietened; both are settled in line.
 #include <cstdint>
+#include <type_traits>
 
 #include "vm/frame/kernel.h"
+#include "vm/trig/multi_vec.h"
 #include "vm/trig/tan_data.h"
 #include "vm/trig/tan_kernels.h"
 #include "vm/trig/turn_table.h"
@@ -26,6 +28,7 @@ namespace ovk::vm {
 namespace {
 
 using trig::bitsConst;
+namespace mv = trig::mv;
 
 enum Acc { kLow, kHigh, kFast };
 
@@ -46,83 +49,103 @@ struct vdtan_data {
   static constexpr std::uint64_t kSplit = 0xFFFFFFFFF8000000ull;  // 26 significant bits
 };
 
-// Node record j of every lane, read four fields at a time where they are
-// needed (fewer live registers).
+// Node record j of every lane (one vector or several side by side), read
+// four fields at a time where they are needed (fewer live registers).
+template <class VU>
 struct Node {
   using DU = hn::ScalableTag<std::uint64_t>;
-  template <class D, class VU>
-  HWY_INLINE Node(D, VU j) : rows(DU(), &trig::vdtan_node_table[0][0], hn::ShiftLeft<4>(j)) {}
+  template <class D>
+  HWY_INLINE Node(D, const VU& j) : rows(DU(), &trig::vdtan_node_table[0][0], mv::ShiftLeft<4>(j)) {}
   // Fields 4k .. 4k + 3.
-  template <int kGroup, class D, class V = hn::Vec<D>>
-  HWY_INLINE void group(D d, V f[4]) const {
-    hn::Vec<DU> w[4];
-    rows.read<4 * kGroup>(DU(), w);
-    for (int i = 0; i < 4; ++i) f[i] = hn::BitCast(d, w[i]);
+  template <int kGroup, class D, class W>
+  HWY_INLINE void group(D d, W f[4]) const {
+    VU w[4];
+    rows.template read<4 * kGroup>(DU(), w);
+    for (int i = 0; i < 4; ++i) f[i] = mv::BitCast(d, w[i]);
   }
-  trig::TableRows<DU> rows;
+  mv::Rows<DU, VU> rows;
 };
 
 // c1_rest + c2 R + ... + c7 R^6 in pairs joined by R^2 and R^4; g1 holds
 // fields 4-7 (c0_lo, c1_pow2, c1_rest, c2); c3 .. c7 are read here.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V nodeTail(D d, const Node& n, const V* g1, V R) {
-  V g2[4], g3[4];
-  n.group<2>(d, g2);
-  n.group<3>(d, g3);
-  const V q1 = hn::MulAdd(R, g1[3], g1[2]);
-  V q2 = hn::MulAdd(R, g2[1], g2[0]);
-  V q3 = hn::MulAdd(R, g2[3], g2[2]);
-  const V R2 = hn::Mul(R, R);
-  q3 = hn::MulAdd(R2, g3[0], q3);
-  q2 = hn::MulAdd(R2, q2, q1);
-  return hn::MulAdd(hn::Mul(R2, R2), q3, q2);
+template <class D, class VU, class W>
+HWY_INLINE W nodeTail(D d, const Node<VU>& n, const W* g1, const W& R) {
+  W g2[4], g3[4];
+  n.template group<2>(d, g2);
+  n.template group<3>(d, g3);
+  const W q1 = mv::MulAdd(R, g1[3], g1[2]);
+  W q2 = mv::MulAdd(R, g2[1], g2[0]);
+  W q3 = mv::MulAdd(R, g2[3], g2[2]);
+  const W R2 = mv::Mul(R, R);
+  q3 = mv::MulAdd(R2, g3[0], q3);
+  q2 = mv::MulAdd(R2, q2, q1);
+  return mv::MulAdd(mv::Mul(R2, R2), q3, q2);
 }
 
 // tan(a_j + R + Rlo) with the pole denominator and its reciprocal carried as
 // a 26-bit head and a tail, the head sum's rounding error kept.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V evalPrecise(D d, const Node& n, V R, V Rlo) {
-  V c[4], g1[4];
-  n.group<0>(d, c);
-  n.group<1>(d, g1);
+template <class D, class VU, class W>
+HWY_INLINE W evalPrecise(D d, const Node<VU>& n, const W& R, const W& Rlo) {
+  W c[4], g1[4];
+  n.template group<0>(d, c);
+  n.template group<1>(d, g1);
   enum { kPHi, kPLo, kW, kC0Hi };
   enum { kC0Lo, kC1Pow2, kC1Rest };
-  const V one = hn::Set(d, 1.0);
-  const V split = bitsConst(d, vdtan_data::kSplit);
-  const V Dv = hn::Sub(c[kPHi], R);
-  const V Dhi = hn::And(Dv, split);
-  const V Dlo = hn::Add(hn::Sub(hn::Sub(hn::Sub(c[kPHi], Dv), R), Rlo), hn::Add(hn::Sub(Dv, Dhi), c[kPLo]));
+  const auto one = hn::Set(d, 1.0);
+  const auto split = bitsConst(d, vdtan_data::kSplit);
+  const W Dv = mv::Sub(c[kPHi], R);
+  const W Dhi = mv::And(Dv, split);
+  const W Dlo = mv::Add(mv::Sub(mv::Sub(mv::Sub(c[kPHi], Dv), R), Rlo), mv::Add(mv::Sub(Dv, Dhi), c[kPLo]));
   // The head's reciprocal: the quotient serves as the refined one, its cut
   // to 26 bits as the head (so that y0 Dhi is exact).
-  const V Y = hn::Div(one, Dhi);
-  const V y0 = hn::And(Y, split);
-  const V eps = hn::NegMulAdd(y0, Dhi, one);
-  const V del = hn::Mul(Dlo, Y);
-  const V rho = hn::Mul(hn::MulAdd(del, del, hn::Neg(hn::Sub(del, eps))), Y);
-  const V H = hn::MulAdd(g1[kC1Pow2], R, c[kC0Hi]);
-  const V h = hn::MulAdd(g1[kC1Pow2], R, hn::Sub(c[kC0Hi], H));
-  const V S = hn::MulAdd(c[kW], y0, H);
-  const V h2 = hn::Add(hn::MulSub(c[kW], y0, S), H);
+  const W Y = mv::Div(one, Dhi);
+  const W y0 = mv::And(Y, split);
+  const W eps = mv::NegMulAdd(y0, Dhi, one);
+  const W del = mv::Mul(Dlo, Y);
+  const W rho = mv::Mul(mv::MulAdd(del, del, mv::Neg(mv::Sub(del, eps))), Y);
+  const W H = mv::MulAdd(g1[kC1Pow2], R, c[kC0Hi]);
+  const W h = mv::MulAdd(g1[kC1Pow2], R, mv::Sub(c[kC0Hi], H));
+  const W S = mv::MulAdd(c[kW], y0, H);
+  const W h2 = mv::Add(mv::MulSub(c[kW], y0, S), H);
   // The small terms are summed apart from the pole's correction, which
   // comes last (shorter dependency chain).
-  V L = hn::MulAdd(Rlo, hn::Add(g1[kC1Pow2], g1[kC1Rest]), hn::Add(h, h2));
-  L = hn::Add(g1[kC0Lo], L);
-  L = hn::MulAdd(R, nodeTail(d, n, g1, R), L);
-  L = hn::MulAdd(c[kW], rho, L);
-  return hn::Add(S, L);
+  W L = mv::MulAdd(Rlo, mv::Add(g1[kC1Pow2], g1[kC1Rest]), mv::Add(h, h2));
+  L = mv::Add(g1[kC0Lo], L);
+  L = mv::MulAdd(R, nodeTail(d, n, g1, R), L);
+  L = mv::MulAdd(c[kW], rho, L);
+  return mv::Add(S, L);
 }
 
 // tan(a_j + R) without low parts.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V evalShort(D d, const Node& n, V R) {
+template <class D, class VU, class V = hn::Vec<D>>
+HWY_INLINE V evalShort(D d, const Node<VU>& n, V R) {
   V c[4], g1[4];
-  n.group<0>(d, c);
-  n.group<1>(d, g1);
+  n.template group<0>(d, c);
+  n.template group<1>(d, g1);
   enum { kPHi, kPLo, kW, kC0Hi };
   const V Y = hn::Div(hn::Set(d, 1.0), hn::Sub(c[kPHi], R));
   V v = hn::MulAdd(R, g1[1], c[kC0Hi]);  // c1_pow2
   v = hn::MulAdd(c[kW], Y, v);
   return hn::MulAdd(R, nodeTail(d, n, g1, R), v);
+}
+
+// High accuracy on lanes within the bound: |x| = a (one vector or several)
+// reduced by pi/256, the node record evaluated, the sign sx put back.
+template <class D, class W>
+HWY_INLINE W tanHighOrdinary(D d, const W& a, const W& sx) {
+  using C = vdtan_data;
+  const hn::RebindToUnsigned<D> du;
+  const auto shifter = bitsConst(d, C::kShifter);
+  const W t = mv::MulAdd(a, bitsConst(d, C::k256OverPi), shifter);
+  const W k = mv::Sub(t, shifter);
+  const auto j = mv::And(mv::BitCast(du, t), hn::Set(du, 0xFFull));
+  const W r1 = mv::NegMulAdd(k, bitsConst(d, C::kPi256[0]), a);
+  const W r2 = mv::NegMulAdd(k, bitsConst(d, C::kPi256[1]), r1);
+  W e = mv::NegMulAdd(k, bitsConst(d, C::kPi256[1]), mv::Sub(r1, r2));
+  e = mv::NegMulAdd(k, bitsConst(d, C::kPi256[2]), e);
+  const W R = mv::Add(r2, e);
+  const W Rlo = mv::Add(mv::Sub(r2, R), e);
+  return mv::Xor(evalPrecise(d, Node<std::remove_const_t<decltype(j)>>(d, j), R, Rlo), sx);
 }
 
 // Node index (mod 256) and remainder of |x| by whole turns of 2*pi.
@@ -135,15 +158,31 @@ HWY_INLINE hn::Vec<hn::RebindToUnsigned<D>> reduceLarge(D d, V a, V& rHi, V& rLo
 template <int kAcc>
 struct TanDK : KernelTraits<double> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 1;
+  // High accuracy on 256-bit vectors: two vectors side by side while no
+  // lane is beyond the bound (or NaN), otherwise vector by vector. One
+  // vector's chain (reduction, node reads, division, pole correction) is
+  // too long for the core to overlap steps on its own.
+  static constexpr bool kBlock = kAcc == kHigh && HWY_TARGET > HWY_AVX3;
+  static constexpr int kUnroll = kBlock ? 2 : 1;
+
+  template <int K, class D, class V = hn::Vec<D>>
+  static HWY_INLINE void computeBlock(D d, const V* x, V* y, V*, hn::Mask<D>* special) {
+    const auto xw = mv::join<K>(x);
+    const auto a = mv::Abs(xw);
+    if (HWY_UNLIKELY(!mv::AllTrue(d, mv::Le(a, bitsConst(d, vdtan_data::kBoundHigh))))) {
+#pragma GCC unroll 4
+      for (int u = 0; u < K; ++u) y[u] = compute(d, x[u], special[u]);
+      return;
+    }
+    const auto r = tanHighOrdinary(d, a, mv::And(xw, hn::Set(d, -0.0)));
+    for (int u = 0; u < K; ++u) y[u] = r.v[u];
+  }
 
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     using C = vdtan_data;
-    const hn::RebindToUnsigned<D> du;
     const V a = hn::Abs(x);
     const V sx = hn::And(x, hn::Set(d, -0.0));
-    const V shifter = bitsConst(d, C::kShifter);
     const auto large = hn::Not(hn::Le(a, bitsConst(d, kAcc == kHigh ? C::kBoundHigh : C::kBound)));
     if (HWY_UNLIKELY(hn::AllTrue(d, large))) {
       // Nothing for the ordinary path.
@@ -151,17 +190,10 @@ struct TanDK : KernelTraits<double> {
     }
     V y;
     if constexpr (kAcc == kHigh) {
-      const V t = hn::MulAdd(a, bitsConst(d, C::k256OverPi), shifter);
-      const V k = hn::Sub(t, shifter);
-      const auto j = hn::And(hn::BitCast(du, t), hn::Set(du, 0xFFull));
-      const V r1 = hn::NegMulAdd(k, bitsConst(d, C::kPi256[0]), a);
-      const V r2 = hn::NegMulAdd(k, bitsConst(d, C::kPi256[1]), r1);
-      V e = hn::NegMulAdd(k, bitsConst(d, C::kPi256[1]), hn::Sub(r1, r2));
-      e = hn::NegMulAdd(k, bitsConst(d, C::kPi256[2]), e);
-      const V R = hn::Add(r2, e);
-      const V Rlo = hn::Add(hn::Sub(r2, R), e);
-      y = hn::Xor(evalPrecise(d, Node(d, j), R, Rlo), sx);
+      y = tanHighOrdinary(d, a, sx);
     } else {
+      const hn::RebindToUnsigned<D> du;
+      const V shifter = bitsConst(d, C::kShifter);
       const V t = hn::MulAdd(a, bitsConst(d, C::kTwoOverPi), shifter);
       const V k = hn::Sub(t, shifter);
       V r = hn::NegMulAdd(k, bitsConst(d, C::kPi2[0]), a);
@@ -200,14 +232,14 @@ struct TanDK : KernelTraits<double> {
     auto j = reduceLarge(d, a, rHi, rLo);
     V big;
     if constexpr (kAcc == kHigh) {
-      big = hn::Xor(evalPrecise(d, Node(d, j), rHi, rLo), sx);
+      big = hn::Xor(evalPrecise(d, Node<decltype(j)>(d, j), rHi, rLo), sx);
     } else {
       // The signed reduction: -x gives node (256 - j) mod 256 and -R.
       const hn::RebindToUnsigned<D> du;
       const auto neg = hn::RebindMask(du, hn::Lt(hn::BitCast(hn::RebindToSigned<D>(), x), hn::Zero(hn::RebindToSigned<D>())));
       j = hn::IfThenElse(neg, hn::And(hn::Sub(hn::Set(du, 256ull), j), hn::Set(du, 0xFFull)), j);
       const V R = hn::Xor(hn::Add(rHi, rLo), sx);
-      big = evalShort(d, Node(d, j), R);
+      big = evalShort(d, Node<decltype(j)>(d, j), R);
     }
     y = hn::IfThenElse(large, big, y);
     // Infinities: x * 0, the default NaN, reported; NaNs: x * x, quietened.
