@@ -23,24 +23,26 @@ void dotProd32fBody(const std::uint8_t* pa, std::int64_t as, const std::uint8_t*
                     std::int64_t body, std::int64_t h, double* lanes) {
   const hn::FixedTag<double, 4> dd;
   const hn::FixedTag<float, 4> df;
-  const hn::FixedTag<float, 8> d8;
   static_assert(kN % 8 == 0);
   using V = hn::Vec<decltype(dd)>;
   V acc[kN / 4];
   for (int k = 0; k < kN / 4; ++k) acc[k] = hn::LoadU(dd, lanes + 4 * k);
+  auto run = [&](const float* ra, const float* rb) {
+    for (int k = 0; k < kN / 4; ++k)
+      acc[k] = hn::MulAdd(hn::PromoteTo(dd, hn::LoadU(df, ra + 4 * k)), hn::PromoteTo(dd, hn::LoadU(df, rb + 4 * k)),
+                          acc[k]);
+  };
   for (std::int64_t y = 0; y < h; ++y) {
     const auto* ra = reinterpret_cast<const float*>(pa + y * as);
     const auto* rb = reinterpret_cast<const float*>(pb + y * bs);
-    // One 8-float load per operand, widened half by half: cheaper than two
-    // widening 4-float loads, the lane assignment is the same.
-    for (std::int64_t x = 0; x < body; x += kN)
-      for (int k = 0; k < kN / 8; ++k) {
-        const auto a = hn::LoadU(d8, ra + x + 8 * k), b = hn::LoadU(d8, rb + x + 8 * k);
-        acc[2 * k] = hn::MulAdd(hn::PromoteTo(dd, hn::LowerHalf(df, a)), hn::PromoteTo(dd, hn::LowerHalf(df, b)),
-                                acc[2 * k]);
-        acc[2 * k + 1] = hn::MulAdd(hn::PromoteTo(dd, hn::UpperHalf(df, a)),
-                                    hn::PromoteTo(dd, hn::UpperHalf(df, b)), acc[2 * k + 1]);
-      }
+    // Widening loads (one convert from memory per four floats, no lane
+    // extracts), two runs per step; the lane of every product is unchanged.
+    std::int64_t x = 0;
+    for (; x + 2 * kN <= body; x += 2 * kN) {
+      run(ra + x, rb + x);
+      run(ra + x + kN, rb + x + kN);
+    }
+    if (x < body) run(ra + x, rb + x);
   }
   for (int k = 0; k < kN / 4; ++k) hn::StoreU(acc[k], dd, lanes + 4 * k);
 }

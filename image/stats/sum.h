@@ -122,6 +122,20 @@ inline StatusCode sum(const T* pSrc, int srcStep, ImageSize roi, double* pSum) {
 template <class Acc, int E>
 inline void sumRow32f(const float* q, std::int64_t m, Acc* acc) {
   std::int64_t i = 0;
+  if constexpr (std::is_same_v<Acc, double>) {
+    // Whole blocks of kLanes floats in registers, lane j of the block still
+    // feeding acc[j]: one widening load per four floats.
+    if (m >= kLanes) {
+      const hn::FixedTag<double, 4> dd;
+      const hn::FixedTag<float, 4> df;
+      constexpr int kV = kLanes / 4;
+      hn::Vec<decltype(dd)> v[kV];
+      for (int k = 0; k < kV; ++k) v[k] = hn::Load(dd, acc + 4 * k);
+      for (; i + kLanes <= m; i += kLanes)
+        for (int k = 0; k < kV; ++k) v[k] = hn::Add(v[k], hn::PromoteTo(dd, hn::LoadU(df, q + i + 4 * k)));
+      for (int k = 0; k < kV; ++k) hn::Store(v[k], dd, acc + 4 * k);
+    }
+  }
   for (; i + kLanes <= m; i += kLanes)
     for (int j = 0; j < kLanes; ++j) acc[j] += static_cast<Acc>(region::ld(q, i + j));
   for (int j = 0; i + j < m; ++j) acc[j] += static_cast<Acc>(region::ld(q, i + j));
