@@ -98,16 +98,15 @@ inline std::int64_t rowRgb(const std::uint8_t* a, const std::uint8_t* b, std::ui
 // pixel's bits spread back over its bytes select image 2's bytes. A block
 // loads its bytes of both sources before it stores, and stores only them.
 // Written for 256-bit vectors at both levels (vector selects, as in
-// rowWords). Returns the pixels done.
+// rowWords). k3 holds the key bytes in its low three bytes. Returns the
+// pixels done.
 inline std::int64_t rowRgbBlocks(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* o, std::int64_t width,
-                                 const std::uint8_t* key) {
+                                 std::uint32_t k3) {
   // The key repeated over the block: byte j is key byte j mod 3.
   alignas(32) static constexpr std::uint8_t kPhase[96] = {
       0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1,
       2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0,
       1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
-  std::uint32_t k3 = 0;
-  std::memcpy(&k3, key, 3);
   const __m256i kk = _mm256_set1_epi32(static_cast<int>(k3));
   auto phase = [&](int j) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(kPhase + j)); };
   const __m256i k0 = _mm256_shuffle_epi8(kk, phase(0)), k1 = _mm256_shuffle_epi8(kk, phase(32)),
@@ -171,9 +170,7 @@ void row(const T* s1, const T* s2, T* d, std::int64_t width, const T* key) {
     std::uint32_t k = 0;
     std::memcpy(&k, key, 3);
 #if defined(__AVX2__)
-    std::uint8_t kb[3];
-    std::memcpy(kb, key, 3);
-    x = rowRgbBlocks(a, b, o, width, kb);
+    x = rowRgbBlocks(a, b, o, width, k);
 #endif
     x += rowRgb(a + 3 * x, b + 3 * x, o + 3 * x, width - x, k);
   }

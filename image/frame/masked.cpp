@@ -42,11 +42,11 @@ constexpr Spread<P> makeSpread() {
 
 // Pixels i of a vector selected in `bits` (bit i), element by element:
 // the first kWritten bytes of pixel i of s (step P) to pixel i of d.
-template <int P, int kWritten, bool kSet>
+template <int P, int kWritten>
 HWY_INLINE void storeSelectedPixels(const std::uint8_t* s, std::uint8_t* d, std::uint64_t bits) {
   for (; bits != 0; bits &= bits - 1) {
     const int i = __builtin_ctzll(bits);
-    std::memcpy(d + i * P, kSet ? s : s + i * P, kWritten);
+    std::memcpy(d + i * P, s + i * P, kWritten);
   }
 }
 
@@ -63,11 +63,11 @@ HWY_INLINE void storeRun(const std::uint8_t* s, std::uint8_t* d, int n) {
 // The selected pixels (bits) of a vector of P-byte pixels at s, all bytes
 // written: one run of them as one run of bytes (the edge of a region), else
 // one by one.
-template <int P, bool kSet>
+template <int P>
 HWY_INLINE void storeSelectedRuns(const std::uint8_t* s, std::uint8_t* d, std::uint64_t bits) {
   const int lo = __builtin_ctzll(bits);
   const std::uint64_t run = bits >> lo;
-  if ((run & (run + 1)) != 0) return storeSelectedPixels<P, P, kSet>(s, d, bits);
+  if ((run & (run + 1)) != 0) return storeSelectedPixels<P, P>(s, d, bits);
   storeRun(s + lo * P, d + lo * P, __builtin_popcountll(run) * P);
 }
 
@@ -93,7 +93,7 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
       }
       alignas(32) std::uint8_t b[hn::MaxLanes(dv)];
       hn::Store(v, dv, b);
-      storeSelectedRuns<1, false>(b, dst + at, hn::detail::BitsFromMask(sel));
+      storeSelectedRuns<1>(b, dst + at, hn::detail::BitsFromMask(sel));
 #endif
     };
     // Two vectors per step; a pair without a selected byte is not touched.
@@ -129,9 +129,9 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
       }
     }
     if constexpr (kWritten == P)
-      storeSelectedRuns<P, false>(s, d, hn::detail::BitsFromMask(sel));
+      storeSelectedRuns<P>(s, d, hn::detail::BitsFromMask(sel));
     else
-      storeSelectedPixels<P, kWritten, false>(s, d, hn::detail::BitsFromMask(sel));
+      storeSelectedPixels<P, kWritten>(s, d, hn::detail::BitsFromMask(sel));
 #else
     // Selected pixels as 0xFF bytes, formed and spread in vector registers:
     // 0 - min(mask, 1), then a byte shuffle per piece.
