@@ -53,6 +53,9 @@ std::uint64_t laneBits64(const Pred& pred) {
   return m;
 }
 
+// The low n bits (n in 0..64) of a 64-bit word.
+inline std::uint64_t lowBits(int n) { return n < 64 ? (std::uint64_t{1} << n) - 1 : ~std::uint64_t{0}; }
+
 // Bits first..last (clipped to 0..63) of a 64-bit word.
 inline std::uint64_t bitRange(int first, int last) {
   first = first < 0 ? 0 : first;
@@ -134,7 +137,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
     std::uint64_t m = 0;
     if (W - x >= 64) {
       m = laneBits64<T>([&](auto d, std::size_t i) { return member.inVec(d, hn::LoadU(d, row + x + i)); });
-      if (n < 64) m &= (std::uint64_t{1} << n) - 1;
+      m &= lowBits(n);
     } else {
       for (int i = 0; i < n; ++i)
         if (member.in(row + x + i)) m |= std::uint64_t{1} << i;
@@ -166,7 +169,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
       for (bool more = w.len == 0 || r == w.at + w.len - 1; more;) {
         const int n = W - 1 - r < 64 ? W - 1 - r : 64;
         if (n == 0) break;
-        const std::uint64_t out = ~bits(row, r + 1, n) & (n < 64 ? (std::uint64_t{1} << n) - 1 : ~std::uint64_t{0});
+        const std::uint64_t out = ~bits(row, r + 1, n) & lowBits(n);
         if (out != 0) {
           r += __builtin_ctzll(out);
           break;
@@ -177,7 +180,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
       for (; !leftOut;) {
         const int n = l < 64 ? l : 64;
         if (n == 0) break;
-        const std::uint64_t out = ~bits(row, l - n, n) & (n < 64 ? (std::uint64_t{1} << n) - 1 : ~std::uint64_t{0});
+        const std::uint64_t out = ~bits(row, l - n, n) & lowBits(n);
         if (out != 0) {
           l = l - n + 64 - __builtin_clzll(out);
           break;
@@ -200,7 +203,7 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
       while (x <= to) {
         const int n = to - x + 1 < 64 ? to - x + 1 : 64, all = W - x < 64 ? W - x : 64;
         const std::uint64_t b = bits(row, x, all);
-        const std::uint64_t m = n < 64 ? b & ((std::uint64_t{1} << n) - 1) : b;
+        const std::uint64_t m = b & lowBits(n);
         if (m != 0) {
           w = {b, x, all};
           return x + __builtin_ctzll(m);
