@@ -94,16 +94,13 @@ inline void linearHalfRows(const float* src, float* dst, std::int64_t srcStep,
   }
 }
 
-template <class T, int C>
-bool halvingColumns(std::int32_t W, const std::int32_t* off, const float* cw) {
-  if constexpr (!std::is_same_v<T, float> || C != 1) {
-    return false;
-  } else {
-    const std::int32_t o0 = region::ld(off, 0);
-    for (std::int32_t i = 0; i < W; ++i)
-      if (region::ld(cw, i) != 0.5f || region::ld(off, i) != o0 + 2 * i) return false;
-    return W > 0;
-  }
+// Whether every column weight is 1/2 and the column offsets step by 2 from
+// the first: the columns of an exact halving.
+inline bool halvingColumns(std::int32_t W, const std::int32_t* off, const float* cw) {
+  const std::int32_t o0 = region::ld(off, 0);
+  for (std::int32_t i = 0; i < W; ++i)
+    if (region::ld(cw, i) != 0.5f || region::ld(off, i) != o0 + 2 * i) return false;
+  return W > 0;
 }
 
 // Interior of a separable linear resize: each needed source row is
@@ -127,7 +124,7 @@ void linearProcess(const T* src, T* dst, std::int64_t srcStep, std::int64_t dstS
     return b[k];
   };
   if constexpr (std::is_same_v<T, float> && C == 1) {
-    if (halvingColumns<T, C>(W, off, cw)) {
+    if (halvingColumns(W, off, cw)) {
       linearHalfRows(src, dst, srcStep, dstStep, W, H, rowIdx, off, rw);
       return;
     }
