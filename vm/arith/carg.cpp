@@ -13,6 +13,7 @@
 #include "vm/arith/cblocks.h"
 #include "vm/atrig/kernels.h"
 #include "vm/frame/held.h"
+#include "vm/frame/lanes.h"
 #include "vm/frame/table.h"
 
 namespace ovk::vm {
@@ -57,7 +58,7 @@ struct CArgK {
         return hn::BitCast(di, v);
       } else {
         // v is a magnitude: a logical shift, one instruction at every width.
-        return hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), v)));
+        return shiftedBits<32>(di, v);
       }
     };
     constexpr I lo = sizeof(R) == 8 ? I(0x00300000) : kCls == Cls::HA ? I(0x01800000) : I(0x01000000);

@@ -19,6 +19,7 @@
 #include "ovkvm.h"
 #include "vm/arith/cblocks.h"
 #include "vm/arith/cscalar.h"
+#include "vm/frame/lanes.h"
 #include "vm/frame/table.h"
 
 namespace ovk::vm {
@@ -274,7 +275,7 @@ struct CMulK {
     } else {
       const hn::RebindToSigned<D> di;
       auto out = [&](V x) {
-        const auto h = hn::And(hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), x))),
+        const auto h = hn::And(shiftedBits<32>(di, x),
                                hn::Set(di, 0x7FFFFFFFll));
         return hn::Or(hn::Lt(h, hn::Set(di, 0x23400000ll)), hn::Gt(h, hn::Set(di, 0x5FD6A09Dll)));
       };

@@ -16,6 +16,7 @@
 #include <hwy/highway.h>
 
 #include "ovktypes.h"
+#include "vm/frame/lanes.h"
 
 namespace ovk::vm {
 
@@ -50,7 +51,7 @@ struct MagnitudeK {
       if constexpr (sizeof(R) == 4) {
         return hn::BitCast(di, x);
       } else {
-        return hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), x)));  // x >= 0
+        return shiftedBits<32>(di, x);  // x >= 0
       }
     };
     const auto close = hn::Not(hn::Gt(hn::Sub(hiBits(M), hiBits(m)), gap));
@@ -111,8 +112,7 @@ struct MagnitudeK {
     // The upper word of S by a logical shift (one instruction at every
     // width): S is +0 or positive unless NaN, and a NaN is out of range
     // whatever its sign.
-    const hn::RebindToUnsigned<D> du;
-    const auto hi = hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(du, S)));
+    const auto hi = shiftedBits<32>(di, S);
     special = hn::RebindMask(d, hn::Or(hn::Lt(hi, hn::Set(di, 0x3BC00000ll)), hn::Gt(hi, hn::Set(di, 0x44100000ll))));
     if constexpr (kCls == Cls::HA) special = hn::Or(special, hn::Or(hn::IsNaN(re), hn::IsNaN(im)));
     const V one = hn::Set(d, 1.0);

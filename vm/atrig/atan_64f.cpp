@@ -25,6 +25,7 @@
 #include "vm/atrig/zero_rule.h"
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/lanes.h"
 #include "vm/root/estimate.h"
 
 namespace ovk::vm {
@@ -34,13 +35,6 @@ enum Acc { kLow, kHigh, kFast };
 
 constexpr std::uint64_t kSignMask = 0x8000000000000000ull;
 constexpr std::uint64_t kHalfPi = 0x3FF921FB54442D18ull;
-
-// The upper word of a magnitude as a signed lane: a logical shift, which is
-// one instruction at every width.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE auto upperWord(D, V a) {
-  return hn::BitCast(hn::RebindToSigned<D>(), hn::ShiftRight<32>(hn::BitCast(hn::RebindToUnsigned<D>(), a)));
-}
 
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V cd(D d, std::uint64_t bits) {
@@ -183,7 +177,7 @@ struct AtanDK : KernelTraits<double> {
       y = hn::IfThenElse(m0, hn::Add(y, h), y);
       // |x| below 2^-1020 or from 2^993, by the upper word of |x|.
       const hn::RebindToSigned<D> di;
-      const auto hi = upperWord(d, a);
+      const auto hi = shiftedBits<32>(di, a);
       special = hn::RebindMask(d, hn::Or(hn::Lt(hi, hn::Set(di, 0x00300000ll)), hn::Gt(hi, hn::Set(di, 0x7DFFFFFFll))));
       return hn::Or(y, sign);
     } else {
@@ -280,7 +274,7 @@ struct Atan2DK : KernelTraits<double, 2, 1> {
       res = hn::Or(R, sy);
     }
     // Candidates: an operand below 2^-1020 or from 2^993, by the upper words.
-    const auto hy = upperWord(d, ay), hx = upperWord(d, ax);
+    const auto hy = shiftedBits<32>(di, ay), hx = shiftedBits<32>(di, ax);
     const auto lo = hn::Set(di, 0x00300000ll), hi = hn::Set(di, 0x7DFFFFFFll);
     const auto cand = hn::RebindMask(d, hn::Or(hn::Or(hn::Lt(hy, lo), hn::Gt(hy, hi)), hn::Or(hn::Lt(hx, lo), hn::Gt(hx, hi))));
     if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);

@@ -24,6 +24,7 @@
 #include "vm/complex/kernels.h"
 #include "vm/complex/xl.h"
 #include "vm/frame/bits.h"
+#include "vm/frame/lanes.h"
 #include "vm/hyper/half_exp.h"
 #include "vm/trig/turn_table.h"
 
@@ -125,7 +126,7 @@ struct ExpLA64 {
     using T = vzexp_data_zexp_dsincos_ha;
     const DU du;
     const DI di;
-    const auto ux = hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(du, hn::Abs(x))));
+    const auto ux = shiftedBits<32>(di, hn::Abs(x));
     special = hn::RebindMask(d, hn::Gt(ux, hn::Set(di, vzexp_data_dexp::kXMax)));
     const V e = expPart(x);
 

@@ -21,6 +21,7 @@
 #include "vm/complex/xl.h"
 #include "vm/frame/bits.h"
 #include "vm/frame/fpstate.h"
+#include "vm/frame/lanes.h"
 
 namespace ovk::vm {
 namespace {
@@ -378,7 +379,7 @@ HWY_INLINE V lnNormEpV(V A, V B) {
   const DI di;
   const V S = hn::MulAdd(B, B, hn::Mul(A, A));
   const SplitV sp = splitExpV(S);
-  const VI f9 = hn::And(hn::BitCast(di, hn::ShiftRight<43>(hn::BitCast(hn::RebindToUnsigned<DI>(), bitsV(S)))), hn::Set(di, 0x1FF));
+  const VI f9 = hn::And(shiftedBits<43>(di, bitsV(S)), hn::Set(di, 0x1FF));
   const VI j = hn::ShiftRight<1>(hn::Add(f9, hn::Set(di, 1)));
   const V g = fromBitsV(hn::Add(hn::Set(di, 0x3FF0000000000000ll), hn::ShiftLeft<44>(j)));  // 1 + j/256
   const VI row = hn::Add(j, j);

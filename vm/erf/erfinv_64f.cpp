@@ -13,6 +13,7 @@
 #include "vm/erf/inv_kernels.h"
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/lanes.h"
 
 namespace ovk::vm {
 namespace {
@@ -185,7 +186,7 @@ struct ErfInv64EpK : KernelTraits<double> {
     const V a = hn::IfThenElse(hn::IsNaN(ax), clamp, hn::Min(ax, clamp));
     const V w = hn::Sub(one, a);
     const auto b = hn::And(hn::BitCast(du, w), hn::Set(du, 0x3FFF000000000000ull));
-    const auto k = hn::Sub(hn::BitCast(di, hn::ShiftRight<48>(b)), hn::Set(di, 15520));
+    const auto k = hn::Sub(shiftedBits<48>(di, b), hn::Set(di, 15520));
     const V c = hn::BitCast(d, hn::Or(b, hn::Set(du, 0x0000800000000000ull)));
     const V dd = hn::Sub(w, c);
     const auto at = hn::ShiftLeft<2>(k);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "vm/frame/kernel.h"
+#include "vm/frame/lanes.h"
 #include "vm/hyper/kernels.h"
 #include "vm/hyper/tables.h"
 #include "vm/trig/sincos_rows.h"
@@ -24,7 +25,7 @@ struct TanhDK : KernelTraits<double> {
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const hn::RebindToSigned<D> di;
     const hn::RebindToUnsigned<D> du;
-    const auto hi = hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(du, x)));
+    const auto hi = shiftedBits<32>(di, x);
     const auto sel = hn::And(hi, hn::Set(di, 0x7FFE0000ll));
     special = hn::RebindMask(d, hn::Gt(sel, hn::Set(di, 0x7FE00000ll)));
     auto dl = hn::Sub(sel, hn::Set(di, 0x3FBE0000ll));

@@ -23,6 +23,7 @@
 
 #include "ovktypes.h"
 #include "vm/exp/lanes.h"
+#include "vm/frame/lanes.h"
 
 namespace ovk::vm {
 
@@ -278,7 +279,7 @@ HWY_INLINE DLnReduced<D> dlnReduce(D d, V x) {
   out.r = hn::BitCast(d, hn::And(hn::Add(hn::BitCast(du, rc), hn::Set(du, 1ull << 48)),
                                  hn::Set(du, ~((1ull << 49) - 1))));
   // Entry bits 49-51 of r; the table reads the low bits only.
-  out.i = hn::BitCast(di, hn::ShiftRight<49>(hn::BitCast(du, out.r)));
+  out.i = shiftedBits<49>(di, out.r);
   out.e = hn::Add(ex, hn::IfThenElseZero(hn::Lt(out.r, hn::Set(d, 0.75)), hn::Set(d, 1.0)));
   out.R = hn::MulAdd(out.r, out.m, hn::Set(d, -1.0));
   // 2^-Ex = 2^(1023 - ef) (times 2^52 for scaled denormals).

@@ -11,6 +11,7 @@
 
 #include "vm/exp/lanes.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/lanes.h"
 #include "vm/frame/quad.h"
 #include "vm/log/kernels.h"
 #include "vm/log/log1p_rare.h"
@@ -108,7 +109,7 @@ struct Log1p64K : KernelTraits<double> {
     // Integers to and from doubles through the bits of 2^52 + n (the 64-bit
     // conversions have no instruction at this level).
     const V two52 = hn::Set(d, 0x1p52);
-    const V E = hn::Sub(hn::BitCast(d, hn::Or(hn::BitCast(di, hn::ShiftRight<52>(hn::BitCast(hn::RebindToUnsigned<D>(), ebits))), hn::BitCast(di, two52))), two52);
+    const V E = hn::Sub(hn::BitCast(d, hn::Or(shiftedBits<52>(di, ebits), hn::BitCast(di, two52))), two52);
     const V M = hn::BitCast(d, hn::Or(hn::And(spb, hn::Set(di, 0x000FFFFFFFFFFFFFll)), hn::Set(di, 0x3F50000000000000ll)));
     // The float estimate of 1/M after one Newton step, good to about 2^-22.
     const hn::Rebind<float, D> df;

@@ -20,6 +20,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/lanes.h"
 #include "vm/pow/kernels.h"
 #include "vm/pow/pow_core.h"
 #include "vm/pow/powx_direct.h"
@@ -68,7 +69,7 @@ HWY_INLINE V powLog2Exp2(D d, V x, V y, V& Yh) {
   const hn::RebindToSigned<D> di;
   const hn::RebindToUnsigned<D> du;
   const auto xb = hn::BitCast(di, x);
-  const auto hx = hn::BitCast(di, hn::ShiftRight<32>(hn::BitCast(du, x)));
+  const auto hx = shiftedBits<32>(di, x);
   // The top ten fraction bits, rounded by the eleventh: 0 .. 1024.
   const auto i = hn::ShiftRight<10>(hn::Add(hn::And(hx, hn::Set(di, 0x000FFE00)), hn::Set(di, 0x200)));
   const V m = hn::BitCast(d, hn::Or(hn::And(xb, hn::Set(di, 0x000FFFFFFFFFFFFFll)), hn::Set(di, 0x3FF0000000000000ll)));

@@ -11,6 +11,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/lanes.h"
 #include "vm/frame/quad.h"
 #include "vm/root/cbrt_core.h"
 #include "vm/root/kernels.h"
@@ -153,8 +154,7 @@ struct CbrtTableDK : KernelTraits<double> {
     const hn::Repartition<std::int32_t, D> d32;
     special = exponentZeroOrMax(d, x);
     const auto u = hn::BitCast(di, x);
-    const hn::RebindToUnsigned<D> du;
-    const auto e = hn::And(hn::BitCast(di, hn::ShiftRight<52>(hn::BitCast(du, u))), hn::Set(di, 0x7FF));
+    const auto e = hn::And(shiftedBits<52>(di, u), hn::Set(di, 0x7FF));
     // floor(e/3) by (e * 5462) >> 14 on the low 32-bit halves (the high
     // halves are zero).
     const auto q = hn::ShiftRight<14>(hn::BitCast(di, hn::Mul(hn::BitCast(d32, e), hn::Set(d32, 5462))));
@@ -163,7 +163,7 @@ struct CbrtTableDK : KernelTraits<double> {
     const V s = hn::BitCast(d, hn::Or(sign, hn::ShiftLeft<52>(hn::Add(q, hn::Set(di, 682)))));
     const V negM = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x000FFFFFFFFFFFFFll)), hn::Set(di, static_cast<std::int64_t>(0xBFF0000000000000ull))));
     const V negC = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x000FC00000000000ll)), hn::Set(di, static_cast<std::int64_t>(0xBFF0400000000000ull))));
-    const auto j = hn::And(hn::BitCast(di, hn::ShiftRight<47>(hn::BitCast(du, u))), hn::Set(di, 31));
+    const auto j = hn::And(shiftedBits<47>(di, u), hn::Set(di, 31));
     const V r = hn::Mul(hn::Sub(negM, negC), hn::GatherIndex(d, vdcbrt_data.r, j));
     const auto idx = hn::IfThenZeroElse(hn::RebindMask(di, special), hn::Add(hn::ShiftLeft<5>(rem), j));
     V p = setCoef(d, kDegree);

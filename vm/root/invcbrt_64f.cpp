@@ -13,6 +13,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/lanes.h"
 #include "vm/frame/quad.h"
 #include "vm/root/kernels.h"
 
@@ -91,9 +92,8 @@ struct InvCbrtDK : KernelTraits<double> {
     using VI = hn::Vec<decltype(di)>;
     const VI b = hn::BitCast(di, x);
     // Masked fields: logical shifts (one instruction at every width).
-    const hn::RebindToUnsigned<D> du;
-    const VI j = hn::And(hn::BitCast(di, hn::ShiftRight<47>(hn::BitCast(du, b))), hn::Set(di, 31));
-    const VI s = hn::And(hn::BitCast(di, hn::ShiftRight<52>(hn::BitCast(du, b))), hn::Set(di, 0xFFF));
+    const VI j = hn::And(shiftedBits<47>(di, b), hn::Set(di, 31));
+    const VI s = hn::And(shiftedBits<52>(di, b), hn::Set(di, 0xFFF));
     const VI e = hn::And(s, hn::Set(di, 0x7FF));
     const hn::Repartition<std::uint32_t, D> d32;
     // floor(e/3) for every e below 8192, from a 32 x 32-bit product.

@@ -9,6 +9,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/lanes.h"
 #include "vm/root/estimate.h"
 #include "vm/root/kernels.h"
 #include "vm/root/sqrt_scalar.h"
@@ -33,10 +34,9 @@ HWY_INLINE V rsqrtSeed(D d, V x, V& r0) {
   const auto af = hn::DemoteTo(df, hn::BitCast(d, abits));
   const V y = hn::PromoteTo(d, rsqrtEstimate14(df, af));
   // 2^-k straight from the exponent field.
-  const hn::RebindToUnsigned<D> du;
   const VI sb = hn::Add(hn::Sub(P, hn::And(b, hn::Set(di, 0x7FF0000000000000ll))),
                         hn::Set(di, static_cast<int64_t>(0xBFD0000000000000ull)));
-  r0 = hn::Mul(y, hn::BitCast(d, hn::ShiftRight<1>(hn::BitCast(du, sb))));
+  r0 = hn::Mul(y, shiftedBits<1>(d, sb));
   return hn::NegMulAdd(x, hn::Mul(r0, r0), hn::Set(d, 1.0));
 }
 
