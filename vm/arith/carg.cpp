@@ -13,7 +13,6 @@
 #include "vm/arith/cblocks.h"
 #include "vm/atrig/kernels.h"
 #include "vm/frame/held.h"
-#include "vm/frame/lanes.h"
 #include "vm/frame/table.h"
 
 namespace ovk::vm {
@@ -53,21 +52,23 @@ struct CArgK {
     const V sre = hn::And(re, signMask), sim = hn::And(im, signMask);
     const auto reNeg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, re), hn::Zero(di)));
     // Special parts: magnitude below the lower or from the upper bound.
-    auto mag = [&](V v) {
-      if constexpr (sizeof(R) == 4) {
-        return hn::BitCast(di, v);
-      } else {
-        // v is a magnitude: a logical shift, one instruction at every width.
-        return shiftedBits<32>(di, v);
-      }
-    };
-    constexpr I lo = sizeof(R) == 8 ? I(0x00300000) : kCls == Cls::HA ? I(0x01800000) : I(0x01000000);
-    constexpr I hi = sizeof(R) == 8 ? I(0x7E000000) : I(0x7D000000);
-    auto out = [&](V v) {
-      const auto m = mag(v);
-      return hn::Or(hn::Lt(m, heldConst(di, lo)), hn::Not(hn::Lt(m, heldConst(di, hi))));
-    };
-    special = hn::RebindMask(d, hn::Or(out(x), out(y)));
+    if constexpr (sizeof(R) == 4) {
+      constexpr I lo = kCls == Cls::HA ? I(0x01800000) : I(0x01000000), hi = I(0x7D000000);
+      auto out = [&](V v) {
+        const auto m = hn::BitCast(di, v);
+        return hn::Or(hn::Lt(m, heldConst(di, lo)), hn::Not(hn::Lt(m, heldConst(di, hi))));
+      };
+      special = hn::RebindMask(d, hn::Or(out(x), out(y)));
+    } else {
+      // Bounds 2^-1020 and 2^993, tested on the larger and the smaller part
+      // (the swap reduction's own comparison): a NaN in x or y fails the
+      // comparison, so y is taken as the larger and x as the smaller, and
+      // each of the two tests holds for a NaN.
+      const auto below = hn::Lt(y, x);
+      const V larger = hn::IfThenElse(below, x, y), smaller = hn::IfThenElse(below, y, x);
+      special = hn::Or(hn::Not(hn::Lt(larger, hn::Set(d, R(f64(0x7E00000000000000ull))))),
+                       hn::Not(hn::Ge(smaller, hn::Set(d, R(f64(0x0030000000000000ull))))));
+    }
     V M;
     if constexpr (kCls == Cls::HA) {
       M = breakpointCore(d, x, y, reNeg);
@@ -122,7 +123,7 @@ struct CArgK {
       qh = hn::MulAdd(r, hn::NegMulAdd(Dn, q0, N), q0);
       ql = hn::Mul(r, hn::NegMulAdd(Dn, qh, N));
     } else {
-      const V r0 = recipEstimate(d, Dn);
+      const V r0 = recipEstimateNormal(d, Dn);  // Dn is normal unless the lane is special
       const V e = hn::NegMulAdd(Dn, r0, one);
       const V r1 = hn::MulAdd(r0, hn::MulAdd(e, e, e), r0);
       const V r2 = hn::MulAdd(r1, hn::NegMulAdd(Dn, r1, one), r1);
@@ -189,7 +190,7 @@ struct CArgK {
     } else if constexpr (kCls == Cls::LA) {
       q = hn::Div(N, Dn);
     } else {
-      const V r0 = recipEstimate(d, Dn);
+      const V r0 = recipEstimateNormal(d, Dn);  // Dn is normal unless the lane is special
       V t = hn::MulSub(Dn, r0, hn::Set(d, 1.0));
       t = hn::MulSub(t, t, t);
       q = hn::Mul(N, hn::MulAdd(t, r0, r0));

@@ -192,11 +192,12 @@ class ComplexReduceBlocks {
   }
 };
 
-// Reciprocal estimate of positive doubles from the single-precision
+// Reciprocal estimate of positive normal doubles from the single-precision
 // estimate of the significand, refined once in single precision, and exact
-// power-of-two scaling; 0 gives +inf, +inf gives 0.
+// power-of-two scaling. Zero, denormal, infinite and NaN lanes give
+// meaningless values: for callers that replace those lanes.
 template <class D, class V = hn::Vec<D>>
-HWY_INLINE V recipEstimate(D d, V x) {
+HWY_INLINE V recipEstimateNormal(D d, V x) {
   const hn::RebindToUnsigned<D> du;
   const hn::Rebind<float, D> df;
   const auto bits = hn::BitCast(du, x);
@@ -208,10 +209,18 @@ HWY_INLINE V recipEstimate(D d, V x) {
   // 2^-k with k the unbiased exponent: biased field 2046 - field(x).
   const auto field = hn::ShiftRight<52>(bits);
   const V sc = hn::BitCast(d, hn::ShiftLeft<52>(hn::Sub(hn::Set(du, 2046ull), field)));
-  V r = hn::Mul(r0, sc);
-  r = hn::IfThenElse(hn::Eq(x, hn::Zero(d)), hn::Set(d, std::numeric_limits<double>::infinity()), r);
+  return hn::Mul(r0, sc);
+}
+
+// The same for any positive double: 0 gives +inf, +inf gives 0.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V recipEstimate(D d, V x) {
+  const hn::RebindToUnsigned<D> du;
   const hn::RebindToSigned<D> di;
-  r = hn::IfThenElse(hn::RebindMask(d, hn::Gt(hn::BitCast(di, field), hn::Set(di, 2045))), hn::Zero(d), r);
+  V r = recipEstimateNormal(d, x);
+  r = hn::IfThenElse(hn::Eq(x, hn::Zero(d)), hn::Set(d, std::numeric_limits<double>::infinity()), r);
+  const auto field = hn::BitCast(di, hn::ShiftRight<52>(hn::BitCast(du, x)));
+  r = hn::IfThenElse(hn::RebindMask(d, hn::Gt(field, hn::Set(di, 2045))), hn::Zero(d), r);
   return r;
 }
 
