@@ -109,11 +109,9 @@ struct MagnitudeK {
     } else {
       S = hn::MulAdd(re, re, hn::Mul(im, im));
     }
-    // The upper word of S by a logical shift (one instruction at every
-    // width): S is +0 or positive unless NaN, and a NaN is out of range
-    // whatever its sign.
-    const auto hi = shiftedBits<32>(di, S);
-    special = hn::RebindMask(d, hn::Or(hn::Lt(hi, hn::Set(di, 0x3BC00000ll)), hn::Gt(hi, hn::Set(di, 0x44100000ll))));
+    // S is +0 or positive unless NaN, and a NaN is out of range whatever its
+    // sign.
+    special = upperWordOutside(S, 0x3BC00000u, 0x44100000u);
     if constexpr (kCls == Cls::HA) special = hn::Or(special, hn::Or(hn::IsNaN(re), hn::IsNaN(im)));
     const V one = hn::Set(d, 1.0);
     S = hn::IfThenElse(special, one, S);

@@ -176,9 +176,7 @@ struct AtanDK : KernelTraits<double> {
       V y = hn::Add(hn::MulAdd(hn::Mul(W, s), q, delta), q);
       y = hn::IfThenElse(m0, hn::Add(y, h), y);
       // |x| below 2^-1020 or from 2^993, by the upper word of |x|.
-      const hn::RebindToSigned<D> di;
-      const auto hi = shiftedBits<32>(di, a);
-      special = hn::RebindMask(d, hn::Or(hn::Lt(hi, hn::Set(di, 0x00300000ll)), hn::Gt(hi, hn::Set(di, 0x7DFFFFFFll))));
+      special = upperWordOutside(a, 0x00300000u, 0x7DFFFFFFu);
       return hn::Or(y, sign);
     } else {
       const auto small = hn::Le(a, one);
@@ -274,9 +272,7 @@ struct Atan2DK : KernelTraits<double, 2, 1> {
       res = hn::Or(R, sy);
     }
     // Candidates: an operand below 2^-1020 or from 2^993, by the upper words.
-    const auto hy = shiftedBits<32>(di, ay), hx = shiftedBits<32>(di, ax);
-    const auto lo = hn::Set(di, 0x00300000ll), hi = hn::Set(di, 0x7DFFFFFFll);
-    const auto cand = hn::RebindMask(d, hn::Or(hn::Or(hn::Lt(hy, lo), hn::Gt(hy, hi)), hn::Or(hn::Lt(hx, lo), hn::Gt(hx, hi))));
+    const auto cand = hn::Or(upperWordOutside(ay, 0x00300000u, 0x7DFFFFFFu), upperWordOutside(ax, 0x00300000u, 0x7DFFFFFFu));
     if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
     return res;
   }

@@ -2,6 +2,8 @@
 #ifndef OVK_VM_FRAME_LANES_H
 #define OVK_VM_FRAME_LANES_H
 
+#include <cstdint>
+
 #include <hwy/highway.h>
 
 namespace ovk::vm {
@@ -17,6 +19,24 @@ template <int kBits, class DTo, class V>
 HWY_INLINE hn::Vec<DTo> shiftedBits(DTo dTo, V v) {
   const hn::RebindToUnsigned<hn::DFromV<V>> du;
   return hn::BitCast(dTo, hn::ShiftRight<kBits>(hn::BitCast(du, v)));
+}
+
+// Lanes of 64-bit v whose upper word, read unsigned, lies outside
+// [loWord, hiWord]: the bit pattern less the lower end compared unsigned with
+// the width of the range, the sign bit flipped for a signed compare. One
+// addition and one compare, where the upper word itself costs a shift and
+// the two ends a compare each. The bound is held in a register so that the
+// compiler keeps the compare as written (it would otherwise negate the compare
+// against the bound plus one).
+template <class V>
+HWY_INLINE auto upperWordOutside(V v, std::uint32_t loWord, std::uint32_t hiWord) {
+  const hn::RebindToSigned<hn::DFromV<V>> di;
+  constexpr std::uint64_t kFlip = 1ull << 63;
+  const std::uint64_t lo = std::uint64_t{loWord} << 32, hi = (std::uint64_t{hiWord} << 32) | 0xFFFFFFFFull;
+  hn::Vec<decltype(di)> bound = hn::Set(di, static_cast<std::int64_t>((hi - lo) ^ kFlip));
+  asm("" : "+x"(bound.raw));
+  const auto biased = hn::Add(hn::BitCast(di, v), hn::Set(di, static_cast<std::int64_t>(kFlip - lo)));
+  return hn::RebindMask(hn::DFromV<V>(), hn::Gt(biased, bound));
 }
 
 }  // namespace ovk::vm
