@@ -51,8 +51,8 @@ HWY_INLINE V horner(D d, V x, const std::uint64_t (&c)[kN]) {
 
 // 1/x within 2^-14 for nonzero finite x of biased exponent below 2046: the
 // float estimate of 1 plus the top 20 fraction bits, scaled by 2^-E with the
-// sign of x (exact).
-template <class D, class V = hn::Vec<D>>
+// sign of x (exact). kSigned false: x has a clear sign bit.
+template <bool kSigned = true, class D, class V = hn::Vec<D>>
 HWY_INLINE V rcpApprox(D d, V x) {
   const hn::RebindToSigned<D> di;
   const auto b = hn::BitCast(di, x);
@@ -60,8 +60,8 @@ HWY_INLINE V rcpApprox(D d, V x) {
   const V f = hn::BitCast(d, hn::Or(hn::And(b, hn::Set(di, 0x000FFFFF00000000ll)), hn::Set(di, 0x3FF0000000000000ll)));
   const hn::Rebind<float, D> df;
   const V g = hn::PromoteTo(d, rcpEstimate14(df, hn::DemoteTo(df, f)));
-  const auto scale = hn::Or(hn::Sub(hn::Set(di, 0x7FE0000000000000ll), ex),
-                            hn::And(b, hn::Set(di, static_cast<std::int64_t>(kSignMask))));
+  auto scale = hn::Sub(hn::Set(di, 0x7FE0000000000000ll), ex);
+  if constexpr (kSigned) scale = hn::Or(scale, hn::And(b, hn::Set(di, static_cast<std::int64_t>(kSignMask))));
   return hn::Mul(g, hn::BitCast(d, scale));
 }
 
@@ -133,9 +133,9 @@ struct AtanDK : KernelTraits<double> {
       const V shifter = cd(d, 0x4318000000000000ull);  // 1.5 * 2^50: a + shifter holds round(4a)
       const V v = hn::Add(a, shifter);
       const V c = hn::Sub(v, shifter);
-      auto idx = hn::And(hn::BitCast(di, v), hn::Set(di, 15));
-      idx = hn::IfThenElse(hn::RebindMask(di, hn::Ge(v, cd(d, 0x4318000000000010ull))),
-                           hn::Add(idx, hn::Set(di, 16)), idx);
+      // round(4a) for a below 7.875; beyond, the entry is replaced (or a NaN
+      // passes through the sum).
+      const auto idx = hn::And(hn::BitCast(di, v), hn::Set(di, 31));
       V h = hn::BitCast(d, hn::GatherIndex(di, reinterpret_cast<const std::int64_t*>(kAtanQuarters), idx));
       V num = hn::Sub(a, c);
       V den = hn::MulAdd(c, a, one);
@@ -143,7 +143,7 @@ struct AtanDK : KernelTraits<double> {
       num = hn::IfThenElse(large, hn::Set(d, -1.0), num);
       den = hn::IfThenElse(large, hn::Min(cd(d, 0x47F0000000000000ull), a), den);
       h = hn::IfThenElse(large, cd(d, kHalfPi), h);
-      const V r0 = rcpApprox(d, den);
+      const V r0 = rcpApprox<false>(d, den);  // den >= 0
       const V e = hn::NegMulAdd(r0, den, one);
       const V r1 = hn::MulAdd(r0, hn::MulAdd(e, e, e), r0);
       const V q0 = hn::Mul(num, r0);
@@ -164,7 +164,7 @@ struct AtanDK : KernelTraits<double> {
       selectCentre(d, m0, m1, m2, m3, c, h, l);
       const V n = hn::IfThenElse(m3, hn::Set(d, -1.0), hn::Sub(a, c));
       const V den = hn::IfThenElse(m3, a, hn::MulAdd(c, a, one));
-      const V r0 = rcpApprox(d, den);
+      const V r0 = rcpApprox<false>(d, den);  // den >= 0
       const V e = hn::NegMulAdd(r0, den, one);
       const V r1 = hn::MulAdd(hn::MulAdd(e, e, e), r0, r0);
       const V r2 = hn::MulAdd(hn::NegMulAdd(r1, den, one), r1, r1);
