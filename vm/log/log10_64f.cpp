@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "vm/frame/kernel.h"
+#include "vm/frame/rows.h"
 #include "vm/log/kernels.h"
 
 namespace ovk::vm {
@@ -71,8 +72,8 @@ struct Log10D : KernelTraits<double> {
       const auto idx = hn::Sub(hn::ConvertTo(di, N), hn::Set(di, 222));
       const auto idx2 = hn::Add(idx, idx);
       const double* tab = reinterpret_cast<const double*>(kLog10Hi);
-      const V thi = hn::GatherIndex(d, tab, idx2);
-      const V tlo = hn::GatherIndex(d, tab, hn::Add(idx2, hn::Set(di, 1)));
+      V thi, tlo;
+      loadPairs(d, tab, idx2, thi, tlo);
       const V u = hn::MulSub(N, m, c1);
       const V H0 = hn::MulAdd(E, c(0x3FD34413509F0000ull), thi);
       const V L0 = hn::MulAdd(E, c(0x3D7E7FBCC47C0000ull), tlo);

@@ -13,6 +13,7 @@
 #include "vm/frame/kernel.h"
 #include "vm/frame/lanes.h"
 #include "vm/frame/quad.h"
+#include "vm/frame/rows.h"
 #include "vm/log/kernels.h"
 #include "vm/log/log1p_rare.h"
 #include "vm/log/log_table_64f.h"
@@ -126,8 +127,8 @@ struct Log1p64K : KernelTraits<double> {
       const V R = hn::Add(Rhi, Rlo);
       const V eR = hn::Sub(Rlo, hn::Sub(R, Rhi));
       const auto n2 = hn::ShiftLeft<1>(n);
-      const V Thi = hn::GatherIndex(d, vdlog1p_data.pair, n2);
-      const V Tlo = hn::GatherIndex(d, vdlog1p_data.pair + 1, n2);
+      V Thi, Tlo;
+      loadPairs(d, vdlog1p_data.pair, n2, Thi, Tlo);
       const V H0 = hn::MulAdd(E, hn::Set(d, kL2hi), Thi);
       const V L0 = hn::MulAdd(E, hn::Set(d, kL2lo), Tlo);
       const V H = hn::Add(H0, R);
