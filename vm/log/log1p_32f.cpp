@@ -129,7 +129,11 @@ struct Log1p32K : KernelTraits<float> {
       special = highSpecial(d, x);
       const auto idx = hn::IfThenZeroElse(hn::RebindMask(di, special), hn::Sub(hn::NearestInt(r), hn::Set(di, 128)));
       V Thi, Tlo;
+#if HWY_TARGET <= HWY_AVX3
       gatherPairs(d, vslog_ha_table.pair, idx, Thi, Tlo);
+#else
+      haPairs(d, idx, Thi, Tlo);
+#endif
       const V H0 = hn::MulAdd(E, hn::Set(d, log_tables::kL2hi), Thi);
       const V L0 = hn::MulAdd(E, hn::Set(d, log_tables::kL2lo), Tlo);
       const V H = hn::Add(H0, R);
