@@ -37,9 +37,10 @@ HWY_INLINE V lnPairs(D d, V Y, V Yl, V wl, V e31) {
   const auto ebits = hn::And(Yb, hn::Set(di, 0x7F800000));
   const V Ef = hn::Add(hn::ConvertTo(d, hn::ShiftRight<23>(Yb)), e31);
   const V m8 = hn::BitCast(d, hn::Or(hn::And(Yb, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3B800000)));
-  const V k = hn::Round(rcpEstimate14(d, m8));
+  const V kEst = rcpEstimate14(d, m8);
+  const V k = hn::Round(kEst);
   const V R = hn::Mul(hn::BitCast(d, hn::Sub(hn::Set(di, 0x7B000000), ebits)), k);
-  const auto j = hn::Sub(hn::ConvertTo(di, k), hn::Set(di, 128));
+  const auto j = log_tables::roundedIndex(d, kEst);
   V Thi, Tlo;
 #if HWY_TARGET <= HWY_AVX3
   // Rows of four words from entry j on: the table ends in a zero pair, so

@@ -29,6 +29,16 @@ constexpr long double lnLd(long double y) {
   return 2 * sum;
 }
 
+// The entry j = k - 128 for k = the reciprocal estimate e (about 128 ... 256)
+// rounded to nearest: the sum with 2^23 rounds e as Round does, and holds k
+// in its low bits. It is ready earlier than a conversion of the rounded
+// value.
+template <class D>
+HWY_INLINE hn::Vec<hn::RebindToSigned<D>> roundedIndex(D d, hn::Vec<D> e) {
+  const hn::RebindToSigned<D> di;
+  return hn::Sub(hn::BitCast(di, hn::Add(e, hn::Set(d, 0x1p23f))), hn::Set(di, 0x4B000000 + 128));
+}
+
 constexpr float kL2hi = 0.693145751953125f;          // 0x3F317200
 constexpr float kL2lo = 1.4285906217992306e-06f;     // 0x35BFBE00
 
