@@ -54,11 +54,11 @@ struct CArgK {
     // Special parts: magnitude below the lower or from the upper bound.
     if constexpr (sizeof(R) == 4) {
       constexpr I lo = kCls == Cls::HA ? I(0x01800000) : I(0x01000000), hi = I(0x7D000000);
-      auto out = [&](V v) {
-        const auto m = hn::BitCast(di, v);
-        return hn::Or(hn::Lt(m, heldConst(di, lo)), hn::Not(hn::Lt(m, heldConst(di, hi))));
-      };
-      special = hn::RebindMask(d, hn::Or(out(x), out(y)));
+      // The bounds on the smaller and the larger part: the bits of a
+      // magnitude order as the magnitude does, NaN above infinity.
+      const auto bx = hn::BitCast(di, x), by = hn::BitCast(di, y);
+      special = hn::RebindMask(d, hn::Or(hn::Lt(hn::Min(bx, by), heldConst(di, lo)),
+                                         hn::Gt(hn::Max(bx, by), heldConst(di, hi - 1))));
     } else {
       // Bounds 2^-1020 and 2^993, tested on the larger and the smaller part
       // (the swap reduction's own comparison): a NaN in x or y fails the
@@ -168,22 +168,20 @@ struct CArgK {
     V q;
     if constexpr (kF && kCls == Cls::LA) {
       const hn::RebindToSigned<D> di;
+      // N = mN 2^a, Dn = mD 2^b with mN, mD in [1, 2) (mN signed); the
+      // lanes that are not special have normal parts with b <= 122.
       const auto bn = hn::BitCast(di, N), bd = hn::BitCast(di, Dn);
-      const auto frac = heldConst(di, 0x007FFFFF), oneBits = heldConst(di, 0x3F800000);
-      const V mD = hn::BitCast(d, hn::Or(hn::And(bd, frac), oneBits));
-      const V mN = hn::Or(hn::BitCast(d, hn::Or(hn::And(bn, frac), oneBits)), hn::And(N, hn::Set(d, -0.0f)));
-      const auto expMask = heldConst(di, 0xFF);
-      const auto k = hn::Sub(hn::And(hn::ShiftRight<23>(bn), expMask), hn::And(hn::ShiftRight<23>(bd), expMask));
+      const auto oneBits = heldConst(di, 0x3F800000), expBits = heldConst(di, 0x7F800000);
+      const V mD = hn::BitCast(d, hn::Or(hn::And(bd, heldConst(di, 0x007FFFFF)), oneBits));
+      const V mN = hn::BitCast(d, hn::Or(hn::And(bn, heldConst(di, static_cast<std::int32_t>(0x807FFFFFu))), oneBits));
       const V r = hn::ApproximateReciprocal(mD);
       const V q0 = hn::Mul(mN, r);
       const V q1 = hn::MulAdd(r, hn::NegMulAdd(q0, mD, mN), q0);
-      // q1 * 2^k, k in [-250, 0]: two exact-range factors, one rounding.
-      const auto k1 = hn::ShiftRightSame(k, 1);
-      const auto k2 = hn::Sub(k, k1);
-      const auto bias = heldConst(di, 127);
-      const V f1 = hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(k1, bias)));
-      const V f2 = hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(k2, bias)));
-      q = hn::Mul(hn::Mul(q1, f1), f2);
+      // q1 2^(a - b) rounded once: q1 2^-b (2^-b at least 2^-122) is exact,
+      // the product with 2^a rounds.
+      const V fa = hn::BitCast(d, hn::And(bn, expBits));
+      const V fb = hn::BitCast(d, hn::Sub(heldConst(di, 254 << 23), hn::And(bd, expBits)));
+      q = hn::Mul(hn::Mul(q1, fb), fa);
     } else if constexpr (kF) {
       const V r0 = hn::ApproximateReciprocal(Dn);
       q = hn::Mul(N, hn::Mul(r0, hn::NegMulAdd(Dn, r0, hn::Set(d, 2.0f))));

@@ -53,32 +53,25 @@ HWY_INLINE V atan2PolyLa(D d, V s) {
   return hn::MulAdd(s, O, E);
 }
 
-// num / den by parts for normal operands with |num| <= den: the quotient
-// of the significands (both scaled into [1, 2), num's sign kept) from a
-// refined reciprocal, then scaled by 2^(exponent difference) with one
-// rounding (exact unless the quotient is subnormal). No intermediate value
-// overflows or underflows.
+// num / den by parts for normal operands with |num| <= den and den below
+// 2^123: the quotient of the significands (both scaled into [1, 2), num's
+// sign kept) from a refined reciprocal, then scaled by 2^-(den's exponent),
+// exact as 2^-122 ... 2^126 is, and by 2^(num's exponent), the one rounding
+// (exact unless the quotient is subnormal). No intermediate value overflows
+// or underflows.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V quotientByParts(D d, V num, V den) {
   const hn::RebindToSigned<D> di;
   using VI = hn::Vec<decltype(di)>;
   const VI bn = hn::BitCast(di, num), bd = hn::BitCast(di, den);
-  const VI frac = hn::Set(di, 0x007FFFFF), one = hn::Set(di, 0x3F800000);
-  const V md = hn::BitCast(d, hn::Or(hn::And(bd, frac), one));
-  const V mn = hn::BitCast(d, hn::Or(hn::And(bn, hn::Set(di, static_cast<int32_t>(0x807FFFFFu))), one));
-  const VI expMask = heldConst(di, 0xFF);
-  const VI e = hn::Sub(hn::And(hn::ShiftRight<23>(bn), expMask), hn::ShiftRight<23>(bd));
+  const VI one = heldConst(di, 0x3F800000), expBits = heldConst(di, 0x7F800000);
+  const V md = hn::BitCast(d, hn::Or(hn::And(bd, heldConst(di, 0x007FFFFF)), one));
+  const V mn = hn::BitCast(d, hn::Or(hn::And(bn, heldConst(di, static_cast<int32_t>(0x807FFFFFu))), one));
   const V r = rcpEstimate14(d, md);
   const V q0 = hn::Mul(mn, r);
   const V q = hn::MulAdd(r, hn::NegMulAdd(q0, md, mn), q0);
-  // 2^e in one multiplication while e >= -126; below, first by 2^(e + 126)
-  // (exact: the product stays normal) and then by 2^-126, the one rounding.
-  // Other lanes take the second factor 1, so only lanes whose quotient is
-  // subnormal compute one (subnormal results are slow).
-  const auto small = hn::Lt(e, heldConst(di, -126));
-  const VI first = hn::IfThenElse(small, hn::Add(e, heldConst(di, 126)), e);
-  const V t = hn::Mul(q, hn::BitCast(d, hn::ShiftLeft<23>(hn::Add(first, heldConst(di, 127)))));
-  return hn::Mul(t, hn::IfThenElse(hn::RebindMask(d, small), cf(d, 0x00800000u), hn::Set(d, 1.0f)));
+  const V scaleDen = hn::BitCast(d, hn::Sub(heldConst(di, 254 << 23), hn::And(bd, expBits)));
+  return hn::Mul(hn::Mul(q, scaleDen), hn::BitCast(d, hn::And(bn, expBits)));
 }
 
 // Cubic in s of the fast kernels: E0 + E1 s + E2 s^2 + E3 s^3.

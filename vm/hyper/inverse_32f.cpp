@@ -37,15 +37,22 @@ HWY_INLINE V lnPairs(D d, V Y, V Yl, V wl, V e31) {
   const auto ebits = hn::And(Yb, hn::Set(di, 0x7F800000));
   const V Ef = hn::Add(hn::ConvertTo(d, hn::ShiftRight<23>(Yb)), e31);
   const V m8 = hn::BitCast(d, hn::Or(hn::And(Yb, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3B800000)));
-  const V k = hn::Round(rcpEstimate14(d, m8));
+  const V kEst = rcpEstimate14(d, m8);
+  const V k = hn::Round(kEst);
   const V R = hn::Mul(hn::BitCast(d, hn::Sub(hn::Set(di, 0x7B000000), ebits)), k);
+  const auto j = log_tables::roundedIndex(d, kEst);
+  V Thi, Tlo;
+#if HWY_TARGET <= HWY_AVX3
   // Rows of four words from entry j on: the table ends in a zero pair, so
   // entry 128 can be read so too.
   const hn::RebindToUnsigned<D> du;
   hn::Vec<decltype(du)> row[4];
-  const auto j2 = hn::ShiftLeft<1>(hn::Sub(hn::ConvertTo(di, k), hn::Set(di, 128)));
-  trig::loadRows4(du, reinterpret_cast<const std::uint32_t*>(vslog_ha_table.pair), hn::BitCast(du, j2), row);
-  const V Thi = hn::BitCast(d, row[0]), Tlo = hn::BitCast(d, row[1]);
+  trig::loadRows4(du, reinterpret_cast<const std::uint32_t*>(vslog_ha_table.pair), hn::BitCast(du, hn::ShiftLeft<1>(j)), row);
+  Thi = hn::BitCast(d, row[0]);
+  Tlo = hn::BitCast(d, row[1]);
+#else
+  haPairs(d, j, Thi, Tlo);
+#endif
   const V th = hn::MulAdd(R, Y, hn::Set(d, -1.0f));
   const V q = hn::Mul(Yl, R);
   const V t = hn::Add(th, q);

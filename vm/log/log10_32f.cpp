@@ -13,12 +13,15 @@
 #include "vm/frame/kernel.h"
 #include "vm/log/kernels.h"
 #include "vm/log/ln_core.h"
+#include "vm/log/log_table_32f.h"
 
 namespace ovk::vm {
 namespace {
 
-constexpr std::uint32_t kLog10Table[112][2] = {
+// A zero pair after the last row lets every row be read as four words.
+alignas(64) constexpr std::uint32_t kLog10Table[113][2] = {
 #include "vm/log/log10_table.inc"
+    {0u, 0u},
 };
 
 constexpr float f32(std::uint32_t b) { return __builtin_bit_cast(float, b); }
@@ -63,10 +66,15 @@ struct Log10F : KernelTraits<float> {
       rc = hn::Mul(rc, hn::NegMulAdd(m, rc, hn::Set(d, 2.0f)));
       const V N = hn::Round(hn::Mul(c1, rc));
       const auto idx = hn::Sub(hn::ConvertTo(di, N), hn::Set(di, 111));
-      const auto idx2 = hn::Add(idx, idx);
       const float* tab = reinterpret_cast<const float*>(kLog10Table);
-      const V thi = hn::GatherIndex(d, tab, idx2);
-      const V tlo = hn::GatherIndex(d, tab, hn::Add(idx2, hn::Set(di, 1)));
+      V thi, tlo;
+#if HWY_TARGET <= HWY_AVX3
+      const auto idx2 = hn::Add(idx, idx);
+      thi = hn::GatherIndex(d, tab, idx2);
+      tlo = hn::GatherIndex(d, tab, hn::Add(idx2, hn::Set(di, 1)));
+#else
+      pairRows(d, tab, idx, thi, tlo);
+#endif
       const V E = hn::ConvertTo(d, hn::ShiftRight<23>(bx));
       const V u = hn::MulSub(N, m, c1);
       const V H0 = hn::MulAdd(E, l2hi, thi);

@@ -120,16 +120,21 @@ struct Log1p32K : KernelTraits<float> {
       const auto ebits = hn::And(spb, hn::Set(di, 0x7F800000));
       const V E = hn::ConvertTo(d, hn::ShiftRight<23>(ebits));
       const V sig = hn::BitCast(d, hn::Or(hn::And(spb, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3B800000)));
-      const V r = hn::Round(rcpEstimate14(d, sig));
+      const V rEst = rcpEstimate14(d, sig);
+      const V r = hn::Round(rEst);
       const V G = hn::Mul(hn::BitCast(d, hn::Sub(hn::Set(di, 0x7B000000), ebits)), r);
       const V Rhi = hn::MulAdd(G, sp, hn::Set(d, -1.0f));
       const V Rlo = hn::Mul(c, G);
       const V R = hn::Add(Rhi, Rlo);
       const V eR = hn::Sub(Rlo, hn::Sub(R, Rhi));
       special = highSpecial(d, x);
-      const auto idx = hn::IfThenZeroElse(hn::RebindMask(di, special), hn::Sub(hn::NearestInt(r), hn::Set(di, 128)));
+      const auto idx = hn::IfThenZeroElse(hn::RebindMask(di, special), log_tables::roundedIndex(d, rEst));
       V Thi, Tlo;
+#if HWY_TARGET <= HWY_AVX3
       gatherPairs(d, vslog_ha_table.pair, idx, Thi, Tlo);
+#else
+      haPairs(d, idx, Thi, Tlo);
+#endif
       const V H0 = hn::MulAdd(E, hn::Set(d, log_tables::kL2hi), Thi);
       const V L0 = hn::MulAdd(E, hn::Set(d, log_tables::kL2lo), Tlo);
       const V H = hn::Add(H0, R);

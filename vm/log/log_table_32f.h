@@ -8,7 +8,13 @@
 #ifndef OVK_VM_LOG_LOG_TABLE_32F_H
 #define OVK_VM_LOG_LOG_TABLE_32F_H
 
+#include <cstdint>
+
+#include <hwy/highway.h>
+
 namespace ovk::vm {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 namespace log_tables {
 
@@ -21,6 +27,16 @@ constexpr long double lnLd(long double y) {
     term *= z2;
   }
   return 2 * sum;
+}
+
+// The entry j = k - 128 for k = the reciprocal estimate e (about 128 ... 256)
+// rounded to nearest: the sum with 2^23 rounds e as Round does, and holds k
+// in its low bits. It is ready earlier than a conversion of the rounded
+// value.
+template <class D>
+HWY_INLINE hn::Vec<hn::RebindToSigned<D>> roundedIndex(D d, hn::Vec<D> e) {
+  const hn::RebindToSigned<D> di;
+  return hn::Sub(hn::BitCast(di, hn::Add(e, hn::Set(d, 0x1p23f))), hn::Set(di, 0x4B000000 + 128));
 }
 
 constexpr float kL2hi = 0.693145751953125f;          // 0x3F317200
@@ -59,6 +75,42 @@ static_assert(__builtin_bit_cast(unsigned, vslog_ha_table.pair[0]) == 0xC2AEAC38
                   __builtin_bit_cast(unsigned, vslog_ha_table.pair[256]) == 0xC2B00F1Cu &&
                   __builtin_bit_cast(unsigned, vslog_ha_table.pair[257]) == 0xB93E3E84u,
               "defining rows of the logarithm table");
+
+// Entries j of a table of float pairs (hi, lo) for the lanes of a 256-bit
+// vector, in (hi, lo); the two words after entry j must lie inside the
+// table too. Each lane's entry comes by one 128-bit load and the lanes are
+// transposed inside the blocks. The indices leave the vector as 64-bit
+// lanes, split by integer shifts, which costs less than 32-bit extractions
+// or a trip through memory; the whole lookup takes a little over half the
+// time of two gathers on the cores we run on.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE void pairRows(D d, const float* table, hn::Vec<hn::RebindToSigned<D>> j, V& hi, V& lo) {
+  static_assert(sizeof(V) == 32, "256-bit vectors");
+  const hn::Repartition<std::uint64_t, D> d64;
+  const hn::Half<decltype(d64)> h64;
+  const auto j64 = hn::BitCast(d64, hn::ShiftLeft<1>(j));
+  const auto jl = hn::LowerHalf(h64, j64), jh = hn::UpperHalf(h64, j64);
+  const std::uint64_t e[4] = {hn::GetLane(jl), hn::ExtractLane(jl, 1), hn::GetLane(jh), hn::ExtractLane(jh, 1)};
+  std::uint32_t at[8];
+  for (int i = 0; i < 4; ++i) {
+    at[2 * i] = static_cast<std::uint32_t>(e[i]);
+    at[2 * i + 1] = static_cast<std::uint32_t>(e[i] >> 32);
+  }
+  const hn::Full128<float> dq;
+  V a[4];
+  for (int i = 0; i < 4; ++i) a[i] = hn::Combine(d, hn::LoadU(dq, table + at[i + 4]), hn::LoadU(dq, table + at[i]));
+  // (h0 h1 l0 l1 | h4 h5 l4 l5) and (h2 h3 l2 l3 | h6 h7 l6 l7).
+  const V t0 = hn::InterleaveLower(a[0], a[1]), t1 = hn::InterleaveLower(a[2], a[3]);
+  hi = hn::BitCast(d, hn::InterleaveLower(hn::BitCast(d64, t0), hn::BitCast(d64, t1)));
+  lo = hn::BitCast(d, hn::InterleaveUpper(d64, hn::BitCast(d64, t0), hn::BitCast(d64, t1)));
+}
+
+// Entries j (0 ... 128) of the logarithm table (entry 128 too: the table
+// ends in a zero pair).
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE void haPairs(D d, hn::Vec<hn::RebindToSigned<D>> j, V& hi, V& lo) {
+  pairRows(d, vslog_ha_table.pair, j, hi, lo);
+}
 
 }  // namespace ovk::vm
 
