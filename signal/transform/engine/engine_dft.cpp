@@ -26,6 +26,7 @@
 #include "signal/transform/dft_real/prime_fact.h"
 #include "signal/transform/dft_small/dft_small.h"
 #include "signal/transform/dft_small/real_small.h"
+#include "signal/transform/engine/chirp_fft.h"
 #include "signal/transform/engine/dft_direct.h"
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/engine/prime_plan.h"
@@ -145,11 +146,8 @@ void chirpMul(const Cplx<T>* xc, const Cplx<T>* yc, Cplx<T>* dc, int n) {
   const T* x = reinterpret_cast<const T*>(xc);
   const T* y = reinterpret_cast<const T*>(yc);
   T* d = reinterpret_cast<T*>(dc);
-  const auto negRe = hn::OddEven(hn::Zero(t), hn::Set(t, T(-0.0)));
   auto mul = [&](int64_t i) {
-    const auto xv = hn::LoadU(t, x + 2 * i), yv = hn::LoadU(t, y + 2 * i);
-    const auto q = hn::Xor(hn::Mul(hn::DupOdd(xv), hn::Reverse2(t, yv)), negRe);
-    return hn::MulAdd(hn::DupEven(xv), yv, q);
+    return chirpProduct(t, hn::LoadU(t, x + 2 * i), hn::LoadU(t, y + 2 * i));
   };
   auto one = [&](int64_t from, int64_t to) {
     const T xr = loadAt(x, 2 * from), xi = loadAt(x, 2 * from + 1);
@@ -186,6 +184,13 @@ StatusCode bluesteinRun(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* 
   const auto* f = static_cast<const Cplx<T>*>(spec->filter);
   auto* a = reinterpret_cast<Cplx<T>*>(work);
   uint8_t* innerWork = work + sizeof(Cplx<T>) * size_t(L);
+  const EngineDftSpec* inner = spec->inner;
+  if (inner->pow2 && chirpFusedOrder<T>(inner->fft->order)) {
+    chirpConvolvePow2<T, kInv>(src, dst, n, inner->fft->order, c, f,
+                               static_cast<const T*>(inner->fft->twiddle), a,
+                               reinterpret_cast<Cplx<T>*>(innerWork));
+    return StatusOk;
+  }
   chirpMul<T, false>(c, src, a, n);
   std::memset(static_cast<void*>(a + n), 0, sizeof(Cplx<T>) * size_t(L - n));
   StatusCode st = dftComplex<T, false>(a, a, spec->inner, innerWork);
