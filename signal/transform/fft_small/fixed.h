@@ -478,17 +478,19 @@ inline void realFwd16(const float* u, const float* v, float* y) {
 }
 
 // Inverse networks from r0 = R0', rh = R(N/2)' and the doubled bins b
-// (Re1', Im1', ...): out[n] = N x[n].
-inline void realInv4(float r0, float rh, float re, float im, float* out) {
+// (Re1', Im1', ...): put(n, v) receives out[n] = N x[n].
+template <class Put>
+HWY_INLINE void realInv4(float r0, float rh, float re, float im, Put put) {
   const float s = r0 + rh, d = r0 - rh;
-  out[0] = s + re;
-  out[1] = d - im;
-  out[2] = s - re;
-  out[3] = d + im;
+  put(0, s + re);
+  put(1, d - im);
+  put(2, s - re);
+  put(3, d + im);
 }
-inline void realInv8(float r0, float rh, const float* b, float* out) {
+template <class Put>
+HWY_INLINE void realInv8(float r0, float rh, const float* b, Put put) {
   float e[4];
-  realInv4(r0, rh, b[2], b[3], e);
+  realInv4(r0, rh, b[2], b[3], [&](int n, float v) { e[n] = v; });
   // Odd part: o[n] = Re P_n + Re Q_n, o[n+2] = Im Q_n - Im P_n with
   // P_n = X1' e^(i pi n / 4), Q_n = X3' e^(3i pi n / 4), n = 0, 1.
   const C x1{b[0], b[1]}, x3{b[4], b[5]};
@@ -496,15 +498,18 @@ inline void realInv8(float r0, float rh, const float* b, float* out) {
   const float o[4] = {x1.re + x3.re, p1.re + q1.re, x3.im - x1.im, q1.im - p1.im};
   for (int n = 0; n < 4; ++n) {
     const float en = e[n], on = o[n];
-    out[n] = en + on;
-    out[n + 4] = en - on;
+    put(n, en + on);
+    put(n + 4, en - on);
   }
 }
-inline void realInv16(float r0, float rh, const float* b, float* out) {
+// The 16-point network writes out (any address) with four 128-bit stores,
+// each half of the sums built whole, so that no wide load reads narrower
+// stores on the stack.
+HWY_INLINE void realInv16(float r0, float rh, const float* b, float* out) {
   // Even part: the 8-point network of R0, R8, X2, X4, X6.
   const float be[6] = {b[2], b[3], b[6], b[7], b[10], b[11]};
   float e[8];
-  realInv8(r0, rh, be, e);
+  realInv8(r0, rh, be, [&](int n, float v) { e[n] = v; });
   // Odd part with G_n = X1' + i^n X5', H_n = X3' + i^n X7':
   // P_n = G_n e^(i pi n / 8), Q_n = H_n e^(3i pi n / 8), n = 0..3.
   const C x1{b[0], b[1]}, x3{b[4], b[5]}, x5{b[8], b[9]}, x7{b[12], b[13]};
@@ -521,10 +526,11 @@ inline void realInv16(float r0, float rh, const float* b, float* out) {
     o[n] = g[n].re + h[n].re;
     o[n + 4] = h[n].im - g[n].im;
   }
-  for (int n = 0; n < 8; ++n) {
-    const float en = e[n], on = o[n];
-    out[n] = en + on;
-    out[n + 8] = en - on;
+  const hn::FixedTag<float, 4> d4;
+  for (int h = 0; h < 2; ++h) {
+    const auto ev = hn::LoadU(d4, e + 4 * h), ov = hn::LoadU(d4, o + 4 * h);
+    hn::StoreU(hn::Add(ev, ov), d4, out + 4 * h);
+    hn::StoreU(hn::Sub(ev, ov), d4, out + 8 + 4 * h);
   }
 }
 
@@ -577,14 +583,16 @@ HWY_INLINE void realInv(const float* src, float* dst, float scale, bool scaled) 
   constexpr int N = 1 << kOrder;
   if constexpr (kOrder <= 4) {
     const float two = scaled ? 2.0f * scale : 2.0f;
-    float b[N - 2], out[N];
+    float b[N - 2];
     for (int i = 0; i < N - 2; ++i) b[i] = loadAt(src, i + 2) * two;
     const float s0 = loadAt(src, 0), s1 = loadAt(src, 1);
     const float r0 = scaled ? s0 * scale : s0, rh = scaled ? s1 * scale : s1;
-    if constexpr (kOrder == 2) realInv4(r0, rh, b[0], b[1], out);
-    else if constexpr (kOrder == 3) realInv8(r0, rh, b, out);
-    else realInv16(r0, rh, b, out);
-    std::memcpy(dst, out, sizeof out);
+    // Every input is read above, so the outputs go straight to dst (which may
+    // be src).
+    const auto put = [dst](int n, float v) { storeAt(dst, n, v); };
+    if constexpr (kOrder == 2) realInv4(r0, rh, b[0], b[1], put);
+    else if constexpr (kOrder == 3) realInv8(r0, rh, b, put);
+    else realInv16(r0, rh, b, dst);
   } else {
     static_assert(kOrder == 5, "orders 2 to 5");
     C x[16];
