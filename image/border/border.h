@@ -62,11 +62,65 @@ inline void putPixel(T* d, const T* s) {
   copyElems(d, s, kWritten);
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+using Bytes32 = hn::FixedTag<std::uint8_t, 32>;
+
+// The runs of a border row (the source row, the borders, whole top and
+// bottom rows) move inline in 32-byte vectors: a library call per run costs
+// about as much as a row's copy. A run of at least 32 bytes ends with one
+// vector ending at its last byte, over bytes already written with the same
+// values; shorter runs go bytewise. Source and destination are disjoint.
+inline void moveRun(const std::uint8_t* s, std::uint8_t* d, std::int64_t n) {
+  const Bytes32 d8;
+  if (n < 32) {
+    std::memcpy(d, s, static_cast<std::size_t>(n));
+    return;
+  }
+  // After the first vector the stores start at 32-byte boundaries, so no
+  // store crosses a cache line.
+  hn::StoreU(hn::LoadU(d8, s), d8, d);
+  std::int64_t i = 32 - static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(d) & 31);
+  for (; i + 128 <= n; i += 128) {
+    const auto v0 = hn::LoadU(d8, s + i), v1 = hn::LoadU(d8, s + i + 32);
+    const auto v2 = hn::LoadU(d8, s + i + 64), v3 = hn::LoadU(d8, s + i + 96);
+    hn::StoreU(v0, d8, d + i);
+    hn::StoreU(v1, d8, d + i + 32);
+    hn::StoreU(v2, d8, d + i + 64);
+    hn::StoreU(v3, d8, d + i + 96);
+  }
+  for (; i + 32 < n; i += 32) hn::StoreU(hn::LoadU(d8, s + i), d8, d + i);
+  hn::StoreU(hn::LoadU(d8, s + n - 32), d8, d + n - 32);
+}
+
+// n pixels of P bytes (P divides 32) set to the pixel, the same way: every
+// vector start is a whole number of pixels from d, so each vector holds the
+// pattern in phase.
+template <int P>
+inline void fillRun(std::uint8_t* d, const std::uint8_t* pixel, std::int64_t n) {
+  using U = std::conditional_t<P == 1, std::uint8_t,
+                               std::conditional_t<P == 2, std::uint16_t,
+                                                  std::conditional_t<P == 4, std::uint32_t, std::uint64_t>>>;
+  const Bytes32 d8;
+  U u;
+  std::memcpy(&u, pixel, P);
+  const auto v = hn::BitCast(d8, hn::Set(hn::Repartition<U, Bytes32>(), u));
+  const std::int64_t bytes = n * P;
+  if (bytes < 32) {
+    alignas(32) std::uint8_t run[32];
+    hn::Store(v, d8, run);
+    std::memcpy(d, run, static_cast<std::size_t>(bytes));
+    return;
+  }
+  for (std::int64_t i = 0; i + 32 < bytes; i += 32) hn::StoreU(v, d8, d + i);
+  hn::StoreU(v, d8, d + bytes - 32);
+}
+
 // Copies n pixels (all channels, or the colour channels of AC4 pixels).
 template <class T, int kElems, int kWritten>
 inline void copyPixels(const T* s, T* d, std::int64_t n) {
   if constexpr (kElems == kWritten)
-    std::memcpy(d, s, static_cast<std::size_t>(n) * kElems * sizeof(T));
+    moveRun(reinterpret_cast<const std::uint8_t*>(s), reinterpret_cast<std::uint8_t*>(d),
+            n * kElems * static_cast<std::int64_t>(sizeof(T)));
   else
     copyAC4Run(s, d, n);
 }
@@ -74,9 +128,11 @@ inline void copyPixels(const T* s, T* d, std::int64_t n) {
 // Fills n pixels with the value pixel.
 template <class T, int kElems, int kWritten>
 inline void fillRow(T* d, const T* value, std::int64_t n) {
-  if constexpr (kElems == kWritten)
-    fillPixels(reinterpret_cast<std::uint8_t*>(d), reinterpret_cast<const std::uint8_t*>(value),
-               kElems * sizeof(T), n);
+  constexpr int kP = kElems * static_cast<int>(sizeof(T));
+  if constexpr (kElems == kWritten && (kP == 1 || kP == 2 || kP == 4 || kP == 8))
+    fillRun<kP>(reinterpret_cast<std::uint8_t*>(d), reinterpret_cast<const std::uint8_t*>(value), n);
+  else if constexpr (kElems == kWritten)
+    fillPixels(reinterpret_cast<std::uint8_t*>(d), reinterpret_cast<const std::uint8_t*>(value), kP, n);
   else
     for (std::int64_t x = 0; x < n; ++x) putPixel<T, kWritten>(d + kElems * x, value);
 }
@@ -86,8 +142,6 @@ inline void fillRow(T* d, const T* value, std::int64_t n) {
 // size; the in-place constant borders write their top and bottom rows so.
 void setBand(const std::uint8_t* pixel, int pixelBytes, std::uint8_t* dst, std::int64_t step, std::int64_t width,
              std::int64_t height);
-
-namespace hn = hwy::HWY_NAMESPACE;
 
 // Mirror borders of pixels of P = 1, 2 or 4 bytes, 16 / P pixels at a time
 // while a single reflection covers the border: left pixel x is source pixel

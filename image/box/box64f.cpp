@@ -21,9 +21,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include <hwy/highway.h>
+
 #include "image/box/box64f.h"
 
 namespace ovk::image::box {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 namespace {
 
@@ -38,6 +42,17 @@ inline void st(Byte* p, std::int64_t i, double v) { std::memcpy(p + i * 8, &v, s
 
 enum class Path { kRowOnly, kRunning, kDirect3, kDirect5, kPairs };
 
+// out[j] lane r = in[r] lane j, for four vectors of four doubles.
+template <class D>
+HWY_INLINE void transpose(D d, const hn::Vec<D> (&in)[4], hn::Vec<D> (&out)[4]) {
+  const auto t0 = hn::InterleaveLower(d, in[0], in[1]), t1 = hn::InterleaveUpper(d, in[0], in[1]);
+  const auto t2 = hn::InterleaveLower(d, in[2], in[3]), t3 = hn::InterleaveUpper(d, in[2], in[3]);
+  out[0] = hn::ConcatLowerLower(d, t2, t0);
+  out[1] = hn::ConcatLowerLower(d, t3, t1);
+  out[2] = hn::ConcatUpperUpper(d, t2, t0);
+  out[3] = hn::ConcatUpperUpper(d, t3, t1);
+}
+
 constexpr int kChunk = 256;
 
 // Horizontal sums h[x] = s[x] + ... + s[x + mw - 1] of one window row,
@@ -50,6 +65,65 @@ class HorizontalSums {
       run_ = mw_ == 1 ? 0.0 : startSum();
     } else if (path_ == Path::kPairs) {
       for (int l = 0; l < 2 && l < w_; ++l) q_[l] = pairStart(l);
+    }
+  }
+
+  // The pair path of kRows window rows at once: row r's columns x0 ...
+  // x0 + n - 1 into h[r * kChunk ...]. Each row has two running sums (one per
+  // column parity) and each step of a sum is three dependent adds, so one row
+  // alone waits on add latency. Here the lanes are the rows: blocks of four
+  // columns are turned so that a vector holds one column of the four rows,
+  // and both parities' chains run in vectors. The sums are those of
+  // produce(), in the same order. x0 must be even.
+  static constexpr int kRows = 4;
+  static void producePairs(HorizontalSums* hs, double* h, int x0, int n) {
+    const hn::FixedTag<double, kRows> d;
+    using V = hn::Vec<decltype(d)>;
+    const int w = hs[0].w_, mw = hs[0].mw_;
+    auto rowPtr = [&](int r, std::int64_t col) { return reinterpret_cast<const double*>(hs[r].s_ + col * 8); };
+    auto laneSet = [&](double a0, double a1, double a2, double a3) {
+      alignas(32) const double t[kRows] = {a0, a1, a2, a3};
+      return hn::Load(d, t);
+    };
+    V qa = laneSet(hs[0].q_[0], hs[1].q_[0], hs[2].q_[0], hs[3].q_[0]);
+    V qb = laneSet(hs[0].q_[1], hs[1].q_[1], hs[2].q_[1], hs[3].q_[1]);
+    int i = 0;
+    // A block of columns c ... c + 3 reads s[c ... c + mw + 3] and moves both
+    // sums on while c + 5 < w.
+    if (n >= 4 && x0 + 5 < w) {
+      // e holds s[c + mw - 1] of the four rows.
+      V e = laneSet(hs[0].at(x0 + mw - 1), hs[1].at(x0 + mw - 1), hs[2].at(x0 + mw - 1), hs[3].at(x0 + mw - 1));
+      for (; i + 4 <= n && x0 + i + 5 < w; i += 4) {
+        const std::int64_t c = x0 + i;
+        V ec[kRows], pc[kRows];
+        V er[kRows], pr[kRows];
+        for (int r = 0; r < kRows; ++r) {
+          er[r] = hn::LoadU(d, rowPtr(r, c + mw));
+          pr[r] = hn::Add(hn::LoadU(d, rowPtr(r, c)), hn::LoadU(d, rowPtr(r, c + 1)));
+        }
+        transpose(d, er, ec);  // ec[j]: s[c + j + mw]
+        transpose(d, pr, pc);  // pc[j]: s[c + j] + s[c + j + 1]
+        V hv[kRows];
+        hv[0] = hn::Add(qa, e);
+        qa = hn::Sub(hn::Add(hv[0], ec[0]), pc[0]);
+        hv[1] = hn::Add(qb, ec[0]);
+        qb = hn::Sub(hn::Add(hv[1], ec[1]), pc[1]);
+        hv[2] = hn::Add(qa, ec[1]);
+        qa = hn::Sub(hn::Add(hv[2], ec[2]), pc[2]);
+        hv[3] = hn::Add(qb, ec[2]);
+        qb = hn::Sub(hn::Add(hv[3], ec[3]), pc[3]);
+        e = ec[3];
+        V out[kRows];
+        transpose(d, hv, out);
+        for (int r = 0; r < kRows; ++r) hn::StoreU(out[r], d, h + r * kChunk + i);
+      }
+    }
+    alignas(32) double ta[kRows], tb[kRows];
+    hn::Store(qa, d, ta);
+    hn::Store(qb, d, tb);
+    for (int r = 0; r < kRows; ++r) {
+      hs[r].q_[0] = ta[r], hs[r].q_[1] = tb[r];
+      if (i < n) hs[r].produce(h + r * kChunk + i, x0 + i, n - i);
     }
   }
 
@@ -104,6 +178,8 @@ class HorizontalSums {
   }
 
  private:
+  double at(std::int64_t i) const { return ld(s_, i); }
+
   // s[0] + ... + s[mw - 2] for mw >= 2. On the one-row path the inner terms
   // s[1 ...] go through sixteen, then four, partial sums.
   double startSum() const {
@@ -191,63 +267,38 @@ StatusCode filterBox64f(const double* pSrc, int srcStep, double* pDst, int dstSt
   Byte* dst0 = reinterpret_cast<Byte*>(pDst);
   auto dstRow = [&](std::int64_t r) { return dst0 + r * dstPitch; };
   const std::int64_t lastJ = std::int64_t{h} + mh - 2;
-  // Hands fn(row-local column, count, sums) the horizontal sums of window
-  // row j in chunks.
-  auto eachChunk = [&](std::int64_t j, auto&& fn) {
-    HorizontalSums hs(src0 + (j - anchor.y) * srcPitch, w, mw, path, path == Path::kPairs && j == lastJ);
-    double buf[kChunk];
-    for (int x0 = 0; x0 < w; x0 += kChunk) {
-      const int n = std::min(kChunk, w - x0);
-      hs.produce(buf, x0, n);
-      fn(x0, n, buf);
-    }
-  };
-
-  if (path == Path::kRowOnly) {
-    for (std::int64_t y = 0; y < h; ++y) {
-      Byte* d = dstRow(y);
-      eachChunk(y, [&](int x0, int n, const double* hv) {
-        for (int i = 0; i < n; ++i) st(d, x0 + i, f * hv[i]);
-      });
-    }
-    return StatusOk;
-  }
-
   const std::int64_t k = std::min(mh, h);
   Byte* acc = dstRow(k - 1);
-  // The first mh - 1 window rows: their sums kept in rows 0 ... k - 2, their
-  // total accumulated in row k - 1.
-  {
-    Byte* d = dstRow(0);
-    eachChunk(0, [&](int x0, int n, const double* hv) {
+  Byte* run = dstRow(h - 1);
+  // Takes the horizontal sums hv of window row j for columns x0 ... x0 + n - 1.
+  // Every step is per column, so a column only needs its rows in order.
+  //  - Rows 0 ... mh - 2: their sums kept in rows 0 ... k - 2, their total
+  //    accumulated in row k - 1.
+  //  - While the ring moves down (r = j - mh + 1 < h - mh): row r leaves, its
+  //    slot takes the mean, the entering sum is kept in row r + mh - 1 and the
+  //    running sum moves on to row r + mh.
+  //  - Then the running sum stays in the last row.
+  auto consume = [&](std::int64_t j, int x0, int n, const double* hv) {
+    if (j == 0) {
+      Byte* d = dstRow(0);
       for (int i = 0; i < n; ++i) {
         st(d, x0 + i, hv[i]);
         st(acc, x0 + i, hv[i]);
       }
-    });
-  }
-  for (std::int64_t j = 1; j <= k - 2; ++j) {
-    Byte* d = dstRow(j);
-    eachChunk(j, [&](int x0, int n, const double* hv) {
+    } else if (j <= k - 2) {
+      Byte* d = dstRow(j);
       for (int i = 0; i < n; ++i) {
         st(d, x0 + i, hv[i]);
         st(acc, x0 + i, ld(acc, x0 + i) + hv[i]);
       }
-    });
-  }
-  for (std::int64_t j = std::max<std::int64_t>(1, k - 1); j <= std::int64_t{mh} - 2; ++j) {
-    eachChunk(j, [&](int x0, int n, const double* hv) {
+    } else if (j <= std::int64_t{mh} - 2) {
       for (int i = 0; i < n; ++i) st(acc, x0 + i, ld(acc, x0 + i) + hv[i]);
-    });
-  }
-  // While the ring moves down: row r leaves, its slot takes the mean, the
-  // entering sum is kept in row r + mh - 1 and the running sum moves on to
-  // row r + mh.
-  for (std::int64_t r = 0; r < std::int64_t{h} - mh; ++r) {
-    Byte* out = dstRow(r);
-    Byte* keep = dstRow(r + mh - 1);
-    Byte* next = dstRow(r + mh);
-    eachChunk(r + mh - 1, [&](int x0, int n, const double* hv) {
+    } else if (j == lastJ) {
+      for (int i = 0; i < n; ++i) st(run, x0 + i, f * (ld(run, x0 + i) + hv[i]));
+    } else if (const std::int64_t r = j - mh + 1; r < std::int64_t{h} - mh) {
+      Byte* out = dstRow(r);
+      Byte* keep = dstRow(r + mh - 1);
+      Byte* next = dstRow(r + mh);
       for (int i = 0; i < n; ++i) {
         const std::int64_t x = x0 + i;
         const double t = ld(keep, x) + hv[i];
@@ -256,13 +307,8 @@ StatusCode filterBox64f(const double* pSrc, int srcStep, double* pDst, int dstSt
         st(keep, x, hv[i]);
         st(next, x, t - hr);
       }
-    });
-  }
-  // The running sum stays in the last row.
-  Byte* run = dstRow(h - 1);
-  for (std::int64_t r = std::max<std::int64_t>(0, std::int64_t{h} - mh); r <= std::int64_t{h} - 2; ++r) {
-    Byte* out = dstRow(r);
-    eachChunk(r + mh - 1, [&](int x0, int n, const double* hv) {
+    } else {
+      Byte* out = dstRow(r);
       for (int i = 0; i < n; ++i) {
         const std::int64_t x = x0 + i;
         const double t = ld(run, x) + hv[i];
@@ -270,11 +316,48 @@ StatusCode filterBox64f(const double* pSrc, int srcStep, double* pDst, int dstSt
         st(out, x, f * t);
         st(run, x, t - hr);
       }
-    });
+    }
+  };
+  auto rowSums = [&](std::int64_t j) {
+    return HorizontalSums(src0 + (j - anchor.y) * srcPitch, w, mw, path, path == Path::kPairs && j == lastJ);
+  };
+
+  if (path == Path::kRowOnly) {
+    for (std::int64_t y = 0; y < h; ++y) {
+      Byte* d = dstRow(y);
+      HorizontalSums hs = rowSums(y);
+      double buf[kChunk];
+      for (int x0 = 0; x0 < w; x0 += kChunk) {
+        const int n = std::min(kChunk, w - x0);
+        hs.produce(buf, x0, n);
+        for (int i = 0; i < n; ++i) st(d, x0 + i, f * buf[i]);
+      }
+    }
+    return StatusOk;
   }
-  eachChunk(lastJ, [&](int x0, int n, const double* hv) {
-    for (int i = 0; i < n; ++i) st(run, x0 + i, f * (ld(run, x0 + i) + hv[i]));
-  });
+
+  constexpr int kRows = HorizontalSums::kRows;
+  for (std::int64_t j = 0; j <= lastJ;) {
+    if (path == Path::kPairs && j + kRows <= lastJ) {
+      HorizontalSums hs[kRows] = {rowSums(j), rowSums(j + 1), rowSums(j + 2), rowSums(j + 3)};
+      double buf[kRows * kChunk];
+      for (int x0 = 0; x0 < w; x0 += kChunk) {
+        const int n = std::min(kChunk, w - x0);
+        HorizontalSums::producePairs(hs, buf, x0, n);
+        for (int r = 0; r < kRows; ++r) consume(j + r, x0, n, buf + r * kChunk);
+      }
+      j += kRows;
+    } else {
+      HorizontalSums hs = rowSums(j);
+      double buf[kChunk];
+      for (int x0 = 0; x0 < w; x0 += kChunk) {
+        const int n = std::min(kChunk, w - x0);
+        hs.produce(buf, x0, n);
+        consume(j, x0, n, buf);
+      }
+      ++j;
+    }
+  }
   return StatusOk;
 }
 
