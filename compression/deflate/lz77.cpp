@@ -54,20 +54,6 @@ struct Coder {
     head[h] = static_cast<std::int32_t>(p);
     return prev;
   }
-  // Asks for what the next positions will read while the current one is
-  // searched: the head entry of p + 1, and for p the chain entry and the
-  // bytes of the candidate its head holds now (which entering the current
-  // position may still change; a prefetch is only a hint). Positions below
-  // bound have their four bytes in the input.
-  void prefetchAhead(std::int64_t p, std::int64_t bound) const {
-    if (p + 1 < bound) __builtin_prefetch(head + hash4(at(p + 1), hmask), 1);
-    if (p < bound) {
-      const std::int32_t cand = head[hash4(at(p), hmask)];
-      const std::int64_t q = usable(p, cand) ? cand : p;
-      __builtin_prefetch(chain + (static_cast<std::uint32_t>(q) & wmask));
-      __builtin_prefetch(at(q));
-    }
-  }
   void enterRange(std::int64_t from, std::int64_t last) {
     for (std::int64_t q = from; q <= last; ++q) enter(q);
   }
@@ -217,7 +203,6 @@ void greedy(Coder& coder, std::int64_t& pos, std::int64_t bound, const SearchRul
   // counters and sizes and force their reload after every entry.
   Coder c = coder;
   while (pos < bound && c.count < c.capacity) {
-    c.prefetchAhead(pos + 1, bound);
     const std::int32_t cand = c.enter(pos);
     const Found f = search(c, pos, cand, r, 3);
     if (f.len < 4) {
@@ -270,7 +255,6 @@ struct Pending {
 void lazy(Coder& coder, std::int64_t& pos, std::int64_t bound, const DeflateMatchParams& m, Pending& pd, bool tail) {
   Coder c = coder;  // as in greedy
   while (pos < bound && c.count + 1 < c.capacity) {
-    c.prefetchAhead(pos + 1, bound);
     const std::uint32_t maxL =
         tail ? static_cast<std::uint32_t>(std::min<std::int64_t>(c.end - 3 - pos, 258)) : 258u;
     const std::int32_t cand = c.enter(pos);

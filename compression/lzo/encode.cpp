@@ -58,7 +58,10 @@ StatusCode standardPhase(const std::uint8_t* src, const std::uint8_t** ppSrcPos,
       tableSet32(table, h, static_cast<std::uint32_t>(p));
       if (c != 0 && c < p && p - c <= 49151 && load32(src + c) == load32(src + p) && limit - p >= 4) {
         const std::uint64_t len = extendMatch(src + c, src + p, 4, limit - p);
-        if (p > ii && !putLiterals(o, mark, src + ii, p - ii)) return StatusOutputFull;
+        // Unchecked, every run may spill: p < limit leaves 13 source bytes
+        // after it, and the match, the last run of 13 or more bytes and the
+        // end marker all follow it inside the proven room.
+        if (p > ii && !putLiterals<kChecked, !kChecked>(o, mark, src + ii, p - ii)) return StatusOutputFull;
         if (!putMatch(o, mark, len, static_cast<std::uint32_t>(p - c))) return StatusOutputFull;
         p += len;
         ii = p;

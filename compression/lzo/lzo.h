@@ -64,7 +64,10 @@ bool putExtension(OutCursor<kChecked>& o, std::uint64_t v) {
 inline std::uint64_t extensionBytes(std::uint64_t v) { return (v - 1) / 255 + 1; }
 
 // Literal run of n >= 1 bytes in front of a match (never the first-run form).
-template <bool kChecked>
+// With kSpill the caller guarantees that 7 source bytes follow the run and
+// that more than 7 output bytes are written after it: a run of up to 8 bytes
+// is then one 8-byte move whose excess the following output overwrites.
+template <bool kChecked, bool kSpill = false>
 [[gnu::always_inline]] inline bool putLiterals(OutCursor<kChecked>& o, std::uint8_t* mark, const std::uint8_t* lit, std::uint64_t n) {
   if (n <= 3 && mark != nullptr) {
     if (!o.room(n)) return false;
@@ -77,7 +80,11 @@ template <bool kChecked>
     *o.op++ = 0;
     putExtension(o, n - 18);
   }
-  std::memcpy(o.op, lit, n);
+  if (kSpill && n <= 8) {
+    std::memcpy(o.op, lit, 8);
+  } else {
+    std::memcpy(o.op, lit, n);
+  }
   o.op += n;
   return true;
 }
