@@ -157,6 +157,35 @@ inline void loadGroupF(const float* s, int count, VF8& r, VF8& g, VF8& b) {
     for (int c = 0; c < 3; ++c) t[c][j] = ovk::load<float>(s + kCh * j + c);
   r = hn::Load(df, t[0]), g = hn::Load(df, t[1]), b = hn::Load(df, t[2]);
 }
+#if HWY_TARGET == HWY_AVX2
+// Eight four-float pixels, floats 0-2 of each: the (x, y) pair of a pixel is
+// the low or high half of one of four 128-bit blocks of interleaved x and y
+// (an 8-byte store of either half), z one lane of z (a 4-byte store), so
+// the pixels need 5 shuffles where whole (x, y, z, z) blocks need 24 (the
+// same two stores a pixel). The fourth float is neither read nor written;
+// the lines are prefetched as storeThreeOfFour does.
+inline void storeThreeFloats(float* d, VF8 x, VF8 y, VF8 z) {
+  const __m256 lo = _mm256_unpacklo_ps(x.raw, y.raw), hi = _mm256_unpackhi_ps(x.raw, y.raw);
+  // Pixels (0, 1), (2, 3), (4, 5), (6, 7).
+  const __m128 xy[4] = {_mm256_castps256_ps128(lo), _mm256_castps256_ps128(hi), _mm256_extractf128_ps(lo, 1),
+                        _mm256_extractf128_ps(hi, 1)};
+  const __m128 zq[2] = {_mm256_castps256_ps128(z.raw), _mm256_extractf128_ps(z.raw, 1)};
+  auto* q = reinterpret_cast<std::uint8_t*>(d);
+  for (int k = 0; k < 4; ++k) simd::prefetchStoreAhead(q + 32 * k);
+  for (int k = 0; k < 4; ++k) {
+    std::uint8_t* r = q + 32 * k;
+    _mm_storel_pi(reinterpret_cast<__m64*>(r), xy[k]);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(r + 16), xy[k]);
+  }
+  for (int h = 0; h < 2; ++h) {
+    std::uint8_t* r = q + 64 * h + 8;
+    ovk::store<float>(r, _mm_cvtss_f32(zq[h]));
+    ovk::store<int>(r + 16, _mm_extract_ps(zq[h], 1));
+    ovk::store<int>(r + 32, _mm_extract_ps(zq[h], 2));
+    ovk::store<int>(r + 48, _mm_extract_ps(zq[h], 3));
+  }
+}
+#endif
 template <int kCh>
 inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
   const DF8 df;
@@ -164,6 +193,10 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
     if constexpr (kCh == 3) {
       hn::StoreInterleaved3(x, y, z, df, d);
     } else {
+#if HWY_TARGET == HWY_AVX2
+      storeThreeFloats(d, x, y, z);
+      return;
+#endif
       // Pixels 0-3 of each 128-bit half as (x, y, z, z) blocks, stored
       // without their fourth float.
       const hn::Repartition<double, DF8> dd;

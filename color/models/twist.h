@@ -443,9 +443,13 @@ void twistRow(const T* s, T* d, int w, const Matrix& k) {
         for (int ch = 0; ch < 3; ++ch) q[ch][g] = fromF<T>(out3(kv, ch, s0, s1, s2));
       }
       const auto o0 = joinGroups<T>(q[0]), o1 = joinGroups<T>(q[1]), o2 = joinGroups<T>(q[2]);
-      if constexpr (kCh == 3)
+      if constexpr (kCh == 3) {
         hn::StoreInterleaved3(o0, o1, o2, dw, d + 3 * i);
-      else {
+#if HWY_TARGET == HWY_AVX2
+      } else if constexpr (std::is_same_v<T, float>) {
+        storeThreeFloats(d + 4 * i, o0, o1, o2);
+#endif
+      } else {
         alignas(64) T out[4 * 32];
         hn::StoreInterleaved4(o0, o1, o2, e, dw, out);
         storeThree(out, d + 4 * i, nw);
