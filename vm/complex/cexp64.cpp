@@ -22,6 +22,7 @@
 #include "vm/complex/scalar.h"
 #include "vm/exp/scalar_exp.h"
 #include "vm/frame/bits.h"
+#include "vm/frame/rows.h"
 #include "vm/trig/sincos_data.h"
 
 namespace ovk::vm {
@@ -96,8 +97,9 @@ struct ExpHA64 {
     const auto bx = hn::BitCast(du, sx);
     const auto j2 = hn::BitCast(di, hn::ShiftLeft<1>(hn::And(bx, hn::Set(du, 63))));
     const std::uint64_t* et = &_fmzdExpHATab.tab[0].hi;
-    const V hi = hn::BitCast(d, hn::GatherIndex(du, et, j2));
-    const V rel = hn::BitCast(d, hn::GatherIndex(du, et + 1, j2));
+    hn::Vec<DU> whi, wrel;
+    loadPairs(du, et, j2, whi, wrel);
+    const V hi = hn::BitCast(d, whi), rel = hn::BitCast(d, wrel);
     const V q = hn::Mul(hn::Add(rel, p), hi);
     const V E = hn::Add(hi, q);
     const V eh = split(E, kSplit27);

@@ -14,6 +14,7 @@
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
 #include "vm/frame/lanes.h"
+#include "vm/frame/rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -119,8 +120,9 @@ struct ErfInv64K : KernelTraits<double> {
     const V x0 = hn::IfThenElse(big, hn::Sub(one, gb), gb);
     const V dd = hn::Sub(a, x0);
     const auto at = hn::ShiftRight<3>(o);  // word index of the entry
-    const auto w0 = hn::GatherIndex(du, kTab, at);
-    const V e0 = hn::BitCast(d, hn::GatherIndex(du, kTab + 1, at));
+    hn::Vec<decltype(du)> w0, w1;
+    loadPairs(du, kTab, at, w0, w1);
+    const V e0 = hn::BitCast(d, w1);
     const V t = hn::Mul(dd, e0);
     V y0, ylo;
     if constexpr (kPacked) {
