@@ -24,6 +24,7 @@
 #include "vm/frame/bits.h"
 #include "vm/frame/rows.h"
 #include "vm/trig/sincos_data.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -62,11 +63,13 @@ HWY_INLINE Entry entry(hn::Vec<DU> idx) {
   const DU du;
   const DI di;
   const auto base = hn::BitCast(di, hn::ShiftLeft<2>(idx));
+  hn::Vec<DU> w[4];
+  trig::loadRows4(du, kSinCosHA.data(), hn::BitCast(du, base), w);
   Entry e;
-  e.cl = hn::BitCast(d, hn::GatherIndex(du, kSinCosHA.data(), base));
-  e.sh = hn::BitCast(d, hn::GatherIndex(du, kSinCosHA.data() + 1, base));
-  e.sl = hn::BitCast(d, hn::GatherIndex(du, kSinCosHA.data() + 2, base));
-  e.ch = hn::BitCast(d, hn::GatherIndex(du, kSinCosHA.data() + 3, base));
+  e.cl = hn::BitCast(d, w[0]);
+  e.sh = hn::BitCast(d, w[1]);
+  e.sl = hn::BitCast(d, w[2]);
+  e.ch = hn::BitCast(d, w[3]);
   return e;
 }
 
