@@ -26,6 +26,7 @@
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
 #include "vm/frame/lanes.h"
+#include "vm/frame/rows.h"
 #include "vm/root/estimate.h"
 
 namespace ovk::vm {
@@ -136,7 +137,7 @@ struct AtanDK : KernelTraits<double> {
       // round(4a) for a below 7.875; beyond, the entry is replaced (or a NaN
       // passes through the sum).
       const auto idx = hn::And(hn::BitCast(di, v), hn::Set(di, 31));
-      V h = hn::BitCast(d, hn::GatherIndex(di, reinterpret_cast<const std::int64_t*>(kAtanQuarters), idx));
+      V h = hn::BitCast(d, loadLanes(di, reinterpret_cast<const std::int64_t*>(kAtanQuarters), idx));
       V num = hn::Sub(a, c);
       V den = hn::MulAdd(c, a, one);
       const auto large = hn::Ge(a, cd(d, 0x401F800000000000ull));  // 7.875

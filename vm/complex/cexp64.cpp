@@ -22,7 +22,9 @@
 #include "vm/complex/scalar.h"
 #include "vm/exp/scalar_exp.h"
 #include "vm/frame/bits.h"
+#include "vm/frame/rows.h"
 #include "vm/trig/sincos_data.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -61,11 +63,13 @@ HWY_INLINE Entry entry(hn::Vec<DU> idx) {
   const DU du;
   const DI di;
   const auto base = hn::BitCast(di, hn::ShiftLeft<2>(idx));
+  hn::Vec<DU> w[4];
+  trig::loadRows4(du, kSinCosHA.data(), hn::BitCast(du, base), w);
   Entry e;
-  e.cl = hn::BitCast(d, hn::GatherIndex(du, kSinCosHA.data(), base));
-  e.sh = hn::BitCast(d, hn::GatherIndex(du, kSinCosHA.data() + 1, base));
-  e.sl = hn::BitCast(d, hn::GatherIndex(du, kSinCosHA.data() + 2, base));
-  e.ch = hn::BitCast(d, hn::GatherIndex(du, kSinCosHA.data() + 3, base));
+  e.cl = hn::BitCast(d, w[0]);
+  e.sh = hn::BitCast(d, w[1]);
+  e.sl = hn::BitCast(d, w[2]);
+  e.ch = hn::BitCast(d, w[3]);
   return e;
 }
 
@@ -96,8 +100,9 @@ struct ExpHA64 {
     const auto bx = hn::BitCast(du, sx);
     const auto j2 = hn::BitCast(di, hn::ShiftLeft<1>(hn::And(bx, hn::Set(du, 63))));
     const std::uint64_t* et = &_fmzdExpHATab.tab[0].hi;
-    const V hi = hn::BitCast(d, hn::GatherIndex(du, et, j2));
-    const V rel = hn::BitCast(d, hn::GatherIndex(du, et + 1, j2));
+    hn::Vec<DU> whi, wrel;
+    loadPairs(du, et, j2, whi, wrel);
+    const V hi = hn::BitCast(d, whi), rel = hn::BitCast(d, wrel);
     const V q = hn::Mul(hn::Add(rel, p), hi);
     const V E = hn::Add(hi, q);
     const V eh = split(E, kSplit27);

@@ -25,6 +25,7 @@
 #include "vm/complex/xl.h"
 #include "vm/frame/bits.h"
 #include "vm/frame/lanes.h"
+#include "vm/frame/rows.h"
 #include "vm/hyper/half_exp.h"
 #include "vm/trig/turn_table.h"
 
@@ -82,7 +83,8 @@ HWY_INLINE V expPart(V x) {
   const V p = hn::MulAdd(q, hn::Mul(r, r), r);
   const auto j2 = hn::BitCast(di, hn::ShiftLeft<1>(hn::And(bs, hn::Set(du, 63))));
   const double* t = &hyper::kCoutTab[0][0];
-  const V hi = hn::GatherIndex(d, t, j2), lo = hn::GatherIndex(d, t + 1, j2);
+  V hi, lo;
+  loadPairs(d, t, j2, hi, lo);
   const V e = hn::Add(hn::MulAdd(hi, p, lo), hi);
   // floor(N/64) 2^52 from the encoding of s: its bits above the index, the
   // exponent field of s shifted out.

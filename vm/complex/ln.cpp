@@ -22,6 +22,7 @@
 #include "vm/frame/bits.h"
 #include "vm/frame/fpstate.h"
 #include "vm/frame/lanes.h"
+#include "vm/frame/rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -384,8 +385,8 @@ HWY_INLINE V lnNormEpV(V A, V B) {
   const V g = fromBitsV(hn::Add(hn::Set(di, 0x3FF0000000000000ll), hn::ShiftLeft<44>(j)));  // 1 + j/256
   const VI row = hn::Add(j, j);
   const double* tab = &kZlnEpTab[0][0];
-  const V tj = hn::GatherIndex(D(), tab, row);
-  const V rj = hn::GatherIndex(D(), tab + 1, row);
+  V tj, rj;
+  loadPairs(D(), tab, row, tj, rj);
   const V R = hn::Mul(hn::Sub(sp.M, g), rj);
   const V q = hn::MulAdd(hn::MulAdd(setV(0.33333405002209304), R, setV(-0.5000007166884665)), R, setV(0.9999999999997261));
   const V table = hn::MulAdd(R, q, hn::MulAdd(sp.E, setV(0.6931471805599453), tj));

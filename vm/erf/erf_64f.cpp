@@ -12,6 +12,7 @@
 
 #include "vm/erf/kernels.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -71,8 +72,8 @@ struct Erf64HaK : KernelTraits<double> {
     E = hn::MulAdd(E, t, dBits(d, 0xBFF20DD750429B6Dull));
     E = hn::MulAdd(E, t, dBits(d, 0x3FC06EBA8214DB69ull));
     const V P = hn::MulAdd(r2, Z, E);
-    const auto w0 = hn::GatherIndex(du, kErf64HaTab, at);
-    const auto w1 = hn::GatherIndex(du, kErf64HaTab + 1, at);
+    hn::Vec<decltype(du)> w0, w1;
+    loadPairs(du, kErf64HaTab, at, w0, w1);
     const V ax = hn::Abs(x);
     V hi = hn::BitCast(d, hn::And(w0, hn::Set(du, 0x007FFFFFFFFFFFFFull)));
     hi = hn::IfThenElse(hn::IsNaN(ax), ax, hn::Min(hi, ax));  // passes a NaN on
@@ -96,8 +97,9 @@ HWY_INLINE V plainFinish(D d, V x, V r, V P, hn::Vec<hn::RebindToSigned<D>> at) 
   const V ax = hn::Abs(x);
   const V rm = hn::IfThenElse(hn::IsNaN(ax), ax, hn::Min(r, ax));
   const V rs = hn::Xor(rm, sign);  // r times the sign of x
-  const V t0 = hn::BitCast(d, hn::GatherIndex(du, kErf64LaTab, at));
-  const V t1 = hn::BitCast(d, hn::GatherIndex(du, kErf64LaTab + 1, at));
+  hn::Vec<decltype(du)> w0, w1;
+  loadPairs(du, kErf64LaTab, at, w0, w1);
+  const V t0 = hn::BitCast(d, w0), t1 = hn::BitCast(d, w1);
   const V u = hn::Mul(t1, rs);
   const V v = hn::MulAdd(u, P, u);
   const V res = hn::Add(v, hn::Or(t0, sign));

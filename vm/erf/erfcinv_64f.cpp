@@ -18,6 +18,7 @@
 #include "vm/erf/nodes.h"
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -234,9 +235,27 @@ struct Inverse64K : KernelTraits<double> {
   }
 };
 
-template <class D>
-HWY_INLINE hn::Vec<D> word(D d, const std::uint64_t* tab, hn::Vec<hn::RebindToSigned<D>> at, int k) {
-  return hn::BitCast(d, hn::GatherIndex(hn::RebindToUnsigned<D>(), tab + k, at));
+// Words kW .. kN - 1 of every lane's row, four at a time (the last four of
+// the row for a remainder, so that no read passes the row's end).
+template <int kW, int kN, class D, class DU, class V = hn::Vec<D>>
+HWY_INLINE void rowWordsFrom(D d, DU du, const trig::TableRows<DU>& rows, V* out) {
+  if constexpr (kW < kN) {
+    constexpr int kAt = kW + 4 <= kN ? kW : kN - 4;
+    hn::Vec<DU> w[4];
+    rows.template read<kAt>(du, w);
+    for (int j = kW - kAt; j < 4; ++j) out[kAt + j] = hn::BitCast(d, w[j]);
+    rowWordsFrom<kAt + 4, kN>(d, du, rows, out);
+  }
+}
+
+// The kN words of every lane's row from its first word at.
+template <int kN, class D, class V = hn::Vec<D>>
+HWY_INLINE void rowWords(D d, const std::uint64_t* tab, hn::Vec<hn::RebindToSigned<D>> at, V* out) {
+  static_assert(kN >= 4, "rows of four words or more");
+  using DU = hn::RebindToUnsigned<D>;
+  const DU du;
+  const trig::TableRows<DU> rows(du, tab, hn::BitCast(du, at));
+  rowWordsFrom<0, kN>(d, du, rows, out);
 }
 
 // High accuracy: the constant and linear terms as a 26-bit head H plus the
@@ -248,10 +267,12 @@ struct InverseHaK : P {
     const hn::RebindToUnsigned<D> du;
     const auto pc = P::piece(d, x, special);
     const V t = pc.t;
-    V Q = word(d, kTab, pc.at, 14);
-    for (int k = 13; k >= 0; --k) Q = hn::MulAdd(Q, t, word(d, kTab, pc.at, k));
-    const V H0 = word(d, kTab, pc.at, 15);
-    const V H1 = word(d, kTab, pc.at, 16);
+    V w[17];
+    rowWords<17>(d, kTab, pc.at, w);
+    V Q = w[14];
+    for (int k = 13; k >= 0; --k) Q = hn::MulAdd(Q, t, w[k]);
+    const V H0 = w[15];
+    const V H1 = w[16];
     const auto cut = hn::Set(du, 0xFFFFFFFFF8000000ull);
     const V H = hn::BitCast(d, hn::And(hn::BitCast(du, hn::MulAdd(t, H1, H0)), cut));
     const V G = hn::Add(hn::MulAdd(t, H1, hn::Sub(H0, H)), Q);
@@ -268,8 +289,10 @@ struct InversePlainK : P {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const auto pc = P::piece(d, x, special);
-    V p = word(d, kTab, pc.at, kDeg);
-    for (int k = kDeg - 1; k >= 0; --k) p = hn::MulAdd(p, pc.t, word(d, kTab, pc.at, k));
+    V w[kDeg + 1];
+    rowWords<kDeg + 1>(d, kTab, pc.at, w);
+    V p = w[kDeg];
+    for (int k = kDeg - 1; k >= 0; --k) p = hn::MulAdd(p, pc.t, w[k]);
     return hn::Mul(p, hn::Sub(pc.v, hn::Set(d, 1.0)));
   }
 };

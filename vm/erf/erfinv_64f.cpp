@@ -14,6 +14,8 @@
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
 #include "vm/frame/lanes.h"
+#include "vm/frame/rows.h"
+#include "vm/trig/sincos_rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -119,8 +121,9 @@ struct ErfInv64K : KernelTraits<double> {
     const V x0 = hn::IfThenElse(big, hn::Sub(one, gb), gb);
     const V dd = hn::Sub(a, x0);
     const auto at = hn::ShiftRight<3>(o);  // word index of the entry
-    const auto w0 = hn::GatherIndex(du, kTab, at);
-    const V e0 = hn::BitCast(d, hn::GatherIndex(du, kTab + 1, at));
+    hn::Vec<decltype(du)> w0, w1;
+    loadPairs(du, kTab, at, w0, w1);
+    const V e0 = hn::BitCast(d, w1);
     const V t = hn::Mul(dd, e0);
     V y0, ylo;
     if constexpr (kPacked) {
@@ -190,10 +193,10 @@ struct ErfInv64EpK : KernelTraits<double> {
     const V c = hn::BitCast(d, hn::Or(b, hn::Set(du, 0x0000800000000000ull)));
     const V dd = hn::Sub(w, c);
     const auto at = hn::ShiftLeft<2>(k);
-    const V c0 = hn::BitCast(d, hn::GatherIndex(du, kErfInv64EpTab, at));
-    const V c1 = hn::BitCast(d, hn::GatherIndex(du, kErfInv64EpTab + 1, at));
-    const V c2 = hn::BitCast(d, hn::GatherIndex(du, kErfInv64EpTab + 2, at));
-    const V c3 = hn::BitCast(d, hn::GatherIndex(du, kErfInv64EpTab + 3, at));
+    hn::Vec<decltype(du)> row[4];
+    trig::loadRows4(du, kErfInv64EpTab, hn::BitCast(du, at), row);
+    const V c0 = hn::BitCast(d, row[0]), c1 = hn::BitCast(d, row[1]), c2 = hn::BitCast(d, row[2]),
+            c3 = hn::BitCast(d, row[3]);
     V p = hn::MulAdd(dd, c0, c1);
     p = hn::MulAdd(dd, p, c2);
     p = hn::MulAdd(dd, p, c3);
