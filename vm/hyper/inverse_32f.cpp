@@ -28,14 +28,16 @@ HWY_INLINE hn::Vec<D> keepBits(D d, hn::Vec<D> v, std::uint32_t mask) {
   return hn::And(v, setBits(d, mask));
 }
 
-// ln(Y + Yl + wl) + e31 ln 2 with the pair table (e31 is 0 or 31; Y > 0
-// with at most 16 significant bits, or within 2^-12 of 1).
-template <class D, class V = hn::Vec<D>>
+// ln(Y + Yl + wl) + e31 ln 2 with the pair table (e31 is 0 or 31, and
+// taken as 0 without kE31; Y > 0 with at most 16 significant bits, or
+// within 2^-12 of 1).
+template <bool kE31, class D, class V = hn::Vec<D>>
 HWY_INLINE V lnPairs(D d, V Y, V Yl, V wl, V e31) {
   const IntTag<D> di;
   const auto Yb = hn::BitCast(di, Y);
   const auto ebits = hn::And(Yb, hn::Set(di, 0x7F800000));
-  const V Ef = hn::Add(hn::ConvertTo(d, hn::ShiftRight<23>(Yb)), e31);
+  const V E = hn::ConvertTo(d, hn::ShiftRight<23>(Yb));
+  const V Ef = kE31 ? hn::Add(E, e31) : E;
   const V m8 = hn::BitCast(d, hn::Or(hn::And(Yb, hn::Set(di, 0x007FFFFF)), hn::Set(di, 0x3B800000)));
   const V kEst = rcpEstimate14(d, m8);
   const V k = hn::Round(kEst);
@@ -67,7 +69,7 @@ HWY_INLINE V lnPairs(D d, V Y, V Yl, V wl, V e31) {
 
 // ln(Y + Yl) + e31 ln 2 by the reduction Y = 2^n f, f in [2/3, 4/3), and a
 // polynomial of degree 9 (lower) or 5 (fast) in t = f - 1 + Yl 2^-n.
-template <bool kFast, class D, class V = hn::Vec<D>>
+template <bool kFast, bool kE31, class D, class V = hn::Vec<D>>
 HWY_INLINE V lnReduced(D d, V Y, V Yl, V e31) {
   const IntTag<D> di;
   const auto i = hn::Sub(hn::BitCast(di, Y), hn::Set(di, 0x3F2AAAAB));
@@ -86,15 +88,16 @@ HWY_INLINE V lnReduced(D d, V Y, V Yl, V e31) {
     }
   }
   const V L = hn::MulAdd(hn::Mul(Q, t), t, t);
-  return hn::MulAdd(hn::Add(n, e31), setBits(d, 0x3F317218u), L);
+  return hn::MulAdd(kE31 ? hn::Add(n, e31) : n, setBits(d, 0x3F317218u), L);
 }
 
-template <int kAcc, class D, class V = hn::Vec<D>>
+// kE31 false: e31 is zero (the tangent), and no sum with it is formed.
+template <int kAcc, bool kE31 = true, class D, class V = hn::Vec<D>>
 HWY_INLINE V lnOf(D d, V Y, V Yl, V wl, V e31) {
   if constexpr (kAcc == AccuracyHigh) {
-    return lnPairs(d, Y, Yl, wl, e31);
+    return lnPairs<kE31>(d, Y, Yl, wl, e31);
   } else {
-    return lnReduced<kAcc == AccuracyFast>(d, Y, hn::Add(Yl, wl), e31);
+    return lnReduced<kAcc == AccuracyFast, kE31>(d, Y, hn::Add(Yl, wl), e31);
   }
 }
 
@@ -234,10 +237,11 @@ struct Atanh32K : KernelTraits<float> {
     const V M = hn::Max(one, wh), m = hn::Min(one, wh);
     V Y = hn::Add(M, m);
     if constexpr (kAcc == AccuracyHigh) {
-      Y = hn::IfThenElse(notLess(d, hn::Abs(wh), hn::Set(d, 0x1p-12f)), keepBits(d, Y, 0xFFFFFF00u), Y);
+      // wh is not negative (NaN lanes are special).
+      Y = hn::IfThenElse(notLess(d, wh, hn::Set(d, 0x1p-12f)), keepBits(d, Y, 0xFFFFFF00u), Y);
     }
     const V Yl = hn::Add(hn::Sub(M, Y), m);
-    const V lambda = lnOf<kAcc>(d, Y, Yl, wl, hn::Zero(d));
+    const V lambda = lnOf<kAcc, false>(d, Y, Yl, wl, hn::Zero(d));
     const V sign = hn::And(x, hn::Set(d, -0.0f));
     const V y = hn::Mul(hn::Xor(hn::Set(d, 0.5f), sign), lambda);
     return hn::IfThenElse(hn::Lt(a, setBits(d, 0x0C000000u)), hn::Or(hn::MulAdd(x, x, x), sign), y);

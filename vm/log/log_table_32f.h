@@ -12,6 +12,8 @@
 
 #include <hwy/highway.h>
 
+#include "vm/frame/held.h"
+
 namespace ovk::vm {
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -36,7 +38,7 @@ constexpr long double lnLd(long double y) {
 template <class D>
 HWY_INLINE hn::Vec<hn::RebindToSigned<D>> roundedIndex(D d, hn::Vec<D> e) {
   const hn::RebindToSigned<D> di;
-  return hn::Sub(hn::BitCast(di, hn::Add(e, hn::Set(d, 0x1p23f))), hn::Set(di, 0x4B000000 + 128));
+  return hn::Sub(hn::BitCast(di, hn::Add(e, hn::Set(d, 0x1p23f))), heldConst(di, 0x4B000000 + 128));
 }
 
 constexpr float kL2hi = 0.693145751953125f;          // 0x3F317200

@@ -38,6 +38,26 @@ constexpr InvCbrtTable makeInvCbrtTable() {
 
 alignas(64) constexpr InvCbrtTable vsinvcbrt_data = makeInvCbrtTable();
 
+// -1/c_i for the lanes of i (0 ... 31). Vectors of eight lanes hold the
+// table in four rows and permute them (the permutation reads the low three
+// bits of i; bits 3 and 4, moved to the sign, pick the row), which outruns
+// a gather; other widths gather.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V centreOf(D d, hn::Vec<hn::RebindToSigned<D>> i) {
+  if constexpr (sizeof(V) == 32) {
+    const float* c = vsinvcbrt_data.centre;
+    const hn::Indices256<float> ix{i.raw};
+    const V b3 = hn::BitCast(d, hn::ShiftLeft<28>(i)), b4 = hn::BitCast(d, hn::ShiftLeft<27>(i));
+    const V lower = hn::IfNegativeThenElse(b3, hn::TableLookupLanes(hn::LoadU(d, c + 8), ix),
+                                           hn::TableLookupLanes(hn::LoadU(d, c), ix));
+    const V upper = hn::IfNegativeThenElse(b3, hn::TableLookupLanes(hn::LoadU(d, c + 24), ix),
+                                           hn::TableLookupLanes(hn::LoadU(d, c + 16), ix));
+    return hn::IfNegativeThenElse(b4, upper, lower);
+  } else {
+    return hn::GatherIndex(d, vsinvcbrt_data.centre, i);
+  }
+}
+
 // kDegree 3: high accuracy (with the low part), 2: lower, 0: fast.
 template <int kDegree>
 struct InvCbrtK : KernelTraits<float> {
@@ -49,7 +69,7 @@ struct InvCbrtK : KernelTraits<float> {
     special = exponentZeroOrMax(d, x);
     const auto u = hn::BitCast(di, x);
     const auto i = hn::And(hn::ShiftRight<18>(u), hn::Set(di, 31));
-    const V g = hn::GatherIndex(d, vsinvcbrt_data.centre, i);
+    const V g = centreOf(d, i);
     const V M = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x007FFFFF)), hn::Set(di, static_cast<int32_t>(0xBF800000u))));
     const V N = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x007E0000)), hn::Set(di, static_cast<int32_t>(0xBF820000u))));
     const V r = hn::Mul(hn::Sub(M, N), g);
