@@ -1502,8 +1502,8 @@ namespace {
 // overlap). twiddles: the record's table (runs of 8 per row, rows 1..3).
 // kStride: the stride of the plans with a copy of constant geometry (0: the
 // run-time stride).
-template <bool kInv, int64_t kStride>
-HWY_INLINE void threeFourRuns(const Complex16f* src, int64_t stride, Complex32f* dst, const int64_t* at,
+template <bool kInv, int64_t kStride, class S>
+HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Complex32f* dst, const int64_t* at,
                               int64_t positions, const Complex32f* twiddles) {
   using D = Tag<float>;
   using V = hn::Vec<D>;
@@ -1524,13 +1524,13 @@ HWY_INLINE void threeFourRuns(const Complex16f* src, int64_t stride, Complex32f*
     }
   for (int64_t g = 0; g < positions; g += kL) {
     const int64_t g0 = g + kL > positions ? positions - kL : g;
-    const Complex16f* p = src + g0;
+    const S* p = src + g0;
     SV t[3][4];  // column k of the record, row i
     for (int i = 0; i < 4; ++i) {
       C<float, V> x[3], y[3];
       for (int q = 0; q < 3; ++q) {
         V a, b;
-        halfRowVectors(d, p + (i + 4 * q) * stride, a, b);
+        rowVectors(d, p + (i + 4 * q) * stride, static_cast<const float*>(nullptr), a, b);
         x[q].re = V{_mm256_shuffle_ps(a.raw, b.raw, 0x88)};
         x[q].im = V{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)};
       }
@@ -1552,8 +1552,8 @@ HWY_INLINE void threeFourRuns(const Complex16f* src, int64_t stride, Complex32f*
 }
 
 // The run-time stride or the copy of constant geometry that takes it.
-template <bool kInv>
-void threeFourRunsAt(const Complex16f* src, int64_t stride, Complex32f* dst, const int64_t* at, int64_t positions,
+template <bool kInv, class S>
+void threeFourRunsAt(const S* src, int64_t stride, Complex32f* dst, const int64_t* at, int64_t positions,
                      const Complex32f* twiddles) {
   switch (stride) {
     case 64: threeFourRuns<kInv, 64>(src, stride, dst, at, positions, twiddles); break;    // 768
@@ -1565,9 +1565,9 @@ void threeFourRunsAt(const Complex16f* src, int64_t stride, Complex32f* dst, con
 
 }  // namespace
 
-template <bool kInv>
-bool primeThreeFourHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
-                        const int32_t* index, const PrimeLeaves* leaves, const Complex32f* twiddles) {
+template <bool kInv, class S>
+bool primeThreeFour(const S* src, uint32_t stride, Complex32f* dst, uint32_t count, const int32_t* index,
+                    const PrimeLeaves* leaves, const Complex32f* twiddles) {
   constexpr uint32_t kBlock = 12;  // values of a block of the record
   if (!leaves) {
     // the first stage's permutation form (count >= stride): position q is
@@ -1591,10 +1591,14 @@ bool primeThreeFourHalf(const Complex16f* src, uint32_t stride, Complex32f* dst,
   }
   return true;
 }
-template bool primeThreeFourHalf<false>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+#define OVK_THREE_FOUR(S)                                                                             \
+  template bool primeThreeFour<false, S>(const S*, uint32_t, Complex32f*, uint32_t, const int32_t*,         \
+                                         const PrimeLeaves*, const Complex32f*);                          \
+  template bool primeThreeFour<true, S>(const S*, uint32_t, Complex32f*, uint32_t, const int32_t*,          \
                                         const PrimeLeaves*, const Complex32f*);
-template bool primeThreeFourHalf<true>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
-                                       const PrimeLeaves*, const Complex32f*);
+OVK_THREE_FOUR(Complex16f)
+OVK_THREE_FOUR(Complex32f)
+#undef OVK_THREE_FOUR
 
 // Two accumulators per output: A sums W*re(x), B sums W*im(x), fused.
 template <class T, bool kInv>
