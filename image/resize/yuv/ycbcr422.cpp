@@ -332,33 +332,98 @@ void interior(const Source& s, const Axis& ry, const Axis& lx, const Axis& cx, c
     float* outR = cr[slot];
     int p = 0;
     if constexpr (std::is_same_v<Kd, LinearKind>) {
-      // Eight pairs a step: one 32-bit gather per luma tap pair (bytes 0
-      // and 2 of the word at the first tap; the word stays inside the pair
-      // of the second tap), two for the chroma taps (bytes 1 and 3 of the
-      // words at each pair), then h's fused multiply-add lane by lane.
+      // Eight pairs a step, then h's fused multiply-add lane by lane. Where
+      // the taps are too far apart for the byte shuffles below: one 32-bit
+      // gather per luma tap pair (bytes 0 and 2 of the word at the first
+      // tap; the word stays inside the pair of the second tap), two for the
+      // chroma taps (bytes 1 and 3 of the words at each pair).
       const hn::CappedTag<float, 8> d8;
       const hn::RebindToSigned<decltype(d8)> i8;
       const int N = static_cast<int>(hn::Lanes(d8));
       const auto* words = reinterpret_cast<const std::int32_t*>(row);
       const auto bytes = hn::Set(i8, 0xFF);
+      auto blend = [&](auto fa, auto fb, auto w) HWY_ATTR { return hn::MulAdd(hn::Sub(fb, fa), w, fa); };
       auto h = [&](auto a, auto b, auto w) HWY_ATTR {
-        const auto fa = hn::ConvertTo(d8, hn::And(a, bytes)), fb = hn::ConvertTo(d8, hn::And(b, bytes));
-        return hn::MulAdd(hn::Sub(fb, fa), w, fa);
+        return blend(hn::ConvertTo(d8, hn::And(a, bytes)), hn::ConvertTo(d8, hn::And(b, bytes)), w);
+      };
+      // Without gathers where the taps lie close together: each 128-bit
+      // block reads the 16 row bytes from its first lane's tap on, and byte
+      // shuffles move the tap samples into 32-bit lanes (other bytes
+      // cleared). Luma: four neighbouring outputs per block, bytes
+      // 2 (t - t0) and 2 more, so t - t0 <= 6. Chroma: lanes (c0, c1, c0, c1)
+      // of two neighbouring pairs, bytes 4 (c - c0) + 1, 1, 3, 3 (Cb, Cb, Cr,
+      // Cr of the first taps) and 4 more, so c - c0 <= 2.
+      const hn::Repartition<std::uint8_t, decltype(i8)> u8;
+      const hn::Repartition<std::uint64_t, decltype(i8)> d64;
+      const hn::RebindToUnsigned<decltype(i8)> u32;
+      const hn::Full128<std::uint8_t> b16;
+      const std::int64_t rowBytes = 2 * static_cast<std::int64_t>(s.w);
+      const auto cleared = hn::Set(i8, static_cast<std::int32_t>(0x80808000u));
+      alignas(16) static constexpr std::int32_t kChromaBytes[4] = {1, 1, 3, 3};
+      const auto lumaBytes = cleared, chromaBytes = hn::Or(hn::LoadDup128(i8, kChromaBytes), cleared);
+      // rel: byte offsets from the block's first lane; true when every
+      // lane's second tap stays inside the 16 bytes.
+      auto near = [&](auto rel, auto lane, int reach, auto& ctl) HWY_ATTR {
+        ctl = hn::Add(rel, lane);
+        return hn::AllTrue(u32, hn::Lt(hn::BitCast(u32, rel), hn::Set(u32, static_cast<std::uint32_t>(reach))));
+      };
+      auto taps = [&](const std::uint8_t* lo, const std::uint8_t* hi, auto ctl, int next, auto& fa, auto& fb) HWY_ATTR {
+        const auto v = hn::Combine(u8, hn::LoadU(b16, hi), hn::LoadU(b16, lo));
+        fa = hn::ConvertTo(d8, hn::BitCast(i8, hn::TableLookupBytesOr0(v, hn::BitCast(u8, ctl))));
+        fb = hn::ConvertTo(d8, hn::BitCast(i8, hn::TableLookupBytesOr0(v, hn::BitCast(u8, hn::Add(ctl, hn::Set(i8, next))))));
       };
       for (; p + N <= n; p += N) {
         const auto f0 = hn::LoadU(i8, lf + 2 * p), f1 = hn::LoadU(i8, lf + 2 * p + N);
         const auto w0 = hn::LoadU(d8, lw + 2 * p), w1 = hn::LoadU(d8, lw + 2 * p + N);
-        const auto fe = hn::ConcatEven(i8, f1, f0), fo = hn::ConcatOdd(i8, f1, f0);
-        const auto ge = hn::GatherOffset(i8, words, hn::Add(fe, fe));
-        const auto go = hn::GatherOffset(i8, words, hn::Add(fo, fo));
-        const auto c4 = hn::ShiftLeft<2>(hn::LoadU(i8, cf + p));
-        const auto g0 = hn::GatherOffset(i8, words, c4);
-        const auto g1 = hn::GatherOffset(i8, words, hn::Add(c4, hn::Set(i8, 4)));
+        hn::Vec<decltype(i8)> c0, c1;
+        // The blocks' first taps, each at least 16 bytes before the row end.
+        const std::int64_t t0 = hn::GetLane(f0), t1 = hn::ExtractLane(f0, 4);
+        const std::int64_t t2 = hn::GetLane(f1), t3 = hn::ExtractLane(f1, 4);
+        const std::int64_t last = std::max(std::max(t0, t1), std::max(t2, t3));
+        if (near(hn::ShiftLeft<1>(hn::Sub(f0, hn::Broadcast<0>(f0))), lumaBytes, 13, c0) &&
+            near(hn::ShiftLeft<1>(hn::Sub(f1, hn::Broadcast<0>(f1))), lumaBytes, 13, c1) &&
+            std::min(std::min(t0, t1), std::min(t2, t3)) >= 0 && 2 * last + 16 <= rowBytes) {
+          hn::Vec<decltype(d8)> a0, b0, a1, b1;
+          taps(row + 2 * t0, row + 2 * t1, c0, 2, a0, b0);
+          taps(row + 2 * t2, row + 2 * t3, c1, 2, a1, b1);
+          const auto h0 = blend(a0, b0, w0), h1 = blend(a1, b1, w1);
+          hn::StoreU(hn::ConcatEven(d8, h1, h0), d8, outE + p);
+          hn::StoreU(hn::ConcatOdd(d8, h1, h0), d8, outO + p);
+        } else {
+          const auto fe = hn::ConcatEven(i8, f1, f0), fo = hn::ConcatOdd(i8, f1, f0);
+          const auto ge = hn::GatherOffset(i8, words, hn::Add(fe, fe));
+          const auto go = hn::GatherOffset(i8, words, hn::Add(fo, fo));
+          hn::StoreU(h(ge, hn::ShiftRight<16>(ge), hn::ConcatEven(d8, w1, w0)), d8, outE + p);
+          hn::StoreU(h(go, hn::ShiftRight<16>(go), hn::ConcatOdd(d8, w1, w0)), d8, outO + p);
+        }
+        const auto cv = hn::LoadU(i8, cf + p);
         const auto wc = hn::LoadU(d8, cw + p);
-        hn::StoreU(h(ge, hn::ShiftRight<16>(ge), hn::ConcatEven(d8, w1, w0)), d8, outE + p);
-        hn::StoreU(h(go, hn::ShiftRight<16>(go), hn::ConcatOdd(d8, w1, w0)), d8, outO + p);
-        hn::StoreU(h(hn::ShiftRight<8>(g0), hn::ShiftRight<8>(g1), wc), d8, outB + p);
-        hn::StoreU(h(hn::ShiftRight<24>(g0), hn::ShiftRight<24>(g1), wc), d8, outR + p);
+        // Chroma: x holds pairs 0, 1 (first block) and 4, 5 (second), y
+        // pairs 2, 3 and 6, 7; Cb and Cr come apart by 64-bit interleaves.
+        const auto cx2 = hn::BitCast(i8, hn::InterleaveLower(d64, hn::BitCast(d64, cv), hn::BitCast(d64, cv)));
+        const auto cy2 = hn::BitCast(i8, hn::InterleaveUpper(d64, hn::BitCast(d64, cv), hn::BitCast(d64, cv)));
+        hn::Vec<decltype(i8)> kx, ky;
+        const std::int64_t cs[4] = {hn::GetLane(cx2), hn::ExtractLane(cx2, 4), hn::GetLane(cy2), hn::ExtractLane(cy2, 4)};
+        const std::int64_t cLo = std::min(std::min(cs[0], cs[1]), std::min(cs[2], cs[3]));
+        const std::int64_t cHi = std::max(std::max(cs[0], cs[1]), std::max(cs[2], cs[3]));
+        if (near(hn::ShiftLeft<2>(hn::Sub(cx2, hn::Broadcast<0>(cx2))), chromaBytes, 9, kx) &&
+            near(hn::ShiftLeft<2>(hn::Sub(cy2, hn::Broadcast<0>(cy2))), chromaBytes, 9, ky) && cLo >= 0 &&
+            4 * cHi + 16 <= rowBytes) {
+          hn::Vec<decltype(d8)> ax, bx, ay, by;
+          taps(row + 4 * cs[0], row + 4 * cs[1], kx, 4, ax, bx);
+          taps(row + 4 * cs[2], row + 4 * cs[3], ky, 4, ay, by);
+          const auto wx = hn::BitCast(d8, hn::InterleaveLower(d64, hn::BitCast(d64, wc), hn::BitCast(d64, wc)));
+          const auto wy = hn::BitCast(d8, hn::InterleaveUpper(d64, hn::BitCast(d64, wc), hn::BitCast(d64, wc)));
+          const auto hx = hn::BitCast(d64, blend(ax, bx, wx)), hy = hn::BitCast(d64, blend(ay, by, wy));
+          hn::StoreU(hn::BitCast(d8, hn::InterleaveLower(d64, hx, hy)), d8, outB + p);
+          hn::StoreU(hn::BitCast(d8, hn::InterleaveUpper(d64, hx, hy)), d8, outR + p);
+        } else {
+          const auto c4 = hn::ShiftLeft<2>(cv);
+          const auto g0 = hn::GatherOffset(i8, words, c4);
+          const auto g1 = hn::GatherOffset(i8, words, hn::Add(c4, hn::Set(i8, 4)));
+          hn::StoreU(h(hn::ShiftRight<8>(g0), hn::ShiftRight<8>(g1), wc), d8, outB + p);
+          hn::StoreU(h(hn::ShiftRight<24>(g0), hn::ShiftRight<24>(g1), wc), d8, outR + p);
+        }
       }
     }
     for (; p < n; ++p) {
