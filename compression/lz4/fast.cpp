@@ -26,8 +26,9 @@ std::int32_t fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* ds
     const std::uint32_t h = hash(p);
     const std::int32_t c = table.get(h);
     table.put(h, static_cast<std::int32_t>(p));
-    if (kWide && p - c > 65535) return kNone;
-    return load32(src + c) == load32(src + p) ? c : kNone;
+    // c lies before p in the source: its bytes are compared whether or not
+    // it is in reach, and one branch takes both tests.
+    return ((!kWide || p - c <= 65535) & (load32(src + c) == load32(src + p))) ? c : kNone;
   };
   // A search from p: the position and candidate of the first accepted
   // probe, or a candidate kNone.

@@ -56,7 +56,11 @@ StatusCode standardPhase(const std::uint8_t* src, const std::uint8_t** ppSrcPos,
       __builtin_prefetch(table + 4 * hNext, 1);
       const std::uint64_t c = tableGet32(table, h);
       tableSet32(table, h, static_cast<std::uint32_t>(p));
-      if (c != 0 && c < p && p - c <= 49151 && load32(src + c) == load32(src + p) && limit - p >= 4) {
+      // 1 <= c < p, p - c <= 49151 and 4 bytes left for the match as one
+      // unsigned comparison against a bound of p alone.
+      std::uint64_t reach = p - 1 < 49151 ? p - 1 : 49151;
+      if (limit - p < 4) reach = 0;
+      if (p - c - 1 < reach && load32(src + c) == load32(src + p)) {
         const std::uint64_t len = extendMatch(src + c, src + p, 4, limit - p);
         // Unchecked, every run may spill: p < limit leaves 13 source bytes
         // after it, and the match, the last run of 13 or more bytes and the
