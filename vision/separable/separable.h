@@ -920,13 +920,13 @@ void columnStage(const float* ring, std::int64_t ringRow, int n, int start, cons
 // Strip width in pixels: the widest multiple of 64 (whole blocks of eight
 // vectors for the kernels) whose ring of kh rows, with the kw - 1 bordered
 // samples each, fits in kRingBytes, at least 64, then evened out over the
-// strips a row needs; the whole row when it fits. Windows of up to five
-// rows over source rows longer than a page take whole rows: their column
-// stage reads each ring row few times, and such strips would read a short
-// piece of a new page for every row.
+// strips a row needs; the whole row when it fits. Source rows longer than
+// a page take whole rows while their ring stays within kWholeBytes (held in
+// the second-level cache): strips of them would read a short piece of a new
+// page for every row.
 inline std::int64_t stripPixels(std::int64_t W, int kw, int kh, int C, std::int64_t rowBytes = 0) {
-  constexpr std::int64_t kRingBytes = 32 * 1024;
-  if (kh <= 5 && rowBytes > 4096) return W;
+  constexpr std::int64_t kRingBytes = 32 * 1024, kWholeBytes = 256 * 1024;
+  if (rowBytes > 4096 && 4 * std::int64_t{C} * kh * (W + kw - 1) <= kWholeBytes) return W;
   std::int64_t ws = kRingBytes / (4 * std::int64_t{C} * kh) - (kw - 1);
   ws = ws < 64 ? 64 : ws / 64 * 64;
   if (ws >= W) return W;
@@ -1334,7 +1334,8 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     span(fl, out, s0, s1);
   };
 
-  const std::int64_t strip = stripWidth > 0 ? stripWidth : stripPixels(W, kw, kh, C, W * C * static_cast<std::int64_t>(sizeof(S)));
+  const std::int64_t rowBytes = W * C * static_cast<std::int64_t>(sizeof(S));
+  const std::int64_t strip = stripWidth > 0 ? stripWidth : stripPixels(W, kw, kh, C, rowBytes);
   const std::int64_t nStrips = (W + strip - 1) / strip;
   for (std::int64_t s = 0; s < nStrips; ++s) {
     s0 = s * strip;
