@@ -1334,7 +1334,8 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     span(fl, out, s0, s1);
   };
 
-  const std::int64_t strip = stripWidth > 0 ? stripWidth : stripPixels(W, kw, kh, C, W * C * static_cast<std::int64_t>(sizeof(S)));
+  const std::int64_t rowBytes = W * C * static_cast<std::int64_t>(sizeof(S));
+  const std::int64_t strip = stripWidth > 0 ? stripWidth : stripPixels(W, kw, kh, C, rowBytes);
   const std::int64_t nStrips = (W + strip - 1) / strip;
   for (std::int64_t s = 0; s < nStrips; ++s) {
     s0 = s * strip;
