@@ -150,20 +150,37 @@ void yccToRgb32f(const float* s, float* d, int w) {
 
 namespace ovk::color {
 
-// The 8u inverse on 16-bit lanes, every floor exact. With 16 N / 2^16 for
-// N / 2^12 and the factors split at 2^16: R = Y + 2 C2 - 250 +
+// The 8u forms on 16-bit lanes of three-byte pixels; four-byte pixels keep
+// the 32-bit lanes.
+struct YccLanes16 {
+  static constexpr bool kHas = true;
+  static constexpr bool kFourByte = false;
+  static V16 k(std::int16_t c) { return hn::Set(D16(), c); }
+};
+// Forward: t, s and u are floors over 2^10 of exact 32-bit pair sums (all
+// three within 16 bits), and their Q16 products the high halves of 16-bit
+// products.
+template <>
+struct Lanes16<models::ycc::YccFwd8u> : YccLanes16 {
+  static void apply(V16 r, V16 g, V16 b, V16& y, V16& c1, V16& c2) {
+    const PairSums16 p(r, g, b);
+    const V16 t = p.shifted<10>(4898, 9617, 1867, 0), s = p.shifted<10>(-4898, -9617, 14517, 0),
+              u = p.shifted<10>(11486, -9617, -1867, 0);
+    y = hn::MulHigh(t, k(2921));
+    c1 = hn::Add(hn::MulHigh(s, k(1789)), k(156));
+    c2 = hn::Add(hn::MulHigh(u, k(2178)), k(137));
+  }
+};
+// Inverse, every floor exact. With 16 N / 2^16 for N / 2^12 and the factors
+// split at 2^16: R = Y + 2 C2 - 250 +
 // fl((23488 Y - 11712 C2 + 31680) / 2^16), B = Y + 2 C1 - 346 +
 // fl((23488 Y + 14272 C1 + 1792) / 2^16); the chroma terms of G as
 // 29 C2 - 3993 + fl((36 C2 + 188) / 2^8) and 35 C1 - 5536 +
 // fl((124 C1 + 112) / 2^8), and G = Y + fl((23488 Y - 2084 P - 794 Q) / 2^16).
-// The pair sums stay 32-bit exact; four-byte pixels keep the 32-bit lanes.
+// The pair sums stay 32-bit exact.
 template <>
-struct Lanes16<models::ycc::YccInv8u> {
-  static constexpr bool kHas = true;
-  static constexpr bool kFourByte = false;
+struct Lanes16<models::ycc::YccInv8u> : YccLanes16 {
   static void apply(V16 y, V16 c1, V16 c2, V16& r, V16& g, V16& b) {
-    const D16 d;
-    auto k = [&](std::int16_t c) { return hn::Set(d, c); };
     const PairSums16 rb(y, c2, c1);
     r = hn::Add(hn::Add(y, hn::Add(c2, c2)), hn::Add(k(-250), rb.high(23488, -11712, 0, 15840)));
     b = hn::Add(hn::Add(y, hn::Add(c1, c1)), hn::Add(k(-346), rb.high(23488, 0, 14272, 896)));

@@ -540,7 +540,8 @@ struct Lanes16<IY7<kTwoStage>> {
 // Exact 32-bit sums kr r + kg g + kb b + 2 kc over 16-bit lanes, each
 // term a pmaddwd of (r, g) and (b, 2) pairs; the lower and upper four lanes
 // of each 128-bit block pack back (within blocks) to the lanes' order.
-// high() gives each sum's floor over 2^16.
+// shifted<k>() gives each sum's floor over 2^k (packed with signed
+// saturation), high() that over 2^16.
 struct PairSums16 {
   V16 rgL, rgH, b2L, b2H;
   PairSums16(V16 r, V16 g, V16 b) {
@@ -557,10 +558,14 @@ struct PairSums16 {
     hn::Vec<D32> unused;
     return hn::ReorderWidenMulAccumulate(D32(), pairs, w, hn::Zero(D32()), unused);
   }
-  V16 high(std::int16_t kr, std::int16_t kg, std::int16_t kb, std::int16_t kc) const {
+  template <int kShift>
+  V16 shifted(std::int16_t kr, std::int16_t kg, std::int16_t kb, std::int16_t kc) const {
     const V16 wrg = weights(kr, kg), wb = weights(kb, kc);
     const auto lo = hn::Add(madd(rgL, wrg), madd(b2L, wb)), hi = hn::Add(madd(rgH, wrg), madd(b2H, wb));
-    return hn::ReorderDemote2To(D16(), hn::ShiftRight<16>(lo), hn::ShiftRight<16>(hi));
+    return hn::ReorderDemote2To(D16(), hn::ShiftRight<kShift>(lo), hn::ShiftRight<kShift>(hi));
+  }
+  V16 high(std::int16_t kr, std::int16_t kg, std::int16_t kb, std::int16_t kc) const {
+    return shifted<16>(kr, kg, kb, kc);
   }
 };
 
@@ -1021,21 +1026,18 @@ inline void convertRun(const SR& s, const DR& d, int i0, int i1) {
       d.template storeBytes<kA>(i, x, y, z);
     }
   } else if constexpr (Lanes16<Form>::kHas && (FourByte16<Lanes16<Form>>::value || !(SR::kFields && DR::kFields))) {
-    const D16 d16;
-    const D8q dq;
-    const hn::Rebind<std::uint8_t, D16> dn;
-    auto wide = [&](hn::Vec<D8> x, bool upper) {
-      return hn::PromoteTo(d16, upper ? hn::UpperHalf(dq, x) : hn::LowerHalf(dq, x));
-    };
-    // Saturating narrowing: the clamp of every channel.
-    auto bytes = [&](V16 lo, V16 hi) { return hn::Combine(D8(), hn::DemoteTo(dn, hi), hn::DemoteTo(dn, lo)); };
+    // Each 128-bit block's low and high eight bytes widen by interleaving
+    // with zero, and the in-block saturating pack (the clamp of every
+    // channel) puts each result back at its pixel: the lanes' own order
+    // never leaves the block.
+    const VB zero = hn::Zero(D8());
     for (; i + kLanes <= i1; i += kLanes) {
       hn::Vec<D8> a, b, c;
       s.loadBytes(i, a, b, c);
       V16 r0, g0, b0, r1, g1, b1;
-      Lanes16<Form>::apply(wide(a, false), wide(b, false), wide(c, false), r0, g0, b0);
-      Lanes16<Form>::apply(wide(a, true), wide(b, true), wide(c, true), r1, g1, b1);
-      d.template storeBytes<kA>(i, bytes(r0, r1), bytes(g0, g1), bytes(b0, b1));
+      Lanes16<Form>::apply(pairBytes<false>(a, zero), pairBytes<false>(b, zero), pairBytes<false>(c, zero), r0, g0, b0);
+      Lanes16<Form>::apply(pairBytes<true>(a, zero), pairBytes<true>(b, zero), pairBytes<true>(c, zero), r1, g1, b1);
+      d.template storeBytes<kA>(i, packU8(r0, r1), packU8(g0, g1), packU8(b0, b1));
     }
   }
   for (; i + kLanes <= i1; i += kLanes) {
