@@ -171,19 +171,16 @@ struct Lanes16<models::ycc::YccFwd8u> : YccLanes16 {
     c2 = hn::Add(hn::MulHigh(u, k(2178)), k(137));
   }
 };
-// Inverse, every floor exact. With 16 N / 2^16 for N / 2^12 and the factors
-// split at 2^16: R = Y + 2 C2 - 250 +
-// fl((23488 Y - 11712 C2 + 31680) / 2^16), B = Y + 2 C1 - 346 +
-// fl((23488 Y + 14272 C1 + 1792) / 2^16); the chroma terms of G as
+// Inverse, every floor exact: R and B the floors over 2^12 of their 32-bit
+// pair sums (within 16 bits, clamped by the pack); the chroma terms of G as
 // 29 C2 - 3993 + fl((36 C2 + 188) / 2^8) and 35 C1 - 5536 +
-// fl((124 C1 + 112) / 2^8), and G = Y + fl((23488 Y - 2084 P - 794 Q) / 2^16).
-// The pair sums stay 32-bit exact.
+// fl((124 C1 + 112) / 2^8), and G = Y + fl((23488 Y - 2084 P - 794 Q) / 2^16)
+// (89024 = 2^16 + 23488).
 template <>
 struct Lanes16<models::ycc::YccInv8u> : YccLanes16 {
   static void apply(V16 y, V16 c1, V16 c2, V16& r, V16& g, V16& b) {
-    const PairSums16 rb(y, c2, c1);
-    r = hn::Add(hn::Add(y, hn::Add(c2, c2)), hn::Add(k(-250), rb.high(23488, -11712, 0, 15840)));
-    b = hn::Add(hn::Add(y, hn::Add(c1, c1)), hn::Add(k(-346), rb.high(23488, 0, 14272, 896)));
+    r = PairSums16::pairFloor<12>(y, c2, 5564, 7460, -1022020);
+    b = PairSums16::pairFloor<12>(y, c1, 5564, 9084, -1417104);
     const V16 p = hn::Add(hn::Sub(hn::Mul(c2, k(29)), k(3993)), hn::ShiftRight<8>(hn::Add(hn::Mul(c2, k(36)), k(188))));
     const V16 q = hn::Add(hn::Sub(hn::Mul(c1, k(35)), k(5536)), hn::ShiftRight<8>(hn::Add(hn::Mul(c1, k(124)), k(112))));
     g = hn::Add(y, PairSums16(y, p, q).high(23488, -2084, -794, 0));

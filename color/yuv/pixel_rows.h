@@ -567,6 +567,15 @@ struct PairSums16 {
   V16 high(std::int16_t kr, std::int16_t kg, std::int16_t kb, std::int16_t kc) const {
     return shifted<16>(kr, kg, kb, kc);
   }
+  // fl((k0 a + k1 b + off) / 2^kShift) of two channels and a 32-bit offset.
+  template <int kShift>
+  static V16 pairFloor(V16 a, V16 b, std::int16_t k0, std::int16_t k1, std::int32_t off) {
+    const D16 d;
+    const V16 w = weights(k0, k1);
+    const hn::Vec<D32> c = hn::Set(D32(), off);
+    const auto lo = hn::Add(madd(hn::InterleaveLower(d, a, b), w), c), hi = hn::Add(madd(hn::InterleaveUpper(d, a, b), w), c);
+    return hn::ReorderDemote2To(d, hn::ShiftRight<kShift>(lo), hn::ShiftRight<kShift>(hi));
+  }
 };
 
 // FC1 on 16-bit lanes: each sum is 2^16 times its offset's whole part (and g
