@@ -472,27 +472,23 @@ struct Runner {
     return true;
   }
   // The first-stage pass and the last record's (radix 4 over three columns)
-  // in one (fusesThreeFour; single precision): false, nothing done, where
-  // the kernel does not serve the geometry.
+  // in one (fusesThreeFour): false, nothing done, where the kernel does not
+  // serve the geometry.
   bool firstThreeFour(const Cplx<T>* src, Cplx<T>* B) const {
-    if constexpr (sizeof(T) != 4) {
-      return false;
-    } else {
-      const PrimeFactorStage& s = p->stages[p->lastStage];
-      return primeThreeFour<kInv>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, nullptr,
-                                  static_cast<const Complex32f*>(s.twiddleTable));
-    }
+    const PrimeFactorStage& s = p->stages[p->lastStage];
+    return primeThreeFour<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, nullptr,
+                                   static_cast<const Cplx<T>*>(s.twiddleTable));
   }
   // The same with the first stage of 3 and the last record (radix 4 over
   // three columns) in one pass (fusesThreeFour).
   template <class S>
-  bool leafPassThreeFour(const S* src, Complex32f* B) const {
+  bool leafPassThreeFour(const S* src, Cplx<T>* B) const {
     const int c = p->lastStage;
     PrimeLeaves lv;
     if (!leavesOf(&lv)) return false;
     const PrimeFactorStage& s = p->stages[c];
-    if (!primeThreeFour<kInv>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, &lv,
-                              static_cast<const Complex32f*>(s.twiddleTable)))
+    if (!primeThreeFour<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, &lv,
+                                 static_cast<const Cplx<T>*>(s.twiddleTable)))
       return false;
     leafPasses(B, c - 1);
     return true;
@@ -537,8 +533,8 @@ bool pfStraight(EngineDftSpec* spec, int n) {
   const PrimeFactorPlan& plan = spec->plan;
   const int c = plan.lastStage;
   if (c < 0 || c + 1 >= kPfMaxRecords || !(n <= kPfSplitLen || c == 0)) return false;
-  // single precision runs the first stage of 3 with the record after it
-  if (sizeof(T) == 4 && fusesThreeFour(plan)) return false;
+  // the first stage of 3 runs with the record after it
+  if (fusesThreeFour(plan)) return false;
   const int P = plan.stages[c + 1].radix;
   const PrimeFirstFn<T> fwd = primeFirstKernel<T, false>(P), inv = primeFirstKernel<T, true>(P);
   if (!fwd || !inv) return false;
@@ -604,9 +600,9 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
     S = align64<Cplx<T>>(w + n);
   }
   const Runner<T, kInv> run{p, S};
-  // single precision: the first stage of 3 with the radix-4 record of three
-  // columns after it in one pass where the plan ends so
-  const bool threeFour = sizeof(T) == 4 && fusesThreeFour(*p);
+  // the first stage of 3 with the radix-4 record of three columns after it
+  // in one pass where the plan ends so
+  const bool threeFour = fusesThreeFour(*p);
   if (n <= kPfSplitLen || c == 0) {
     int top = c;
     if (threeFour && run.firstThreeFour(src, B)) top = c - 1;
@@ -615,11 +611,9 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
     return;
   }
   const PrimeFactorStage& s0 = p->stages[0];
-  if constexpr (sizeof(T) == 4) {
-    if (threeFour && leafPass && run.leafPassThreeFour(src, B)) {
-      run.pass(0, B, dst, 1);
-      return;
-    }
+  if (threeFour && leafPass && run.leafPassThreeFour(src, B)) {
+    run.pass(0, B, dst, 1);
+    return;
   }
   if (!leafPass || !run.leafPass(src, B))
     for (int k = 0; k < s0.radix; ++k) run.step(src + k, B + int64_t(k) * s0.columnCount, 1);
@@ -682,9 +676,9 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     }
     const PrimeFactorStage& s = p->stages[c];
     int top = c;
-    if (fusesThreeFour(*p) && primeThreeFour<kInv>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
-                                                   p->blockIndex, nullptr,
-                                                   static_cast<const Complex32f*>(s.twiddleTable)))
+    if (fusesThreeFour(*p) && primeThreeFour<kInv, float>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
+                                                          p->blockIndex, nullptr,
+                                                          static_cast<const Complex32f*>(s.twiddleTable)))
       top = c - 1;
     else fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
     for (int j = top; j > 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);

@@ -1068,6 +1068,22 @@ HWY_INLINE void rowVectors(D d, const S* contiguous, const T* gathered, hn::Vec<
   b = hn::LoadU(d, at + hn::Lanes(d));
 }
 
+// The parts of a row's two vectors of consecutive values (a, b) split
+// within 128-bit blocks, two shuffles a row: lane j then holds value
+// (j & 1) | ((j & 2) << 1) | ((j & 4) >> 1) in single precision (0 1 4 5 2 3
+// 6 7), ((j & 1) << 1) | ((j & 2) >> 1) in double (0 2 1 3).
+template <class D, class X>
+HWY_INLINE void blockSplit(D d, hn::Vec<D> a, hn::Vec<D> b, X& x) {
+  using V = hn::Vec<D>;
+  if constexpr (sizeof(hn::TFromD<D>) == 4) {
+    x.re = V{_mm256_shuffle_ps(a.raw, b.raw, 0x88)};
+    x.im = V{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)};
+  } else {
+    x.re = hn::InterleaveLower(d, a, b);
+    x.im = hn::InterleaveUpper(d, a, b);
+  }
+}
+
 // One vector of transforms: lane l reads its P inputs from in rows (loaded
 // whole from src when the lanes are consecutive elements, rows of `rowStep`
 // elements apart) and writes its P outputs as one run at out(l).
@@ -1092,13 +1108,7 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
     V a, b;
     rowVectors(d, contiguous ? contiguous + q * rowStep : nullptr, reinterpret_cast<const T*>(in[q]), a, b);
     if constexpr (kBlockSplit) {
-      if constexpr (sizeof(T) == 4) {
-        x[q].re = V{_mm256_shuffle_ps(a.raw, b.raw, 0x88)};
-        x[q].im = V{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)};
-      } else {
-        x[q].re = hn::InterleaveLower(d, a, b);
-        x[q].im = hn::InterleaveUpper(d, a, b);
-      }
+      blockSplit(d, a, b, x[q]);
     } else {
       x[q].re = hn::ConcatEven(d, b, a);
       x[q].im = hn::ConcatOdd(d, b, a);
@@ -1497,28 +1507,32 @@ namespace {
 // positions), and the block's 12 values go out as one run at dst + at[g].
 // Per element the operations of the first-stage kernel and then of the
 // radix-4 stage in their order (the twiddle of column 0 applied as well): the
-// bits of the two passes. Eight positions a vector, a partial last vector
-// moved back to end at the last position (at least eight; src and dst do not
-// overlap). twiddles: the record's table (runs of 8 per row, rows 1..3).
-// kStride: the stride of the plans with a copy of constant geometry (0: the
-// run-time stride).
-template <bool kInv, int64_t kStride, class S>
-HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Complex32f* dst, const int64_t* at,
-                              int64_t positions, const Complex32f* twiddles) {
-  using D = Tag<float>;
+// bits of the two passes. A vector of positions (eight single, four double),
+// a partial last vector moved back to end at the last position (at least a
+// vector; src and dst do not overlap). twiddles: the record's table (runs of
+// a group per row, rows 1..3). kStride: the stride of the plans with a copy
+// of constant geometry (0: the run-time stride).
+template <bool kInv, int64_t kStride, class T, class S>
+HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at,
+                              int64_t positions, const Cplx<T>* twiddles) {
+  using D = Tag<T>;
   using V = hn::Vec<D>;
-  using SV = radix::SV<float>;
+  using SV = radix::SV<T>;
   const D d;
-  constexpr int kL = 8;
+  constexpr int kL = sizeof(T) == 4 ? 8 : 4;
+  constexpr int G = 32 / int(sizeof(T));  // twiddles a row of the table
   static_assert(hn::MaxLanes(D()) == kL, "the block-wise split of 256-bit vectors");
   if constexpr (kStride != 0) stride = kStride;
   // lane j holds position lane(j) (the in-block split, as in vectorBlock)
-  auto lane = [](int j) { return (j & 1) | ((j & 2) << 1) | ((j & 4) >> 1); };
+  auto lane = [](int j) {
+    if constexpr (sizeof(T) == 4) return (j & 1) | ((j & 2) << 1) | ((j & 4) >> 1);
+    else return ((j & 1) << 1) | ((j & 2) >> 1);
+  };
   // the twiddles of column k, row r at 3*(r-1) + k, broadcast once
   V wr[9], wi[9];
   for (int r = 1; r < 4; ++r)
     for (int k = 0; k < 3; ++k) {
-      const float* wk = reinterpret_cast<const float*>(twiddles + (r - 1) * 8 + k);
+      const T* wk = reinterpret_cast<const T*>(twiddles + (r - 1) * G + k);
       wr[3 * (r - 1) + k] = hn::Set(d, wk[0]);
       wi[3 * (r - 1) + k] = hn::Set(d, wk[1]);
     }
@@ -1527,47 +1541,49 @@ HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Complex32f* dst, con
     const S* p = src + g0;
     SV t[3][4];  // column k of the record, row i
     for (int i = 0; i < 4; ++i) {
-      C<float, V> x[3], y[3];
+      C<T, V> x[3], y[3];
       for (int q = 0; q < 3; ++q) {
         V a, b;
-        rowVectors(d, p + (i + 4 * q) * stride, static_cast<const float*>(nullptr), a, b);
-        x[q].re = V{_mm256_shuffle_ps(a.raw, b.raw, 0x88)};
-        x[q].im = V{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)};
+        rowVectors(d, p + (i + 4 * q) * stride, static_cast<const T*>(nullptr), a, b);
+        blockSplit(d, a, b, x[q]);
       }
-      Butterfly<float, 3, kInv>::run(x, y);
+      Butterfly<T, 3, kInv>::run(x, y);
       for (int k = 0; k < 3; ++k) t[k][i] = SV{y[k].re, y[k].im};
     }
-    C<float, V> z[12];
+    C<T, V> z[12];
     for (int k = 0; k < 3; ++k) {
       for (int r = 1; r < 4; ++r)
-        t[k][r] = radix::twiddleSplit<float, kInv>(t[k][r], wr[3 * (r - 1) + k], wi[3 * (r - 1) + k]);
-      radix::Butterfly<4, float, kInv>::run(t[k]);
+        t[k][r] = radix::twiddleSplit<T, kInv>(t[k][r], wr[3 * (r - 1) + k], wi[3 * (r - 1) + k]);
+      radix::Butterfly<4, T, kInv>::run(t[k]);
       for (int r = 0; r < 4; ++r) z[r * 3 + k] = {t[k][r].re, t[k][r].im};
     }
-    Complex32f* o[kL];
+    Cplx<T>* o[kL];
     for (int j = 0; j < kL; ++j) o[j] = dst + at[g0 + lane(j)];
     // four values of every run at a time
-    for (int v = 0; v < 12; v += 4) storeRuns8<4>(z + v, [&](int j) { return o[j] + v; });
+    for (int v = 0; v < 12; v += 4) {
+      if constexpr (sizeof(T) == 4) storeRuns8<4>(z + v, [&](int j) { return o[j] + v; });
+      else storeRuns4<4>(z + v, [&](int j) { return o[j] + v; });
+    }
   }
 }
 
 // The run-time stride or the copy of constant geometry that takes it.
-template <bool kInv, class S>
-void threeFourRunsAt(const S* src, int64_t stride, Complex32f* dst, const int64_t* at, int64_t positions,
-                     const Complex32f* twiddles) {
+template <bool kInv, class T, class S>
+void threeFourRunsAt(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at, int64_t positions,
+                     const Cplx<T>* twiddles) {
   switch (stride) {
-    case 64: threeFourRuns<kInv, 64>(src, stride, dst, at, positions, twiddles); break;    // 768
-    case 128: threeFourRuns<kInv, 128>(src, stride, dst, at, positions, twiddles); break;  // 1536
-    case 256: threeFourRuns<kInv, 256>(src, stride, dst, at, positions, twiddles); break;  // 3072
-    default: threeFourRuns<kInv, 0>(src, stride, dst, at, positions, twiddles);
+    case 64: threeFourRuns<kInv, 64, T>(src, stride, dst, at, positions, twiddles); break;    // 768
+    case 128: threeFourRuns<kInv, 128, T>(src, stride, dst, at, positions, twiddles); break;  // 1536
+    case 256: threeFourRuns<kInv, 256, T>(src, stride, dst, at, positions, twiddles); break;  // 3072
+    default: threeFourRuns<kInv, 0, T>(src, stride, dst, at, positions, twiddles);
   }
 }
 
 }  // namespace
 
-template <bool kInv, class S>
-bool primeThreeFour(const S* src, uint32_t stride, Complex32f* dst, uint32_t count, const int32_t* index,
-                    const PrimeLeaves* leaves, const Complex32f* twiddles) {
+template <bool kInv, class T, class S>
+bool primeThreeFour(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
+                    const PrimeLeaves* leaves, const Cplx<T>* twiddles) {
   constexpr uint32_t kBlock = 12;  // values of a block of the record
   if (!leaves) {
     // the first stage's permutation form (count >= stride): position q is
@@ -1576,7 +1592,7 @@ bool primeThreeFour(const S* src, uint32_t stride, Complex32f* dst, uint32_t cou
     if (count < stride || count > kInvMax || count < 8) return false;
     int64_t at[kInvMax];
     for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
-    threeFourRunsAt<kInv>(src, stride, dst, at, count, twiddles);
+    threeFourRunsAt<kInv, T>(src, stride, dst, at, count, twiddles);
     return true;
   }
   const int64_t total = int64_t(count) * leaves->count;
@@ -1587,17 +1603,18 @@ bool primeThreeFour(const S* src, uint32_t stride, Complex32f* dst, uint32_t cou
   for (int64_t g0 = 0; g0 < total; g0 += kChunk) {
     const int chunk = total - g0 < kChunk ? int(total - g0) : kChunk;
     offsets.nextFast(at, chunk);
-    threeFourRunsAt<kInv>(src + g0, stride, dst, at, chunk, twiddles);
+    threeFourRunsAt<kInv, T>(src + g0, stride, dst, at, chunk, twiddles);
   }
   return true;
 }
-#define OVK_THREE_FOUR(S)                                                                             \
-  template bool primeThreeFour<false, S>(const S*, uint32_t, Complex32f*, uint32_t, const int32_t*,         \
-                                         const PrimeLeaves*, const Complex32f*);                          \
-  template bool primeThreeFour<true, S>(const S*, uint32_t, Complex32f*, uint32_t, const int32_t*,          \
-                                        const PrimeLeaves*, const Complex32f*);
-OVK_THREE_FOUR(Complex16f)
-OVK_THREE_FOUR(Complex32f)
+#define OVK_THREE_FOUR(T, S)                                                                          \
+  template bool primeThreeFour<false, T, S>(const S*, uint32_t, Cplx<T>*, uint32_t, const int32_t*,         \
+                                            const PrimeLeaves*, const Cplx<T>*);                          \
+  template bool primeThreeFour<true, T, S>(const S*, uint32_t, Cplx<T>*, uint32_t, const int32_t*,          \
+                                           const PrimeLeaves*, const Cplx<T>*);
+OVK_THREE_FOUR(float, Complex16f)
+OVK_THREE_FOUR(float, Complex32f)
+OVK_THREE_FOUR(double, Complex64f)
 #undef OVK_THREE_FOUR
 
 // Two accumulators per output: A sums W*re(x), B sums W*im(x), fused.

@@ -90,16 +90,16 @@ template <bool kInv>
 PrimeLeavesHalfFn primeLeavesHalfKernel(int P);
 
 // The first stage of 3 (m = 4 transforms a block) and the radix-4 record of
-// three columns after it in one pass, single precision from half or single
-// values: the bits of the first stage of 3 (of that source) followed by that
-// record's stage (twiddles: its table). leaves null: the first stage of
+// three columns after it in one pass (single precision from half or single
+// values, double from double): the bits of the first stage of 3 (of that
+// source) followed by that record's stage (twiddles: its table). leaves null: the first stage of
 // (src, stride, dst, 4, count, index), done only where count >= stride (the
 // index a permutation) and 8 <= count <= 2048; else the leaf pass of those
 // leaves, done where count * leaves count is a multiple of 8. False: nothing
 // done.
-template <bool kInv, class S>
-bool primeThreeFour(const S* src, uint32_t stride, Complex32f* dst, uint32_t count, const int32_t* index,
-                    const PrimeLeaves* leaves, const Complex32f* twiddles);
+template <bool kInv, class T, class S>
+bool primeThreeFour(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
+                    const PrimeLeaves* leaves, const Cplx<T>* twiddles);
 
 }  // namespace ovk
 
