@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include <hwy/highway.h>
 
@@ -106,9 +107,19 @@ inline void fillRun(std::uint8_t* d, const std::uint8_t* pixel, std::int64_t n) 
   const auto v = hn::BitCast(d8, hn::Set(hn::Repartition<U, Bytes32>(), u));
   const std::int64_t bytes = n * P;
   if (bytes < 32) {
+    // Two stores of the largest power of two up to the run, the second
+    // ending at its end (P divides it, so both are in phase).
     alignas(32) std::uint8_t run[32];
     hn::Store(v, d8, run);
-    std::memcpy(d, run, static_cast<std::size_t>(bytes));
+    auto two = [&](auto k) {
+      std::memcpy(d, run, k);
+      std::memcpy(d + bytes - k, run, k);
+    };
+    if (bytes >= 16) two(std::integral_constant<std::size_t, 16>());
+    else if (bytes >= 8) two(std::integral_constant<std::size_t, 8>());
+    else if (bytes >= 4) two(std::integral_constant<std::size_t, 4>());
+    else if (bytes >= 2) two(std::integral_constant<std::size_t, 2>());
+    else if (bytes == 1) *d = run[0];
     return;
   }
   for (std::int64_t i = 0; i + 32 < bytes; i += 32) hn::StoreU(v, d8, d + i);
