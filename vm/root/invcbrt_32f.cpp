@@ -8,6 +8,7 @@
 // (fast). No division or estimate; every normal float, negative ones
 // included, stays on the vector path, the rest goes to vsinvcbrt_cout_rare.
 #include "vm/frame/bits.h"
+#include "vm/frame/held.h"
 #include "vm/frame/kernel.h"
 #include "vm/log/log_table_32f.h"
 #include "vm/root/cbrt_core.h"
@@ -66,22 +67,22 @@ HWY_INLINE V centreOf(D d, hn::Vec<hn::RebindToSigned<D>> i) {
 template <int kDegree>
 struct InvCbrtK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 4;
+  static constexpr int kUnroll = kDegree == 3 ? 2 : 4;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const hn::RebindToSigned<D> di;
     special = exponentZeroOrMax(d, x);
     const auto u = hn::BitCast(di, x);
-    const auto i = hn::And(hn::ShiftRight<18>(u), hn::Set(di, 31));
+    const auto i = hn::And(hn::ShiftRight<18>(u), heldConst(di, 31));
     const V g = centreOf(d, i);
-    const V M = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x007FFFFF)), hn::Set(di, static_cast<int32_t>(0xBF800000u))));
-    const V N = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x007E0000)), hn::Set(di, static_cast<int32_t>(0xBF820000u))));
+    const V M = hn::BitCast(d, hn::Or(hn::And(u, heldConst(di, 0x007FFFFF)), heldConst(di, static_cast<int32_t>(0xBF800000u))));
+    const V N = hn::BitCast(d, hn::Or(hn::And(u, heldConst(di, 0x007E0000)), heldConst(di, static_cast<int32_t>(0xBF820000u))));
     const V r = hn::Mul(hn::Sub(M, N), g);
-    const auto e = hn::And(hn::ShiftRight<23>(u), hn::Set(di, 0xFF));
-    const auto q = hn::ShiftRight<12>(hn::Mul(e, hn::Set(di, 1365)));
-    const auto k = hn::Sub(e, hn::Add(hn::Add(hn::Add(q, q), q), hn::Set(di, 1)));
-    const auto signBit = hn::And(hn::ShiftRight<23>(u), hn::Set(di, 0x100));
-    const V P = hn::BitCast(d, hn::ShiftLeft<23>(hn::Sub(hn::Or(signBit, hn::Set(di, 169)), q)));
+    const auto e = hn::And(hn::ShiftRight<23>(u), heldConst(di, 0xFF));
+    const auto q = hn::ShiftRight<12>(hn::Mul(e, heldConst(di, 1365)));
+    const auto k = hn::Sub(e, hn::Add(hn::Add(hn::Add(q, q), q), heldConst(di, 1)));
+    const auto signBit = hn::And(hn::ShiftRight<23>(u), heldConst(di, 0x100));
+    const V P = hn::BitCast(d, hn::ShiftLeft<23>(hn::Sub(hn::Or(signBit, heldConst(di, 169)), q)));
     const auto idx = hn::IfThenZeroElse(hn::RebindMask(di, special), hn::Add(hn::ShiftLeft<5>(k), i));
     V vh, vl;
     if constexpr (sizeof(V) == 32 && kDegree == 3) {
