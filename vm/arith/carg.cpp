@@ -161,7 +161,16 @@ struct CArgK {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V swapCore(D d, V x, V y) {
     constexpr bool kF = sizeof(R) == 4;
-    const auto below = hn::Lt(y, x);
+    // Floats compared on their bit patterns: the same order for magnitudes
+    // (NaN lanes are special), one integer compare the blends use as it is.
+    const auto below = [&] {
+      if constexpr (kF) {
+        const hn::RebindToSigned<D> di;
+        return hn::RebindMask(d, hn::Lt(hn::BitCast(di, y), hn::BitCast(di, x)));
+      } else {
+        return hn::Lt(y, x);
+      }
+    }();
     const V N = hn::IfThenElse(below, y, hn::Neg(x));
     const V Dn = hn::IfThenElse(below, x, y);
     const V off = hn::IfThenElseZero(hn::Not(below), hn::Set(d, kF ? R(f32(0x3FC90FDB)) : R(f64(0x3FF921FB54442D18ull))));

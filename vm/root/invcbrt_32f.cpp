@@ -8,7 +8,9 @@
 // (fast). No division or estimate; every normal float, negative ones
 // included, stays on the vector path, the rest goes to vsinvcbrt_cout_rare.
 #include "vm/frame/bits.h"
+#include "vm/frame/held.h"
 #include "vm/frame/kernel.h"
+#include "vm/log/log_table_32f.h"
 #include "vm/root/cbrt_core.h"
 #include "vm/root/cbrt_scalar.h"
 #include "vm/root/kernels.h"
@@ -20,6 +22,7 @@ struct InvCbrtTable {
   float centre[32];  // -1/c_i to nearest
   float hi[96];      // v(k, i) toward zero, index 32 k + i
   float lo[96];      // v - hi to nearest (never negative)
+  float pair[194];   // (hi, lo) side by side, then a zero pair
 };
 
 constexpr InvCbrtTable makeInvCbrtTable() {
@@ -31,6 +34,8 @@ constexpr InvCbrtTable makeInvCbrtTable() {
       const float h = cbrt_tables::truncFloat(v, 0x1p-24f, 0);
       t.hi[32 * k + i] = h;
       t.lo[32 * k + i] = static_cast<float>(v - h);
+      t.pair[2 * (32 * k + i)] = h;
+      t.pair[2 * (32 * k + i) + 1] = t.lo[32 * k + i];
     }
   }
   return t;
@@ -62,28 +67,37 @@ HWY_INLINE V centreOf(D d, hn::Vec<hn::RebindToSigned<D>> i) {
 template <int kDegree>
 struct InvCbrtK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 4;
+  static constexpr int kUnroll = kDegree == 3 ? 2 : 4;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const hn::RebindToSigned<D> di;
     special = exponentZeroOrMax(d, x);
     const auto u = hn::BitCast(di, x);
-    const auto i = hn::And(hn::ShiftRight<18>(u), hn::Set(di, 31));
+    const auto i = hn::And(hn::ShiftRight<18>(u), heldConst(di, 31));
     const V g = centreOf(d, i);
-    const V M = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x007FFFFF)), hn::Set(di, static_cast<int32_t>(0xBF800000u))));
-    const V N = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x007E0000)), hn::Set(di, static_cast<int32_t>(0xBF820000u))));
+    const V M = hn::BitCast(d, hn::Or(hn::And(u, heldConst(di, 0x007FFFFF)), heldConst(di, static_cast<int32_t>(0xBF800000u))));
+    const V N = hn::BitCast(d, hn::Or(hn::And(u, heldConst(di, 0x007E0000)), heldConst(di, static_cast<int32_t>(0xBF820000u))));
     const V r = hn::Mul(hn::Sub(M, N), g);
-    const auto e = hn::And(hn::ShiftRight<23>(u), hn::Set(di, 0xFF));
-    const auto q = hn::ShiftRight<12>(hn::Mul(e, hn::Set(di, 1365)));
-    const auto k = hn::Sub(e, hn::Add(hn::Add(hn::Add(q, q), q), hn::Set(di, 1)));
-    const auto signBit = hn::And(hn::ShiftRight<23>(u), hn::Set(di, 0x100));
-    const V P = hn::BitCast(d, hn::ShiftLeft<23>(hn::Sub(hn::Or(signBit, hn::Set(di, 169)), q)));
+    const auto e = hn::And(hn::ShiftRight<23>(u), heldConst(di, 0xFF));
+    const auto q = hn::ShiftRight<12>(hn::Mul(e, heldConst(di, 1365)));
+    const auto k = hn::Sub(e, hn::Add(hn::Add(hn::Add(q, q), q), heldConst(di, 1)));
+    const auto signBit = hn::And(hn::ShiftRight<23>(u), heldConst(di, 0x100));
+    const V P = hn::BitCast(d, hn::ShiftLeft<23>(hn::Sub(hn::Or(signBit, heldConst(di, 169)), q)));
     const auto idx = hn::IfThenZeroElse(hn::RebindMask(di, special), hn::Add(hn::ShiftLeft<5>(k), i));
-    const V H = hn::Mul(hn::GatherIndex(d, vsinvcbrt_data.hi, idx), P);
+    V vh, vl;
+    if constexpr (sizeof(V) == 32 && kDegree == 3) {
+      // Both parts: rows of four words from (hi, lo) of entry idx on beat
+      // two gathers (one gather, for the high part alone, is as fast).
+      pairRows(d, vsinvcbrt_data.pair, idx, vh, vl);
+    } else {
+      vh = hn::GatherIndex(d, vsinvcbrt_data.hi, idx);
+      if constexpr (kDegree == 3) vl = hn::GatherIndex(d, vsinvcbrt_data.lo, idx);
+    }
+    const V H = hn::Mul(vh, P);
     const V t = hn::Mul(H, r);
     const V a1 = hn::Set(d, fromBits<float>(0xBEAAAAABu));
     if constexpr (kDegree == 3) {
-      const V L = hn::Mul(hn::GatherIndex(d, vsinvcbrt_data.lo, idx), P);
+      const V L = hn::Mul(vl, P);
       V p = hn::MulAdd(hn::Set(d, fromBits<float>(0x3E137D5Eu)), r, hn::Set(d, fromBits<float>(0xBE30FCD7u)));
       p = hn::MulAdd(p, r, hn::Set(d, fromBits<float>(0x3E638E39u)));
       p = hn::MulAdd(p, r, a1);
