@@ -13,6 +13,7 @@
 #include "vm/arith/cblocks.h"
 #include "vm/atrig/kernels.h"
 #include "vm/frame/held.h"
+#include "vm/frame/lanes.h"
 #include "vm/frame/table.h"
 
 namespace ovk::vm {
@@ -52,22 +53,31 @@ struct CArgK {
     const V sre = hn::And(re, signMask), sim = hn::And(im, signMask);
     const auto reNeg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, re), hn::Zero(di)));
     // Special parts: magnitude below the lower or from the upper bound.
-    if constexpr (sizeof(R) == 4) {
-      constexpr I lo = kCls == Cls::HA ? I(0x01800000) : I(0x01000000), hi = I(0x7D000000);
-      auto out = [&](V v) {
-        const auto m = hn::BitCast(di, v);
-        return hn::Or(hn::Lt(m, heldConst(di, lo)), hn::Not(hn::Lt(m, heldConst(di, hi))));
-      };
-      special = hn::RebindMask(d, hn::Or(out(x), out(y)));
-    } else {
-      // Bounds 2^-1020 and 2^993, tested on the larger and the smaller part
-      // (the swap reduction's own comparison): a NaN in x or y fails the
-      // comparison, so y is taken as the larger and x as the smaller, and
-      // each of the two tests holds for a NaN.
+    auto mag = [&](V v) {
+      if constexpr (sizeof(R) == 4) {
+        return hn::BitCast(di, v);
+      } else {
+        // v is a magnitude: a logical shift, one instruction at every width.
+        return shiftedBits<32>(di, v);
+      }
+    };
+    constexpr I lo = sizeof(R) == 8 ? I(0x00300000) : kCls == Cls::HA ? I(0x01800000) : I(0x01000000);
+    constexpr I hi = sizeof(R) == 8 ? I(0x7E000000) : I(0x7D000000);
+    auto out = [&](V v) {
+      const auto m = mag(v);
+      return hn::Or(hn::Lt(m, heldConst(di, lo)), hn::Not(hn::Lt(m, heldConst(di, hi))));
+    };
+    if constexpr (sizeof(R) == 8) {
+      // The same bounds (2^-1020 and 2^993) on the larger and the smaller
+      // part by floating compares: a NaN in x or y fails the comparison that
+      // picks the larger, so y is taken as the larger and x as the smaller,
+      // and each of the two tests holds for a NaN.
       const auto below = hn::Lt(y, x);
       const V larger = hn::IfThenElse(below, x, y), smaller = hn::IfThenElse(below, y, x);
       special = hn::Or(hn::Not(hn::Lt(larger, hn::Set(d, R(f64(0x7E00000000000000ull))))),
                        hn::Not(hn::Ge(smaller, hn::Set(d, R(f64(0x0030000000000000ull))))));
+    } else {
+      special = hn::RebindMask(d, hn::Or(out(x), out(y)));
     }
     V M;
     if constexpr (kCls == Cls::HA) {
