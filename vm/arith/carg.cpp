@@ -13,6 +13,7 @@
 #include "vm/arith/cblocks.h"
 #include "vm/atrig/kernels.h"
 #include "vm/frame/held.h"
+#include "vm/frame/lanes.h"
 #include "vm/frame/table.h"
 
 namespace ovk::vm {
@@ -60,10 +61,10 @@ struct CArgK {
       special = hn::RebindMask(d, hn::Or(hn::Lt(hn::Min(bx, by), heldConst(di, lo)),
                                          hn::Gt(hn::Max(bx, by), heldConst(di, hi - 1))));
     } else {
-      // Bounds 2^-1020 and 2^993, tested on the larger and the smaller part
-      // (the swap reduction's own comparison): a NaN in x or y fails the
-      // comparison, so y is taken as the larger and x as the smaller, and
-      // each of the two tests holds for a NaN.
+      // Bounds 2^-1020 and 2^993 on the larger and the smaller part by
+      // floating compares: a NaN in x or y fails the comparison that
+      // picks the larger, so y is taken as the larger and x as the smaller,
+      // and each of the two tests holds for a NaN.
       const auto below = hn::Lt(y, x);
       const V larger = hn::IfThenElse(below, x, y), smaller = hn::IfThenElse(below, y, x);
       special = hn::Or(hn::Not(hn::Lt(larger, hn::Set(d, R(f64(0x7E00000000000000ull))))),

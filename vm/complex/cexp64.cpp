@@ -64,7 +64,11 @@ HWY_INLINE Entry entry(hn::Vec<DU> idx) {
   const DI di;
   const auto base = hn::BitCast(di, hn::ShiftLeft<2>(idx));
   hn::Vec<DU> w[4];
-  trig::loadRows4(du, kSinCosHA.data(), hn::BitCast(du, base), w);
+  if constexpr (sizeof(V) == 32) {
+    trig::loadRows4(du, kSinCosHA.data(), hn::BitCast(du, base), w);
+  } else {
+    for (int k = 0; k < 4; ++k) w[k] = hn::GatherIndex(du, kSinCosHA.data() + k, base);
+  }
   Entry e;
   e.cl = hn::BitCast(d, w[0]);
   e.sh = hn::BitCast(d, w[1]);

@@ -358,9 +358,9 @@ HWY_INLINE V lnNormDdV(V A, V B) {
   const V Ml = hn::MulAdd(sLo, sp.inv, hn::Sub(sp.M, Mh));
   const VI row = hn::Mul(j, hn::Set(di, 3));
   const double* tab = &K::kTab[0][0];
-  const V r = hn::GatherIndex(D(), tab, row);
-  const V thi = hn::GatherIndex(D(), tab + 1, row);
-  const V tlo = hn::GatherIndex(D(), tab + 2, row);
+  V r, thi;
+  loadPairs(D(), tab, row, r, thi);
+  const V tlo = loadLanes(D(), tab + 2, row);
   const V Rhi = hn::MulSub(r, Mh, setV(1.0));
   const V R = hn::MulAdd(r, Ml, Rhi);
   const V p = hornerV(R, K::kQ);

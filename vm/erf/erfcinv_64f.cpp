@@ -248,14 +248,19 @@ HWY_INLINE void rowWordsFrom(D d, DU du, const trig::TableRows<DU>& rows, V* out
   }
 }
 
-// The kN words of every lane's row from its first word at.
+// The kN words of every lane's row from its first word at: by the row
+// reader on 256-bit vectors, one gather per word otherwise.
 template <int kN, class D, class V = hn::Vec<D>>
 HWY_INLINE void rowWords(D d, const std::uint64_t* tab, hn::Vec<hn::RebindToSigned<D>> at, V* out) {
   static_assert(kN >= 4, "rows of four words or more");
   using DU = hn::RebindToUnsigned<D>;
   const DU du;
-  const trig::TableRows<DU> rows(du, tab, hn::BitCast(du, at));
-  rowWordsFrom<0, kN>(d, du, rows, out);
+  if constexpr (sizeof(V) == 32) {
+    const trig::TableRows<DU> rows(du, tab, hn::BitCast(du, at));
+    rowWordsFrom<0, kN>(d, du, rows, out);
+  } else {
+    for (int k = 0; k < kN; ++k) out[k] = hn::BitCast(d, hn::GatherIndex(du, tab + k, at));
+  }
 }
 
 // High accuracy: the constant and linear terms as a 26-bit head H plus the

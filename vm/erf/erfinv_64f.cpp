@@ -194,7 +194,11 @@ struct ErfInv64EpK : KernelTraits<double> {
     const V dd = hn::Sub(w, c);
     const auto at = hn::ShiftLeft<2>(k);
     hn::Vec<decltype(du)> row[4];
-    trig::loadRows4(du, kErfInv64EpTab, hn::BitCast(du, at), row);
+    if constexpr (sizeof(V) == 32) {
+      trig::loadRows4(du, kErfInv64EpTab, hn::BitCast(du, at), row);
+    } else {
+      for (int k = 0; k < 4; ++k) row[k] = hn::GatherIndex(du, kErfInv64EpTab + k, at);
+    }
     const V c0 = hn::BitCast(d, row[0]), c1 = hn::BitCast(d, row[1]), c2 = hn::BitCast(d, row[2]),
             c3 = hn::BitCast(d, row[3]);
     V p = hn::MulAdd(dd, c0, c1);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "vm/frame/kernel.h"
+#include "vm/frame/rows.h"
 
 namespace ovk::vm::erfnodes {
 
@@ -52,8 +53,12 @@ struct Node {
     x0 = hn::Sub(s, shifter);
     d = hn::Sub(hn::Max(a, tBits(dd, kLowClamp)), x0);
     const auto at = hn::Add(j, j);
-    w0 = hn::GatherIndex(du, tab, at);
-    w1 = hn::GatherIndex(du, tab + 1, at);
+    if constexpr (sizeof(TI) == 8) {
+      loadPairs(du, tab, at, w0, w1);
+    } else {
+      w0 = hn::GatherIndex(du, tab, at);
+      w1 = hn::GatherIndex(du, tab + 1, at);
+    }
   }
 };
 

@@ -16,6 +16,7 @@
 #include "vm/exp/scalar_exp.h"
 #include "vm/frame/kernel.h"
 #include "vm/frame/quad.h"
+#include "vm/frame/rows.h"
 
 namespace ovk::vm {
 namespace {
@@ -340,7 +341,7 @@ struct Expm1dK : KernelTraits<double> {
       const auto sb = hn::BitCast(di, hn::Add(n, setBits(d, 0x43080000000FFC00ull)));
       const auto j = hn::ShiftRight<3>(hn::And(sb, hn::Set(di, 0x3F8)));
       const auto E = hn::ShiftLeft<42>(hn::And(sb, hn::Set(di, 0x1FFC00)));
-      const V S = hn::BitCast(d, hn::Or(E, hn::GatherIndex(di, reinterpret_cast<const std::int64_t*>(vdexpm1_data.frac), j)));
+      const V S = hn::BitCast(d, hn::Or(E, loadLanes(di, reinterpret_cast<const std::int64_t*>(vdexpm1_data.frac), j)));
       const V r = hn::NegMulAdd(n, setBits(d, 0x3F762E42FEFA39EFull), x);
       const V q = hn::MulAdd(hn::Mul(r, r), hn::MulAdd(c3, r, c2), r);
       y = hn::MulAdd(S, q, hn::Add(S, minusOne));
@@ -348,8 +349,8 @@ struct Expm1dK : KernelTraits<double> {
       const auto sb = hn::BitCast(di, hn::Add(n, setBits(d, 0x42F80000001FF800ull)));
       const auto j = hn::ShiftRight<4>(hn::And(sb, hn::Set(di, 0x7F0)));
       const auto E = hn::ShiftLeft<41>(hn::And(sb, hn::Set(di, 0x3FF800)));
-      const V S = hn::BitCast(d, hn::Or(E, hn::GatherIndex(di, reinterpret_cast<const std::int64_t*>(vdexpm1_data.hi), j)));
-      const V lo = hn::GatherIndex(d, vdexpm1_data.lo, j);
+      const V S = hn::BitCast(d, hn::Or(E, loadLanes(di, reinterpret_cast<const std::int64_t*>(vdexpm1_data.hi), j)));
+      const V lo = loadLanes(d, vdexpm1_data.lo, j);
       const V p2m = hn::BitCast(d, E);
       const V head = setBits(d, 0x3F762E42FEF80000ull), tail = setBits(d, 0x3D41CF79ABC9E3B4ull);
       const auto poly = [&](V r, V r2) {

@@ -39,6 +39,33 @@ HWY_INLINE auto upperWordOutside(V v, std::uint32_t loWord, std::uint32_t hiWord
   return hn::RebindMask(hn::DFromV<V>(), hn::Gt(biased, bound));
 }
 
+// Conversions of small non-negative integers (below 2^52) between 64-bit
+// lanes and doubles, exact either way. Below AVX-512 the 64-bit conversions
+// take several instructions each; adding 2^52 puts the integer in the low
+// bits of the encoding (and back) in one addition and one subtraction.
+template <class D, class VI>
+HWY_INLINE hn::Vec<D> smallIntToDouble(D d, VI v) {
+#if HWY_TARGET <= HWY_AVX3
+  return hn::ConvertTo(d, v);
+#else
+  const hn::RebindToUnsigned<D> du;
+  const hn::Vec<D> two52 = hn::Set(d, 0x1p52);
+  return hn::Sub(hn::BitCast(d, hn::Or(hn::BitCast(du, v), hn::BitCast(du, two52))), two52);
+#endif
+}
+
+// v holds integers in [0, 2^52).
+template <class DI, class V>
+HWY_INLINE hn::Vec<DI> smallIntOfDouble(DI di, V v) {
+#if HWY_TARGET <= HWY_AVX3
+  return hn::ConvertTo(di, v);
+#else
+  const hn::DFromV<V> d;
+  const V two52 = hn::Set(d, 0x1p52);
+  return hn::Sub(hn::BitCast(di, hn::Add(v, two52)), hn::BitCast(di, two52));
+#endif
+}
+
 }  // namespace ovk::vm
 
 #endif  // OVK_VM_FRAME_LANES_H

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "vm/frame/kernel.h"
+#include "vm/frame/lanes.h"
 #include "vm/frame/rows.h"
 #include "vm/log/kernels.h"
 
@@ -64,12 +65,12 @@ struct Log10D : KernelTraits<double> {
     auto rf = hn::ApproximateReciprocal(mf);
     rf = hn::Mul(rf, hn::NegMulAdd(mf, rf, hn::Set(df, 2.0f)));
     const V rc = hn::PromoteTo(d, rf);
-    const V E = hn::ConvertTo(d, hn::ShiftRight<52>(bx));
+    const V E = smallIntToDouble(d, hn::ShiftRight<52>(bx));
     auto c = [&](std::uint64_t b) { return hn::Set(d, f64(b)); };
     if constexpr (kCls == AccuracyHigh) {
       const V c1 = hn::Set(d, 0.43359375);
       const V N = hn::Round(hn::Mul(c1, rc));
-      const auto idx = hn::Sub(hn::ConvertTo(di, N), hn::Set(di, 222));
+      const auto idx = hn::Sub(smallIntOfDouble(di, N), hn::Set(di, 222));
       const auto idx2 = hn::Add(idx, idx);
       const double* tab = reinterpret_cast<const double*>(kLog10Hi);
       V thi, tlo;
@@ -87,7 +88,7 @@ struct Log10D : KernelTraits<double> {
       return hn::Add(hn::Add(hn::Add(L0, e), w), S);
     } else {
       const V N = hn::Round(rc);
-      const auto idx = hn::Sub(hn::ConvertTo(di, N), hn::Set(di, 512));
+      const auto idx = hn::Sub(smallIntOfDouble(di, N), hn::Set(di, 512));
       const V T = hn::GatherIndex(d, reinterpret_cast<const double*>(kLog10Lo), idx);
       const V u = hn::MulSub(N, m, hn::Set(d, 1.0));
       const V k = hn::Sub(E, hn::IfThenElse(hn::Gt(N, hn::Set(d, 724.0)), hn::Set(d, 1023.0), hn::Set(d, 1022.0)));

@@ -140,7 +140,7 @@ struct Log1p64K : KernelTraits<double> {
     } else {
       const V R = hn::MulAdd(c, G, Rhi);
       const V k = hn::Sub(E, hn::IfThenElse(hn::Gt(r, hn::Set(d, 724.0)), hn::Set(d, 1023.0), hn::Set(d, 1022.0)));
-      const V T = hn::GatherIndex(d, vdlog1p_data.bal, n);
+      const V T = loadLanes(d, vdlog1p_data.bal, n);
       const V kl = hn::Mul(k, setBits(d, 0x3FE62E42FEFA39EFull));
       const V R2 = hn::Mul(R, R);
       if constexpr (C == AccuracyLow) {

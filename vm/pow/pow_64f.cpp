@@ -21,6 +21,7 @@
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
 #include "vm/frame/lanes.h"
+#include "vm/frame/rows.h"
 #include "vm/pow/kernels.h"
 #include "vm/pow/pow_core.h"
 #include "vm/pow/powx_direct.h"
@@ -78,9 +79,9 @@ HWY_INLINE V powLog2Exp2(D d, V x, V y, V& Yh) {
   // word 0x41380000 + E of a double, minus 1.5 * 2^20.
   const auto eb = hn::ShiftRight<20>(hn::BitCast(du, hn::Add(hx, hn::Set(di, (0x41380000ll << 20) - 0x3FE7FE00ll))));
   const V E = hn::Sub(hn::BitCast(d, hn::ShiftLeft<32>(eb)), hn::Set(d, 1572864.0));
-  const V R = hn::GatherIndex(d, kPowRcpTab, i);
-  const V Th = hn::GatherIndex(d, kPowLog2Hi, i);
-  const V Tl = hn::GatherIndex(d, kPowLog2Lo, i);
+  const V R = loadLanes(d, kPowRcpTab, i);
+  const V Th = loadLanes(d, kPowLog2Hi, i);
+  const V Tl = loadLanes(d, kPowLog2Lo, i);
   const V mh = keepBits(d, m, 0xFFFFFFFFF8000000ull);
   const V ml = hn::Sub(m, mh);
   // m * R - C exactly as u + err.
@@ -118,11 +119,15 @@ HWY_INLINE V powLog2Exp2(D d, V x, V y, V& Yh) {
   // 2^(n >> 7): the exponent field of 128 (K + 1023) + j shifted into place.
   const V F = hn::BitCast(d, hn::And(hn::ShiftLeft<45>(hn::Add(n, hn::Set(di, 1023 * 128))),
                                      hn::Set(di, 0x7FF0000000000000ll)));
-  const V Xh = hn::GatherIndex(d, &kCoutX[0][0], j2);
+  V Xh, Xl;
+  if constexpr (kAcc == kHigh) {
+    loadPairs(d, &kCoutX[0][0], j2, Xh, Xl);
+  } else {
+    Xh = loadLanes(d, &kCoutX[0][0], j2);
+  }
   const V e4 = cd(d, 0x3F83B2AB6FBA4E77ull), e5 = cd(d, 0x3F55D87FE78A6731ull);
   const V e1 = cd(d, 0x3FE62E42FEFA39EFull), e2 = cd(d, 0x3FCEBFBDFF82C58Eull), e3 = cd(d, 0x3FAC6B08D704A0BFull);
   if constexpr (kAcc == kHigh) {
-    const V Xl = hn::GatherIndex(d, &kCoutX[0][1], j2);
     const V r2 = hn::Mul(r, r);
     const V r4 = hn::Mul(r2, r2);
     V s = hn::Add(hn::Mul(hn::Mul(hn::MulAdd(e5, r, e4), r4), Xh), Xl);
@@ -158,7 +163,7 @@ HWY_INLINE V powFast(D d, V x, V y, V& z) {
   const V q = hn::MulAdd(hn::MulAdd(cd(d, 0xBFD0000148058EE1ull), t, cd(d, 0x3FD55555555543C5ull)), t,
                          cd(d, 0xBFDFFFFFFFFFF81Full));
   V L = hn::Add(t, hn::Mul(q, hn::Mul(t, t)));
-  L = hn::Add(L, hn::GatherIndex(d, kPowLnTab, k));
+  L = hn::Add(L, loadLanes(d, kPowLnTab, k));
   L = hn::Add(L, hn::Mul(E, cd(d, 0x3FE62E42FEFA39EFull)));
   z = hn::Mul(L, y);
   return expByTable(d, z, kPowExpTabOne);

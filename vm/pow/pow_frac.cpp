@@ -22,6 +22,7 @@
 
 #include "vm/frame/bits.h"
 #include "vm/frame/kernel.h"
+#include "vm/frame/rows.h"
 #include "vm/pow/kernels.h"
 #include "vm/pow/tables.h"
 #include "vm/root/estimate.h"
@@ -372,11 +373,11 @@ struct Pow2o3K<double, kAcc> : KernelTraits<double> {
     const V S = hn::BitCast(d, hn::ShiftLeft<52>(hn::Add(hn::Add(q, q), hn::Set(du, 341))));
     const V mneg = hn::BitCast(d, hn::Or(hn::And(b, hn::Set(du, 0x000FFFFFFFFFFFFFull)), hn::Set(du, 0xBFF0000000000000ull)));
     const V cneg = hn::BitCast(d, hn::Or(hn::And(b, hn::Set(du, 0x000FC00000000000ull)), hn::Set(du, 0xBFF0400000000000ull)));
-    const V t = hn::Mul(hn::Sub(mneg, cneg), hn::GatherIndex(d, kFracRcpD, hn::BitCast(di, j)));
-    const V H = hn::Mul(hn::GatherIndex(d, kPow2o3DHi, k), S);
+    const V t = hn::Mul(hn::Sub(mneg, cneg), loadLanes(d, kFracRcpD, j));
+    const V H = hn::Mul(loadLanes(d, kPow2o3DHi, k), S);
     const V u = hn::Mul(H, t);
     if constexpr (kAcc == kHigh) {
-      const V L = hn::Mul(hn::GatherIndex(d, kPow2o3DLo, k), S);
+      const V L = hn::Mul(loadLanes(d, kPow2o3DLo, k), S);
       return hn::Add(hn::Add(hn::Mul(horner(d, t, kCH2o3), u), L), H);
     } else {
       const V P = kAcc == kLow ? horner(d, t, kCL2o3) : horner(d, t, kCE2o3);

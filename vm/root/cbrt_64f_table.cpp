@@ -13,6 +13,7 @@
 #include "vm/frame/kernel.h"
 #include "vm/frame/lanes.h"
 #include "vm/frame/quad.h"
+#include "vm/frame/rows.h"
 #include "vm/root/cbrt_core.h"
 #include "vm/root/kernels.h"
 
@@ -164,13 +165,13 @@ struct CbrtTableDK : KernelTraits<double> {
     const V negM = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x000FFFFFFFFFFFFFll)), hn::Set(di, static_cast<std::int64_t>(0xBFF0000000000000ull))));
     const V negC = hn::BitCast(d, hn::Or(hn::And(u, hn::Set(di, 0x000FC00000000000ll)), hn::Set(di, static_cast<std::int64_t>(0xBFF0400000000000ull))));
     const auto j = hn::And(shiftedBits<47>(di, u), hn::Set(di, 31));
-    const V r = hn::Mul(hn::Sub(negM, negC), hn::GatherIndex(d, vdcbrt_data.r, j));
+    const V r = hn::Mul(hn::Sub(negM, negC), loadLanes(d, vdcbrt_data.r, j));
     const auto idx = hn::IfThenZeroElse(hn::RebindMask(di, special), hn::Add(hn::ShiftLeft<5>(rem), j));
     V p = setCoef(d, kDegree);
     for (int k = kDegree - 1; k >= 0; --k) p = hn::MulAdd(p, r, setCoef(d, k));
-    const V A = hn::Mul(hn::GatherIndex(d, vdcbrt_data.hi, idx), s);
+    const V A = hn::Mul(loadLanes(d, vdcbrt_data.hi, idx), s);
     if constexpr (kDegree == 7) {
-      const V B = hn::Mul(hn::GatherIndex(d, vdcbrt_data.lo, idx), s);
+      const V B = hn::Mul(loadLanes(d, vdcbrt_data.lo, idx), s);
       return hn::Add(A, hn::MulAdd(p, hn::Mul(r, A), B));
     } else {
       return hn::MulAdd(p, hn::Mul(r, A), A);

@@ -15,6 +15,7 @@
 #include "vm/frame/kernel.h"
 #include "vm/frame/lanes.h"
 #include "vm/frame/quad.h"
+#include "vm/frame/rows.h"
 #include "vm/root/kernels.h"
 
 namespace ovk::vm {
@@ -106,16 +107,16 @@ struct InvCbrtDK : KernelTraits<double> {
                                          hn::Set(di, static_cast<std::int64_t>(0xBFF0000000000000ull))));
     const V negMid = hn::BitCast(d, hn::Or(hn::And(b, hn::Set(di, 0x000FC00000000000ll)),
                                            hn::Set(di, static_cast<std::int64_t>(0xBFF0400000000000ull))));
-    const V t = hn::Mul(hn::Sub(negM, negMid), hn::GatherIndex(d, kInvCbrtData.r, j));
+    const V t = hn::Mul(hn::Sub(negM, negMid), loadLanes(d, kInvCbrtData.r, j));
     V p = hn::Set(d, fromBits<double>(kA[kDegree]));
     for (int k = kDegree - 1; k >= 0; --k) p = hn::MulAdd(p, t, hn::Set(d, fromBits<double>(kA[k])));
     const VI idx = hn::Add(hn::ShiftLeft<5>(rem), j);
-    const V A = hn::Mul(hn::GatherIndex(d, kInvCbrtData.hi, idx), S);
+    const V A = hn::Mul(loadLanes(d, kInvCbrtData.hi, idx), S);
     const V Dt = hn::Mul(p, hn::Mul(A, t));
     // Exponent field 0 or all ones: zeros, subnormals, infinities, NaNs.
     special = hn::RebindMask(d, hn::Or(hn::Eq(e, hn::Zero(di)), hn::Eq(e, hn::Set(di, 0x7FF))));
     if constexpr (kAcc == kHigh) {
-      const V B = hn::Mul(hn::GatherIndex(d, kInvCbrtData.lo, idx), S);
+      const V B = hn::Mul(loadLanes(d, kInvCbrtData.lo, idx), S);
       return hn::Add(hn::Add(Dt, B), A);
     } else {
       return hn::Add(Dt, A);
