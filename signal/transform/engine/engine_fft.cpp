@@ -385,6 +385,12 @@ StatusCode fftRealInv(const T* src, T* dst, const EngineFftSpec* spec, uint8_t* 
       return StatusOk;
     }
   }
+  if constexpr (sizeof(T) == 4 && kLayout == LayoutCcs) {
+    if (order >= 2 && order <= 4) {  // the networks read CCS as it is
+      smallRealInvCcs32f(order, src, dst, scaleOf<T>(spec), scaled);
+      return StatusOk;
+    }
+  }
   if (order <= kRealSmallMax<T>) {
     using Tab = SmallTables<T>;
     if constexpr (kLayout == LayoutCcs) {
