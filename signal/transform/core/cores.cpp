@@ -83,19 +83,21 @@ template <class T>
 constexpr int kSplitFixedFrom = sizeof(T) == 4 ? 8 : 7;
 
 template <class T, bool kInv, int kOrder>
-void crFftFixed(const T* sr, const T* si, T* dr, T* di, const T* tw, T* work, bool fixedQuarter) {
+void crFftFixed(const T* sr, const T* si, T* dr, T* di, const T* tw, T* work, size_t gap,
+                bool fixedQuarter) {
   const T* full = nullptr;
   if constexpr (kOrder <= 10 && passRadix(kOrder, 0) == 8) {
     if (fixedQuarter) full = kSplitFirstPass<T, kOrder, kInv>.v;
   }
+  if constexpr (sizeof(T) == 4) gap = 0;  // the engine gives none in single precision
   stockhamFixed<T, SBuf<T>, kInv, kOrder, FullWidthPolicies<T>>(
       SBuf<T>{const_cast<T*>(sr), const_cast<T*>(si)}, SBuf<T>{dr, di},
-      SBuf<T>{work, work + (size_t(1) << kOrder)}, tw, full);
+      SBuf<T>{work, work + (size_t(1) << kOrder) + gap}, tw, full);
 }
 
 template <class T, bool kInv, int... kOrders>
 constexpr auto splitFixedTable(std::integer_sequence<int, kOrders...>) {
-  using Fn = void (*)(const T*, const T*, T*, T*, const T*, T*, bool);
+  using Fn = void (*)(const T*, const T*, T*, T*, const T*, T*, size_t, bool);
   struct Table {
     Fn fn[sizeof...(kOrders)];
   };
@@ -127,16 +129,16 @@ void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t*
 
 template <class T, bool kInv>
 void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
-               uint8_t* work, bool fixedQuarter) {
+               uint8_t* work, bool fixedQuarter, size_t workGap) {
   T* w = reinterpret_cast<T*>(work);
   if (order >= kSplitFixedFrom<T> && order <= kFixedTo) {
     kSplitFixed<T, kInv>.fn[order - kSplitFixedFrom<T>](srcRe, srcIm, dstRe, dstIm, tw, w,
-                                                        fixedQuarter);
+                                                        workGap, fixedQuarter);
     return;
   }
   stockham<T, SBuf<T>, kInv, true>(SBuf<T>{const_cast<T*>(srcRe), const_cast<T*>(srcIm)},
-                                   SBuf<T>{dstRe, dstIm}, SBuf<T>{w, w + (size_t(1) << order)},
-                                   order, tw);
+                                   SBuf<T>{dstRe, dstIm},
+                                   SBuf<T>{w, w + (size_t(1) << order) + workGap}, order, tw);
 }
 
 template void cFftCore<float, false>(const Complex32f*, Complex32f*, int, const float*, uint8_t*,
@@ -148,13 +150,13 @@ template void cFftCore<double, false>(const Complex64f*, Complex64f*, int, const
 template void cFftCore<double, true>(const Complex64f*, Complex64f*, int, const double*, uint8_t*,
                                      bool);
 template void crFftCore<float, false>(const float*, const float*, float*, float*, int,
-                                      const float*, uint8_t*, bool);
+                                      const float*, uint8_t*, bool, size_t);
 template void crFftCore<float, true>(const float*, const float*, float*, float*, int, const float*,
-                                     uint8_t*, bool);
+                                     uint8_t*, bool, size_t);
 template void crFftCore<double, false>(const double*, const double*, double*, double*, int,
-                                       const double*, uint8_t*, bool);
+                                       const double*, uint8_t*, bool, size_t);
 template void crFftCore<double, true>(const double*, const double*, double*, double*, int,
-                                      const double*, uint8_t*, bool);
+                                      const double*, uint8_t*, bool, size_t);
 
 // sin(2*pi*k/N) for k <= N/4, with the argument kept at or below pi/4: the
 // first N/8 + 1 entries are sines of k*d, the rest cosines of (N/4 - k)*d,

@@ -9,6 +9,7 @@
 #ifndef OVK_SIGNAL_TRANSFORM_CORE_CORES_H
 #define OVK_SIGNAL_TRANSFORM_CORE_CORES_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "ovktypes.h"
@@ -43,13 +44,15 @@ namespace fft {
 // Interleaved and split cores of any order 0..30 (the named entries below fix
 // the ranges the engine uses them for). fixedQuarter: tw was built from the
 // fixed quarter wave of order 10 (fixed_table.h), so that compile-time
-// tables derived from it may stand in for parts of it.
+// tables derived from it may stand in for parts of it. workGap: elements
+// left between the real and the imaginary half of the split work buffer,
+// which then holds 2^(order+1) + workGap values.
 template <class T, bool kInv>
 void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work,
               bool fixedQuarter = false);
 template <class T, bool kInv>
 void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
-               uint8_t* work, bool fixedQuarter = false);
+               uint8_t* work, bool fixedQuarter = false, size_t workGap = 0);
 
 // Quarter-wave sine table of 2^order points: N/4 + 1 values sin(2*pi*k/N).
 template <class T>

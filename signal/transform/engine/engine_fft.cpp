@@ -268,8 +268,15 @@ void runSplit(const T* sr, const T* si, T* dr, T* di, int m, const EngineFftSpec
     owns_crFft_Large<T, kInv>(spec, sr, si, dr, di, m, alignedWork<T>(work));
     return;
   }
-  fft::crFftCore<T, kInv>(sr, si, dr, di, m, static_cast<const T*>(spec->twiddle),
-                          alignedWork<T>(work), spec->order <= 10);
+  // A buffer already on a 64-byte boundary keeps the 64 bytes of alignment
+  // slack at its end: from 2^11 double values on, the imaginary half of the
+  // work then starts one cache line further, so that the two halves (16 KiB
+  // or more apart) do not share the L1 sets of their power-of-two strides.
+  // (Single precision keeps the halves adjacent.)
+  uint8_t* w = alignedWork<T>(work);
+  const size_t gap = sizeof(T) == 8 && m >= 11 && w == work ? 64 / sizeof(T) : 0;
+  fft::crFftCore<T, kInv>(sr, si, dr, di, m, static_cast<const T*>(spec->twiddle), w,
+                          spec->order <= 10, gap);
   if (scaled) {
     scaleInPlace(dr, size_t(1) << m, scale);
     scaleInPlace(di, size_t(1) << m, scale);
@@ -375,6 +382,12 @@ StatusCode fftRealInv(const T* src, T* dst, const EngineFftSpec* spec, uint8_t* 
       storeAt(dst, 1, top);
       if (scaled) ovks_rFFTinv_32_scale_AVX2_32f(src, dst, scaleOf<T>(spec));
       else ovks_rFFTinv_32_AVX2_32f(src, dst);
+      return StatusOk;
+    }
+  }
+  if constexpr (sizeof(T) == 4 && kLayout == LayoutCcs) {
+    if (order >= 2 && order <= 4) {  // the networks read CCS as it is
+      smallRealInvCcs32f(order, src, dst, scaleOf<T>(spec), scaled);
       return StatusOk;
     }
   }

@@ -577,15 +577,16 @@ HWY_INLINE void realFwd(const float* src, float* dst, float scale, bool scaled) 
 
 // Inverse real transform of 2^kOrder points (2 to 5) from Perm: N x[n]. For
 // order 5, R0 and R16 are read from dst[0] and dst[1] and src[0], src[1] are
-// not read.
-template <int kOrder>
+// not read. Orders 2 to 4 read R(N/2) from src[kTopAt]: 1 in Perm, N in CCS
+// (whose positions 0 and 2..N-1 are Perm's).
+template <int kOrder, int kTopAt = 1>
 HWY_INLINE void realInv(const float* src, float* dst, float scale, bool scaled) {
   constexpr int N = 1 << kOrder;
   if constexpr (kOrder <= 4) {
     const float two = scaled ? 2.0f * scale : 2.0f;
     float b[N - 2];
     for (int i = 0; i < N - 2; ++i) b[i] = loadAt(src, i + 2) * two;
-    const float s0 = loadAt(src, 0), s1 = loadAt(src, 1);
+    const float s0 = loadAt(src, 0), s1 = loadAt(src, kTopAt);
     const float r0 = scaled ? s0 * scale : s0, rh = scaled ? s1 * scale : s1;
     // Every input is read above, so the outputs go straight to dst (which may
     // be src).

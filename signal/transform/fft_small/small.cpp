@@ -226,6 +226,12 @@ const SmallRealScaleFn<T> SmallTables<T>::tbl_rFFTinv_small_scale[6] =
 template struct SmallTables<float>;
 template struct SmallTables<double>;
 
+void smallRealInvCcs32f(int order, const float* src, float* dst, float scale, bool scaled) {
+  if (order == 2) fft_fixed::realInv<2, 4>(src, dst, scale, scaled);
+  else if (order == 3) fft_fixed::realInv<3, 8>(src, dst, scale, scaled);
+  else fft_fixed::realInv<4, 16>(src, dst, scale, scaled);
+}
+
 // R0 and R16 come from dst, the pairs from src.
 void ovks_rFFTinv_32_AVX2_32f(const float* src, float* dst) {
   fft_fixed::realInv<5>(src, dst, 1.0f, false);

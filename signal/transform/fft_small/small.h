@@ -46,6 +46,10 @@ struct SmallTables {
 extern template struct SmallTables<float>;
 extern template struct SmallTables<double>;
 
+// Inverse real FFT of 4, 8 or 16 points (order 2 to 4) straight from CCS,
+// times the scale when scaled.
+void smallRealInvCcs32f(int order, const float* src, float* dst, float scale, bool scaled);
+
 // Inverse real FFT of 32 points whose R0 and R16 the caller has already put
 // into dst[0] and dst[1]; src supplies the pairs 1..15 at positions 2..31.
 void ovks_rFFTinv_32_AVX2_32f(const float* src, float* dst);
