@@ -5,7 +5,9 @@
 // into W and H and calls its 1-D transforms. Rows are transformed in place
 // where the layout allows it; columns are always gathered into contiguous
 // vectors in the work buffer first (never strided 1-D calls), up to eight
-// complex vectors at a time, transformed in place there and scattered back.
+// complex vectors at a time, transformed in place there and scattered back;
+// on one image the scatter of a block and the gather of the next share a
+// sweep over the rows.
 // Blocking only reorders memory traffic: every column goes through the same
 // 1-D call on the same values, so results do not depend on the block size.
 #ifndef OVK_IMAGE_TRANSFORM_FFT2D_DRIVER_H
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "hwy/cache_control.h"
 #include "ovks.h"
 #include "ovktypes.h"
 
@@ -76,26 +79,17 @@ struct Columns {
   int channels;           // channels per pair
 };
 
-// Eight adjacent complex columns (64 bytes of each row) into eight vectors.
-inline void cDftMerge(const float* src, std::int64_t step, std::int64_t h, Complex32f* v) {
-  for (std::int64_t r = 0; r < h; ++r) {
-    const Complex32f* row = reinterpret_cast<const Complex32f*>(rowAt(src, step, r));
-    for (int k = 0; k < 8; ++k) v[k * h + r] = ldC(row + k);
-  }
-}
-inline void cDftSplit(const Complex32f* v, std::int64_t h, float* dst, std::int64_t step) {
-  for (std::int64_t r = 0; r < h; ++r) {
-    Complex32f* row = reinterpret_cast<Complex32f*>(rowAt(dst, step, r));
-    for (int k = 0; k < 8; ++k) stC(row + k, v[k * h + r]);
-  }
-}
-
 inline bool wholeBlock(const Columns& c) { return c.channels == 1 && c.imOffset == 1 && c.pairs == 8; }
 
-inline void gather(const float* src, std::int64_t step, std::int64_t h, const Columns& c, Complex32f* v) {
-  if (wholeBlock(c)) return cDftMerge(src + c.reFloat, step, h, v);
-  for (std::int64_t r = 0; r < h; ++r) {
-    const float* row = rowAt(src, step, r) + c.reFloat;
+// Row r of a block between the image row and the vectors; Whole is the case
+// of eight adjacent complex columns (64 bytes of each row).
+template <bool Whole>
+inline void gatherRow(const float* row, std::int64_t r, std::int64_t h, const Columns& c, Complex32f* v) {
+  row += c.reFloat;
+  if constexpr (Whole) {
+    const Complex32f* e = reinterpret_cast<const Complex32f*>(row);
+    for (int k = 0; k < 8; ++k) v[k * h + r] = ldC(e + k);
+  } else {
     for (int p = 0; p < c.pairs; ++p)
       for (int ch = 0; ch < c.channels; ++ch) {
         const float* e = row + p * c.pairStep + ch;
@@ -105,11 +99,13 @@ inline void gather(const float* src, std::int64_t step, std::int64_t h, const Co
       }
   }
 }
-
-inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float* dst, std::int64_t step) {
-  if (wholeBlock(c)) return cDftSplit(v, h, dst + c.reFloat, step);
-  for (std::int64_t r = 0; r < h; ++r) {
-    float* row = rowAt(dst, step, r) + c.reFloat;
+template <bool Whole>
+inline void scatterRow(const Complex32f* v, std::int64_t r, std::int64_t h, const Columns& c, float* row) {
+  row += c.reFloat;
+  if constexpr (Whole) {
+    Complex32f* e = reinterpret_cast<Complex32f*>(row);
+    for (int k = 0; k < 8; ++k) stC(e + k, v[k * h + r]);
+  } else {
     for (int p = 0; p < c.pairs; ++p)
       for (int ch = 0; ch < c.channels; ++ch) {
         float* e = row + p * c.pairStep + ch;
@@ -118,6 +114,45 @@ inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float
         stF(e + c.imOffset, o.im);
       }
   }
+}
+
+inline void gather(const float* src, std::int64_t step, std::int64_t h, const Columns& c, Complex32f* v) {
+  if (wholeBlock(c)) {
+    for (std::int64_t r = 0; r < h; ++r) gatherRow<true>(rowAt(src, step, r), r, h, c, v);
+  } else {
+    for (std::int64_t r = 0; r < h; ++r) gatherRow<false>(rowAt(src, step, r), r, h, c, v);
+  }
+}
+
+inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float* dst, std::int64_t step) {
+  if (wholeBlock(c)) {
+    for (std::int64_t r = 0; r < h; ++r) scatterRow<true>(v, r, h, c, rowAt(dst, step, r));
+  } else {
+    for (std::int64_t r = 0; r < h; ++r) scatterRow<false>(v, r, h, c, rowAt(dst, step, r));
+  }
+}
+
+// Writes the block in v back to columns `cur` of img and loads columns `nxt`
+// of the same image into v in one sweep over the rows. Row r's slots of v
+// are free once written back, and the next block's bytes of a row sit right
+// behind the ones just written, so the sweep touches each row once where a
+// separate scatter and gather touch it twice; rows a few steps ahead are
+// prefetched, as the hardware does not follow strides of whole rows.
+template <bool Whole>
+inline void scatterGatherRows(Complex32f* v, std::int64_t h, const Columns& cur, const Columns& nxt, float* img,
+                              std::int64_t step) {
+  constexpr std::int64_t kAhead = 8;
+  for (std::int64_t r = 0; r < h; ++r) {
+    if (r + kAhead < h) hwy::Prefetch(rowAt(img, step, r + kAhead) + nxt.reFloat);
+    float* row = rowAt(img, step, r);
+    scatterRow<Whole>(v, r, h, cur, row);
+    gatherRow<Whole>(row, r, h, nxt, v);
+  }
+}
+inline void scatterGather(Complex32f* v, std::int64_t h, const Columns& cur, const Columns& nxt, float* img,
+                          std::int64_t step) {
+  if (wholeBlock(cur) && wholeBlock(nxt)) return scatterGatherRows<true>(v, h, cur, nxt, img, step);
+  scatterGatherRows<false>(v, h, cur, nxt, img, step);
 }
 
 // Real columns (0 and, for even W, W - 1): n channel planes of H floats.
@@ -198,14 +233,25 @@ StatusCode realTransform(const float* src, int srcStep, float* dst, int dstStep,
     const std::int64_t mx = (w - 1) / 2;
     constexpr int kPairs = 8 / N;
     Complex32f* v = reinterpret_cast<Complex32f*>(b);
-    for (std::int64_t u = 1; u <= mx; u += kPairs) {
+    auto block = [&](std::int64_t u) {
       const int pairs = static_cast<int>(mx - u + 1 < kPairs ? mx - u + 1 : kPairs);
-      const Columns c{(2 * u - 1) * Stride, Stride, 2 * Stride, pairs, N};
-      gather(in, inStep, h, c, v);
-      std::uint8_t* work = b + 8 * h * pairs * N;
-      for (int j = 0; j < pairs * N; ++j)
+      return Columns{(2 * u - 1) * Stride, Stride, 2 * Stride, pairs, N};
+    };
+    // In place the write-back of a block shares its sweep with the next load.
+    const bool inPlace = in == dst && inStep == dstStep;
+    if (mx >= 1) gather(in, inStep, h, block(1), v);
+    for (std::int64_t u = 1; u <= mx; u += kPairs) {
+      const Columns c = block(u);
+      std::uint8_t* work = b + 8 * h * c.pairs * N;
+      for (int j = 0; j < c.pairs * N; ++j)
         if (StatusCode st = Backend::cplx(Fwd, v + j * h, colCplx, work)) return st;
-      scatter(v, h, c, dst, dstStep);
+      const bool more = u + kPairs <= mx;
+      if (more && inPlace) {
+        scatterGather(v, h, c, block(u + kPairs), dst, dstStep);
+      } else {
+        scatter(v, h, c, dst, dstStep);
+        if (more) gather(in, inStep, h, block(u + kPairs), v);
+      }
     }
     if (w > 1 && w % 2 == 0)
       if (StatusCode st = realCol(w - 1)) return st;
@@ -235,13 +281,23 @@ StatusCode cplxTransform(const Complex32f* src, int srcStep, Complex32f* dst, in
   std::uint8_t* b = align64(buffer);
   auto cols = [&](const Complex32f* in, std::int64_t inStep) -> StatusCode {
     Complex32f* v = reinterpret_cast<Complex32f*>(b);
+    const float* from = reinterpret_cast<const float*>(in);
+    float* to = reinterpret_cast<float*>(dst);
+    auto block = [&](std::int64_t x) { return Columns{2 * x, 1, 2, static_cast<int>(w - x < 8 ? w - x : 8), 1}; };
+    // In place the write-back of a block shares its sweep with the next load.
+    const bool inPlace = from == to && inStep == dstStep;
+    gather(from, inStep, h, block(0), v);
     for (std::int64_t x = 0; x < w; x += 8) {
-      const int n = static_cast<int>(w - x < 8 ? w - x : 8);
-      const Columns c{2 * x, 1, 2, n, 1};
-      gather(reinterpret_cast<const float*>(in), inStep, h, c, v);
-      for (int j = 0; j < n; ++j)
+      const Columns c = block(x);
+      for (int j = 0; j < c.pairs; ++j)
         if (StatusCode st = Backend::cplx(Fwd, v + j * h, colSpec, b + 64 * h)) return st;
-      scatter(v, h, c, reinterpret_cast<float*>(dst), dstStep);
+      const bool more = x + 8 < w;
+      if (more && inPlace) {
+        scatterGather(v, h, c, block(x + 8), to, dstStep);
+      } else {
+        scatter(v, h, c, to, dstStep);
+        if (more) gather(from, inStep, h, block(x + 8), v);
+      }
     }
     return StatusOk;
   };
