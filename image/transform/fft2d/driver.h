@@ -18,7 +18,10 @@
 #include <cstring>
 #include <type_traits>
 
-#include "hwy/cache_control.h"
+#include <hwy/cache_control.h>
+#include <hwy/highway.h>
+
+#include "core/simd/transpose.h"
 #include "ovks.h"
 #include "ovktypes.h"
 
@@ -116,19 +119,54 @@ inline void scatterRow(const Complex32f* v, std::int64_t r, std::int64_t h, cons
   }
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+using QuadF = hn::FixedTag<float, 8>;
+using QuadC = hn::FixedTag<double, 4>;  // four complex values as whole 64-bit lanes
+using QuadV = hn::Vec<QuadC>;
+
+inline QuadV loadQuad(const float* p) { return hn::BitCast(QuadC(), hn::LoadU(QuadF(), p)); }
+inline void storeQuad(QuadV x, float* p) { hn::StoreU(hn::BitCast(QuadF(), x), QuadF(), p); }
+
+// Rows r .. r + 3 of a whole block (eight complex columns from float
+// reFloat of each row) between the image and the eight vectors at v.
+inline void gatherQuad(const float* img, std::int64_t step, std::int64_t r, std::int64_t h, std::int64_t reFloat,
+                       Complex32f* v) {
+  float* vf = reinterpret_cast<float*>(v);
+  for (int half = 0; half < 2; ++half) {
+    QuadV x[4], t[4];
+    for (int i = 0; i < 4; ++i) x[i] = loadQuad(rowAt(img, step, r + i) + reFloat + 8 * half);
+    simd::transpose4x4(QuadC(), x, t);
+    for (int k = 0; k < 4; ++k) storeQuad(t[k], vf + 2 * ((4 * half + k) * h + r));
+  }
+}
+inline void scatterQuad(const Complex32f* v, std::int64_t r, std::int64_t h, std::int64_t reFloat, float* img,
+                        std::int64_t step) {
+  const float* vf = reinterpret_cast<const float*>(v);
+  for (int half = 0; half < 2; ++half) {
+    QuadV x[4], t[4];
+    for (int k = 0; k < 4; ++k) x[k] = loadQuad(vf + 2 * ((4 * half + k) * h + r));
+    simd::transpose4x4(QuadC(), x, t);
+    for (int i = 0; i < 4; ++i) storeQuad(t[i], rowAt(img, step, r + i) + reFloat + 8 * half);
+  }
+}
+
 inline void gather(const float* src, std::int64_t step, std::int64_t h, const Columns& c, Complex32f* v) {
+  std::int64_t r = 0;
   if (wholeBlock(c)) {
-    for (std::int64_t r = 0; r < h; ++r) gatherRow<true>(rowAt(src, step, r), r, h, c, v);
+    for (; r + 4 <= h; r += 4) gatherQuad(src, step, r, h, c.reFloat, v);
+    for (; r < h; ++r) gatherRow<true>(rowAt(src, step, r), r, h, c, v);
   } else {
-    for (std::int64_t r = 0; r < h; ++r) gatherRow<false>(rowAt(src, step, r), r, h, c, v);
+    for (; r < h; ++r) gatherRow<false>(rowAt(src, step, r), r, h, c, v);
   }
 }
 
 inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float* dst, std::int64_t step) {
+  std::int64_t r = 0;
   if (wholeBlock(c)) {
-    for (std::int64_t r = 0; r < h; ++r) scatterRow<true>(v, r, h, c, rowAt(dst, step, r));
+    for (; r + 4 <= h; r += 4) scatterQuad(v, r, h, c.reFloat, dst, step);
+    for (; r < h; ++r) scatterRow<true>(v, r, h, c, rowAt(dst, step, r));
   } else {
-    for (std::int64_t r = 0; r < h; ++r) scatterRow<false>(v, r, h, c, rowAt(dst, step, r));
+    for (; r < h; ++r) scatterRow<false>(v, r, h, c, rowAt(dst, step, r));
   }
 }
 
@@ -138,21 +176,30 @@ inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float
 // behind the ones just written, so the sweep touches each row once where a
 // separate scatter and gather touch it twice; rows a few steps ahead are
 // prefetched, as the hardware does not follow strides of whole rows.
-template <bool Whole>
-inline void scatterGatherRows(Complex32f* v, std::int64_t h, const Columns& cur, const Columns& nxt, float* img,
-                              std::int64_t step) {
-  constexpr std::int64_t kAhead = 8;
-  for (std::int64_t r = 0; r < h; ++r) {
-    if (r + kAhead < h) hwy::Prefetch(rowAt(img, step, r + kAhead) + nxt.reFloat);
-    float* row = rowAt(img, step, r);
-    scatterRow<Whole>(v, r, h, cur, row);
-    gatherRow<Whole>(row, r, h, nxt, v);
-  }
-}
 inline void scatterGather(Complex32f* v, std::int64_t h, const Columns& cur, const Columns& nxt, float* img,
                           std::int64_t step) {
-  if (wholeBlock(cur) && wholeBlock(nxt)) return scatterGatherRows<true>(v, h, cur, nxt, img, step);
-  scatterGatherRows<false>(v, h, cur, nxt, img, step);
+  constexpr std::int64_t kAhead = 8;
+  std::int64_t r = 0;
+  const bool whole = wholeBlock(cur) && wholeBlock(nxt);
+  if (whole) {
+    for (; r + 4 <= h; r += 4) {
+      for (std::int64_t i = r + kAhead; i < r + kAhead + 4 && i < h; ++i)
+        hwy::Prefetch(rowAt(img, step, i) + nxt.reFloat);
+      scatterQuad(v, r, h, cur.reFloat, img, step);
+      gatherQuad(img, step, r, h, nxt.reFloat, v);
+    }
+  }
+  for (; r < h; ++r) {
+    if (r + kAhead < h) hwy::Prefetch(rowAt(img, step, r + kAhead) + nxt.reFloat);
+    float* row = rowAt(img, step, r);
+    if (whole) {
+      scatterRow<true>(v, r, h, cur, row);
+      gatherRow<true>(row, r, h, nxt, v);
+    } else {
+      scatterRow<false>(v, r, h, cur, row);
+      gatherRow<false>(row, r, h, nxt, v);
+    }
+  }
 }
 
 // Real columns (0 and, for even W, W - 1): n channel planes of H floats.
