@@ -23,6 +23,7 @@
 
 #include <hwy/highway.h>
 
+#include "core/simd/transpose.h"
 #include "image/box/box64f.h"
 
 namespace ovk::image::box {
@@ -41,17 +42,6 @@ inline double ld(const Byte* p, std::int64_t i) {
 inline void st(Byte* p, std::int64_t i, double v) { std::memcpy(p + i * 8, &v, sizeof v); }
 
 enum class Path { kRowOnly, kRunning, kDirect3, kDirect5, kPairs };
-
-// out[j] lane r = in[r] lane j, for four vectors of four doubles.
-template <class D>
-HWY_INLINE void transpose(D d, const hn::Vec<D> (&in)[4], hn::Vec<D> (&out)[4]) {
-  const auto t0 = hn::InterleaveLower(d, in[0], in[1]), t1 = hn::InterleaveUpper(d, in[0], in[1]);
-  const auto t2 = hn::InterleaveLower(d, in[2], in[3]), t3 = hn::InterleaveUpper(d, in[2], in[3]);
-  out[0] = hn::ConcatLowerLower(d, t2, t0);
-  out[1] = hn::ConcatLowerLower(d, t3, t1);
-  out[2] = hn::ConcatUpperUpper(d, t2, t0);
-  out[3] = hn::ConcatUpperUpper(d, t3, t1);
-}
 
 constexpr int kChunk = 256;
 
@@ -101,8 +91,8 @@ class HorizontalSums {
           er[r] = hn::LoadU(d, rowPtr(r, c + mw));
           pr[r] = hn::Add(hn::LoadU(d, rowPtr(r, c)), hn::LoadU(d, rowPtr(r, c + 1)));
         }
-        transpose(d, er, ec);  // ec[j]: s[c + j + mw]
-        transpose(d, pr, pc);  // pc[j]: s[c + j] + s[c + j + 1]
+        simd::transpose4x4(d, er, ec);  // ec[j]: s[c + j + mw]
+        simd::transpose4x4(d, pr, pc);  // pc[j]: s[c + j] + s[c + j + 1]
         V hv[kRows];
         hv[0] = hn::Add(qa, e);
         qa = hn::Sub(hn::Add(hv[0], ec[0]), pc[0]);
@@ -114,7 +104,7 @@ class HorizontalSums {
         qb = hn::Sub(hn::Add(hv[3], ec[3]), pc[3]);
         e = ec[3];
         V out[kRows];
-        transpose(d, hv, out);
+        simd::transpose4x4(d, hv, out);
         for (int r = 0; r < kRows; ++r) hn::StoreU(out[r], d, h + r * kChunk + i);
       }
     }

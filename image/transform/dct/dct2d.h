@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <hwy/highway.h>
+
 #include "ovki.h"
 #include "ovks.h"
 #include "signal/frame/element_at.h"
@@ -138,6 +140,33 @@ inline void scatterCols(const float* v, float* img, int step, int h, int c, int 
   }
 }
 
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Eight rows of eight floats, row i at src + i * srcStride, to eight rows
+// with element (i, j) moved to (j, i): pairs, then quads are interleaved
+// inside 128-bit halves, then the halves are exchanged.
+inline void transpose8x8(const float* src, int64_t srcStride, float* dst, int64_t dstStride) {
+  const hn::FixedTag<float, 8> df;
+  const hn::Repartition<double, decltype(df)> dd;
+  using V = hn::Vec<decltype(df)>;
+  V r[8];
+  for (int i = 0; i < 8; ++i) r[i] = hn::LoadU(df, src + i * srcStride);
+  hn::Vec<decltype(dd)> q[8];
+  for (int i = 0; i < 8; i += 4) {
+    const V t0 = hn::InterleaveLower(df, r[i], r[i + 1]), t1 = hn::InterleaveUpper(df, r[i], r[i + 1]);
+    const V t2 = hn::InterleaveLower(df, r[i + 2], r[i + 3]), t3 = hn::InterleaveUpper(df, r[i + 2], r[i + 3]);
+    q[i] = hn::InterleaveLower(dd, hn::BitCast(dd, t0), hn::BitCast(dd, t2));
+    q[i + 1] = hn::InterleaveUpper(dd, hn::BitCast(dd, t0), hn::BitCast(dd, t2));
+    q[i + 2] = hn::InterleaveLower(dd, hn::BitCast(dd, t1), hn::BitCast(dd, t3));
+    q[i + 3] = hn::InterleaveUpper(dd, hn::BitCast(dd, t1), hn::BitCast(dd, t3));
+  }
+  for (int j = 0; j < 4; ++j) {
+    const V lo = hn::BitCast(df, q[j]), hi = hn::BitCast(df, q[j + 4]);
+    hn::StoreU(hn::ConcatLowerLower(df, hi, lo), df, dst + j * dstStride);
+    hn::StoreU(hn::ConcatUpperUpper(df, hi, lo), df, dst + (j + 4) * dstStride);
+  }
+}
+
 // One-channel column pass on the destination.
 template <bool kInv>
 StatusCode columnPass1(float* dst, int dstStep, int w, int h, const DctSpec* col, float* v) {
@@ -146,13 +175,29 @@ StatusCode columnPass1(float* dst, int dstStep, int w, int h, const DctSpec* col
   int c = 0;
   if (w >= 128 && h >= 128) {
     // Strips of 8 columns; the write-back of one strip and the load of the
-    // next share one pass over the rows.
-    gatherCols(dst, dstStep, h, 0, 8, 1, 0, v);
+    // next share one pass over the rows, eight rows at a time through
+    // register transposes (rows are dstStep bytes apart, so the image goes
+    // through rowAt and the transposes see a stride of one row).
+    const int64_t rowFloats = dstStep % 4 == 0 ? dstStep / 4 : 0;
+    const int h8 = rowFloats ? h - h % 8 : 0;
+    auto load = [&](int c0) {
+      for (int y = 0; y < h8; y += 8) transpose8x8(rowAt(dst, dstStep, y) + c0, rowFloats, v + y, h);
+      for (int y = h8; y < h; ++y) {
+        const float* d = rowAt(dst, dstStep, y) + c0;
+        for (int j = 0; j < 8; ++j) v[j * h + y] = loadAt(d, j);
+      }
+    };
+    load(0);
     for (c = 0; c + 8 <= w; c += 8) {
       for (int j = 0; j < 8; ++j)
         if (StatusCode st = D::run(v + j * h, v + j * h, col, u8 + 32 * int64_t(h))) return st;
       const bool more = c + 16 <= w;
-      for (int y = 0; y < h; ++y) {
+      for (int y = 0; y < h8; y += 8) {
+        float* d = rowAt(dst, dstStep, y) + c;
+        transpose8x8(v + y, h, d, rowFloats);
+        if (more) transpose8x8(d + 8, rowFloats, v + y, h);
+      }
+      for (int y = h8; y < h; ++y) {
         float* d = rowAt(dst, dstStep, y) + c;
         for (int j = 0; j < 8; ++j) storeAt(d, j, v[j * h + y]);
         if (more)

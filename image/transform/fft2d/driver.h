@@ -5,7 +5,9 @@
 // into W and H and calls its 1-D transforms. Rows are transformed in place
 // where the layout allows it; columns are always gathered into contiguous
 // vectors in the work buffer first (never strided 1-D calls), up to eight
-// complex vectors at a time, transformed in place there and scattered back.
+// complex vectors at a time, transformed in place there and scattered back;
+// on one image the scatter of a block and the gather of the next share a
+// sweep over the rows.
 // Blocking only reorders memory traffic: every column goes through the same
 // 1-D call on the same values, so results do not depend on the block size.
 #ifndef OVK_IMAGE_TRANSFORM_FFT2D_DRIVER_H
@@ -16,6 +18,10 @@
 #include <cstring>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
+#include <hwy/highway.h>
+
+#include "core/simd/transpose.h"
 #include "ovks.h"
 #include "ovktypes.h"
 
@@ -76,26 +82,17 @@ struct Columns {
   int channels;           // channels per pair
 };
 
-// Eight adjacent complex columns (64 bytes of each row) into eight vectors.
-inline void cDftMerge(const float* src, std::int64_t step, std::int64_t h, Complex32f* v) {
-  for (std::int64_t r = 0; r < h; ++r) {
-    const Complex32f* row = reinterpret_cast<const Complex32f*>(rowAt(src, step, r));
-    for (int k = 0; k < 8; ++k) v[k * h + r] = ldC(row + k);
-  }
-}
-inline void cDftSplit(const Complex32f* v, std::int64_t h, float* dst, std::int64_t step) {
-  for (std::int64_t r = 0; r < h; ++r) {
-    Complex32f* row = reinterpret_cast<Complex32f*>(rowAt(dst, step, r));
-    for (int k = 0; k < 8; ++k) stC(row + k, v[k * h + r]);
-  }
-}
-
 inline bool wholeBlock(const Columns& c) { return c.channels == 1 && c.imOffset == 1 && c.pairs == 8; }
 
-inline void gather(const float* src, std::int64_t step, std::int64_t h, const Columns& c, Complex32f* v) {
-  if (wholeBlock(c)) return cDftMerge(src + c.reFloat, step, h, v);
-  for (std::int64_t r = 0; r < h; ++r) {
-    const float* row = rowAt(src, step, r) + c.reFloat;
+// Row r of a block between the image row and the vectors; Whole is the case
+// of eight adjacent complex columns (64 bytes of each row).
+template <bool Whole>
+inline void gatherRow(const float* row, std::int64_t r, std::int64_t h, const Columns& c, Complex32f* v) {
+  row += c.reFloat;
+  if constexpr (Whole) {
+    const Complex32f* e = reinterpret_cast<const Complex32f*>(row);
+    for (int k = 0; k < 8; ++k) v[k * h + r] = ldC(e + k);
+  } else {
     for (int p = 0; p < c.pairs; ++p)
       for (int ch = 0; ch < c.channels; ++ch) {
         const float* e = row + p * c.pairStep + ch;
@@ -105,11 +102,13 @@ inline void gather(const float* src, std::int64_t step, std::int64_t h, const Co
       }
   }
 }
-
-inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float* dst, std::int64_t step) {
-  if (wholeBlock(c)) return cDftSplit(v, h, dst + c.reFloat, step);
-  for (std::int64_t r = 0; r < h; ++r) {
-    float* row = rowAt(dst, step, r) + c.reFloat;
+template <bool Whole>
+inline void scatterRow(const Complex32f* v, std::int64_t r, std::int64_t h, const Columns& c, float* row) {
+  row += c.reFloat;
+  if constexpr (Whole) {
+    Complex32f* e = reinterpret_cast<Complex32f*>(row);
+    for (int k = 0; k < 8; ++k) stC(e + k, v[k * h + r]);
+  } else {
     for (int p = 0; p < c.pairs; ++p)
       for (int ch = 0; ch < c.channels; ++ch) {
         float* e = row + p * c.pairStep + ch;
@@ -117,6 +116,89 @@ inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float
         stF(e, o.re);
         stF(e + c.imOffset, o.im);
       }
+  }
+}
+
+namespace hn = hwy::HWY_NAMESPACE;
+using QuadF = hn::FixedTag<float, 8>;
+using QuadC = hn::FixedTag<double, 4>;  // four complex values as whole 64-bit lanes
+using QuadV = hn::Vec<QuadC>;
+
+inline QuadV loadQuad(const float* p) { return hn::BitCast(QuadC(), hn::LoadU(QuadF(), p)); }
+inline void storeQuad(QuadV x, float* p) { hn::StoreU(hn::BitCast(QuadF(), x), QuadF(), p); }
+
+// Rows r .. r + 3 of a whole block (eight complex columns from float
+// reFloat of each row) between the image and the eight vectors at v.
+inline void gatherQuad(const float* img, std::int64_t step, std::int64_t r, std::int64_t h, std::int64_t reFloat,
+                       Complex32f* v) {
+  float* vf = reinterpret_cast<float*>(v);
+  for (int half = 0; half < 2; ++half) {
+    QuadV x[4], t[4];
+    for (int i = 0; i < 4; ++i) x[i] = loadQuad(rowAt(img, step, r + i) + reFloat + 8 * half);
+    simd::transpose4x4(QuadC(), x, t);
+    for (int k = 0; k < 4; ++k) storeQuad(t[k], vf + 2 * ((4 * half + k) * h + r));
+  }
+}
+inline void scatterQuad(const Complex32f* v, std::int64_t r, std::int64_t h, std::int64_t reFloat, float* img,
+                        std::int64_t step) {
+  const float* vf = reinterpret_cast<const float*>(v);
+  for (int half = 0; half < 2; ++half) {
+    QuadV x[4], t[4];
+    for (int k = 0; k < 4; ++k) x[k] = loadQuad(vf + 2 * ((4 * half + k) * h + r));
+    simd::transpose4x4(QuadC(), x, t);
+    for (int i = 0; i < 4; ++i) storeQuad(t[i], rowAt(img, step, r + i) + reFloat + 8 * half);
+  }
+}
+
+inline void gather(const float* src, std::int64_t step, std::int64_t h, const Columns& c, Complex32f* v) {
+  std::int64_t r = 0;
+  if (wholeBlock(c)) {
+    for (; r + 4 <= h; r += 4) gatherQuad(src, step, r, h, c.reFloat, v);
+    for (; r < h; ++r) gatherRow<true>(rowAt(src, step, r), r, h, c, v);
+  } else {
+    for (; r < h; ++r) gatherRow<false>(rowAt(src, step, r), r, h, c, v);
+  }
+}
+
+inline void scatter(const Complex32f* v, std::int64_t h, const Columns& c, float* dst, std::int64_t step) {
+  std::int64_t r = 0;
+  if (wholeBlock(c)) {
+    for (; r + 4 <= h; r += 4) scatterQuad(v, r, h, c.reFloat, dst, step);
+    for (; r < h; ++r) scatterRow<true>(v, r, h, c, rowAt(dst, step, r));
+  } else {
+    for (; r < h; ++r) scatterRow<false>(v, r, h, c, rowAt(dst, step, r));
+  }
+}
+
+// Writes the block in v back to columns `cur` of img and loads columns `nxt`
+// of the same image into v in one sweep over the rows. Row r's slots of v
+// are free once written back, and the next block's bytes of a row sit right
+// behind the ones just written, so the sweep touches each row once where a
+// separate scatter and gather touch it twice; rows a few steps ahead are
+// prefetched, as the hardware does not follow strides of whole rows.
+inline void scatterGather(Complex32f* v, std::int64_t h, const Columns& cur, const Columns& nxt, float* img,
+                          std::int64_t step) {
+  constexpr std::int64_t kAhead = 8;
+  std::int64_t r = 0;
+  const bool whole = wholeBlock(cur) && wholeBlock(nxt);
+  if (whole) {
+    for (; r + 4 <= h; r += 4) {
+      for (std::int64_t i = r + kAhead; i < r + kAhead + 4 && i < h; ++i)
+        hwy::Prefetch(rowAt(img, step, i) + nxt.reFloat);
+      scatterQuad(v, r, h, cur.reFloat, img, step);
+      gatherQuad(img, step, r, h, nxt.reFloat, v);
+    }
+  }
+  for (; r < h; ++r) {
+    if (r + kAhead < h) hwy::Prefetch(rowAt(img, step, r + kAhead) + nxt.reFloat);
+    float* row = rowAt(img, step, r);
+    if (whole) {
+      scatterRow<true>(v, r, h, cur, row);
+      gatherRow<true>(row, r, h, nxt, v);
+    } else {
+      scatterRow<false>(v, r, h, cur, row);
+      gatherRow<false>(row, r, h, nxt, v);
+    }
   }
 }
 
@@ -198,14 +280,25 @@ StatusCode realTransform(const float* src, int srcStep, float* dst, int dstStep,
     const std::int64_t mx = (w - 1) / 2;
     constexpr int kPairs = 8 / N;
     Complex32f* v = reinterpret_cast<Complex32f*>(b);
-    for (std::int64_t u = 1; u <= mx; u += kPairs) {
+    auto block = [&](std::int64_t u) {
       const int pairs = static_cast<int>(mx - u + 1 < kPairs ? mx - u + 1 : kPairs);
-      const Columns c{(2 * u - 1) * Stride, Stride, 2 * Stride, pairs, N};
-      gather(in, inStep, h, c, v);
-      std::uint8_t* work = b + 8 * h * pairs * N;
-      for (int j = 0; j < pairs * N; ++j)
+      return Columns{(2 * u - 1) * Stride, Stride, 2 * Stride, pairs, N};
+    };
+    // In place the write-back of a block shares its sweep with the next load.
+    const bool inPlace = in == dst && inStep == dstStep;
+    if (mx >= 1) gather(in, inStep, h, block(1), v);
+    for (std::int64_t u = 1; u <= mx; u += kPairs) {
+      const Columns c = block(u);
+      std::uint8_t* work = b + 8 * h * c.pairs * N;
+      for (int j = 0; j < c.pairs * N; ++j)
         if (StatusCode st = Backend::cplx(Fwd, v + j * h, colCplx, work)) return st;
-      scatter(v, h, c, dst, dstStep);
+      const bool more = u + kPairs <= mx;
+      if (more && inPlace) {
+        scatterGather(v, h, c, block(u + kPairs), dst, dstStep);
+      } else {
+        scatter(v, h, c, dst, dstStep);
+        if (more) gather(in, inStep, h, block(u + kPairs), v);
+      }
     }
     if (w > 1 && w % 2 == 0)
       if (StatusCode st = realCol(w - 1)) return st;
@@ -235,13 +328,23 @@ StatusCode cplxTransform(const Complex32f* src, int srcStep, Complex32f* dst, in
   std::uint8_t* b = align64(buffer);
   auto cols = [&](const Complex32f* in, std::int64_t inStep) -> StatusCode {
     Complex32f* v = reinterpret_cast<Complex32f*>(b);
+    const float* from = reinterpret_cast<const float*>(in);
+    float* to = reinterpret_cast<float*>(dst);
+    auto block = [&](std::int64_t x) { return Columns{2 * x, 1, 2, static_cast<int>(w - x < 8 ? w - x : 8), 1}; };
+    // In place the write-back of a block shares its sweep with the next load.
+    const bool inPlace = from == to && inStep == dstStep;
+    gather(from, inStep, h, block(0), v);
     for (std::int64_t x = 0; x < w; x += 8) {
-      const int n = static_cast<int>(w - x < 8 ? w - x : 8);
-      const Columns c{2 * x, 1, 2, n, 1};
-      gather(reinterpret_cast<const float*>(in), inStep, h, c, v);
-      for (int j = 0; j < n; ++j)
+      const Columns c = block(x);
+      for (int j = 0; j < c.pairs; ++j)
         if (StatusCode st = Backend::cplx(Fwd, v + j * h, colSpec, b + 64 * h)) return st;
-      scatter(v, h, c, reinterpret_cast<float*>(dst), dstStep);
+      const bool more = x + 8 < w;
+      if (more && inPlace) {
+        scatterGather(v, h, c, block(x + 8), to, dstStep);
+      } else {
+        scatter(v, h, c, to, dstStep);
+        if (more) gather(from, inStep, h, block(x + 8), v);
+      }
     }
     return StatusOk;
   };
