@@ -356,7 +356,7 @@ HWY_INLINE V lnNormDdV(V A, V B) {
   const VI j = hn::And(bitsV(hn::Add(sp.M, setV(0x1p46 + 1))), hn::Set(di, 0x7F));
   const V Mh = hn::Sub(hn::Add(sp.M, setV(0x1p21)), setV(0x1p21));
   const V Ml = hn::MulAdd(sLo, sp.inv, hn::Sub(sp.M, Mh));
-  const VI row = hn::Mul(j, hn::Set(di, 3));
+  const VI row = hn::Add(hn::Add(j, j), j);  // 3j: no 64-bit multiply below AVX-512
   const double* tab = &K::kTab[0][0];
   V r, thi;
   loadPairs(D(), tab, row, r, thi);
