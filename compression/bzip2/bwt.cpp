@@ -7,6 +7,7 @@
 // a rotation is a contiguous byte string.
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "compression/frame/bytes.h"
@@ -35,32 +36,41 @@ inline std::uint8_t* align64(std::uint8_t* p) {
 }
 
 inline std::uint32_t be32(const std::uint8_t* p) { return __builtin_bswap32(dc::load32(p)); }
+inline std::uint64_t be64(const std::uint8_t* p) { return __builtin_bswap64(dc::load64(p)); }
 
 struct Text {
   const std::uint8_t* t;  // the block twice
   std::int64_t len;
   // Rotation p at offset d (any d below 2 len - p).
   std::uint32_t byteKey(std::int32_t p, std::int64_t d) const { return t[p + d]; }
-  std::uint32_t wordKey(std::int32_t p, std::int64_t d) const {
-    if (d + 4 <= len) return be32(t + p + d);
-    std::uint32_t k = 0;
-    for (int i = 0; i < 4; ++i) {
-      std::int64_t o = d + i;
+  // Big-endian key of the sizeof(K) bytes from offset d (d below len).
+  template <class K>
+  K wideKey(std::int32_t p, std::int64_t d) const {
+    if (d + static_cast<std::int64_t>(sizeof(K)) <= len) return sizeof(K) == 8 ? be64(t + p + d) : be32(t + p + d);
+    K k = 0;
+    for (std::size_t i = 0; i < sizeof(K); ++i) {
+      std::int64_t o = d + static_cast<std::int64_t>(i);
       if (o >= len) o -= len;
-      k = (k << 8) | t[p + o];
+      k = static_cast<K>(k << 8) | t[p + o];
     }
     return k;
   }
-  // Compares rotations p and q over offsets depth .. len - 1; adds the equal
-  // bytes seen (in whole words) to *equal.
+  // Compares rotations p and q over offsets depth .. len - 1, kBytes (4 or
+  // 8) a step; adds the equal bytes seen (in whole steps) to *equal.
+  template <int kBytes>
   int compare(std::int32_t p, std::int32_t q, std::int64_t depth, std::int64_t* equal) const {
     const std::uint8_t* a = t + p;
     const std::uint8_t* b = t + q;
     std::int64_t d = depth;
-    for (; d + 4 <= len; d += 4) {
-      const std::uint32_t x = be32(a + d), y = be32(b + d);
+    for (; d + kBytes <= len; d += kBytes) {
+      std::uint64_t x, y;
+      if constexpr (kBytes == 8) {
+        x = be64(a + d), y = be64(b + d);
+      } else {
+        x = be32(a + d), y = be32(b + d);
+      }
       if (x != y) return x < y ? -1 : 1;
-      *equal += 4;
+      *equal += kBytes;
     }
     for (; d < len; ++d)
       if (a[d] != b[d]) return a[d] < b[d] ? -1 : 1;
@@ -69,7 +79,9 @@ struct Text {
 };
 
 // Insertion sort with diminishing gaps over rows lo..hi; false when the
-// budget ran out.
+// budget ran out. Wide compares eight bytes a step: only for blocks without
+// equal rotations, whose order then does not depend on how ties are met.
+template <bool kWide>
 bool gapSort(const Text& tx, std::int32_t* s, std::int64_t lo, std::int64_t hi, std::int64_t depth,
              Budget& budget) {
   const std::int64_t n = hi - lo + 1;
@@ -82,7 +94,7 @@ bool gapSort(const Text& tx, std::int32_t* s, std::int64_t lo, std::int64_t hi, 
       std::int64_t j = i;
       while (j - h >= lo) {
         std::int64_t eq = 0;
-        const int c = tx.compare(s[j - h], v, depth, &eq);
+        const int c = tx.compare<kWide ? 8 : 4>(s[j - h], v, depth, &eq);
         budget.take(eq);
         if (budget.spent()) {
           s[j] = v;
@@ -98,14 +110,17 @@ bool gapSort(const Text& tx, std::int32_t* s, std::int64_t lo, std::int64_t hi, 
   return true;
 }
 
-inline std::uint32_t median3(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+template <class K>
+inline K median3(K a, K b, K c) {
   if (a > b) std::swap(a, b);
   if (b > c) b = c;
   return a > b ? a : b;
 }
 
 // Range sort of rows lo..hi whose rotations agree in their first depth
-// bytes; false when the budget ran out.
+// bytes; false when the budget ran out. Wide partitions on eight-byte keys
+// from the start (blocks without equal rotations only, as in gapSort).
+template <bool kWide>
 bool rangeSort(const Text& tx, std::int32_t* s, std::int64_t lo0, std::int64_t hi0, std::int64_t depth0,
                Budget& budget) {
   struct Range {
@@ -123,23 +138,26 @@ bool rangeSort(const Text& tx, std::int32_t* s, std::int64_t lo0, std::int64_t h
     // Short ranges, deep budgeted ranges and (as a guard) a full stack go
     // to the insertion sort.
     if (r.hi - r.lo < 11 || (limited && r.depth >= 14) || top + 3 > kStack) {
-      if (!gapSort(tx, s, r.lo, r.hi, r.depth, budget)) return false;
+      if (!gapSort<kWide>(tx, s, r.lo, r.hi, r.depth, budget)) return false;
       continue;
     }
-    const bool bytes = r.depth < 6;
-    auto key = [&](std::int64_t row) { return bytes ? tx.byteKey(s[row], r.depth) : tx.wordKey(s[row], r.depth); };
-    const std::uint32_t pivot = median3(key(r.lo), key((r.lo + r.hi) / 2), key(r.hi));
+    using Key = std::conditional_t<kWide, std::uint64_t, std::uint32_t>;
+    const bool bytes = !kWide && r.depth < 6;
+    auto key = [&](std::int64_t row) -> Key {
+      return bytes ? tx.byteKey(s[row], r.depth) : tx.wideKey<Key>(s[row], r.depth);
+    };
+    const Key pivot = median3(key(r.lo), key((r.lo + r.hi) / 2), key(r.hi));
     // Split-end three-way partition: equal keys gathered at both ends.
     std::int64_t a = r.lo, b = r.lo, c = r.hi, d = r.hi;
     for (;;) {
       while (b <= c) {
-        const std::uint32_t k = key(b);
+        const Key k = key(b);
         if (k > pivot) break;
         if (k == pivot) std::swap(s[a++], s[b]);
         ++b;
       }
       while (b <= c) {
-        const std::uint32_t k = key(c);
+        const Key k = key(c);
         if (k < pivot) break;
         if (k == pivot) std::swap(s[c], s[d--]);
         --c;
@@ -153,7 +171,7 @@ bool rangeSort(const Text& tx, std::int32_t* s, std::int64_t lo0, std::int64_t h
     m = d - c < r.hi - d ? d - c : r.hi - d;
     for (std::int64_t i = 0; i < m; ++i) std::swap(s[b + i], s[r.hi - m + 1 + i]);
     const std::int64_t eqLo = r.lo + lt, eqHi = r.hi - gt;
-    const std::int64_t deeper = r.depth + (bytes ? 1 : 4);
+    const std::int64_t deeper = r.depth + (kWide ? 8 : bytes ? 1 : 4);
     Range parts[3];
     int np = 0;
     if (lt >= 2) parts[np++] = {r.lo, r.lo + lt - 1, r.depth};
@@ -417,7 +435,11 @@ void finishingSort(const std::uint8_t* src, const std::uint8_t* twice, std::int6
 }
 
 // Two-stage sort; false when the budget ran out (nothing written then).
-bool twoStage(const Text& tx, std::uint8_t* dst, std::int64_t* index, std::uint8_t* work, Budget budget) {
+// mayWiden lets the B* sort take eight-byte keys on a block that cannot have
+// equal rotations (its byte counts and length have no common factor): any
+// sort yields the one order then, and only the budget's use differs.
+bool twoStage(const Text& tx, std::uint8_t* dst, std::int64_t* index, std::uint8_t* work, Budget budget,
+              bool mayWiden) {
   const std::uint8_t* t = tx.t;
   const std::int64_t len = tx.len;
   auto* fill = reinterpret_cast<std::int32_t*>(work);
@@ -431,6 +453,16 @@ bool twoStage(const Text& tx, std::uint8_t* dst, std::int64_t* index, std::uint8
   int v = 0, u = 255;
   while (first[v] == 0) ++v;
   while (first[u] == 0) --u;
+  std::int64_t common = len;
+  for (int c = v; c <= u && common > 1; ++c) {
+    std::int64_t x = first[c];
+    while (x != 0) {
+      const std::int64_t y = common % x;
+      common = x;
+      x = y;
+    }
+  }
+  const bool wide = mayWiden && common == 1;
   std::int32_t sum = 0;
   for (int i = 0; i < 65536; ++i) {
     const std::int32_t c = start[i];
@@ -455,7 +487,8 @@ bool twoStage(const Text& tx, std::uint8_t* dst, std::int64_t* index, std::uint8
     for (int c2 = c1 + 1; c2 < 256; ++c2) {
       const std::int32_t b0 = start[(c1 << 8) | c2], b1 = fill[(c1 << 8) | c2];
       if (b1 - b0 >= 2) {
-        if (!rangeSort(tx, s, b0, b1 - 1, 2, budget)) return false;
+        if (!(wide ? rangeSort<true>(tx, s, b0, b1 - 1, 2, budget) : rangeSort<false>(tx, s, b0, b1 - 1, 2, budget)))
+          return false;
       }
     }
   }
@@ -521,7 +554,7 @@ StatusCode forward(const std::uint8_t* src, std::uint8_t* dst, std::int64_t len,
     const Text tx{text, len};
     for (std::int64_t i = 0; i < len; ++i) s[i] = static_cast<std::int32_t>(i);
     Budget budget{true, shortBudgetPerByte * len};
-    if (rangeSort(tx, s, 0, len - 1, 0, budget)) {
+    if (rangeSort<false>(tx, s, 0, len - 1, 0, budget)) {
       readOut(src, len, s, dst, index);
     } else {
       doublingSort(src, len, dbl, dst, index);
@@ -537,7 +570,9 @@ StatusCode forward(const std::uint8_t* src, std::uint8_t* dst, std::int64_t len,
     return StatusOk;
   }
   const Budget budget{hint != BwtSortUnlimited, len < 99900 ? 100 * len : 25 * len};
-  if (twoStage(tx, dst, index, area, budget)) return StatusOk;
+  // The limited hint reports where the budget runs out: its sort stays as
+  // it is.
+  if (twoStage(tx, dst, index, area, budget, hint != BwtSortLimited)) return StatusOk;
   if (hint == BwtSortLimited) return StatusSortNotCompleted;
   finishingSort(src, b, len, dbl, areaBytes, dst, index);
   return StatusOk;
