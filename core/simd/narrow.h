@@ -1,6 +1,6 @@
 // Saturating narrowing of int32 lanes to uint8 lanes that holds over the
 // whole int32 range at every vector width, and the ordered narrowing of four
-// vectors of int32 lanes to bytes.
+// vectors of int32 lanes, or two of int16 lanes, to bytes.
 //
 // The installed Highway's DemoteTo from 8 or 16 int32 lanes to uint8 packs to
 // unsigned 16 bits, clears bit 15 and packs to bytes, so 32768 ... 33022 come
@@ -55,6 +55,14 @@ HWY_INLINE void storeBytes4(hn::Vec256<std::int32_t> a, hn::Vec256<std::int32_t>
   else
     _mm256_storeu_si256(static_cast<__m256i*>(p), v);
 }
+// Two vectors of int16 lanes to 2N bytes at p (any address) in lane order,
+// saturated to uint8 (kSigned false) or int8: the block-wise pack, then the
+// quadword order restored.
+template <bool kSigned>
+HWY_INLINE void storeBytes2(hn::Vec256<std::int16_t> a, hn::Vec256<std::int16_t> b, void* p) {
+  const __m256i bytes = kSigned ? _mm256_packs_epi16(a.raw, b.raw) : _mm256_packus_epi16(a.raw, b.raw);
+  _mm256_storeu_si256(static_cast<__m256i*>(p), _mm256_permute4x64_epi64(bytes, 0xD8));
+}
 #if HWY_TARGET <= HWY_AVX3
 // (The all-lanes zero-masking permutation: the plain intrinsic merges into an
 // undefined vector, which GCC reports as maybe uninitialized; the mask of all
@@ -71,6 +79,13 @@ HWY_INLINE void storeBytes4(hn::Vec512<std::int32_t> a, hn::Vec512<std::int32_t>
   else
     _mm512_storeu_si512(p, v);
 }
+
+template <bool kSigned>
+HWY_INLINE void storeBytes2(hn::Vec512<std::int16_t> a, hn::Vec512<std::int16_t> b, void* p) {
+  const __m512i bytes = kSigned ? _mm512_packs_epi16(a.raw, b.raw) : _mm512_packus_epi16(a.raw, b.raw);
+  const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+  _mm512_storeu_si512(p, _mm512_maskz_permutexvar_epi64(0xFF, order, bytes));
+}
 #endif
 #else
 template <bool kSigned, bool kStream = false, class V>
@@ -83,6 +98,15 @@ HWY_INLINE void storeBytes4(V a, V b, V c, V d, void* p) {
   hn::StoreU(simd::DemoteTo(d8, b), d8, q + n);
   hn::StoreU(simd::DemoteTo(d8, c), d8, q + 2 * n);
   hn::StoreU(simd::DemoteTo(d8, d), d8, q + 3 * n);
+}
+
+template <bool kSigned, class V>
+HWY_INLINE void storeBytes2(V a, V b, void* p) {
+  const hn::DFromV<V> dw;
+  const hn::Rebind<std::conditional_t<kSigned, std::int8_t, std::uint8_t>, decltype(dw)> d8;
+  auto* q = static_cast<hn::TFromD<decltype(d8)>*>(p);
+  hn::StoreU(hn::DemoteTo(d8, a), d8, q);
+  hn::StoreU(hn::DemoteTo(d8, b), d8, q + hn::Lanes(dw));
 }
 #endif
 

@@ -66,15 +66,6 @@ inline hn::Vec256<float> clampForPack(hn::Vec256<float> v, hn::Vec256<float>, hn
   return hn::Vec256<float>{kNanHigh ? _mm256_min_ps(v.raw, hi.raw) : _mm256_min_ps(hi.raw, v.raw)};
 }
 
-// Two vectors of int16 lanes to 2N bytes at p (any address) in lane order,
-// saturated to uint8 (kSigned false) or int8: the block-wise pack, then the
-// quadword order restored.
-template <bool kSigned>
-inline void storeBytes2(hn::Vec256<std::int16_t> a, hn::Vec256<std::int16_t> b, void* p) {
-  const __m256i bytes = kSigned ? _mm256_packs_epi16(a.raw, b.raw) : _mm256_packus_epi16(a.raw, b.raw);
-  _mm256_storeu_si256(static_cast<__m256i*>(p), _mm256_permute4x64_epi64(bytes, 0xD8));
-}
-
 // Float lanes to int32 lanes rounded to nearest, ties to even, whatever the
 // caller's rounding mode; the most negative int32 for a NaN or a lane beyond
 // the int32 range.
@@ -106,13 +97,6 @@ inline hn::Vec512<float> clampNan(hn::Vec512<float> v, hn::Vec512<float> lo, hn:
     return hn::Vec512<float>{_mm512_min_ps(_mm512_max_ps(v.raw, lo.raw), hi.raw)};
 }
 
-template <bool kSigned>
-inline void storeBytes2(hn::Vec512<std::int16_t> a, hn::Vec512<std::int16_t> b, void* p) {
-  const __m512i bytes = kSigned ? _mm512_packs_epi16(a.raw, b.raw) : _mm512_packus_epi16(a.raw, b.raw);
-  const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
-  _mm512_storeu_si512(p, _mm512_maskz_permutexvar_epi64(0xFF, order, bytes));
-}
-
 template <bool kNanHigh>
 inline hn::Vec512<float> clampForPack(hn::Vec512<float> v, hn::Vec512<float>, hn::Vec512<float> hi) {
   return hn::Vec512<float>{kNanHigh ? _mm512_min_ps(v.raw, hi.raw) : _mm512_min_ps(hi.raw, v.raw)};
@@ -142,15 +126,6 @@ inline auto toInt32InRange(DI di, VF v) {
 template <class DI, class VF>
 inline auto nearestInRange(DI, VF v) {
   return hn::NearestInt(v);
-}
-
-template <bool kSigned, class V>
-inline void storeBytes2(V a, V b, void* p) {
-  const hn::DFromV<V> dw;
-  const hn::Rebind<std::conditional_t<kSigned, std::int8_t, std::uint8_t>, decltype(dw)> d8;
-  auto* q = static_cast<hn::TFromD<decltype(d8)>*>(p);
-  hn::StoreU(hn::DemoteTo(d8, a), d8, q);
-  hn::StoreU(hn::DemoteTo(d8, b), d8, q + hn::Lanes(dw));
 }
 
 template <bool kNanHigh, class VF>

@@ -59,6 +59,20 @@ HWY_INLINE void loadPixels8(DI di, const uint8_t* p, hn::Vec<DI>* v) {
   }
 }
 
+// Eight pixels of Ch bytes at p from the channel sums n over the weight sum
+// den.
+template <int Ch, class DF>
+HWY_INLINE void storePixels8(DF df, const hn::Vec<DF>* n, hn::Vec<DF> den, uint8_t* p) {
+  alignas(32) uint8_t res[Ch][8];
+  for (int k = 0; k < Ch; ++k) storeQuotient8u(df, n[k], den, res[k]);
+  if constexpr (Ch == 1) {
+    for (int i = 0; i < 8; ++i) p[i] = res[0][i];
+  } else {
+    for (int i = 0; i < 8; ++i)
+      for (int k = 0; k < Ch; ++k) p[i * Ch + k] = res[k][i];
+  }
+}
+
 // Radius 1 with paired weights: the weight between two pixels side by side
 // (or one above the other) is the same from either one, the distance being
 // symmetric. Each row weighs every pixel against its right and its lower
@@ -70,7 +84,6 @@ template <int Ch>
 void filter8uR1Paired(const Region& g, const float* tab) {
   const hn::FixedTag<float, 8> df;
   const hn::RebindToSigned<decltype(df)> di;
-  const hn::Rebind<uint8_t, decltype(df)> d8;
   using VF = hn::Vec<decltype(df)>;
   using VI = hn::Vec<decltype(di)>;
   constexpr int64_t kStrip = 1024;
@@ -120,14 +133,7 @@ void filter8uR1Paired(const Region& g, const float* tab) {
         }
         for (int k = 0; k < Ch; ++k) N[k] = hn::Add(N[k], hn::ConvertTo(df, ci[k]));
         D = hn::Add(D, hn::Set(df, 1.0f));
-        alignas(32) uint8_t res[Ch][8];
-        for (int k = 0; k < Ch; ++k) {
-          const VF Q = hn::Div(N[k], D);
-          const VI v = hn::IfThenElseZero(hn::RebindMask(di, hn::Eq(Q, Q)), hn::NearestInt(Q));
-          hn::StoreU(hn::DemoteTo(d8, v), d8, res[k]);
-        }
-        for (int j = 0; j < 8; ++j)
-          for (int k = 0; k < Ch; ++k) out[(x + j) * Ch + k] = res[k][j];
+        storePixels8<Ch>(df, N, D, out + x * Ch);
       }
       float* t = up;
       up = down;
@@ -152,7 +158,6 @@ void filter8uVec(const Region& g, const float* tab) {
   }
   const hn::FixedTag<float, 8> df;
   const hn::RebindToSigned<decltype(df)> di;
-  const hn::Rebind<uint8_t, decltype(df)> d8;
   using VF = hn::Vec<decltype(df)>;
   using VI = hn::Vec<decltype(di)>;
   const float* s = tab + 256 * Ch;
@@ -221,18 +226,7 @@ void filter8uVec(const Region& g, const float* tab) {
             for (int k = 0; k < Ch; ++k) N[k] = hn::MulAdd(w, q[k], N[k]);
           }
       }
-      alignas(32) uint8_t res[Ch][8];
-      for (int k = 0; k < Ch; ++k) {
-        const VF Q = hn::Div(N[k], D);
-        const VI v = hn::IfThenElseZero(hn::RebindMask(di, hn::Eq(Q, Q)), hn::NearestInt(Q));
-        hn::StoreU(hn::DemoteTo(d8, v), d8, res[k]);
-      }
-      if constexpr (Ch == 1) {
-        for (int i = 0; i < 8; ++i) out[x + i] = res[0][i];
-      } else {
-        for (int i = 0; i < 8; ++i)
-          for (int k = 0; k < Ch; ++k) out[(x + i) * Ch + k] = res[k][i];
-      }
+      storePixels8<Ch>(df, N, D, out + x * Ch);
     }
     if (x < g.w) kScalar(Region{row + x * Ch, g.srcStep, out + x * Ch, g.dstStep, g.w - x, 1, r}, tab);
   }

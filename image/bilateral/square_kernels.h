@@ -51,6 +51,16 @@ struct DstPlanes {
 template <class T>
 using SquareAcc = std::conditional_t<std::is_same_v<T, double>, double, float>;
 
+// The 8u result of d's lanes: n / den rounded to nearest even, 0/0 (NaN) as
+// 0, saturated to bytes and stored at out.
+template <class D>
+HWY_INLINE void storeQuotient8u(D, hn::Vec<D> n, hn::Vec<D> den, uint8_t* out) {
+  const hn::RebindToSigned<D> di;
+  const hn::Rebind<uint8_t, D> d8;
+  const hn::Vec<D> q = hn::Div(n, den);
+  hn::StoreU(hn::DemoteTo(d8, hn::IfThenElseZero(hn::RebindMask(di, hn::Eq(q, q)), hn::NearestInt(q))), d8, out);
+}
+
 template <class T, int Lay, bool L2>
 struct SquareKernel {
   static constexpr int kCh = Lay == kC1 ? 1 : 3;
@@ -229,15 +239,10 @@ struct SquareKernel {
       const int64_t xm = x + m * N;
       T res[kCh][kMax];
       for (int k = 0; k < kCh; ++k) {
-        const V quo = hn::Div(acc[m][k], S[m]);
-        if constexpr (std::is_same_v<T, uint8_t>) {
-          const hn::RebindToSigned<D> di;
-          const hn::Rebind<uint8_t, D> d8;
-          const VI v = hn::IfThenElseZero(hn::RebindMask(di, hn::Eq(quo, quo)), hn::NearestInt(quo));
-          hn::StoreU(hn::DemoteTo(d8, v), d8, res[k]);
-        } else {
-          hn::StoreU(quo, d, res[k]);
-        }
+        if constexpr (std::is_same_v<T, uint8_t>)
+          storeQuotient8u(d, acc[m][k], S[m], res[k]);
+        else
+          hn::StoreU(hn::Div(acc[m][k], S[m]), d, res[k]);
       }
       if constexpr (Lay == kC3) {
         T out[3 * kMax];

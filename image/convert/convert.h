@@ -273,7 +273,7 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
     if constexpr (pack::kPack4 && sizeof(S) == 4)
       for (; i + 4 * N <= n; i += 4 * N) simd::storeBytes4<kS>(lanes(i), lanes(i + N), lanes(i + 2 * N), lanes(i + 3 * N), d + i);
     if constexpr (pack::kPack4 && sizeof(S) == 2)
-      for (; i + 2 * N <= n; i += 2 * N) pack::storeBytes2<kS>(lanes(i), lanes(i + N), d + i);
+      for (; i + 2 * N <= n; i += 2 * N) simd::storeBytes2<kS>(lanes(i), lanes(i + N), d + i);
     for (; i + N <= n; i += N) {
       auto v = lanes(i);
       if constexpr (sizeof(S) == 4) {
