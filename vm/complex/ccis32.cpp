@@ -63,11 +63,11 @@ HWY_INLINE void quadrant(D d, VU n, V sgnx, V C, V Sn, V& re, V& im) {
   re = hn::Xor(hn::IfThenElse(odd, Sn, C), hn::Xor(b1, b0));
 }
 
-// cos and sin of one half vector in double (high accuracy).
-HWY_INLINE void halfHA(DD d, VD ad, VD sgn, bool anyLarge, VD& re, VD& im) {
-  const hn::RebindToUnsigned<DD> du;
+// cos and sin of one half vector in double (high accuracy), before the
+// quadrant: C and Sn of the remainder, and t whose low bits hold the quotient.
+HWY_INLINE void halfHA(DD d, VD ad, bool anyLarge, VD& C, VD& Sn, VD& t) {
   const VD sh = kd(0x4338000000000000ull);
-  VD t = hn::MulAdd(ad, kd(0x3FE45F306DC9C883ull), sh);
+  t = hn::MulAdd(ad, kd(0x3FE45F306DC9C883ull), sh);
   const VD N = hn::Sub(t, sh);
   VD r = hn::MulAdd(N, kd(0xBFF921FB54442D18ull), ad);
   r = hn::MulAdd(N, kd(0xBC91A62633145C07ull), r);
@@ -82,13 +82,11 @@ HWY_INLINE void halfHA(DD d, VD ad, VD sgn, bool anyLarge, VD& re, VD& im) {
   VD q = hn::MulAdd(kd(0x3EF9906FFD58BF6Dull), z, kd(0xBF56C078624DF59Aull));
   q = hn::MulAdd(q, z, kd(0x3FA55553A875B0C5ull));
   q = hn::MulAdd(q, z, kd(0xBFDFFFFFFBDEE95Eull));
-  const VD C = hn::MulAdd(q, z, kd(0x3FEFFFFFFFF97C47ull));
+  C = hn::MulAdd(q, z, kd(0x3FEFFFFFFFF97C47ull));
   q = hn::MulAdd(kd(0xBF298FB9C157FF94ull), z, kd(0x3F8110605167BE08ull));
   q = hn::MulAdd(q, z, kd(0xBFC55553F43C228Bull));
   q = hn::MulAdd(q, z, kd(0xBE2BD0E1AA962554ull));
-  const VD Sn = hn::MulAdd(q, r, r);
-  // Rounding to float is symmetric, so the signs may be set before it.
-  quadrant(d, hn::BitCast(du, t), sgn, C, Sn, re, im);
+  Sn = hn::MulAdd(q, r, r);
 }
 
 HWY_INLINE bool anyLargeOf(DF d, VF a) { return !hn::AllFalse(d, hn::Not(hn::Lt(a, kf(0x49000000u)))); }
@@ -106,14 +104,18 @@ struct CisHA {
   HWY_INLINE static void compute(DF d, VF x, VF& re, VF& im) {
     const DD dd;
     const DH dh;
+    const hn::RebindToUnsigned<DF> du;
     const VF a = hn::Abs(x);
-    const VF sg = hn::And(x, hn::Set(d, -0.0f));
     const bool big = anyLargeOf(d, a);
-    VD r0, i0, r1, i1;
-    halfHA(dd, hn::PromoteTo(dd, hn::LowerHalf(dh, a)), hn::PromoteTo(dd, hn::LowerHalf(dh, sg)), big, r0, i0);
-    halfHA(dd, hn::PromoteTo(dd, hn::UpperHalf(dh, a)), hn::PromoteTo(dd, hn::UpperHalf(dh, sg)), big, r1, i1);
-    re = hn::Combine(d, hn::DemoteTo(dh, r1), hn::DemoteTo(dh, r0));
-    im = hn::Combine(d, hn::DemoteTo(dh, i1), hn::DemoteTo(dh, i0));
+    VD c0, s0, t0, c1, s1, t1;
+    halfHA(dd, hn::PromoteTo(dd, hn::LowerHalf(dh, a)), big, c0, s0, t0);
+    halfHA(dd, hn::PromoteTo(dd, hn::UpperHalf(dh, a)), big, c1, s1, t1);
+    // Rounding to float is symmetric and the quadrant only swaps and sets
+    // signs, so it is applied after the rounding, on full float vectors.
+    const VF C = hn::Combine(d, hn::DemoteTo(dh, c1), hn::DemoteTo(dh, c0));
+    const VF Sn = hn::Combine(d, hn::DemoteTo(dh, s1), hn::DemoteTo(dh, s0));
+    const auto n = hn::ConcatEven(du, hn::BitCast(du, t1), hn::BitCast(du, t0));
+    quadrant(d, n, hn::And(x, hn::Set(d, -0.0f)), C, Sn, re, im);
     finishSpecial(d, x, a, re, im);
   }
 };

@@ -26,8 +26,16 @@ struct TanhLa {
   static constexpr const double* table() { return &tanhtab::kTanhLaTab[0][0]; }
 };
 
+// Horner in t from the highest degree over a row's coefficients w[k].
+template <class G, class DD, class VD = hn::Vec<DD>>
+HWY_INLINE VD hornerRow(DD dd, VD t, const hn::Vec<hn::RebindToUnsigned<DD>>* w) {
+  VD p = hn::BitCast(dd, w[G::kDegree]);
+  for (int k = G::kDegree - 1; k >= 0; --k) p = hn::MulAdd(p, t, hn::BitCast(dd, w[k]));
+  return p;
+}
+
 // The row's coefficients come by one load per lane and a transpose (four
-// words at a time), then Horner in t from the highest degree.
+// words at a time).
 template <class G, class DD, class VD = hn::Vec<DD>>
 HWY_INLINE VD tanhPoly(DD dd, VD t, hn::Vec<hn::RebindToSigned<DD>> row) {
   const hn::RebindToUnsigned<DD> du;
@@ -36,9 +44,39 @@ HWY_INLINE VD tanhPoly(DD dd, VD t, hn::Vec<hn::RebindToSigned<DD>> row) {
   hn::Vec<decltype(du)> w[8];
   trig::loadRows4(du, base, off, w);
   if constexpr (G::kWidth == 8) trig::loadRows4(du, base + 4, off, w + 4);
-  VD p = hn::BitCast(dd, w[G::kDegree]);
-  for (int k = G::kDegree - 1; k >= 0; --k) p = hn::MulAdd(p, t, hn::BitCast(dd, w[k]));
-  return p;
+  return hornerRow<G>(dd, t, w);
+}
+
+// Eight float lanes at 256 bits: the 32-bit row starts leave the vector two
+// at a time as 64-bit lanes, without widening, and serve every read of the
+// row.
+template <class G, class D, class V = hn::Vec<D>>
+HWY_INLINE V tanhPoly8(D d, V t, hn::Vec<hn::RebindToSigned<D>> row) {
+  const hn::Half<D> dh;
+  const hn::Rebind<double, decltype(dh)> dd;
+  const hn::RebindToUnsigned<decltype(dd)> du;
+  const hn::Repartition<std::uint64_t, D> d64;
+  const hn::Half<decltype(d64)> h64;
+  const auto j64 = hn::BitCast(d64, row);
+  const auto jl = hn::LowerHalf(h64, j64), jh = hn::UpperHalf(h64, j64);
+  const std::uint64_t e[4] = {hn::GetLane(jl), hn::ExtractLane(jl, 1), hn::GetLane(jh), hn::ExtractLane(jh, 1)};
+  std::uint32_t at[8];
+  for (int i = 0; i < 4; ++i) {
+    at[2 * i] = static_cast<std::uint32_t>(e[i]);
+    at[2 * i + 1] = static_cast<std::uint32_t>(e[i] >> 32);
+  }
+  const auto* base = reinterpret_cast<const std::uint64_t*>(G::table());
+  const std::uint32_t* start = at;
+  using DU = hn::RebindToUnsigned<decltype(dd)>;
+  hn::Vec<DU> w[2][8];
+  for (int h = 0; h < 2; ++h) {
+    const trig::TableRows<DU> rows(du, base, start + 4 * h);
+    rows.template read<0>(du, w[h]);
+    if constexpr (G::kWidth == 8) rows.template read<4>(du, w[h] + 4);
+  }
+  const auto lo = hornerRow<G>(dd, hn::PromoteTo(dd, hn::LowerHalf(dh, t)), w[0]);
+  const auto hi = hornerRow<G>(dd, hn::PromoteTo(dd, hn::UpperHalf(dh, t)), w[1]);
+  return hn::Combine(d, hn::DemoteTo(dh, hi), hn::DemoteTo(dh, lo));
 }
 
 template <class G>
@@ -53,14 +91,20 @@ struct TanhTableK : KernelTraits<float> {
     dlt = hn::Min(hn::Max(dlt, hn::Zero(di)), hn::Set(di, G::kLimit));
     const auto row = hn::Mul(hn::ShiftRight<G::kShift>(dlt), hn::Set(di, G::kWidth));
     const V t = hn::Abs(x);
-    const hn::Half<D> dh;
-    const hn::Half<decltype(di)> dih;
-    const hn::Rebind<double, decltype(dh)> dd;
-    const hn::Rebind<int64_t, decltype(dh)> di64;
-    const auto lo = tanhPoly<G>(dd, hn::PromoteTo(dd, hn::LowerHalf(dh, t)), hn::PromoteTo(di64, hn::LowerHalf(dih, row)));
-    const auto hi = tanhPoly<G>(dd, hn::PromoteTo(dd, hn::UpperHalf(dh, t)), hn::PromoteTo(di64, hn::UpperHalf(dih, row)));
+    V p;
+    if constexpr (sizeof(V) == 32) {
+      p = tanhPoly8<G>(d, t, row);
+    } else {
+      const hn::Half<D> dh;
+      const hn::Half<decltype(di)> dih;
+      const hn::Rebind<double, decltype(dh)> dd;
+      const hn::Rebind<int64_t, decltype(dh)> di64;
+      const auto lo = tanhPoly<G>(dd, hn::PromoteTo(dd, hn::LowerHalf(dh, t)), hn::PromoteTo(di64, hn::LowerHalf(dih, row)));
+      const auto hi = tanhPoly<G>(dd, hn::PromoteTo(dd, hn::UpperHalf(dh, t)), hn::PromoteTo(di64, hn::UpperHalf(dih, row)));
+      p = hn::Combine(d, hn::DemoteTo(dh, hi), hn::DemoteTo(dh, lo));
+    }
     const V sign = hn::And(x, hn::BitCast(d, hn::Set(di, static_cast<int32_t>(0x80000000u))));
-    V y = hn::Or(hn::Combine(d, hn::DemoteTo(dh, hi), hn::DemoteTo(dh, lo)), sign);
+    V y = hn::Or(p, sign);
     // Infinities, NaN and finite |x| from about 2^127 on.
     const auto special = hn::RebindMask(d, hn::Gt(sel, hn::Set(di, 0x7F000000)));
     if (HWY_UNLIKELY(!hn::AllFalse(d, special))) {

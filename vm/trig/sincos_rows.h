@@ -37,6 +37,10 @@ class TableRows {
   HWY_INLINE TableRows(DU du, const T* base, VU offset) {
     point(du, base, offset);
   }
+  // Row starts from word offsets held in memory, one per lane.
+  HWY_INLINE TableRows(DU du, const T* base, const std::uint32_t* at) {
+    for (std::size_t i = 0; i < hn::Lanes(du); ++i) row_[i] = base + at[i];
+  }
   // Row starts from new offsets.
   template <class VU = hn::Vec<DU>>
   HWY_INLINE void point(DU du, const T* base, VU offset) {
