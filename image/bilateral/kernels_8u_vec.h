@@ -63,11 +63,11 @@ HWY_INLINE void loadPixels8(DI di, const uint8_t* p, hn::Vec<DI>* v) {
 // den.
 template <int Ch, class DF>
 HWY_INLINE void storePixels8(DF df, const hn::Vec<DF>* n, hn::Vec<DF> den, uint8_t* p) {
-  alignas(32) uint8_t res[Ch][8];
-  for (int k = 0; k < Ch; ++k) storeQuotient8u(df, n[k], den, res[k]);
   if constexpr (Ch == 1) {
-    for (int i = 0; i < 8; ++i) p[i] = res[0][i];
+    storeQuotient8u(df, n[0], den, p);
   } else {
+    alignas(32) uint8_t res[Ch][8];
+    for (int k = 0; k < Ch; ++k) storeQuotient8u(df, n[k], den, res[k]);
     for (int i = 0; i < 8; ++i)
       for (int k = 0; k < Ch; ++k) p[i * Ch + k] = res[k][i];
   }

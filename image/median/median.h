@@ -573,7 +573,6 @@ struct Kernels {
   template <int kPairs, class Io, class S>
   static void sq3PairsIo(const S* const* r, S* const* out, int n, const S* const* next = nullptr) {
 #if HWY_TARGET == HWY_AVX2
-    constexpr int R = 2 * kPairs;
     const hn::ScalableTag<T> d;
     const int N = static_cast<int>(hn::Lanes(d));
     // 256-bit vectors: the sorted columns stay in registers, the ones of
@@ -585,24 +584,23 @@ struct Kernels {
       return;
     } else if constexpr (sizeof(T) == 4) {
       using V = hn::Vec<decltype(d)>;
-      auto sorted = [&](int i, V (&c)[R][3]) {
-        for (int k = 0; k < kPairs; ++k) {
-          const V va = Io::load(d, r[2 * k] + i), ve = Io::load(d, r[2 * k + 3] + i);
-          const V vb = Io::load(d, r[2 * k + 1] + i), vc = Io::load(d, r[2 * k + 2] + i);
-          const V p = lo(vb, vc), q = hi(vb, vc);
-          c[2 * k][0] = lo(va, p), c[2 * k][1] = hi(p, lo(va, q)), c[2 * k][2] = hi(va, q);
-          c[2 * k + 1][0] = lo(ve, p), c[2 * k + 1][1] = hi(p, lo(ve, q)), c[2 * k + 1][2] = hi(ve, q);
-        }
+      // The sorted columns of output rows 0 and 1 at column i.
+      auto sorted = [&](int i, V (&c)[2][3]) {
+        const V va = Io::load(d, r[0] + i), ve = Io::load(d, r[3] + i);
+        const V vb = Io::load(d, r[1] + i), vc = Io::load(d, r[2] + i);
+        const V p = lo(vb, vc), q = hi(vb, vc);
+        c[0][0] = lo(va, p), c[0][1] = hi(p, lo(va, q)), c[0][2] = hi(va, q);
+        c[1][0] = lo(ve, p), c[1][1] = hi(p, lo(ve, q)), c[1][2] = hi(ve, q);
       };
       int x = 0;
       if (n + 2 >= 2 * N) {
-        V cur[R][3], nxt[R][3];
+        V cur[2][3], nxt[2][3];
         sorted(0, cur);
         for (; x + 2 * N <= n + 2; x += N) {
           if (next)
-            for (int k = 0; k < R; ++k) hwy::Prefetch(next[k] + x + 64);
+            for (int k = 0; k < 2; ++k) hwy::Prefetch(next[k] + x + 64);
           sorted(x + N, nxt);
-          for (int k = 0; k < R; ++k) {
+          for (int k = 0; k < 2; ++k) {
             V s1[3], s2[3];
             for (int j = 0; j < 3; ++j) {
               const V mid = hn::ConcatLowerUpper(d, nxt[k][j], cur[k][j]);
@@ -618,11 +616,9 @@ struct Kernels {
         }
       }
       if (x < n) {
-        const S* rr[2 * R + 2];
-        S* oo[R];
-        for (int k = 0; k < R + 2; ++k) rr[k] = r[k] + x;
-        for (int k = 0; k < R; ++k) oo[k] = out[k] + x;
-        sq3PairsColumnsIo<kPairs, Io, S>(rr, oo, n - x, nullptr);
+        const S* rr[4] = {r[0] + x, r[1] + x, r[2] + x, r[3] + x};
+        S* oo[2] = {out[0] + x, out[1] + x};
+        sq3PairsColumnsIo<1, Io, S>(rr, oo, n - x, nullptr);
       }
       return;
     }

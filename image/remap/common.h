@@ -12,6 +12,8 @@
 #include <limits>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "image/arith/region.h"
 #include "ovktypes.h"
 
@@ -100,6 +102,16 @@ inline void prefetchBelow(const void* src, int step, std::int64_t first, std::in
   _mm_prefetch(p + std::min(last + down, lim), _MM_HINT_T0);
 }
 
+// The same for a vector of lower-row read offsets, the first and last
+// lanes being the first and last reads.
+template <class VI>
+inline void prefetchBelow(const void* src, int step, VI offsets, std::int64_t lim) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  const std::int64_t first = hn::GetLane(offsets);
+  const std::int64_t last = hn::ExtractLane(offsets, hn::Lanes(hn::DFromV<VI>()) - 1);
+  prefetchBelow(src, step, first, last, lim);
+}
+
 // Offset of the last byte of an image whose last column and row are xLast
 // and yLast.
 inline std::int64_t lastByte(int step, int xLast, int yLast, int pixelBytes) {
@@ -146,14 +158,28 @@ inline void bandPixel(const T* src, std::ptrdiff_t step, T* d, P x, P y, const B
 template <class T>
 using RowKernel = void (*)(const T*, int, T*, const MapOf<T>*, const MapOf<T>*, int, const Clip&);
 
+// Pixel kernels whose pixel takes, as a last argument, the offset of the
+// image's last byte (lastByte), formed once a row: those declaring
+// kTakesLastByte.
+template <class Inner, class = void>
+struct TakesLastByte : std::false_type {};
+template <class Inner>
+struct TakesLastByte<Inner, std::void_t<decltype(Inner::kTakesLastByte)>> : std::true_type {};
+
 template <class T, int N, class Inner>
 void plainRow(const T* src, int srcStep, T* dst, const MapOf<T>* xm, const MapOf<T>* ym, int width, const Clip& c) {
   using P = MapOf<T>;
   const Bounds<P> b(c);
   const std::ptrdiff_t step = srcStep;
+  [[maybe_unused]] const std::int64_t lim = lastByte(srcStep, c.xLast, c.yLast, int{sizeof(T)} * N);
   for (int i = 0; i < width; ++i) {
     const P x = region::ld(xm, i), y = region::ld(ym, i);
-    if (b.inside(x, y)) Inner::pixel(src, step, dst + static_cast<std::ptrdiff_t>(i) * N, x, y, c);
+    if (!b.inside(x, y)) continue;
+    T* d = dst + static_cast<std::ptrdiff_t>(i) * N;
+    if constexpr (TakesLastByte<Inner>::value)
+      Inner::pixel(src, step, d, x, y, c, lim);
+    else
+      Inner::pixel(src, step, d, x, y, c);
   }
 }
 

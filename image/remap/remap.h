@@ -353,7 +353,7 @@ void plainLinearRowVec(const T* src, int srcStep, T* dst, const MapOf<T>* xm, co
       const auto fx = hn::IfThenElseZero(in, hn::Sub(x, hn::ConvertTo(df, ix)));
       const auto fy = hn::IfThenElseZero(in, hn::Sub(y, hn::ConvertTo(df, iy)));
       const auto o1 = hn::Add(o0, vStep);
-      prefetchBelow(src, srcStep, hn::GetLane(o1), hn::ExtractLane(o1, L - 1), imageBytes - 1);
+      prefetchBelow(src, srcStep, o1, imageBytes - 1);
       if constexpr (std::is_same_v<T, float>) {
         hn::Vec<decltype(df)> p00, p10, p01, p11;
         loadPairs(df, src, o0, p00, p10);
@@ -485,7 +485,7 @@ inline void plainCubicRow8uC1(const std::uint8_t* src, int srcStep, std::uint8_t
       axis(y, c.yLast, sy, wy);
       VI off = hn::Add(hn::Mul(sy, vStep), sx);
       const VI bottom = hn::Add(off, hn::Set(di, 3 * srcStep));
-      prefetchBelow(src, srcStep, hn::GetLane(bottom), hn::ExtractLane(bottom, L - 1), lim);
+      prefetchBelow(src, srcStep, bottom, lim);
       VI acc = hn::Set(di, 524288);
       for (int r = 0; r < 4; ++r) {
         const VI p = hn::GatherOffset(di, words, off);
@@ -605,7 +605,7 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
       axis(y, c.yLast, sy, wy);
       const VI off = hn::Add(hn::Mul(sy, hn::Set(di, srcStep)), hn::ShiftLeft<2>(sx));
       const VI bottom = hn::Add(off, hn::Set(di, 3 * srcStep));
-      prefetchBelow(src, srcStep, hn::GetLane(bottom), hn::ExtractLane(bottom, 7), lim);
+      prefetchBelow(src, srcStep, bottom, lim);
       hn::Store(off, di, o);
       VF q[4];
       for (int j = 0; j < 4; ++j) {
@@ -655,10 +655,13 @@ inline void plainCubicRow32fC1(const float* src, int srcStep, float* dst, const 
 // W = 3): the fixed point of CubicQ14 with the channels of a tap in the
 // lanes of one vector; the rows' sums and shifts as the scalar route. Every
 // tap is read as four bytes within the window (three-element pixels: the
-// last tap from one byte before it, moved down a lane).
+// last tap from one byte before it, moved down a lane). lim: the offset of
+// the image's last byte, lastByte(step, c.xLast, c.yLast, N).
 template <int N, int W>
 struct CubicQ14Lanes {
-  static void pixel(const std::uint8_t* src, std::ptrdiff_t step, std::uint8_t* d, float x, float y, const Clip& c) {
+  static constexpr bool kTakesLastByte = true;
+  static void pixel(const std::uint8_t* src, std::ptrdiff_t step, std::uint8_t* d, float x, float y, const Clip& c,
+                    std::int64_t lim) {
     const std::int64_t sx = cubicStart(x, c.xLast), sy = cubicStart(y, c.yLast);
     std::int32_t wx[4], wy[4];
     CubicQ14<N, W>::weights(x - static_cast<float>(sx), wx);
@@ -667,8 +670,7 @@ struct CubicQ14Lanes {
     const hn::FixedTag<std::uint8_t, 4> d8;
     const std::uint8_t* base = at(src, sy * step) + sx * N;
     const std::int64_t bottom = (sy + 3) * step + sx * N;
-    const int rowBytes = static_cast<int>(step);
-    prefetchBelow(src, rowBytes, bottom, bottom + 4 * N - 1, lastByte(rowBytes, c.xLast, c.yLast, N));
+    prefetchBelow(src, static_cast<int>(step), bottom, bottom + 4 * N - 1, lim);
     auto acc = hn::Set(d32, 524288);
     const auto tap = [&](const std::uint8_t* p, int m) {
       if (N == 3 && m == 3) return hn::ShiftRightLanes<1>(d32, hn::PromoteTo(d32, hn::LoadU(d8, p + 8)));
@@ -683,6 +685,10 @@ struct CubicQ14Lanes {
     alignas(16) std::int32_t v[4];
     hn::Store(hn::Min(hn::Max(hn::ShiftRight<20>(acc), hn::Zero(d32)), hn::Set(d32, 255)), d32, v);
     for (int k = 0; k < W; ++k) d[k] = static_cast<std::uint8_t>(v[k]);
+  }
+  // One position alone.
+  static void pixel(const std::uint8_t* src, std::ptrdiff_t step, std::uint8_t* d, float x, float y, const Clip& c) {
+    pixel(src, step, d, x, y, c, lastByte(static_cast<int>(step), c.xLast, c.yLast, N));
   }
 };
 

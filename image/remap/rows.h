@@ -212,7 +212,7 @@ inline bool linearGroup8u(const std::uint8_t* src, int step, std::uint8_t* d, co
   if (!hn::AllFalse(di, hn::Gt(hn::Zero(di), off))) return false;
   const auto* base = reinterpret_cast<const std::int32_t*>(src);
   const auto offLower = hn::Add(off, hn::Set(di, step));
-  prefetchBelow(src, step, hn::GetLane(offLower), hn::ExtractLane(offLower, 7), lim);
+  prefetchBelow(src, step, offLower, lim);
   const auto u = hn::GatherOffset(di, base, off), l = hn::GatherOffset(di, base, offLower);
   const auto m = hn::Set(di, 0xFF), one = hn::Set(di, 16384);
   const auto blend = [&](hn::Vec<decltype(di)> w) {
@@ -241,7 +241,7 @@ inline void linearGroup8uC4(const std::uint8_t* src, int step, std::uint8_t* d, 
   const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
   VI tl, tr, bl, br;
   const VI offLower = hn::Add(off, hn::Set(di, step));
-  prefetchBelow(src, step, hn::GetLane(offLower), hn::ExtractLane(offLower, 7), lim);
+  prefetchBelow(src, step, offLower, lim);
   loadPairs(di, src, off, tl, tr);
   loadPairs(di, src, offLower, bl, br);
   const VI one = hn::Set(di, 16384);
@@ -269,7 +269,7 @@ inline void linearGroup32f(const float* src, int step, float* d, const float* px
   const VI off = hn::Add(hn::Mul(iy, hn::Set(di, step)), hn::ShiftLeft<2>(ix));
   VF a, b, e, f;
   const VI offLower = hn::Add(off, hn::Set(di, step));
-  prefetchBelow(src, step, hn::GetLane(offLower), hn::ExtractLane(offLower, 7), lim);
+  prefetchBelow(src, step, offLower, lim);
   loadPairs(df, src, off, a, b);
   loadPairs(df, src, offLower, e, f);
   const VF one = hn::Set(df, 1.0f), gx = hn::Sub(one, fx), gy = hn::Sub(one, fy);
@@ -410,12 +410,13 @@ void cubicClipRun(const T* pSrc, int srcStep, T* pDst, const float* pxMap, const
     return;
   }
   const Bounds<float> b(c);
+  [[maybe_unused]] const std::int64_t lim = lastByte(srcStep, xLast, yLast, int{sizeof(T)} * N);
   for (int k = 0; k < width; ++k) {
     const float x = pxMap[k], y = pyMap[k];
     if (!b.inside(x, y)) continue;
     T* d = pDst + static_cast<std::ptrdiff_t>(k) * N;
     if constexpr (std::is_same_v<T, std::uint8_t> && (N == 3 || N == 4))
-      CubicQ14Lanes<N, N>::pixel(pSrc, srcStep, d, x, y, c);
+      CubicQ14Lanes<N, N>::pixel(pSrc, srcStep, d, x, y, c, lim);
     else if constexpr (std::is_same_v<T, std::uint8_t>)
       CubicQ14<N, N>::pixel(pSrc, srcStep, d, x, y, c);
     else if constexpr (std::is_same_v<T, float>)
