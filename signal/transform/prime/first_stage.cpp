@@ -1434,24 +1434,26 @@ class LeafOffsets {
       if (++o_ == leaves_.count) o_ = 0, ++jj_;
     }
   }
-  // The same, the running state in locals (the stores to at could alias the
-  // members) and one digit counted apart: the leaves of a plan with one
-  // record above the leaf one, where the digit counts with o.
+  // The same where the plan has one record above the leaf one: its digit
+  // is the leaf number o (the leaf count is its radix), so the offsets run
+  // from a block's base in steps of the digit's weight, leaf after leaf.
   void nextFast(int64_t* at, int chunk) {
     if (leaves_.digits != 1) {
       next(at, chunk);
       return;
     }
-    int64_t offset = offset_, o = o_, jj = jj_, d0 = digit_[0];
-    const int64_t leafCount = leaves_.count, w0 = leaves_.weight[0], r0 = leaves_.radix[0];
-    for (int l = 0; l < chunk; ++l) {
-      at[l] = offset + int64_t(block_[jj]) * span_;
-      offset += w0;
-      if (++d0 == r0) d0 = 0, offset -= r0 * w0;
-      if (++o == leafCount) o = 0, ++jj;
+    int64_t o = o_, jj = jj_;
+    const int64_t leafCount = leaves_.count, w0 = leaves_.weight[0];
+    for (int l = 0; l < chunk;) {
+      const int64_t base = int64_t(block_[jj]) * span_;
+      const int run = leafCount - o < chunk - l ? int(leafCount - o) : chunk - l;
+      for (int e = 0; e < run; ++e) at[l + e] = base + (o + e) * w0;
+      l += run;
+      o += run;
+      if (o == leafCount) o = 0, ++jj;
     }
-    digit_[0] = int32_t(d0);
-    offset_ = offset, o_ = o, jj_ = jj;
+    digit_[0] = int32_t(o);
+    offset_ = o * w0, o_ = o, jj_ = jj;
   }
 
  private:

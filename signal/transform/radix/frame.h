@@ -215,7 +215,7 @@ HWY_INLINE V<T> K(double dbl, float sgl) { return hn::Set(D<T>(), sizeof(T) == 8
 // is formed (a store then ends its live range early); the others hand all
 // rows over after the whole network.
 template <int R>
-constexpr bool kStreamsRows = R == 15;
+constexpr bool kStreamsRows = R == 15 || R == 16;
 template <int R, class T, bool kInv, class X, class Put>
 HWY_INLINE void runPut(X* t, Put put) {
   if constexpr (kStreamsRows<R>) {

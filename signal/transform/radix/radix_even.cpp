@@ -95,48 +95,62 @@ template <class T, bool kInv>
 struct Butterfly<16, T, kInv> {
   template <class X>
   static HWY_INLINE void run(X* t) {
+    X y[16];
+    runTo([&](int r) HWY_ATTR { return t[r]; }, [&](int r, X v) HWY_ATTR { y[r] = v; });
+    for (int r = 0; r < 16; ++r) t[r] = y[r];
+  }
+  // Input row r is taken as t(r), rows s and s+8 where their sum and
+  // difference are formed; each output row is handed to put as soon as it is
+  // formed, the even rows (from the sums) before the odd rows are begun.
+  template <class In, class Put>
+  static HWY_INLINE void runTo(In t, Put put) {
+    using X = decltype(t(0));
     const V<T> tau = K<T>(0.41421356237309503, 0.414213568f);
     const V<T> rho = K<T>(0.70710678118654757, 0.707106769f);
     const V<T> kap = K<T>(0.92387953251128674, 0.923879504f);
-    X a[8];
-    for (int s = 0; s < 8; ++s) a[s] = add(t[s], t[s + 8]);
-    const X d0 = sub(t[0], t[8]), d1 = sub(t[1], t[9]), d2 = sub(t[2], t[10]);
-    const X d4 = sub(t[4], t[12]), d5 = sub(t[5], t[13]);
-    const X n3 = sub(t[11], t[3]), n6 = sub(t[14], t[6]), n7 = sub(t[15], t[7]);
-    const X p0 = add(a[0], a[4]), q0 = sub(a[0], a[4]);
-    const X p1 = add(a[1], a[5]), q1 = sub(a[1], a[5]);
-    const X p2 = add(a[2], a[6]), q2 = sub(a[6], a[2]);
-    const X p3 = add(a[3], a[7]), q3 = sub(a[7], a[3]);
-    const X s0 = add(p0, p2), s1 = sub(p0, p2), s2 = add(p1, p3), s3 = sub(p3, p1);
-    const X u = add(q1, q3), v = sub(q3, q1);
-    const X b0 = mulAdd(rho, u, q0), b1 = negMulAdd(rho, u, q0);
-    const X b2 = mulAdd(rho, v, q2), b3 = negMulAdd(rho, v, q2);
+    // x + i*y to row rp and x - i*y to row rm (forward signs)
+    auto sums = [&](int rp, int rm, X x, X y) HWY_ATTR {
+      put(rp, plusI<T, kInv>(x, y));
+      put(rm, minusI<T, kInv>(x, y));
+    };
+    X a[8], e[8];
+    for (int s = 0; s < 8; ++s) {
+      const X x = t(s), y = t(s + 8);
+      a[s] = add(x, y);
+      e[s] = s == 3 || s == 6 || s == 7 ? sub(y, x) : sub(x, y);
+    }
+    {
+      const X p0 = add(a[0], a[4]), p1 = add(a[1], a[5]), p2 = add(a[2], a[6]), p3 = add(a[3], a[7]);
+      const X s0 = add(p0, p2), s1 = sub(p0, p2), s2 = add(p1, p3), s3 = sub(p3, p1);
+      put(0, add(s0, s2));
+      put(8, sub(s0, s2));
+      sums(4, 12, s1, s3);
+    }
+    {
+      const X q0 = sub(a[0], a[4]), q1 = sub(a[1], a[5]), q2 = sub(a[6], a[2]), q3 = sub(a[7], a[3]);
+      const X u = add(q1, q3), v = sub(q3, q1);
+      const X b0 = mulAdd(rho, u, q0), b2 = mulAdd(rho, v, q2);
+      sums(2, 14, b0, b2);
+      const X b1 = negMulAdd(rho, u, q0), b3 = negMulAdd(rho, v, q2);
+      sums(10, 6, b1, b3);
+    }
+    const X d0 = e[0], d1 = e[1], d2 = e[2], n3 = e[3], d4 = e[4], d5 = e[5], n6 = e[6], n7 = e[7];
     const X A = sub(n6, d2), B = add(d2, n6);
     const X C1 = mulAdd(tau, d1, d5), C2 = negMulAdd(tau, d5, d1);
     const X C3 = mulAdd(tau, n7, n3), C4 = negMulAdd(tau, n3, n7);
     const X E0 = negMulAdd(rho, B, d0), E1 = mulAdd(rho, B, d0);
     const X E2 = mulAdd(rho, A, d4), E3 = negMulAdd(rho, A, d4);
     const X F0 = add(C2, C4), F1 = sub(C4, C2), F2 = sub(C1, C3), F3 = add(C1, C3);
-    const X G0 = mulAdd(kap, F0, E1), G1 = negMulAdd(kap, F0, E1);
-    const X G2 = mulAdd(kap, F2, E3), G3 = negMulAdd(kap, F2, E3);
-    const X G4 = mulAdd(kap, F3, E0), G5 = negMulAdd(kap, F3, E0);
-    const X G6 = mulAdd(kap, F1, E2), G7 = negMulAdd(kap, F1, E2);
-    t[0] = add(s0, s2);
-    t[8] = sub(s0, s2);
-    t[1] = minusI<T, kInv>(G0, G2);
-    t[15] = plusI<T, kInv>(G0, G2);
-    t[2] = plusI<T, kInv>(b0, b2);
-    t[14] = minusI<T, kInv>(b0, b2);
-    t[3] = plusI<T, kInv>(G4, G6);
-    t[13] = minusI<T, kInv>(G4, G6);
-    t[4] = plusI<T, kInv>(s1, s3);
-    t[12] = minusI<T, kInv>(s1, s3);
-    t[5] = minusI<T, kInv>(G5, G7);
-    t[11] = plusI<T, kInv>(G5, G7);
-    t[6] = minusI<T, kInv>(b1, b3);
-    t[10] = plusI<T, kInv>(b1, b3);
-    t[7] = plusI<T, kInv>(G1, G3);
-    t[9] = minusI<T, kInv>(G1, G3);
+    {
+      const X G0 = mulAdd(kap, F0, E1), G2 = mulAdd(kap, F2, E3);
+      sums(15, 1, G0, G2);
+      const X G1 = negMulAdd(kap, F0, E1), G3 = negMulAdd(kap, F2, E3);
+      sums(7, 9, G1, G3);
+    }
+    const X G4 = mulAdd(kap, F3, E0), G6 = mulAdd(kap, F1, E2);
+    sums(3, 13, G4, G6);
+    const X G5 = negMulAdd(kap, F3, E0), G7 = negMulAdd(kap, F1, E2);
+    sums(11, 5, G5, G7);
   }
 };
 
