@@ -134,7 +134,7 @@ StatusCode floodFillGrad(std::uint8_t* pImage, int imageStep, ImageSize roi, Ima
         const auto block = [&](int x0, int n, const auto& one, const auto& vec) {
           std::uint64_t m = 0;
           if (x0 >= 1 && W - x0 >= 65) {
-            m = vec(x0) & bitRange(0, n - 1);
+            m = vec(x0) & lowBits(n);
           } else {
             for (int i = 0; i < n; ++i)
               if (one(x0 + i)) m |= std::uint64_t{1} << i;
@@ -186,7 +186,7 @@ StatusCode floodFillGrad(std::uint8_t* pImage, int imageStep, ImageSize roi, Ima
           }
           int j = x, k = x;
           for (int g = j < 64 ? j : 64; g > 0; g = j < 64 ? j : 64) {
-            const std::uint64_t out = ~(freeBits(j - g, g) & pairBits(j - g, g, 1)) & bitRange(0, g - 1);
+            const std::uint64_t out = ~(freeBits(j - g, g) & pairBits(j - g, g, 1)) & lowBits(g);
             if (out != 0) {
               j = j - g + 64 - __builtin_clzll(out);
               break;
@@ -195,7 +195,7 @@ StatusCode floodFillGrad(std::uint8_t* pImage, int imageStep, ImageSize roi, Ima
           }
           for (int g = W - 1 - k < 64 ? W - 1 - k : 64; g > 0; g = W - 1 - k < 64 ? W - 1 - k : 64) {
             const std::uint64_t out =
-                ~(freeBits(k + 1, g) & (pairBits(k + 1, g, -1) | rowBits(k + 1, g))) & bitRange(0, g - 1);
+                ~(freeBits(k + 1, g) & (pairBits(k + 1, g, -1) | rowBits(k + 1, g))) & lowBits(g);
             if (out != 0) {
               k += __builtin_ctzll(out);
               break;

@@ -130,7 +130,7 @@ StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* d
       const int a = first - reach < 0 ? 0 : first - reach, b = last + reach > W - 1 ? W - 1 : last + reach;
       if (y == 0 || (b - a < 64 && W - a >= 64 &&
                      (nonZeroBits64<S>(src + std::int64_t{y - 1} * srcStep + std::int64_t{a} * sizeof(S)) &
-                      (~std::uint64_t{0} >> (63 - (b - a)))) == 0)) {
+                      lowBits(b - a + 1)) == 0)) {
         setParent(r, r);
         return;
       }
