@@ -474,7 +474,8 @@ struct Runner {
   // The first-stage pass and the last record's (radix 4 over three columns)
   // in one (fusesThreeFour): false, nothing done, where the kernel does not
   // serve the geometry.
-  bool firstThreeFour(const Cplx<T>* src, Cplx<T>* B) const {
+  template <class S>
+  bool firstThreeFour(const S* src, Cplx<T>* B) const {
     const PrimeFactorStage& s = p->stages[p->lastStage];
     return primeThreeFour<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, nullptr,
                                    static_cast<const Cplx<T>*>(s.twiddleTable));
@@ -676,10 +677,7 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     }
     const PrimeFactorStage& s = p->stages[c];
     int top = c;
-    if (fusesThreeFour(*p) && primeThreeFour<kInv, float>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
-                                                          p->blockIndex, nullptr,
-                                                          static_cast<const Complex32f*>(s.twiddleTable)))
-      top = c - 1;
+    if (fusesThreeFour(*p) && run.firstThreeFour(src, dst)) top = c - 1;
     else fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
     for (int j = top; j > 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);
     last(run, s0.blockCount);
