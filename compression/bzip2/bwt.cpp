@@ -7,6 +7,7 @@
 // a rotation is a contiguous byte string.
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <type_traits>
 #include <utility>
 
@@ -454,14 +455,7 @@ bool twoStage(const Text& tx, std::uint8_t* dst, std::int64_t* index, std::uint8
   while (first[v] == 0) ++v;
   while (first[u] == 0) --u;
   std::int64_t common = len;
-  for (int c = v; c <= u && common > 1; ++c) {
-    std::int64_t x = first[c];
-    while (x != 0) {
-      const std::int64_t y = common % x;
-      common = x;
-      x = y;
-    }
-  }
+  for (int c = v; c <= u && common > 1; ++c) common = std::gcd(common, first[c]);
   const bool wide = mayWiden && common == 1;
   std::int32_t sum = 0;
   for (int i = 0; i < 65536; ++i) {
