@@ -53,7 +53,9 @@ struct CArgK {
     const V sre = hn::And(re, signMask), sim = hn::And(im, signMask);
     const auto reNeg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, re), hn::Zero(di)));
     // Special parts: magnitude below the lower or from the upper bound.
-    if constexpr (sizeof(R) == 4) {
+    if constexpr (sizeof(R) == 4 && kCls == Cls::LA) {
+      // Marked by swapCore, from the exponent fields its quotient takes.
+    } else if constexpr (sizeof(R) == 4) {
       constexpr I lo = kCls == Cls::HA ? I(0x01800000) : I(0x01000000), hi = I(0x7D000000);
       // The bounds on the smaller and the larger part: the bits of a
       // magnitude order as the magnitude does, NaN above infinity.
@@ -76,7 +78,7 @@ struct CArgK {
       M = hn::Or(M, sre);  // the sign of re on a non-negative M
       M = hn::IfThenElse(reNeg, hn::Add(M, hn::Set(d, piHigh())), M);
     } else {
-      M = swapCore(d, x, y);
+      M = swapCore(d, x, y, special);
       M = hn::Or(M, sre);
       M = hn::IfThenElse(reNeg, hn::Add(M, hn::Set(d, pi())), M);
     }
@@ -159,8 +161,9 @@ struct CArgK {
 
   // Swap reduction: q = N/D in [-1, 1] with N = y, D = x below the
   // diagonal and N = -x, D = y with offset pi/2 from it.
+  // The float LA kernel also marks its special lanes there.
   template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE V swapCore(D d, V x, V y) {
+  static HWY_INLINE V swapCore(D d, V x, V y, hn::Mask<D>& special) {
     constexpr bool kF = sizeof(R) == 4;
     // Floats compared on their bit patterns: the same order for magnitudes
     // (NaN lanes are special), one integer compare the blends use as it is.
@@ -189,8 +192,13 @@ struct CArgK {
       const V q1 = hn::MulAdd(r, hn::NegMulAdd(q0, mD, mN), q0);
       // q1 2^(a - b) rounded once: q1 2^-b (2^-b at least 2^-122) is exact,
       // the product with 2^a rounds.
-      const V fa = hn::BitCast(d, hn::And(bn, expBits));
-      const V fb = hn::BitCast(d, hn::Sub(heldConst(di, 254 << 23), hn::And(bd, expBits)));
+      const auto en = hn::And(bn, expBits), ed = hn::And(bd, expBits);
+      // A part below 2^-125 or from 2^123 on: N holds the smaller part and
+      // Dn the larger (NaN included), and both bounds are powers of two, so
+      // the exponent fields decide.
+      special = hn::RebindMask(d, hn::Or(hn::Lt(en, hn::Set(di, 0x01000000)), hn::Gt(ed, hn::Set(di, 0x7CFFFFFF))));
+      const V fa = hn::BitCast(d, en);
+      const V fb = hn::BitCast(d, hn::Sub(heldConst(di, 254 << 23), ed));
       q = hn::Mul(hn::Mul(q1, fb), fa);
     } else if constexpr (kF) {
       const V r0 = hn::ApproximateReciprocal(Dn);

@@ -59,8 +59,10 @@ HWY_INLINE V atan2PolyLa(D d, V s) {
 // exact as 2^-122 ... 2^126 is, and by 2^(num's exponent), the one rounding
 // (exact unless the quotient is subnormal). No intermediate value overflows
 // or underflows.
+// `outside` marks the lanes where num is below 2^-125 in magnitude or den is
+// from 2^123 on (den's bits at least num's): there the result is not used.
 template <class D, class V = hn::Vec<D>>
-HWY_INLINE V quotientByParts(D d, V num, V den) {
+HWY_INLINE V quotientByParts(D d, V num, V den, hn::Mask<D>& outside) {
   const hn::RebindToSigned<D> di;
   using VI = hn::Vec<decltype(di)>;
   const VI bn = hn::BitCast(di, num), bd = hn::BitCast(di, den);
@@ -70,8 +72,11 @@ HWY_INLINE V quotientByParts(D d, V num, V den) {
   const V r = rcpEstimate14(d, md);
   const V q0 = hn::Mul(mn, r);
   const V q = hn::MulAdd(r, hn::NegMulAdd(q0, md, mn), q0);
-  const V scaleDen = hn::BitCast(d, hn::Sub(heldConst(di, 254 << 23), hn::And(bd, expBits)));
-  return hn::Mul(hn::Mul(q, scaleDen), hn::BitCast(d, hn::And(bn, expBits)));
+  const VI en = hn::And(bn, expBits), ed = hn::And(bd, expBits);
+  // Both bounds are powers of two, so the exponent fields decide.
+  outside = hn::RebindMask(d, hn::Or(hn::Lt(en, hn::Set(di, 0x01000000)), hn::Gt(ed, hn::Set(di, 0x7CFFFFFF))));
+  const V scaleDen = hn::BitCast(d, hn::Sub(heldConst(di, 254 << 23), ed));
+  return hn::Mul(hn::Mul(q, scaleDen), hn::BitCast(d, en));
 }
 
 // Cubic in s of the fast kernels: E0 + E1 s + E2 s^2 + E3 s^3.
@@ -215,6 +220,9 @@ struct Atan2K : KernelTraits<float, 2, 1> {
     const V one = hn::Set(d, 1.0f);
     const V pi = cf(d, 0x40490FDBu), halfPi = cf(d, 0x3FC90FDBu);
     const auto xneg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, x), hn::Zero(di)));
+    // Candidates for the zero rule and the scalar routine: an operand outside
+    // [2^-124 (HA) or 2^-125, 2^123).
+    hn::Mask<D> cand;
     V res;
     if constexpr (kAcc == kHigh) {
       const auto g1 = hn::Lt(hn::Mul(cf(d, 0x3EC00000u), ax), ay);
@@ -249,7 +257,7 @@ struct Atan2K : KernelTraits<float, 2, 1> {
       const V den = hn::IfThenElse(k, ax, ay);
       V t;
       if constexpr (kAcc == kLow) {
-        t = quotientByParts(d, num, den);
+        t = quotientByParts(d, num, den, cand);
       } else {
         V r = rcpEstimate14(d, den);
         r = hn::Mul(r, hn::NegMulAdd(den, r, hn::Set(d, 2.0f)));
@@ -262,10 +270,11 @@ struct Atan2K : KernelTraits<float, 2, 1> {
       R = hn::IfThenElse(xneg, hn::Add(R, pi), R);
       res = hn::Or(R, sy);
     }
-    // Candidates: an operand outside [2^-124 (HA) or 2^-125, 2^123).
-    const std::uint32_t k1 = kAcc == kHigh ? 0x81800000u : 0x81000000u;
-    const std::uint32_t k2 = kAcc == kHigh ? 0xFB800000u : 0xFC000000u;
-    const auto cand = hn::RebindMask(d, eitherOutsideBand(d, ay, ax, k1, k2));
+    if constexpr (kAcc != kLow) {
+      const std::uint32_t k1 = kAcc == kHigh ? 0x81800000u : 0x81000000u;
+      const std::uint32_t k2 = kAcc == kHigh ? 0xFB800000u : 0xFC000000u;
+      cand = hn::RebindMask(d, eitherOutsideBand(d, ay, ax, k1, k2));
+    }
     if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
     return res;
   }
