@@ -209,8 +209,8 @@ template <int kAcc>
 struct Atan2K : KernelTraits<float, 2, 1> {
   static constexpr Special kSpecial = Special::WithoutStatus;
   // At 256 bits one vector per step: the zero-rule branch inside compute()
-  // keeps the compiler from interleaving a longer step, which then only
-  // passes its vectors through the stack.
+  // (high accuracy and fast) keeps the compiler from interleaving a longer
+  // step, which then only passes its vectors through the stack.
   static constexpr int kUnroll = HWY_TARGET <= HWY_AVX3 ? 4 : 1;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V y, V x, hn::Mask<D>& special) {
@@ -270,12 +270,18 @@ struct Atan2K : KernelTraits<float, 2, 1> {
       R = hn::IfThenElse(xneg, hn::Add(R, pi), R);
       res = hn::Or(R, sy);
     }
-    if constexpr (kAcc != kLow) {
+    if constexpr (kAcc == kLow) {
+      // Every candidate to the scalar routine, zeros included: it gives the
+      // zero rule's values, and the branch-free step is much the shorter.
+      special = cand;
+    } else {
       const std::uint32_t k1 = kAcc == kHigh ? 0x81800000u : 0x81000000u;
       const std::uint32_t k2 = kAcc == kHigh ? 0xFB800000u : 0xFC000000u;
       cand = hn::RebindMask(d, eitherOutsideBand(d, ay, ax, k1, k2));
+      if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) {
+        res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
+      }
     }
-    if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
     return res;
   }
   static StatusCode rare(const float* y, const float* x, float* r) {
