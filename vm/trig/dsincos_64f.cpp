@@ -165,6 +165,9 @@ HWY_INLINE void sinCosBlock(D d, const V* x, V* rs, V* rc, M* special) {
     }
   }
   if (HWY_UNLIKELY(!hn::AllFalse(d, any))) {
+    // Unrolled: the next pair's reduction overlaps this pair's table
+    // evaluations.
+#pragma GCC unroll 2
     for (int g = 0; g < K; g += 2) {
       V ls[2], lc[2];
       P::large2(d, x + g, ls, lc);

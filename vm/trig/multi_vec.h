@@ -104,12 +104,14 @@ OVK_MV_OP2(Eq)
 OVK_MV_OP2(Lt)
 OVK_MV_OP2(Le)
 OVK_MV_OP2(Gt)
+OVK_MV_OP2(Max)
 OVK_MV_OP2(IfThenZeroElse)
 OVK_MV_OP2(IfThenElseZero)
 OVK_MV_OP3(MulAdd)
 OVK_MV_OP3(MulSub)
 OVK_MV_OP3(NegMulAdd)
 OVK_MV_OP3(IfThenElse)
+OVK_MV_OP3(IfNegativeThenElse)
 
 #undef OVK_MV_OP1
 #undef OVK_MV_OP2

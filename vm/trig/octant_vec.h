@@ -64,7 +64,7 @@ struct QuarterTurn {
   using VU = mv::Wide<K, hn::Vec<hn::RebindToUnsigned<D>>>;
   using MU = mv::Wide<K, hn::Mask<hn::RebindToUnsigned<D>>>;
   V a, sg, oHi, oLo;
-  VU sBit, e, q;
+  VU e, q;
   MU medium;
   bool allMedium;
   // Huge-branch intermediates.
@@ -74,15 +74,16 @@ struct QuarterTurn {
   // |x| < 2^30: n the even neighbour of floor(a * 4/pi), a - n * pi/4 with
   // pi/4 in five pieces).
   HWY_INLINE void medium1(D d, const V& x) {
+    using octv::konst;
     using octv::tabV;
     const hn::RebindToUnsigned<D> du;
-    const hn::RebindToSigned<D> di;
     const VU bx = mv::BitCast(du, x);
-    sBit = mv::ShiftRight<63>(bx);
     a = mv::BitCast(d, mv::And(bx, hn::Set(du, 0x7FFFFFFFFFFFFFFFull)));
     e = mv::And(mv::ShiftRight<52>(bx), hn::Set(du, 0x7FF));
-    sg = mv::IfThenElse(mv::RebindMask(d, mv::Eq(sBit, hn::Zero(du))), tabV(d, 2), tabV(d, 3));
-    medium = mv::RebindMask(du, mv::Lt(mv::BitCast(di, e), hn::Set(di, 1053)));
+    // +1 or -1 (tabV 2 and 3) with the sign of x.
+    sg = mv::BitCast(d, mv::Or(mv::And(bx, hn::Set(du, 0x8000000000000000ull)), hn::BitCast(du, tabV(d, 2))));
+    // Exponent below 1053: |x| below 2^30 (not NaN).
+    medium = mv::RebindMask(du, mv::Lt(a, konst(d, 0x41D0000000000000ull)));
     allMedium = mv::AllTrue(du, medium);
     oHi = a;
     oLo = a;
@@ -209,13 +210,15 @@ struct QuarterTurn {
     q = mv::IfThenElse(medium, q, hq);
   }
 
-  // q of a negative argument negated (only q mod 4 is used), then the split
-  // for the 64-angle table.
+  // q of a negative argument (sg = -1) negated (only q mod 4 is used), then
+  // the split for the 64-angle table.
   // rest: what the split adds to oLo to form rl.
   HWY_INLINE CoutSplitV<D, K> split(D d, V& rest) const {
     using octv::konst;
     const hn::RebindToUnsigned<D> du;
-    const VU qs = mv::IfThenElse(mv::Eq(sBit, hn::Zero(du)), q, mv::Sub(hn::Zero(du), q));
+    const hn::RebindToSigned<D> di;
+    const VU qs = mv::BitCast(du, mv::IfNegativeThenElse(mv::BitCast(di, sg), mv::BitCast(di, mv::Sub(hn::Zero(du), q)),
+                                                         mv::BitCast(di, q)));
     const hn::Vec<D> shifter = konst(d, 0x4338000000000000ull);
     const V zk = mv::Add(mv::Mul(oHi, konst(d, 0x40245F306DC9C883ull)), shifter);
     const V K0 = mv::Sub(zk, shifter);
@@ -292,13 +295,16 @@ struct QuarterTurnExact {
     const VU n8 = mv::ShiftRight<61>(p0);
     const VU u = mv::Or(mv::ShiftLeft<3>(p0), mv::ShiftRight<61>(q));
     const VU v = mv::ShiftLeft<3>(q);
-    const VU top = mv::ShiftRight<50>(u);
-    const MU inside = mv::AndNot(mv::Eq(top, hn::Zero(du)), mv::Not(mv::Eq(top, hn::Set(du, 0x3FFF))));
-    // F in three exact pieces, 1 taken off the leading one for an odd count.
-    const hn::Vec<D> one = konst(d, 0x3FF0000000000000ull);
-    const auto odd = mv::RebindMask(d, mv::Eq(mv::And(n8, hn::Set(du, 1)), hn::Set(du, 1)));
-    V tHi = mv::Sub(mv::BitCast(d, mv::Or(mv::ShiftRight<12>(u), hn::Set(du, 0x3FF0000000000000ull))), one);
-    tHi = mv::Sub(tHi, mv::IfThenElseZero(odd, mv::splat<V>(one)));
+    // The top 14 bits of u all 0 or all 1 (within 2^-14 of an octant
+    // boundary): u + 2^50 wraps below 2^51.
+    const MU edge = mv::Eq(mv::ShiftRight<51>(mv::Add(u, hn::Set(du, 1ull << 50))), hn::Zero(du));
+    // F in three exact pieces, 1 taken off the leading one for an odd count:
+    // with y in [1, 2) from the top bits, the leading piece is y - 1 or y - 2
+    // (bit 61 of p0, the count's lowest, as 1.0 or 2.0), exact either way.
+    const VU oneOrTwo =
+        mv::Add(mv::And(mv::ShiftRight<9>(p0), hn::Set(du, 1ull << 52)), hn::Set(du, 0x3FF0000000000000ull));
+    const V tHi = mv::Sub(mv::BitCast(d, mv::Or(mv::ShiftRight<12>(u), hn::Set(du, 0x3FF0000000000000ull))),
+                          mv::BitCast(d, oneOrTwo));
     const VU mid = mv::And(mv::Or(mv::ShiftLeft<40>(u), mv::ShiftRight<24>(v)), hn::Set(du, 0x000FFFFFFFFFFFFFull));
     const V tMid = mv::Sub(mv::BitCast(d, mv::Or(mid, hn::Set(du, 0x3CB0000000000000ull))),
                            konst(d, 0x3CB0000000000000ull));
@@ -328,7 +334,7 @@ struct QuarterTurnExact {
     base.oLo = mv::IfThenElse(md, base.oLo, loA);
     loB = mv::IfThenElse(md, loB, loHi);
     base.q = mv::IfThenElse(base.medium, base.q, hq);
-    sure = mv::Or(base.medium, mv::And(inside, mv::RebindMask(du, same)));
+    sure = mv::Or(base.medium, mv::AndNot(edge, mv::RebindMask(du, same)));
   }
 };
 

@@ -40,28 +40,29 @@ HWY_INLINE void turnFraction(D du, const V& a, VU& p0, VU& q) {
   // 32 x 32 -> 64-bit product of the low halves.
   const auto mul = [&](const VU& p, const VU& r) { return mv::MulLow32(du, p, r); };
   const VU ab = mv::BitCast(du, a);
-  const VU e = mv::ShiftRight<52>(ab);
-  const VU row = mv::Add(e, mv::ShiftLeft<1>(e));  // 3 words per row
-  // Four words from one before the row (the low rows are zero, so row 0 may
-  // start at word 0): never past the end of the table.
-  const auto one = hn::Set(du, 1ull);
+  // Four words from one before the row, 3 words per row: never past the end
+  // of the table. Rows 0 and 1 are zero, so exponent 0 may read as 1.
+  const hn::Repartition<std::uint32_t, D> d32;
+  const VU e = mv::BitCast(du, mv::Max(mv::BitCast(d32, mv::ShiftRight<52>(ab)), hn::BitCast(d32, hn::Set(du, 1ull))));
   VU words[4];
-  mv::rows4(du, &kReduction64[0][0], mv::IfThenElse(mv::Lt(row, one), row, mv::Sub(row, one)), words);
+  mv::rows4(du, &kReduction64[0][0], mv::Sub(mv::Add(e, mv::ShiftLeft<1>(e)), hn::Set(du, 1ull)), words);
   const VU w0 = words[1], w1 = words[2], w2 = words[3];
-  const VU w0h = mv::ShiftRight<32>(w0), w1h = mv::ShiftRight<32>(w1), w2h = mv::ShiftRight<32>(w2);
   const VU mh = mv::Or(mv::And(mv::ShiftRight<32>(ab), hn::Set(du, 0x000FFFFFull)), hn::Set(du, 0x00100000ull));
   const VU ml = ab;  // the multiplies read its low 32 bits only
-  const VU lw0l = mul(ml, w0);
-  const VU hw1h = mul(mh, w1h), hw1l = mul(mh, w1), lw1h = mul(ml, w1h), lw1l = mul(ml, w1);
-  const VU hw2h = mul(mh, w2h), hw2l = mul(mh, w2), lw2h = mul(ml, w2h);
-  // Low 32 bits of Mh * W0 + W0h * bits(a): only the low halves take part.
-  const VU top = mv::Add(mul(mh, w0), mul(w0h, ml));
-  const VU l3 =
-      mv::Add(mv::Add(mv::And(lw1l, lo32), hw2h), mv::Add(mv::ShiftRight<32>(lw2h), mv::ShiftRight<32>(hw2l)));
+  // Each column summed as soon as its products are formed (fewer live
+  // registers).
+  const VU w2h = mv::ShiftRight<32>(w2), w1h = mv::ShiftRight<32>(w1);
+  const VU lw1l = mul(ml, w1);
+  const VU l3 = mv::Add(mv::Add(mv::And(lw1l, lo32), mul(mh, w2h)),
+                        mv::Add(mv::ShiftRight<32>(mul(ml, w2h)), mv::ShiftRight<32>(mul(mh, w2))));
+  const VU lw1h = mul(ml, w1h);
   const VU l2 =
-      mv::Add(mv::Add(mv::And(lw1h, lo32), mv::ShiftRight<32>(lw1l)), mv::Add(hw1l, mv::ShiftRight<32>(l3)));
+      mv::Add(mv::Add(mv::And(lw1h, lo32), mv::ShiftRight<32>(lw1l)), mv::Add(mul(mh, w1), mv::ShiftRight<32>(l3)));
+  const VU lw0l = mul(ml, w0);
   const VU l1 =
-      mv::Add(mv::Add(mv::And(lw0l, lo32), hw1h), mv::Add(mv::ShiftRight<32>(lw1h), mv::ShiftRight<32>(l2)));
+      mv::Add(mv::Add(mv::And(lw0l, lo32), mul(mh, w1h)), mv::Add(mv::ShiftRight<32>(lw1h), mv::ShiftRight<32>(l2)));
+  // Low 32 bits of Mh * W0 + W0h * bits(a): only the low halves take part.
+  const VU top = mv::Add(mul(mh, w0), mul(mv::ShiftRight<32>(w0), ml));
   p0 = mv::Add(mv::AndNot(lo32, mv::Add(mv::ShiftLeft<32>(top), lw0l)), l1);
   q = mv::Or(mv::ShiftLeft<32>(l2), mv::And(l3, lo32));
 }
