@@ -131,13 +131,29 @@ StatusCode mtfInv(const std::uint8_t* src, std::uint8_t* dst, std::int32_t len, 
   if (c != StatusOk) return c;
   std::uint8_t list[256 + 8];
   std::memcpy(list, st->list, 256);
+  // The front 16 places live in a register: a place below 16 is one
+  // shuffle, one byte shift and one blend with no memory round trip. Deeper
+  // places shift the rest in memory and push the register's last byte into
+  // place 16.
+  const __m128i places = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  __m128i front = dc::load128(list);
   for (std::int32_t i = 0; i < len; ++i) {
     const std::uint8_t in = src[i];
-    const std::uint8_t v = list[in];
-    shiftUp(list, in);
-    list[0] = v;
-    dst[i] = v;
+    if (in < 16) {
+      const __m128i v = _mm_shuffle_epi8(front, _mm_set1_epi8(static_cast<char>(in)));
+      // Byte 0 the value, byte j place j - 1; kept up to place `in`.
+      const __m128i moved = _mm_alignr_epi8(front, v, 15);
+      front = _mm_blendv_epi8(front, moved, _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(in + 1)), places));
+      dst[i] = static_cast<std::uint8_t>(_mm_cvtsi128_si32(v));
+    } else {
+      const std::uint8_t v = list[in];
+      shiftUp(list + 16, in - 16);
+      list[16] = static_cast<std::uint8_t>(_mm_extract_epi8(front, 15));
+      front = _mm_alignr_epi8(front, _mm_set1_epi8(static_cast<char>(v)), 15);
+      dst[i] = v;
+    }
   }
+  dc::store128(list, front);
   std::memcpy(st->list, list, 256);
   return StatusOk;
 }

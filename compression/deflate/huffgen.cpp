@@ -35,37 +35,52 @@ std::uint32_t equalRun(const std::uint8_t* a, const std::uint8_t* b, std::uint32
 // holds. Returns 0 when it holds, 1 when even the last bias failed.
 int ownGenHuff1(const std::uint32_t* pStat, std::int32_t* pLengths, std::int32_t n, std::int32_t maxLen) {
   std::int32_t w[kMaxSymbols];
-  std::int32_t slotSym[kMaxSymbols];
+  std::int32_t slotNode[kMaxSymbols];
   std::int64_t weight[kMaxSymbols];
-  std::int32_t next[kMaxSymbols];  // group lists, by symbol
-  std::int32_t last[kMaxSymbols];  // last member of the group a symbol heads
+  // Merge tree: nodes 0..n-1 are the symbols, node n + k - 1 the merge of
+  // step k; the two nodes left after the last step have no parent.
+  std::int32_t parent[2 * kMaxSymbols];
+  std::int32_t merges[2 * kMaxSymbols];  // merges a node's members took part in
   for (int bias = 0; bias < kBiasTries; ++bias) {
     for (int i = 0; i < n; ++i) {
-      pLengths[i] = 1;
-      next[i] = -1;
-      last[i] = i;
       const std::int32_t v = addSaturate(static_cast<std::int32_t>(pStat[i]), bias);
       w[i] = v == 0 ? 1 : v;
     }
-    sort::indexSort<false, false>(w, slotSym, n);
+    for (int i = 0; i < 2 * n; ++i) parent[i] = -1;
+    sort::indexSort<false, false>(w, slotNode, n);
     for (int i = 0; i < n; ++i) weight[i] = w[i];
     for (int k = 1; k <= n - 2; ++k) {
       const std::int64_t s = weight[k - 1] + weight[k];
-      const std::int32_t from = slotSym[k - 1], to = slotSym[k];
-      next[last[to]] = from;  // the group of slot k - 1 joins that of slot k
-      last[to] = last[from];
-      for (std::int32_t m = to; m >= 0; m = next[m]) ++pLengths[m];
-      int j = k + 1;
-      while (j < n && weight[j] < s) {
-        weight[j - 1] = weight[j];
-        slotSym[j - 1] = slotSym[j];
-        ++j;
+      const std::int32_t node = n + k - 1;
+      parent[slotNode[k - 1]] = node;
+      parent[slotNode[k]] = node;
+      // The sum goes before the first weight not below it: slots k + 1 to
+      // j - 1 move down one (weight[k + 1..n) is sorted).
+      // A halving search with a select in place of a branch: the answer
+      // stays in [at, at + len].
+      const std::int64_t* at = weight + k + 1;
+      for (int len = n - k - 1; len > 1;) {
+        const int half = len >> 1;
+        at = at[half - 1] < s ? at + half : at;
+        len -= half;
       }
+      const int j = static_cast<int>(at - weight) + (at < weight + n && *at < s ? 1 : 0);
+      std::memmove(weight + k, weight + k + 1, sizeof(weight[0]) * static_cast<std::size_t>(j - k - 1));
+      std::memmove(slotNode + k, slotNode + k + 1, sizeof(slotNode[0]) * static_cast<std::size_t>(j - k - 1));
       weight[j - 1] = s;
-      slotSym[j - 1] = to;
+      slotNode[j - 1] = node;
     }
+    // A parent is made after its children, so one pass from the last node
+    // down gives every node its count; a symbol's length is one more.
     std::int32_t longest = 0;
-    for (int i = 0; i < n; ++i) longest = pLengths[i] > longest ? pLengths[i] : longest;
+    for (int node = 2 * n - 3; node >= 0; --node) {
+      const std::int32_t up = parent[node];
+      merges[node] = up < 0 ? 0 : merges[up] + 1;
+      if (node < n) {
+        pLengths[node] = merges[node] + 1;
+        longest = pLengths[node] > longest ? pLengths[node] : longest;
+      }
+    }
     if (longest <= maxLen) return 0;
   }
   return 1;
