@@ -1134,19 +1134,14 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
   }
 }
 
-// Lengths whose butterfly also runs on interleaved values: a single group or
-// a permuted index then takes consecutive transforms two a vector (double)
-// or four (single) with no split or merge shuffles and half the live vectors
-// (the split rows of 8 spilled).
+// Lengths whose butterfly also runs on interleaved values: a single group
+// (count 1, stride 1) or a permuted index then takes consecutive transforms
+// two a vector (double) or four (single) with no split or merge shuffles and
+// half the live vectors. The split rows of 8, 9, 14 and 16 (16 to 32
+// vectors) and the double-precision ones of 5 spilled, and a single group of
+// 10 transforms left a third to a fifth of the split lanes idle or repeated.
 template <class T, int P>
-constexpr bool kIlvGroup = P == 6 || P == 8;
-// Lengths whose single group (count 1, stride 1) also runs on interleaved
-// values: the split rows of 14 and 16 (28 and 32 vectors) and the
-// double-precision ones of 5 and 9 spilled, and at 10 transforms the split
-// vectors of 8 single or 4 double lanes carry a third to a fifth of idle or
-// repeated lanes.
-template <class T, int P>
-constexpr bool kIlvOneGroup = kIlvGroup<T, P> || P == 14 || P == 16 || P == 9 || P == 5;
+constexpr bool kIlvLength = P == 5 || P == 6 || P == 8 || P == 9 || P == 14 || P == 16;
 // Transforms a vector on interleaved values.
 template <class T>
 constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
@@ -1154,7 +1149,7 @@ constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
 // (ilvGroup).
 template <class T, int P>
 constexpr bool ilvGroupRuns(uint32_t stride, uint32_t m, uint32_t count) {
-  return kIlvOneGroup<T, P> && count == 1 && stride == 1 && m >= kIlvLanes<T>;
+  return kIlvLength<T, P> && count == 1 && stride == 1 && m >= kIlvLanes<T>;
 }
 
 // kIlvLanes transforms on interleaved values: their inputs are consecutive
@@ -1269,7 +1264,7 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
   auto lastVector = [](uint32_t at, uint32_t run) {
     return run - at < uint32_t(kL) && run >= uint32_t(kL) ? run - uint32_t(kL) : at;
   };
-  if constexpr (kIlvOneGroup<T, P> && !kHalfSource<S>) {
+  if constexpr (kIlvLength<T, P> && !kHalfSource<S>) {
     if (ilvGroupRuns<T, P>(stride, m, count)) {
       ilvGroup<T, P, kInv>(src, dst, m);
       return;
@@ -1288,53 +1283,65 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
     return;
   }
   constexpr uint32_t kInvMax = 2048;  // breadth-first passes span at most 2000 values
-  if (count == stride && count % uint32_t(kL) != 0 && count <= kInvMax) {
+  if (count == stride && count % uint32_t(kL) != 0 && count <= kInvMax && count * m <= kInvMax) {
     // Position g = index[j] + i*stride runs over 0 .. count*m - 1 once each
     // (the entries are a permutation of 0 .. count-1): lanes take
     // consecutive positions across transform numbers, so no vector is
     // partial but the last (the blocks of one transform number rarely fill
-    // whole vectors).
-    int32_t inv[kInvMax];
+    // whole vectors). The output offset of every position (block r =
+    // g mod count through the inverse of the index, transform i = g / count)
+    // is worked out once, in one pass over the positions.
+    // (Rows of whole vectors: a row's surplus lanes fall on the next row,
+    // written after it, or on the slack past the last.)
+    const hn::CappedTag<int32_t, 8> di;
+    constexpr uint32_t kSlack = 8;
+    int32_t inv[kInvMax + kSlack], at[kInvMax + kSlack];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
+    for (uint32_t j = count; j < count + kSlack; ++j) inv[j] = 0;
     const uint32_t total = count * m;
-    if constexpr (kIlvGroup<T, P> && !kHalfSource<S>) {
+    for (uint32_t i = 0; i < m; ++i) {
+      const auto add = hn::Set(di, int32_t(i * P));
+      int32_t* row = at + i * count;
+      for (uint32_t r = 0; r < count; r += uint32_t(hn::Lanes(di)))
+        hn::StoreU(hn::Add(hn::LoadU(di, inv + r), add), di, row + r);
+    }
+    if constexpr (kIlvLength<T, P> && !kHalfSource<S>) {
       constexpr uint32_t kV = kIlvLanes<T>;
       if (total >= kV) {
         // interleaved blocks of consecutive positions
-        uint32_t r = 0, i = 0;
-        int64_t ao[kV];
         for (uint32_t g = 0; g < total; g += kV) {
           const uint32_t g0 = g + kV > total ? total - kV : g;
-          if (g0 != g) r = g0 % count, i = g0 / count;
-          for (uint32_t l = 0; l < kV; ++l) {
-            ao[l] = inv[r] + int64_t(i) * P;
-            if (++r == count) r = 0, ++i;
-          }
           ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + g0), 2 * step,
-                               [&](uint32_t l) { return reinterpret_cast<T*>(dst + ao[l]); });
+                               [&](uint32_t l) { return reinterpret_cast<T*>(dst + at[g0 + l]); });
         }
         return;
       }
     }
-    int64_t at[kL];
-    uint32_t r = 0, i = 0;  // block and transform number of position g
     for (uint32_t g = 0; g < total; g += kL) {
       const uint32_t g0 = lastVector(g, total);
       const int live = total - g0 < uint32_t(kL) ? int(total - g0) : kL;
-      if (g0 != g) r = g0 % count, i = g0 / count;
-      for (int l = 0; l < live; ++l) {
-        at[l] = inv[r] + int64_t(i) * P;
-        if (++r == count) r = 0, ++i;
-      }
       const bool full = live == kL;
       if (!full) gatherTail(src + g0, live, 1);
-      vectorBlock<T, P, kInv>(full ? src + g0 : nullptr, step, in, live, [&](int l) { return dst + at[l]; });
+      vectorBlock<T, P, kInv>(full ? src + g0 : nullptr, step, in, live, [&](int l) { return dst + at[g0 + l]; });
     }
     return;
   }
   if (count >= stride && count <= kInvMax) {
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
+    if constexpr (kIlvLength<T, P> && !kHalfSource<S>) {
+      constexpr uint32_t kV = kIlvLanes<T>;
+      if (count >= kV) {
+        for (uint32_t i = 0; i < m; ++i)
+          for (uint32_t q = 0; q < count; q += kV) {
+            const uint32_t q0 = q + kV > count ? count - kV : q;
+            T* o = reinterpret_cast<T*>(dst + int64_t(i) * P);
+            ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + int64_t(i) * stride + q0), 2 * step,
+                                 [&](uint32_t l) { return o + 2 * int64_t(inv[q0 + l]); });
+          }
+        return;
+      }
+    }
     for (uint32_t i = 0; i < m; ++i)
       for (uint32_t q = 0; q < count; q += kL) {
         const uint32_t q0 = lastVector(q, count);
