@@ -188,13 +188,21 @@ EncodeResult encode(const History& hist, std::int32_t srcLen, std::uint8_t* dst,
           }
           const std::uint32_t h0 = positionHash(src + g), h1 = positionHash(src + g + 1),
                               h2 = positionHash(src + g + 2);
-          const std::int32_t c0 = table.get(h0), c1 = table.get(h1), c2 = table.get(h2);
+          // All three entries are read before the group's three puts; the
+          // other two are needed only when the first probe fails.
+          const std::int32_t c0 = table.get(h0);
+          if (accepted(g, c0)) {
+            table.put(h0, g);
+            table.put(h1, g + 1);
+            table.put(h2, g + 2);
+            q = g, found = c0;
+            break;
+          }
+          const std::int32_t c1 = table.get(h1), c2 = table.get(h2);
           table.put(h0, g);
           table.put(h1, g + 1);
           table.put(h2, g + 2);
-          if (accepted(g, c0)) {
-            q = g, found = c0;
-          } else if (accepted(g + 1, c1)) {
+          if (accepted(g + 1, c1)) {
             q = g + 1, found = c1;
           } else if (accepted(g + 2, c2)) {
             q = g + 2, found = c2;
