@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "signal/frame/unaligned.h"
@@ -241,15 +242,17 @@ void smoothNormal(const T* src, std::int64_t srcStep, std::int64_t w, std::int64
 // vectors of outputs j from j0 (values j to j + L - 1 read floats 2j - 2 to
 // 2j + 2L + 1, which must lie below jEnd and inside the row): the samples at
 // each tap are the even or odd lanes of two loads, and every output takes
-// the scalar form's operations in its order. Returns the first output left.
+// the scalar form's operations in its order; the row at ahead (or none) is
+// prefetched alongside. Returns the first output left.
 inline std::int64_t floatRows5(const float* s, std::int64_t w, std::int64_t j0, std::int64_t jEnd, const float* t,
-                               float* out) {
+                               float* out, const float* ahead) {
   const hn::ScalableTag<float> df;
   const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(df));
   const auto t0 = hn::Set(df, t[0]), t1 = hn::Set(df, t[1]), t2 = hn::Set(df, t[2]);
   std::int64_t j = j0;
   for (; j + lanes <= jEnd && 2 * j + 2 * lanes + 2 <= w; j += lanes) {
     const float* q = s + 2 * j;
+    if (ahead) hwy::Prefetch(ahead + 2 * j);
     const auto a0 = hn::LoadU(df, q - 2), a1 = hn::LoadU(df, q - 2 + lanes);
     const auto b0 = hn::LoadU(df, q), b1 = hn::LoadU(df, q + lanes);
     const auto c0 = hn::LoadU(df, q + 2), c1 = hn::LoadU(df, q + 2 + lanes);
@@ -301,7 +304,7 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
   constexpr bool kFloat5 = std::is_same_v<T, float> && C == 1 && K == 5;
   // Interior output columns: centre 2j with r pixels inside on both sides.
   const std::int64_t jLo = (r + 1) / 2, jHi = std::min<std::int64_t>(dw, (w - 1 - r) / 2 + 1);
-  auto rowValues = [&](const T* s, Acc* out) {
+  auto rowValues = [&](const T* s, Acc* out, const T* ahead) {
     auto edge = [&](std::int64_t j) {
       const std::int64_t x = centre(j, w);
       for (int ch = 0; ch < C; ++ch)
@@ -310,7 +313,7 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
     };
     for (std::int64_t j = 0; j < std::min(jLo, dw); ++j) edge(j);
     std::int64_t j0 = jLo;
-    if constexpr (kVec && kFloat5) j0 = floatRows5(s, w, jLo, jHi, t, out);
+    if constexpr (kVec && kFloat5) j0 = floatRows5(s, w, jLo, jHi, t, out, ahead);
     for (std::int64_t j = j0; j < jHi; ++j)
       for (int ch = 0; ch < C; ++ch) {
         const T* q = s + 2 * j * C + ch;
@@ -319,12 +322,17 @@ void smoothDecimateK(const T* src, std::int64_t srcStep, std::int64_t w, std::in
     for (std::int64_t j = std::max(jHi, jLo); j < dw; ++j) edge(j);
   };
   const std::int64_t full = fullValues<T, K>(C * w);
+  // Each source row is read once: the row kAhead on is asked for while one
+  // is filtered, so that its loads do not wait on each line in turn.
+  constexpr std::int64_t kAhead = 2;
   std::int64_t next = 0;
   for (std::int64_t i = 0; i < dh; ++i) {
     const std::int64_t yc = centre(i, h);
     const std::int64_t hi = yc + r < h ? yc + r : h - 1;
     if (next < yc - r) next = yc - r > 0 ? yc - r : 0;
-    for (; next <= hi; ++next) rowValues(rowPtr(src, srcStep, next), ring + (next % k) * pitch);
+    for (; next <= hi; ++next)
+      rowValues(rowPtr(src, srcStep, next), ring + (next % k) * pitch,
+                next + kAhead < h ? rowPtr(src, srcStep, next + kAhead) : nullptr);
     for (std::int32_t sl = 0; sl < k; ++sl) slot[sl] = ring + (mirrorIndex(yc - r + sl, h) % k) * pitch;
     T* d = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(dst) + i * dstStep);
     // Destination value j * C + ch sits at intermediate value 2j * C + ch;
