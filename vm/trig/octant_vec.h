@@ -296,21 +296,25 @@ struct QuarterTurnExact {
     const VU u = mv::Or(mv::ShiftLeft<3>(p0), mv::ShiftRight<61>(q));
     const VU v = mv::ShiftLeft<3>(q);
     // The top 14 bits of u all 0 or all 1 (within 2^-14 of an octant
-    // boundary): u + 2^50 wraps below 2^51.
-    const MU edge = mv::Eq(mv::ShiftRight<51>(mv::Add(u, hn::Set(du, 1ull << 50))), hn::Zero(du));
+    // boundary): no two neighbours among them differ.
+    const MU edge = mv::Eq(mv::ShiftRight<51>(mv::Xor(u, mv::ShiftLeft<1>(u))), hn::Zero(du));
+    // The masks and exponents below as double operands: GCC takes those from
+    // memory, integer ones it builds in a general register each time.
     // F in three exact pieces, 1 taken off the leading one for an odd count:
     // with y in [1, 2) from the top bits, the leading piece is y - 1 or y - 2
-    // (bit 61 of p0, the count's lowest, as 1.0 or 2.0), exact either way.
-    const VU oneOrTwo =
-        mv::Add(mv::And(mv::ShiftRight<9>(p0), hn::Set(du, 1ull << 52)), hn::Set(du, 0x3FF0000000000000ull));
-    const V tHi = mv::Sub(mv::BitCast(d, mv::Or(mv::ShiftRight<12>(u), hn::Set(du, 0x3FF0000000000000ull))),
-                          mv::BitCast(d, oneOrTwo));
-    const VU mid = mv::And(mv::Or(mv::ShiftLeft<40>(u), mv::ShiftRight<24>(v)), hn::Set(du, 0x000FFFFFFFFFFFFFull));
-    const V tMid = mv::Sub(mv::BitCast(d, mv::Or(mid, hn::Set(du, 0x3CB0000000000000ull))),
-                           konst(d, 0x3CB0000000000000ull));
-    const VU low = mv::And(mv::ShiftLeft<28>(v), hn::Set(du, 0x000FFFFFF0000000ull));
-    const V tLow = mv::Sub(mv::BitCast(d, mv::Or(low, hn::Set(du, 0x3970000000000000ull))),
-                           konst(d, 0x3970000000000000ull));
+    // (bit 61 of p0, the count's lowest, moved to the sign), exact either way.
+    const hn::RebindToSigned<D> di;
+    const hn::Vec<D> one = konst(d, 0x3FF0000000000000ull);
+    const V oneOrTwo = mv::BitCast(d, mv::IfNegativeThenElse(mv::BitCast(di, mv::ShiftLeft<2>(p0)),
+                                                             hn::BitCast(di, konst(d, 0x4000000000000000ull)),
+                                                             hn::BitCast(di, one)));
+    const V tHi = mv::Sub(mv::Or(mv::BitCast(d, mv::ShiftRight<12>(u)), one), oneOrTwo);
+    const V mid = mv::And(mv::BitCast(d, mv::Or(mv::ShiftLeft<40>(u), mv::ShiftRight<24>(v))),
+                          konst(d, 0x000FFFFFFFFFFFFFull));
+    const hn::Vec<D> eMid = konst(d, 0x3CB0000000000000ull), eLow = konst(d, 0x3970000000000000ull);
+    const V tMid = mv::Sub(mv::Or(mid, eMid), eMid);
+    const V low = mv::And(mv::BitCast(d, mv::ShiftLeft<28>(v)), konst(d, 0x000FFFFFF0000000ull));
+    const V tLow = mv::Sub(mv::Or(low, eLow), eLow);
     const V s = mv::Add(tHi, tMid);
     const V tLo = mv::Add(mv::Add(mv::Sub(tHi, s), tMid), tLow);
     // A = ah + al with pi/4 in two words.
