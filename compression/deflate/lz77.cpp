@@ -100,7 +100,10 @@ struct SearchRule {
 
 // Walks the chain from `first`: a candidate is measured only when the four
 // bytes ending at the current best length agree, and replaces the best only
-// when strictly longer.
+// when strictly longer. kFlat: the history lies right before the source (the
+// window pointer is the source pointer), so a candidate's bytes are found
+// without choosing between the two.
+template <bool kFlat>
 Found search(const Coder& c, std::int64_t pos, std::int32_t first, const SearchRule& r, std::uint32_t best) {
   Found f{best, first};
   if (!c.usable(pos, first) || best >= r.maxLen || r.chainLimit <= 0) return f;
@@ -109,7 +112,7 @@ Found search(const Coder& c, std::int64_t pos, std::int32_t first, const SearchR
   std::int32_t cand = first;
   for (std::int32_t n = 1;; ++n) {
     const std::int32_t next = c.chain[static_cast<std::uint32_t>(cand) & c.wmask];
-    const std::uint8_t* q = c.at(cand);
+    const std::uint8_t* q = kFlat ? c.src + (static_cast<std::int64_t>(cand) - c.idx0) : c.at(cand);
     if (load32(p + f.len - 3) == load32(q + f.len - 3)) {
       std::uint32_t len = r.blocks ? prefix258(p, q) : prefixBytes(p, q, r.maxLen);
       if (len > r.maxLen) len = r.maxLen;
@@ -198,13 +201,18 @@ void finalLiterals(Coder& c, std::int64_t& pos, bool chains) {
 
 // Greedy coding over [pos, bound): every position is entered and searched,
 // the longest candidate wins.
-void greedy(Coder& coder, std::int64_t& pos, std::int64_t bound, const SearchRule& r, std::uint32_t insertLimit) {
-  // A local copy: the stores to the tables could otherwise alias its
-  // counters and sizes and force their reload after every entry.
+template <bool kFlat>
+void greedy(Coder& coder, std::int64_t& position, std::int64_t bound, const SearchRule& rule,
+            std::uint32_t insertLimit) {
+  // Local copies: the stores to the tables and the byte stores of the output
+  // could otherwise alias the position, counters, sizes and limits and force
+  // their reload after every entry.
   Coder c = coder;
+  const SearchRule r = rule;
+  std::int64_t pos = position;
   while (pos < bound && c.count < c.capacity) {
     const std::int32_t cand = c.enter(pos);
-    const Found f = search(c, pos, cand, r, 3);
+    const Found f = search<kFlat>(c, pos, cand, r, 3);
     if (f.len < 4) {
       c.literal(*c.at(pos));
       ++pos;
@@ -216,6 +224,7 @@ void greedy(Coder& coder, std::int64_t& pos, std::int64_t bound, const SearchRul
     pos += f.len;
   }
   coder = c;
+  position = pos;
 }
 
 void singleCandidate(Coder& c, std::int64_t& pos, std::int64_t bound, std::uint32_t& r, std::uint32_t maxL,
@@ -252,8 +261,14 @@ struct Pending {
   std::uint8_t byte = 0;
 };
 
-void lazy(Coder& coder, std::int64_t& pos, std::int64_t bound, const DeflateMatchParams& m, Pending& pd, bool tail) {
-  Coder c = coder;  // as in greedy
+template <bool kFlat>
+void lazy(Coder& coder, std::int64_t& position, std::int64_t bound, const DeflateMatchParams& params,
+          Pending& pending, bool tail) {
+  // Local copies as in greedy.
+  Coder c = coder;
+  const DeflateMatchParams m = params;
+  std::int64_t pos = position;
+  Pending pd = pending;
   while (pos < bound && c.count + 1 < c.capacity) {
     const std::uint32_t maxL =
         tail ? static_cast<std::uint32_t>(std::min<std::int64_t>(c.end - 3 - pos, 258)) : 258u;
@@ -266,7 +281,7 @@ void lazy(Coder& coder, std::int64_t& pos, std::int64_t bound, const DeflateMatc
                          static_cast<std::uint32_t>(m.niceLength),
                          maxL,
                          !tail};
-      f = search(c, pos, cand, r, pd.len >= 4 ? pd.len : 3);
+      f = search<kFlat>(c, pos, cand, r, pd.len >= 4 ? pd.len : 3);
     }
     if (pd.len >= 2) {
       if (f.len > pd.len || pd.len < 4) {
@@ -291,6 +306,8 @@ void lazy(Coder& coder, std::int64_t& pos, std::int64_t bound, const DeflateMatc
     ++pos;
   }
   coder = c;
+  position = pos;
+  pending = pd;
 }
 
 }  // namespace
@@ -319,13 +336,16 @@ StatusCode lz77Fast(const Lz77Args& a, const DeflateMatchParams* params, std::in
     bound = c.end - 260;
     insertLimit = insertLimit < 257 ? insertLimit : 257;
   }
-  greedy(c, pos, bound,
-         SearchRule{m.maxChain, m.maxChain, m.goodLength, static_cast<std::uint32_t>(m.niceLength), 258, true},
-         insertLimit);
+  const SearchRule main{m.maxChain, m.maxChain, m.goodLength, static_cast<std::uint32_t>(m.niceLength), 258, true};
+  if (c.window == c.src) {
+    greedy<true>(c, pos, bound, main, insertLimit);
+  } else {
+    greedy<false>(c, pos, bound, main, insertLimit);
+  }
   if (final) {
     while (pos < c.end - 3 && c.count < c.capacity) {
       const auto maxL = static_cast<std::uint32_t>(std::min<std::int64_t>(c.end - 3 - pos, 258));
-      greedy(c, pos, pos + 1,
+      greedy<false>(c, pos, pos + 1,
              SearchRule{m.maxChain, m.maxChain, 0, static_cast<std::uint32_t>(m.niceLength), maxL, false},
              insertLimit);
     }
@@ -345,8 +365,12 @@ StatusCode lz77Slow(const Lz77Args& a, const DeflateMatchParams* params, std::in
   constexpr std::uint32_t kNoLimit = 0xFFFFFFFFu;
   if (c.capacity >= 2 && static_cast<std::int64_t>(c.idx0) < c.end - 261) {
     Pending pd;
-    lazy(c, pos, c.end - 261, m, pd, false);
-    if (final) lazy(c, pos, c.end - 3, m, pd, true);
+    if (c.window == c.src) {
+      lazy<true>(c, pos, c.end - 261, m, pd, false);
+    } else {
+      lazy<false>(c, pos, c.end - 261, m, pd, false);
+    }
+    if (final) lazy<false>(c, pos, c.end - 3, m, pd, true);
     // Resolve what is pending: a literal, or the match with its positions.
     if (pd.len == 2 || pd.len == 3) {
       c.literal(pd.byte);
@@ -365,11 +389,11 @@ StatusCode lz77Slow(const Lz77Args& a, const DeflateMatchParams* params, std::in
       bound = c.end - 260;
       maxLen = 257;
     }
-    greedy(c, pos, bound, SearchRule{m.maxChain, m.maxChain, 0, kNoLimit, maxLen, false}, kNoLimit);
+    greedy<false>(c, pos, bound, SearchRule{m.maxChain, m.maxChain, 0, kNoLimit, maxLen, false}, kNoLimit);
     if (final) {
       while (pos < c.end - 3 && c.count < c.capacity) {
         const auto maxL = static_cast<std::uint32_t>(std::min<std::int64_t>(c.end - 3 - pos, 258));
-        greedy(c, pos, pos + 1, SearchRule{m.maxChain, m.maxChain, 0, kNoLimit, maxL, false}, kNoLimit);
+        greedy<false>(c, pos, pos + 1, SearchRule{m.maxChain, m.maxChain, 0, kNoLimit, maxL, false}, kNoLimit);
       }
     }
   }
