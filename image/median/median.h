@@ -732,15 +732,52 @@ struct Kernels {
       }
     }
   }
+  // 8-bit windows whose counts fit in bytes: the outputs of whole vectors
+  // from the start of the row, found bit by bit from the top. Lane by lane,
+  // the values that share the bits found so far and have a 0 in the next
+  // are counted; the bit is 0 when the rank still lies among them, else 1
+  // and the rank passes them. Its work grows with the window's values, the
+  // histogram's with its rows: the search serves windows of up to 49 values
+  // and those up to 255 no more than about twice as wide as tall (measured
+  // 3 to 30 times faster there; wide flat ones, 61x3 and 125x1, ran slower).
+  static bool searchPays(int mw, int mh) { return mw * mh <= 49 || (mw * mh <= 255 && mw <= 2 * mh + 1); }
+  static int searchBytes(const std::uint8_t* const* r, std::uint8_t* out, int n, int mw, int mh) {
+    const hn::ScalableTag<std::uint8_t> d;
+    const int N = static_cast<int>(hn::Lanes(d));
+    const auto rank = hn::Set(d, static_cast<std::uint8_t>(mw * mh / 2));
+    int x = 0;
+    for (; x + N <= n; x += N) {
+      auto found = hn::Zero(d), k = rank;
+      for (int bit = 7; bit >= 0; --bit) {
+        const auto high = hn::Set(d, static_cast<std::uint8_t>(0xFF << bit));
+        auto zeros = hn::Zero(d);
+        for (int j = 0; j < mh; ++j)
+          for (int i = 0; i < mw; ++i) {
+            const auto v = hn::LoadU(d, r[j] + x + i);
+            zeros = hn::Sub(zeros, hn::VecFromMask(d, hn::Eq(hn::And(hn::Xor(v, found), high), hn::Zero(d))));
+          }
+        const auto one = hn::Not(hn::Lt(k, zeros));
+        found = hn::Or(found, hn::IfThenElseZero(one, hn::Set(d, static_cast<std::uint8_t>(1 << bit))));
+        k = hn::Sub(k, hn::IfThenElseZero(one, zeros));
+      }
+      hn::StoreU(found, d, out + x);
+    }
+    return x;
+  }
+
   // General masks: 8-bit data slide a histogram along the row (one column
   // in, one out); wider types select the middle of a window copy.
   static void general(const T* const* r, T* out, int n, int mw, int mh, T* work) {
     const int rank = mw * mh / 2;
     if constexpr (std::is_same_v<T, std::uint8_t>) {
+      // Small windows: whole vectors of outputs by a bitwise search, the
+      // rest by the histogram.
+      const int x0 = searchPays(mw, mh) ? searchBytes(r, out, n, mw, mh) : 0;
+      if (x0 == n) return;
       std::uint32_t h[256];
       std::memset(h, 0, sizeof(h));
       for (int j = 0; j < mh; ++j)
-        for (int i = 0; i < mw; ++i) ++h[region::ld(r[j], i)];
+        for (int i = 0; i < mw; ++i) ++h[region::ld(r[j], x0 + i)];
       // The median v (the smallest value whose count at or below it passes
       // the rank) and `below`, the count of values under v, follow the
       // window: each leaving and entering value under v moves the count,
@@ -749,7 +786,7 @@ struct Kernels {
       std::uint32_t below = 0;
       const auto rk = static_cast<std::uint32_t>(rank);
       while (below + h[v] <= rk) below += h[v++];
-      for (int x = 0;; ++x) {
+      for (int x = x0;; ++x) {
         region::st(out, x, static_cast<T>(v));
         if (x + 1 == n) break;
         for (int j = 0; j < mh; ++j) {
