@@ -710,7 +710,10 @@ HWY_INLINE void loadPairs16Scaled(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) 
 }
 
 template <class Form, class SR, class DR>
-inline void pairsForward(const SR& s, const DR& d, int k0, int k1) {
+inline void pairsForward(const SR& sr, const DR& dr, int k0, int k1) {
+  // Local copies of the rows: the byte stores cannot change their pointers.
+  const SR s = sr;
+  const DR d = dr;
   int k = k0;
   if constexpr (Fwd16<Form>::kHas) {
     using F = Fwd16<Form>;
@@ -801,11 +804,15 @@ HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const D
 }
 
 template <class Form, class SR, class DR>
-inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k0, int k1) {
+inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR& d1r, int k0, int k1) {
   int k = k0;
   if constexpr (RowBlocks16<Fwd16<Form>>::value) {
-    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunRows16<Fwd16<Form>>(s0, s1, d0, d1, k);
+    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunRows16<Fwd16<Form>>(s0r, s1r, d0r, d1r, k);
   }
+  // Local copies of the rows for the other forms: the byte stores cannot
+  // change their pointers.
+  const SR s0 = s0r, s1 = s1r;
+  const DR d0 = d0r, d1 = d1r;
   if constexpr (Fwd16<Form>::kHas) {
     using F = Fwd16<Form>;
     for (; k + kRunPairs <= k1; k += kRunPairs) {
