@@ -678,6 +678,12 @@ struct PackedPairsOut {
   Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o}; }
 };
 
+// Four-byte sources into planes with AVX2: the blocks of a run stay in the
+// source's 4-byte unit order (loadUnits), the luma bytes put back by
+// UnitOrder and the chroma by storeChroma16Units.
+template <class SR, class DR>
+constexpr bool kUnitPlanes = HWY_TARGET == HWY_AVX2 && QuadSource<SR>::value && std::is_same_v<DR, SubPlanesOut::Row>;
+
 inline SubPlanesOut subOut(std::uint8_t* const* p, const int* step) {
   return {{p[0], p[1], p[2], step[0], step[1], step[2]}};
 }
@@ -785,7 +791,8 @@ struct RowBlocks16<F, std::void_t<decltype(F::kSumScale)>> : std::true_type {};
 // in order once.
 template <class F, class SR, class DR>
 HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
-  constexpr bool kUnits = UnitSource<SR>::value && UnitDest<DR>::value;
+  constexpr bool kPlanes = kUnitPlanes<SR, DR>;
+  constexpr bool kUnits = (UnitSource<SR>::value && UnitDest<DR>::value) || kPlanes;
   using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
   using LumaPack = PairPack<LumaInRange16<F>::value, Order>;
   using ChromaPack = PairPack<ChromaInRange16<F>::value, Order>;
@@ -812,7 +819,9 @@ HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const D
   }
   V16 u, v;
   F::rowChroma(sum[0], sum[1], sum[2], u, v);
-  if constexpr (UnitDest<DR>::value)
+  if constexpr (kPlanes)
+    d0.storeChroma16Units(k, u, v);
+  else if constexpr (UnitDest<DR>::value)
     d0.storeChroma16(k, u, v, ChromaPack());
   else
     d0.storeChroma16(k, u, v);
@@ -832,14 +841,7 @@ inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR&
     using F = Fwd16<Form>;
     for (; k + kRunPairs <= k1; k += kRunPairs) {
       V16 e0[3], o0[3], e1[3], o1[3], u, v;
-#if HWY_TARGET == HWY_AVX2
-      // Four-byte sources into planes: the blocks stay in the source's
-      // 4-byte unit order, the luma and chroma bytes put back in order once.
-      constexpr bool kUnits = WholeBlock16<F>::value && Scaled16<F>::value && QuadSource<SR>::value &&
-                              std::is_same_v<DR, SubPlanesOut::Row>;
-#else
-      constexpr bool kUnits = false;
-#endif
+      constexpr bool kUnits = WholeBlock16<F>::value && Scaled16<F>::value && kUnitPlanes<SR, DR>;
       if constexpr (kUnits) {
         hn::Vec<D8> x[2][3];
         s0.loadUnits(2 * k, x[0][0], x[0][1], x[0][2]);
@@ -858,13 +860,11 @@ inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR&
         V16 y[4];
         F::block(p, y, u, v);
         if constexpr (kUnits) {
-#if HWY_TARGET == HWY_AVX2
           using Pack = PairPack<LumaInRange16<F>::value, UnitOrder<SR>>;
           d0.storeLuma16(k, y[0], y[1], Pack());
           d1.storeLuma16(k, y[2], y[3], Pack());
           d0.storeChroma16Units(k, u, v);
           continue;
-#endif
         }
         d0.storeLuma16(k, y[0], y[1], PairPack<LumaInRange16<F>::value>());
         d1.storeLuma16(k, y[2], y[3], PairPack<LumaInRange16<F>::value>());
