@@ -519,6 +519,17 @@ struct SubPlanesOut {
       hn::StoreU(hn::LowerHalf(D8n(), x), D8n(), u + k);
       hn::StoreU(hn::UpperHalf(D8n(), x), D8n(), v + k);
     }
+#if HWY_TARGET == HWY_AVX2
+    // The same from lanes of blocks in the 4-byte unit order of a four-byte
+    // source (groupQuads): lane j holds block 4 (j / 2 mod 4) + 2 (j / 8) +
+    // j mod 2, so the pairs of lanes j and j + 8 interleave back in place.
+    void storeChroma16Units(int k, V16 a, V16 b) const {
+      alignas(16) static constexpr std::uint8_t kBlocks[16] = {0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15};
+      const hn::Vec<D8> x = hn::TableLookupBytes(planePack(a, b), hn::LoadDup128(D8(), kBlocks));
+      hn::StoreU(hn::LowerHalf(D8n(), x), D8n(), u + k);
+      hn::StoreU(hn::UpperHalf(D8n(), x), D8n(), v + k);
+    }
+#endif
     void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
       hn::StoreInterleaved2(y0, y1, D8n(), y + 2 * k);
       hn::StoreU(a, D8n(), u + k);
@@ -667,6 +678,12 @@ struct PackedPairsOut {
   Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o}; }
 };
 
+// Four-byte sources into planes with AVX2: the blocks of a run stay in the
+// source's 4-byte unit order (loadUnits), the luma bytes put back by
+// UnitOrder and the chroma by storeChroma16Units.
+template <class SR, class DR>
+constexpr bool kUnitPlanes = HWY_TARGET == HWY_AVX2 && QuadSource<SR>::value && std::is_same_v<DR, SubPlanesOut::Row>;
+
 inline SubPlanesOut subOut(std::uint8_t* const* p, const int* step) {
   return {{p[0], p[1], p[2], step[0], step[1], step[2]}};
 }
@@ -700,17 +717,24 @@ HWY_INLINE void loadPairs16(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) {
 
 // The same as x kScale (kScale < 128): one byte pair product per lane
 // selects the even or the odd byte and scales it.
-template <int kScale, class SR>
-HWY_INLINE void loadPairs16Scaled(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) {
-  hn::Vec<D8> x[3];
-  s.loadBytes(i, x[0], x[1], x[2]);
+template <int kScale>
+HWY_INLINE void pairLanes16Scaled(const hn::Vec<D8> (&x)[3], V16 (&e)[3], V16 (&o)[3]) {
   const auto we = hn::BitCast(D8(), hn::Set(D16u(), std::uint16_t{kScale}));
   const auto wo = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kScale << 8)));
   for (int c = 0; c < 3; ++c) e[c] = pairProducts(x[c], we), o[c] = pairProducts(x[c], wo);
 }
+template <int kScale, class SR>
+HWY_INLINE void loadPairs16Scaled(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) {
+  hn::Vec<D8> x[3];
+  s.loadBytes(i, x[0], x[1], x[2]);
+  pairLanes16Scaled<kScale>(x, e, o);
+}
 
 template <class Form, class SR, class DR>
-inline void pairsForward(const SR& s, const DR& d, int k0, int k1) {
+inline void pairsForward(const SR& sr, const DR& dr, int k0, int k1) {
+  // Local copies of the rows: the byte stores cannot change their pointers.
+  const SR s = sr;
+  const DR d = dr;
   int k = k0;
   if constexpr (Fwd16<Form>::kHas) {
     using F = Fwd16<Form>;
@@ -767,7 +791,8 @@ struct RowBlocks16<F, std::void_t<decltype(F::kSumScale)>> : std::true_type {};
 // in order once.
 template <class F, class SR, class DR>
 HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
-  constexpr bool kUnits = UnitSource<SR>::value && UnitDest<DR>::value;
+  constexpr bool kPlanes = kUnitPlanes<SR, DR>;
+  constexpr bool kUnits = (UnitSource<SR>::value && UnitDest<DR>::value) || kPlanes;
   using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
   using LumaPack = PairPack<LumaInRange16<F>::value, Order>;
   using ChromaPack = PairPack<ChromaInRange16<F>::value, Order>;
@@ -794,23 +819,36 @@ HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const D
   }
   V16 u, v;
   F::rowChroma(sum[0], sum[1], sum[2], u, v);
-  if constexpr (UnitDest<DR>::value)
+  if constexpr (kPlanes)
+    d0.storeChroma16Units(k, u, v);
+  else if constexpr (UnitDest<DR>::value)
     d0.storeChroma16(k, u, v, ChromaPack());
   else
     d0.storeChroma16(k, u, v);
 }
 
 template <class Form, class SR, class DR>
-inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k0, int k1) {
+inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR& d1r, int k0, int k1) {
   int k = k0;
   if constexpr (RowBlocks16<Fwd16<Form>>::value) {
-    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunRows16<Fwd16<Form>>(s0, s1, d0, d1, k);
+    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunRows16<Fwd16<Form>>(s0r, s1r, d0r, d1r, k);
   }
+  // Local copies of the rows for the other forms: the byte stores cannot
+  // change their pointers.
+  const SR s0 = s0r, s1 = s1r;
+  const DR d0 = d0r, d1 = d1r;
   if constexpr (Fwd16<Form>::kHas) {
     using F = Fwd16<Form>;
     for (; k + kRunPairs <= k1; k += kRunPairs) {
       V16 e0[3], o0[3], e1[3], o1[3], u, v;
-      if constexpr (Scaled16<F>::value) {
+      constexpr bool kUnits = WholeBlock16<F>::value && Scaled16<F>::value && kUnitPlanes<SR, DR>;
+      if constexpr (kUnits) {
+        hn::Vec<D8> x[2][3];
+        s0.loadUnits(2 * k, x[0][0], x[0][1], x[0][2]);
+        s1.loadUnits(2 * k, x[1][0], x[1][1], x[1][2]);
+        pairLanes16Scaled<F::kScale>(x[0], e0, o0);
+        pairLanes16Scaled<F::kScale>(x[1], e1, o1);
+      } else if constexpr (Scaled16<F>::value) {
         loadPairs16Scaled<F::kScale>(s0, 2 * k, e0, o0);
         loadPairs16Scaled<F::kScale>(s1, 2 * k, e1, o1);
       } else {
@@ -821,6 +859,13 @@ inline void blocksForward(const SR& s0, const SR& s1, const DR& d0, const DR& d1
         const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
         V16 y[4];
         F::block(p, y, u, v);
+        if constexpr (kUnits) {
+          using Pack = PairPack<LumaInRange16<F>::value, UnitOrder<SR>>;
+          d0.storeLuma16(k, y[0], y[1], Pack());
+          d1.storeLuma16(k, y[2], y[3], Pack());
+          d0.storeChroma16Units(k, u, v);
+          continue;
+        }
         d0.storeLuma16(k, y[0], y[1], PairPack<LumaInRange16<F>::value>());
         d1.storeLuma16(k, y[2], y[3], PairPack<LumaInRange16<F>::value>());
       } else {
