@@ -42,7 +42,7 @@ namespace hn = hwy::HWY_NAMESPACE;
 // Bit i set where element i of 64 consecutive elements of type T passes:
 // pred(d, i) gives the mask of the vector of elements from i.
 template <class T, class Pred>
-std::uint64_t laneBits64(const Pred& pred) {
+__attribute__((always_inline)) inline std::uint64_t laneBits64(const Pred& pred) {
   const hn::ScalableTag<T> d;
   constexpr std::size_t kLanes = hn::MaxLanes(d);
   static_assert(64 % kLanes == 0 && kLanes % 8 == 0, "whole mask bytes per vector");
@@ -136,7 +136,9 @@ StatusCode scanFill(std::uint8_t* pImage, int imageStep, ImageSize roi, ImagePoi
   const auto bits = [&](const T* row, int x, int n) __attribute__((always_inline)) {
     std::uint64_t m = 0;
     if (W - x >= 64) {
-      m = laneBits64<T>([&](auto d, std::size_t i) { return member.inVec(d, hn::LoadU(d, row + x + i)); });
+      m = laneBits64<T>([&](auto d, std::size_t i) __attribute__((always_inline)) {
+        return member.inVec(d, hn::LoadU(d, row + x + i));
+      });
       m &= lowBits(n);
     } else {
       for (int i = 0; i < n; ++i)

@@ -122,7 +122,7 @@ StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* d
     const std::int64_t rowFirst = runs;
     if (kept) ovk::store<std::int32_t>(rowStarts + 4 * y, static_cast<std::int32_t>(rowFirst));
     std::int64_t k = 0;  // first run above that may touch the current one
-    forEachRun<S>(src + std::int64_t{y} * srcStep, W, [&](int first, int last) {
+    forEachRun<S>(src + std::int64_t{y} * srcStep, W, [&](int first, int last) __attribute__((always_inline)) {
       const std::int64_t r = runs++;
       saveRun(y, r, r - rowFirst, first, last);
       // Most runs of sparse images touch nothing above: the pixels above
@@ -160,7 +160,7 @@ StatusCode labelComponents(const std::uint8_t* src, int srcStep, std::uint8_t* d
     // In place the background already holds 0; otherwise the row is
     // cleared first and its runs written over it.
     if (dst != src) std::memset(out, 0, static_cast<std::size_t>(W) * sizeof(D));
-    const auto labelRun = [&](int first, int last) {
+    const auto labelRun = [&](int first, int last) __attribute__((always_inline)) {
       const std::int64_t p = parent(r);
       std::int32_t v;
       if (p == r) {
