@@ -1027,6 +1027,9 @@ HWY_INLINE void storeRuns4(const C<double, hn::Vec<Tag<double>>>* y, Out out) {
 // same floats as from the converted array and gives the same bits.
 template <class S>
 constexpr bool kHalfSource = std::is_same_v<S, Complex16f>;
+// The parts of source elements S as values: T, or half values to widen.
+template <class T, class S>
+using PartOf = std::conditional_t<kHalfSource<S>, hwy::float16_t, T>;
 
 // One element of the source as the working precision.
 template <class T, class S>
@@ -1158,12 +1161,15 @@ constexpr bool ilvGroupRuns(uint32_t stride, uint32_t m, uint32_t count) {
 // vector (a 2 x 2 transpose of halves), single precision r .. r+3 (a 4 x 4
 // transpose of complex values), a last pair of rows as halves and a last
 // single row as one value a transform.
-template <class T, int P, bool kInv, class Out>
-HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
+template <class T, int P, bool kInv, class E, class Out>
+HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
   using Cv = C<T, Ilv<T>>;
   const Tag<T> d;
   Cv x[P], y[P];
-  for (int q = 0; q < P; ++q) x[q].v = hn::LoadU(d, in + q * row);
+  for (int q = 0; q < P; ++q) {
+    if constexpr (std::is_same_v<E, T>) x[q].v = hn::LoadU(d, in + q * row);
+    else x[q].v = hn::PromoteTo(d, hn::LoadU(hn::Rebind<E, Tag<T>>(), in + q * row));
+  }
   Butterfly<T, P, kInv>::run(x, y);
   if constexpr (sizeof(T) == 8) {
     static_assert(hn::MaxLanes(Tag<T>()) == 4, "two values a vector");
@@ -1305,13 +1311,13 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
       for (uint32_t r = 0; r < count; r += uint32_t(hn::Lanes(di)))
         hn::StoreU(hn::Add(hn::LoadU(di, inv + r), add), di, row + r);
     }
-    if constexpr (kIlvLength<T, P> && !kHalfSource<S>) {
+    if constexpr (kIlvLength<T, P>) {
       constexpr uint32_t kV = kIlvLanes<T>;
       if (total >= kV) {
         // interleaved blocks of consecutive positions
         for (uint32_t g = 0; g < total; g += kV) {
           const uint32_t g0 = g + kV > total ? total - kV : g;
-          ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + g0), 2 * step,
+          ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(src + g0), 2 * step,
                                [&](uint32_t l) { return reinterpret_cast<T*>(dst + at[g0 + l]); });
         }
         return;
@@ -1329,14 +1335,14 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
   if (count >= stride && count <= kInvMax) {
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
-    if constexpr (kIlvLength<T, P> && !kHalfSource<S>) {
+    if constexpr (kIlvLength<T, P>) {
       constexpr uint32_t kV = kIlvLanes<T>;
       if (count >= kV) {
         for (uint32_t i = 0; i < m; ++i)
           for (uint32_t q = 0; q < count; q += kV) {
             const uint32_t q0 = q + kV > count ? count - kV : q;
             T* o = reinterpret_cast<T*>(dst + int64_t(i) * P);
-            ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + int64_t(i) * stride + q0), 2 * step,
+            ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(src + int64_t(i) * stride + q0), 2 * step,
                                  [&](uint32_t l) { return o + 2 * int64_t(inv[q0 + l]); });
           }
         return;
