@@ -1498,6 +1498,18 @@ void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m
     for (uint32_t i = 0; i < m; ++i) {
       const S* base = src + g0 + int64_t(i) * stride;
       Cplx<T>* out = dst + int64_t(i) * P;
+      if constexpr (kIlvLength<T, P>) {
+        // interleaved blocks of consecutive positions, as in ownscDftPrimeN
+        constexpr int kV = int(kIlvLanes<T>);
+        if (chunk >= kV) {
+          for (int v = 0; v < chunk; v += kV) {
+            const int l0 = v + kV > chunk ? chunk - kV : v;
+            ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(base + l0), 2 * step,
+                                 [&](uint32_t l) { return reinterpret_cast<T*>(out + at[l0 + int(l)]); });
+          }
+          continue;
+        }
+      }
       for (int v = 0; v < chunk; v += kL) {
         // a partial last vector moves back as in ownscDftPrimeN
         const int l0 = chunk - v < kL && chunk >= kL ? chunk - kL : v;
