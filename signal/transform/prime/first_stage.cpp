@@ -1144,7 +1144,7 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
 // vectors) and the double-precision ones of 5 spilled, and a single group of
 // 10 transforms left a third to a fifth of the split lanes idle or repeated.
 template <class T, int P>
-constexpr bool kIlvLength = P == 5 || P == 6 || P == 8 || P == 9 || P == 14 || P == 16;
+constexpr bool kIlvLength = P == 3 || P == 5 || P == 6 || P == 7 || P == 8 || P == 9 || P == 14 || P == 16;
 // Transforms a vector on interleaved values.
 template <class T>
 constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
@@ -1185,26 +1185,29 @@ HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
       hn::StoreU(hn::UpperHalf(dh, y[P - 1].v), dh, o1 + 2 * (P - 1));
     }
   } else {
-    static_assert(hn::MaxLanes(Tag<T>()) == 8 && P % 4 != 3, "four values a vector, at most two rows after the last four");
+    static_assert(hn::MaxLanes(Tag<T>()) == 8, "four values a vector");
     using DD = hn::Repartition<double, Tag<T>>;
     const DD dd;
     const hn::Half<DD> dh;
     const hn::Half<decltype(dh)> d1;
     T* o[4] = {out(0), out(1), out(2), out(3)};
+    // a last single row: one complex value (a 64-bit lane) a transform
+    auto single = [&](int r) {
+      const auto a = hn::BitCast(dd, y[r].v);
+      const auto lo = hn::LowerHalf(dh, a), hi = hn::UpperHalf(dh, a);
+      // (a one-lane store dereferences a double*, so the lanes go through
+      // the unaligned scalar store)
+      store<double>(o[0] + 2 * r, hn::GetLane(lo));
+      store<double>(o[1] + 2 * r, hn::GetLane(hn::UpperHalf(d1, lo)));
+      store<double>(o[2] + 2 * r, hn::GetLane(hi));
+      store<double>(o[3] + 2 * r, hn::GetLane(hn::UpperHalf(d1, hi)));
+    };
     for (int r0 = 0; r0 < P; r0 += 4) {
-      const auto a0 = hn::BitCast(dd, y[r0].v);
       if (r0 + 1 == P) {
-        // a last single row: one complex value (a 64-bit lane) a transform
-        const auto lo = hn::LowerHalf(dh, a0), hi = hn::UpperHalf(dh, a0);
-        // (a one-lane store dereferences a double*, so the lanes go through
-        // the unaligned scalar store)
-        store<double>(o[0] + 2 * r0, hn::GetLane(lo));
-        store<double>(o[1] + 2 * r0, hn::GetLane(hn::UpperHalf(d1, lo)));
-        store<double>(o[2] + 2 * r0, hn::GetLane(hi));
-        store<double>(o[3] + 2 * r0, hn::GetLane(hn::UpperHalf(d1, hi)));
+        single(r0);
         break;
       }
-      const auto a1 = hn::BitCast(dd, y[r0 + 1].v);
+      const auto a0 = hn::BitCast(dd, y[r0].v), a1 = hn::BitCast(dd, y[r0 + 1].v);
       const auto t0 = hn::InterleaveLower(dd, a0, a1), t1 = hn::InterleaveUpper(dd, a0, a1);
       if (r0 + 4 <= P) {
         const auto a2 = hn::BitCast(dd, y[r0 + 2].v), a3 = hn::BitCast(dd, y[r0 + 3].v);
@@ -1214,6 +1217,7 @@ HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
         hn::StoreU(hn::BitCast(d, hn::ConcatUpperUpper(dd, t2, t0)), d, o[2] + 2 * r0);
         hn::StoreU(hn::BitCast(d, hn::ConcatUpperUpper(dd, t3, t1)), d, o[3] + 2 * r0);
       } else {
+        // a last pair of rows as halves, and a last third row alone
         auto* p0 = reinterpret_cast<double*>(o[0] + 2 * r0);
         auto* p1 = reinterpret_cast<double*>(o[1] + 2 * r0);
         auto* p2 = reinterpret_cast<double*>(o[2] + 2 * r0);
@@ -1222,6 +1226,7 @@ HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
         hn::StoreU(hn::LowerHalf(dh, t1), dh, p1);
         hn::StoreU(hn::UpperHalf(dh, t0), dh, p2);
         hn::StoreU(hn::UpperHalf(dh, t1), dh, p3);
+        if (r0 + 3 == P) single(r0 + 2);
       }
     }
   }
