@@ -1137,14 +1137,16 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
   }
 }
 
-// Lengths whose butterfly also runs on interleaved values: a single group
-// (count 1, stride 1) or a permuted index then takes consecutive transforms
-// two a vector (double) or four (single) with no split or merge shuffles and
-// half the live vectors. The split rows of 8, 9, 14 and 16 (16 to 32
-// vectors) and the double-precision ones of 5 spilled, and a single group of
-// 10 transforms left a third to a fifth of the split lanes idle or repeated.
+// Lengths whose butterfly also runs on interleaved values (all dedicated
+// kernels): a single group (count 1, stride 1) or a permuted index then
+// takes consecutive transforms two a vector (double) or four (single) with
+// no split or merge shuffles and half the live vectors. The split rows of 8
+// and more (16 to 32 vectors) and the double-precision ones of 5 spilled,
+// and a single group of 10 transforms left a third to a fifth of the split
+// lanes idle or repeated; at 3 and 7 the interleaved blocks took about a
+// third fewer instructions.
 template <class T, int P>
-constexpr bool kIlvLength = P == 3 || P == 5 || P == 6 || P == 7 || P == 8 || P == 9 || P == 14 || P == 16;
+constexpr bool kIlvLength = P == 3 || (P >= 5 && P <= 9) || (P >= 11 && P <= 14) || P == 16;
 // Transforms a vector on interleaved values.
 template <class T>
 constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
