@@ -1027,6 +1027,9 @@ HWY_INLINE void storeRuns4(const C<double, hn::Vec<Tag<double>>>* y, Out out) {
 // same floats as from the converted array and gives the same bits.
 template <class S>
 constexpr bool kHalfSource = std::is_same_v<S, Complex16f>;
+// The parts of source elements S as values: T, or half values to widen.
+template <class T, class S>
+using PartOf = std::conditional_t<kHalfSource<S>, hwy::float16_t, T>;
 
 // One element of the source as the working precision.
 template <class T, class S>
@@ -1134,14 +1137,16 @@ HWY_INLINE void vectorBlock(const S* contiguous, int64_t rowStep, const Cplx<T> 
   }
 }
 
-// Lengths whose butterfly also runs on interleaved values: a single group
-// (count 1, stride 1) or a permuted index then takes consecutive transforms
-// two a vector (double) or four (single) with no split or merge shuffles and
-// half the live vectors. The split rows of 8, 9, 14 and 16 (16 to 32
-// vectors) and the double-precision ones of 5 spilled, and a single group of
-// 10 transforms left a third to a fifth of the split lanes idle or repeated.
+// Lengths whose butterfly also runs on interleaved values (all dedicated
+// kernels): a single group (count 1, stride 1) or a permuted index then
+// takes consecutive transforms two a vector (double) or four (single) with
+// no split or merge shuffles and half the live vectors. The split rows of 8
+// and more (16 to 32 vectors) and the double-precision ones of 5 spilled,
+// and a single group of 10 transforms left a third to a fifth of the split
+// lanes idle or repeated; at 3 and 7 the interleaved blocks took about a
+// third fewer instructions.
 template <class T, int P>
-constexpr bool kIlvLength = P == 5 || P == 6 || P == 8 || P == 9 || P == 14 || P == 16;
+constexpr bool kIlvLength = P == 3 || (P >= 5 && P <= 9) || (P >= 11 && P <= 14) || P == 16;
 // Transforms a vector on interleaved values.
 template <class T>
 constexpr uint32_t kIlvLanes = uint32_t(hn::MaxLanes(Tag<T>())) / 2;
@@ -1158,12 +1163,15 @@ constexpr bool ilvGroupRuns(uint32_t stride, uint32_t m, uint32_t count) {
 // vector (a 2 x 2 transpose of halves), single precision r .. r+3 (a 4 x 4
 // transpose of complex values), a last pair of rows as halves and a last
 // single row as one value a transform.
-template <class T, int P, bool kInv, class Out>
-HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
+template <class T, int P, bool kInv, class E, class Out>
+HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
   using Cv = C<T, Ilv<T>>;
   const Tag<T> d;
   Cv x[P], y[P];
-  for (int q = 0; q < P; ++q) x[q].v = hn::LoadU(d, in + q * row);
+  for (int q = 0; q < P; ++q) {
+    if constexpr (std::is_same_v<E, T>) x[q].v = hn::LoadU(d, in + q * row);
+    else x[q].v = hn::PromoteTo(d, hn::LoadU(hn::Rebind<E, Tag<T>>(), in + q * row));
+  }
   Butterfly<T, P, kInv>::run(x, y);
   if constexpr (sizeof(T) == 8) {
     static_assert(hn::MaxLanes(Tag<T>()) == 4, "two values a vector");
@@ -1179,26 +1187,29 @@ HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
       hn::StoreU(hn::UpperHalf(dh, y[P - 1].v), dh, o1 + 2 * (P - 1));
     }
   } else {
-    static_assert(hn::MaxLanes(Tag<T>()) == 8 && P % 4 != 3, "four values a vector, at most two rows after the last four");
+    static_assert(hn::MaxLanes(Tag<T>()) == 8, "four values a vector");
     using DD = hn::Repartition<double, Tag<T>>;
     const DD dd;
     const hn::Half<DD> dh;
     const hn::Half<decltype(dh)> d1;
     T* o[4] = {out(0), out(1), out(2), out(3)};
+    // a last single row: one complex value (a 64-bit lane) a transform
+    auto single = [&](int r) {
+      const auto a = hn::BitCast(dd, y[r].v);
+      const auto lo = hn::LowerHalf(dh, a), hi = hn::UpperHalf(dh, a);
+      // (a one-lane store dereferences a double*, so the lanes go through
+      // the unaligned scalar store)
+      store<double>(o[0] + 2 * r, hn::GetLane(lo));
+      store<double>(o[1] + 2 * r, hn::GetLane(hn::UpperHalf(d1, lo)));
+      store<double>(o[2] + 2 * r, hn::GetLane(hi));
+      store<double>(o[3] + 2 * r, hn::GetLane(hn::UpperHalf(d1, hi)));
+    };
     for (int r0 = 0; r0 < P; r0 += 4) {
-      const auto a0 = hn::BitCast(dd, y[r0].v);
       if (r0 + 1 == P) {
-        // a last single row: one complex value (a 64-bit lane) a transform
-        const auto lo = hn::LowerHalf(dh, a0), hi = hn::UpperHalf(dh, a0);
-        // (a one-lane store dereferences a double*, so the lanes go through
-        // the unaligned scalar store)
-        store<double>(o[0] + 2 * r0, hn::GetLane(lo));
-        store<double>(o[1] + 2 * r0, hn::GetLane(hn::UpperHalf(d1, lo)));
-        store<double>(o[2] + 2 * r0, hn::GetLane(hi));
-        store<double>(o[3] + 2 * r0, hn::GetLane(hn::UpperHalf(d1, hi)));
+        single(r0);
         break;
       }
-      const auto a1 = hn::BitCast(dd, y[r0 + 1].v);
+      const auto a0 = hn::BitCast(dd, y[r0].v), a1 = hn::BitCast(dd, y[r0 + 1].v);
       const auto t0 = hn::InterleaveLower(dd, a0, a1), t1 = hn::InterleaveUpper(dd, a0, a1);
       if (r0 + 4 <= P) {
         const auto a2 = hn::BitCast(dd, y[r0 + 2].v), a3 = hn::BitCast(dd, y[r0 + 3].v);
@@ -1208,6 +1219,7 @@ HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
         hn::StoreU(hn::BitCast(d, hn::ConcatUpperUpper(dd, t2, t0)), d, o[2] + 2 * r0);
         hn::StoreU(hn::BitCast(d, hn::ConcatUpperUpper(dd, t3, t1)), d, o[3] + 2 * r0);
       } else {
+        // a last pair of rows as halves, and a last third row alone
         auto* p0 = reinterpret_cast<double*>(o[0] + 2 * r0);
         auto* p1 = reinterpret_cast<double*>(o[1] + 2 * r0);
         auto* p2 = reinterpret_cast<double*>(o[2] + 2 * r0);
@@ -1216,6 +1228,7 @@ HWY_INLINE void ilvBlock(const T* in, int64_t row, Out out) {
         hn::StoreU(hn::LowerHalf(dh, t1), dh, p1);
         hn::StoreU(hn::UpperHalf(dh, t0), dh, p2);
         hn::StoreU(hn::UpperHalf(dh, t1), dh, p3);
+        if (r0 + 3 == P) single(r0 + 2);
       }
     }
   }
@@ -1305,13 +1318,13 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
       for (uint32_t r = 0; r < count; r += uint32_t(hn::Lanes(di)))
         hn::StoreU(hn::Add(hn::LoadU(di, inv + r), add), di, row + r);
     }
-    if constexpr (kIlvLength<T, P> && !kHalfSource<S>) {
+    if constexpr (kIlvLength<T, P>) {
       constexpr uint32_t kV = kIlvLanes<T>;
       if (total >= kV) {
         // interleaved blocks of consecutive positions
         for (uint32_t g = 0; g < total; g += kV) {
           const uint32_t g0 = g + kV > total ? total - kV : g;
-          ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + g0), 2 * step,
+          ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(src + g0), 2 * step,
                                [&](uint32_t l) { return reinterpret_cast<T*>(dst + at[g0 + l]); });
         }
         return;
@@ -1329,14 +1342,14 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
   if (count >= stride && count <= kInvMax) {
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
-    if constexpr (kIlvLength<T, P> && !kHalfSource<S>) {
+    if constexpr (kIlvLength<T, P>) {
       constexpr uint32_t kV = kIlvLanes<T>;
       if (count >= kV) {
         for (uint32_t i = 0; i < m; ++i)
           for (uint32_t q = 0; q < count; q += kV) {
             const uint32_t q0 = q + kV > count ? count - kV : q;
             T* o = reinterpret_cast<T*>(dst + int64_t(i) * P);
-            ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + int64_t(i) * stride + q0), 2 * step,
+            ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(src + int64_t(i) * stride + q0), 2 * step,
                                  [&](uint32_t l) { return o + 2 * int64_t(inv[q0 + l]); });
           }
         return;
@@ -1492,6 +1505,18 @@ void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m
     for (uint32_t i = 0; i < m; ++i) {
       const S* base = src + g0 + int64_t(i) * stride;
       Cplx<T>* out = dst + int64_t(i) * P;
+      if constexpr (kIlvLength<T, P>) {
+        // interleaved blocks of consecutive positions, as in ownscDftPrimeN
+        constexpr int kV = int(kIlvLanes<T>);
+        if (chunk >= kV) {
+          for (int v = 0; v < chunk; v += kV) {
+            const int l0 = v + kV > chunk ? chunk - kV : v;
+            ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(base + l0), 2 * step,
+                                 [&](uint32_t l) { return reinterpret_cast<T*>(out + at[l0 + int(l)]); });
+          }
+          continue;
+        }
+      }
       for (int v = 0; v < chunk; v += kL) {
         // a partial last vector moves back as in ownscDftPrimeN
         const int l0 = chunk - v < kL && chunk >= kL ? chunk - kL : v;
