@@ -5,6 +5,8 @@
 #ifndef OVK_SIGNAL_DCT_DIRECT_H
 #define OVK_SIGNAL_DCT_DIRECT_H
 
+#include <hwy/highway.h>
+
 #include "signal/frame/element_at.h"
 #include "signal/scalar/trig_one.h"
 
@@ -18,38 +20,61 @@ void initTabDctDir(int n, T* table) {
   for (int i = 0; i < 4 * n; ++i) table[i] = static_cast<T>(ovksCosOne(i * step));
 }
 
-// Sum of v[n] * cos(pi (2n+1) k / (2N)) over n < h, added to acc: four
-// partial sums over n = 4i + j, each with its own running table index (the
-// index of n steps by 2k, so each partial index steps by 8k mod 4N).
+// Sums of v[n] * cos(pi (2n+1) k / (2N)) over n < h for the outputs
+// k = k0, k0 + 2, ... below N (one parity: v holds the pair sums for even k,
+// the differences for odd k), a 256-bit vector of outputs at a time. Each
+// lane keeps four partial sums over n = 4i + j, each with its own running
+// table index (the index of n steps by 2k, so each partial index steps by
+// 8k mod 4N); the cosines are gathered. Lanes past the last output repeat
+// k0 and are not stored.
 template <class T>
-inline T foldedSum(const T* pairs, int part, int h, int k, int n4, const T* table, T acc) {
-  const int step = 2 * k, step4 = 8 * k >= n4 ? 8 * k - n4 : 8 * k;  // 8k < 2 (4N)
-  auto wrap = [n4](int i) { return i - (n4 & -int(i >= n4)); };  // no branch: the wrap is irregular
-  T a0 = T(0), a1 = T(0), a2 = T(0), a3 = T(0);
-  int i0 = k, i1 = wrap(i0 + step), i2 = wrap(i1 + step), i3 = wrap(i2 + step);
+void foldedSumsOfParity(const T* pairs, T* dst, int k0, int n, const T* table, bool odd, T mid) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  using D = hn::FixedTag<T, 32 / sizeof(T)>;
+  using DI = hn::RebindToSigned<D>;
+  using TI = hn::TFromD<DI>;
+  constexpr int kL = 32 / sizeof(T);
+  const D d;
+  const DI di;
+  const int h = n / 2, part = k0 & 1;
+  const auto n4 = hn::Set(di, TI(4 * n));
+  auto wrap = [&](hn::Vec<DI> i) { return hn::IfThenElse(hn::Lt(i, n4), i, hn::Sub(i, n4)); };
   const T* v = pairs + part;
-  int i = 0;
-  for (; i + 4 <= h; i += 4) {
-    a0 += v[2 * i] * table[i0];
-    a1 += v[2 * i + 2] * table[i1];
-    a2 += v[2 * i + 4] * table[i2];
-    a3 += v[2 * i + 6] * table[i3];
-    i0 = wrap(i0 + step4);
-    i1 = wrap(i1 + step4);
-    i2 = wrap(i2 + step4);
-    i3 = wrap(i3 + step4);
+  const auto lanes2 = hn::ShiftLeft<1>(hn::Iota(di, 0)), nv = hn::Set(di, TI(n)), two = hn::Set(di, TI(2));
+  const auto midv = hn::Set(d, mid);
+  for (int kb = k0; kb < n; kb += 2 * kL) {
+    const auto kbv = hn::Set(di, TI(kb)), kl = hn::Add(kbv, lanes2);
+    const auto k = hn::IfThenElse(hn::Lt(kl, nv), kl, kbv), step = hn::Add(k, k), step4 = wrap(hn::ShiftLeft<3>(k));
+    // mid enters even outputs of odd lengths with the sign of (-1)^(k/2);
+    // the other sums start from +0.
+    const auto acc = odd && part == 0 ? hn::IfThenElse(hn::RebindMask(d, hn::Eq(hn::And(k, two), two)), hn::Neg(midv), midv) : hn::Zero(d);
+    auto i0 = k, i1 = wrap(hn::Add(i0, step)), i2 = wrap(hn::Add(i1, step)), i3 = wrap(hn::Add(i2, step));
+    auto a0 = hn::Zero(d), a1 = a0, a2 = a0, a3 = a0;
+    int i = 0;
+    for (; i + 4 <= h; i += 4) {
+      a0 = hn::Add(a0, hn::Mul(hn::Set(d, v[2 * i]), hn::GatherIndex(d, table, i0)));
+      a1 = hn::Add(a1, hn::Mul(hn::Set(d, v[2 * i + 2]), hn::GatherIndex(d, table, i1)));
+      a2 = hn::Add(a2, hn::Mul(hn::Set(d, v[2 * i + 4]), hn::GatherIndex(d, table, i2)));
+      a3 = hn::Add(a3, hn::Mul(hn::Set(d, v[2 * i + 6]), hn::GatherIndex(d, table, i3)));
+      i0 = wrap(hn::Add(i0, step4));
+      i1 = wrap(hn::Add(i1, step4));
+      i2 = wrap(hn::Add(i2, step4));
+      i3 = wrap(hn::Add(i3, step4));
+    }
+    if (i < h) a0 = hn::Add(a0, hn::Mul(hn::Set(d, v[2 * i]), hn::GatherIndex(d, table, i0)));
+    if (i + 1 < h) a1 = hn::Add(a1, hn::Mul(hn::Set(d, v[2 * i + 2]), hn::GatherIndex(d, table, i1)));
+    if (i + 2 < h) a2 = hn::Add(a2, hn::Mul(hn::Set(d, v[2 * i + 4]), hn::GatherIndex(d, table, i2)));
+    alignas(32) T out[kL];
+    hn::Store(hn::Add(acc, hn::Add(hn::Add(a0, a1), hn::Add(a2, a3))), d, out);
+    for (int l = 0; l < kL && kb + 2 * l < n; ++l) storeAt(dst, kb + 2 * l, out[l]);
   }
-  if (i < h) a0 += v[2 * i] * table[i0];
-  if (i + 1 < h) a1 += v[2 * i + 2] * table[i1];
-  if (i + 2 < h) a2 += v[2 * i + 4] * table[i2];
-  return acc + ((a0 + a1) + (a2 + a3));
 }
 
 // Unscaled forward sums. The input is read completely (into the work pairs
 // and the middle sample) before any output is written.
 template <class T>
 void sDctFwdDir(const T* src, T* dst, int n, const T* table, T* work) {
-  const int h = n / 2, n4 = 4 * n;
+  const int h = n / 2;
   const bool odd = (n & 1) != 0;
   const T mid = odd ? loadAt(src, h) : T(0);
   T x0 = T(0), x1 = T(0);
@@ -61,11 +86,8 @@ void sDctFwdDir(const T* src, T* dst, int n, const T* table, T* work) {
     if (!odd) x1 += work[2 * i + 1] * table[2 * i + 1];
   }
   if (odd) x0 += mid;
-  for (int k = odd ? 1 : 2; k < n; ++k) {
-    T acc = T(0);
-    if (odd && (k & 1) == 0) acc = ((k / 2) & 1) ? -mid : mid;
-    storeAt(dst, k, foldedSum(work, k & 1, h, k, n4, table, acc));
-  }
+  foldedSumsOfParity(work, dst, 2, n, table, odd, mid);
+  foldedSumsOfParity(work, dst, odd ? 1 : 3, n, table, odd, mid);
   storeAt(dst, 0, x0);
   if (!odd) storeAt(dst, 1, x1);
 }
