@@ -1335,6 +1335,22 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
   if (count >= stride && count <= kInvMax) {
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
+    if constexpr (P == 16 && !kHalfSource<S>) {
+      // Four (single) or two (double) consecutive positions a vector on
+      // interleaved values, as ilvGroup runs a single group: the split rows
+      // of 16 are 32 vectors and spilled, and their run stores a transpose.
+      // A partial last vector moves back (src and dst do not overlap).
+      constexpr uint32_t kV = kIlvLanes<T>;
+      if (count >= kV) {
+        for (uint32_t i = 0; i < m; ++i)
+          for (uint32_t q = 0; q < count; q += kV) {
+            const uint32_t q0 = q + kV > count ? count - kV : q;
+            ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + int64_t(i) * stride + q0), 2 * step,
+                                 [&](uint32_t l) { return reinterpret_cast<T*>(dst + inv[q0 + l] + int64_t(i) * P); });
+          }
+        return;
+      }
+    }
     for (uint32_t i = 0; i < m; ++i)
       for (uint32_t q = 0; q < count; q += kL) {
         const uint32_t q0 = lastVector(q, count);
