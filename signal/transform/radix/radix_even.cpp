@@ -114,6 +114,9 @@ struct Butterfly<16, T, kInv> {
       put(rm, minusI<T, kInv>(x, y));
     };
     X a[8], e[8];
+    // unrolled, so that a and e live in registers (rolled, GCC kept both in
+    // stack arrays and the row and sign choices as run-time tests)
+#pragma GCC unroll 8
     for (int s = 0; s < 8; ++s) {
       const X x = t(s), y = t(s + 8);
       a[s] = add(x, y);
