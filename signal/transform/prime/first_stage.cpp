@@ -1336,18 +1336,17 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
     int32_t inv[kInvMax];
     for (uint32_t j = 0; j < count; ++j) inv[index[j]] = int32_t(j * m * P);
     if constexpr (P == 16 && !kHalfSource<S>) {
-      // Four (single) or two (double) consecutive positions a vector on
-      // interleaved values, as ilvGroup runs a single group: the split rows
-      // of 16 are 32 vectors and spilled, and their run stores a transpose.
-      // A partial last vector moves back (src and dst do not overlap).
+      // Where the blocks fill whole split vectors: four (single) or two
+      // (double) consecutive positions a vector on interleaved values, as
+      // ilvGroup runs a single group. The split rows of 16 are 32 vectors
+      // and spilled, and their run stores a transpose; at other counts the
+      // split vectors' partial lanes cost less than the interleaved path.
       constexpr uint32_t kV = kIlvLanes<T>;
-      if (count >= kV) {
+      if (count % uint32_t(kL) == 0) {
         for (uint32_t i = 0; i < m; ++i)
-          for (uint32_t q = 0; q < count; q += kV) {
-            const uint32_t q0 = q + kV > count ? count - kV : q;
-            ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + int64_t(i) * stride + q0), 2 * step,
-                                 [&](uint32_t l) { return reinterpret_cast<T*>(dst + inv[q0 + l] + int64_t(i) * P); });
-          }
+          for (uint32_t q = 0; q < count; q += kV)
+            ilvBlock<T, P, kInv>(reinterpret_cast<const T*>(src + int64_t(i) * stride + q), 2 * step,
+                                 [&](uint32_t l) { return reinterpret_cast<T*>(dst + inv[q + l] + int64_t(i) * P); });
         return;
       }
     }
