@@ -100,8 +100,9 @@ struct Butterfly<16, T, kInv> {
     for (int r = 0; r < 16; ++r) t[r] = y[r];
   }
   // Input row r is taken as t(r), rows s and s+8 where their sum and
-  // difference are formed; each output row is handed to put as soon as it is
-  // formed, the even rows (from the sums) before the odd rows are begun.
+  // difference are formed (every row before any output); each output row
+  // is handed to put as soon as it is formed, the even rows (from the sums)
+  // before the odd rows are begun.
   template <class In, class Put>
   static HWY_INLINE void runTo(In t, Put put) {
     using X = decltype(t(0));
@@ -113,21 +114,32 @@ struct Butterfly<16, T, kInv> {
       put(rp, plusI<T, kInv>(x, y));
       put(rm, minusI<T, kInv>(x, y));
     };
-    X a[8], e[8];
-    for (int s = 0; s < 8; ++s) {
+    // The input pairs s, s+8 in the order of s 0, 4, 1, 5, 2, 6, 3, 7: the
+    // sums a[s] and a[s+4] are combined as soon as both are formed. The loop
+    // is unrolled, so that these values live in registers (rolled, GCC kept
+    // them in stack arrays and the row and sign choices as run-time tests).
+    X a[8], e[8], p[4], q[4];
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) {
+      const int s = (k >> 1) + 4 * (k & 1);
       const X x = t(s), y = t(s + 8);
       a[s] = add(x, y);
       e[s] = s == 3 || s == 6 || s == 7 ? sub(y, x) : sub(x, y);
+      if (s >= 4) {
+        const int j = s - 4;
+        p[j] = add(a[j], a[s]);
+        q[j] = j < 2 ? sub(a[j], a[s]) : sub(a[s], a[j]);
+      }
     }
     {
-      const X p0 = add(a[0], a[4]), p1 = add(a[1], a[5]), p2 = add(a[2], a[6]), p3 = add(a[3], a[7]);
+      const X p0 = p[0], p1 = p[1], p2 = p[2], p3 = p[3];
       const X s0 = add(p0, p2), s1 = sub(p0, p2), s2 = add(p1, p3), s3 = sub(p3, p1);
       put(0, add(s0, s2));
       put(8, sub(s0, s2));
       sums(4, 12, s1, s3);
     }
     {
-      const X q0 = sub(a[0], a[4]), q1 = sub(a[1], a[5]), q2 = sub(a[6], a[2]), q3 = sub(a[7], a[3]);
+      const X q0 = q[0], q1 = q[1], q2 = q[2], q3 = q[3];
       const X u = add(q1, q3), v = sub(q3, q1);
       const X b0 = mulAdd(rho, u, q0), b2 = mulAdd(rho, v, q2);
       sums(2, 14, b0, b2);
