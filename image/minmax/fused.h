@@ -204,22 +204,46 @@ HWY_INLINE V shiftedTaps(D d, V lo, V hi, V acc) {
   }
 }
 
+// Byte rows of ten to sixteen taps one byte apart, from the same two
+// loads: windows of 2, 4 and 8 taps are built by byte alignment in
+// registers, and the mask is the extreme of two overlapping 8-tap windows.
+// Within each 128-bit block lo holds the starts 0 to 15 and hi 16 to 31;
+// hi's windows shift in zeros at the top, which reach only starts past 24,
+// and the last step reads starts up to 15 + kTaps - 8 <= 24.
+template <bool kMax, int kTaps, class D, class V>
+HWY_INLINE V doubledTaps(D d, V lo, V hi) {
+  static_assert(kTaps >= 9 && kTaps <= 16, "two overlapping 8-tap windows");
+  const V w2l = pickV<kMax>(d, lo, hn::CombineShiftRightBytes<1>(d, hi, lo));
+  const V w2h = pickV<kMax>(d, hi, hn::ShiftRightBytes<1>(d, hi));
+  const V w4l = pickV<kMax>(d, w2l, hn::CombineShiftRightBytes<2>(d, w2h, w2l));
+  const V w4h = pickV<kMax>(d, w2h, hn::ShiftRightBytes<2>(d, w2h));
+  const V w8l = pickV<kMax>(d, w4l, hn::CombineShiftRightBytes<4>(d, w4h, w4l));
+  const V w8h = pickV<kMax>(d, w4h, hn::ShiftRightBytes<4>(d, w4h));
+  return pickV<kMax>(d, w8l, hn::CombineShiftRightBytes<kTaps - 8>(d, w8h, w8l));
+}
+
+template <bool kMax, int kO, int kTaps, class D, class V>
+HWY_INLINE V rowVector(D d, V lo, V hi) {
+  if constexpr (kO == 1 && kTaps >= 10 && kTaps <= 16 && HWY_MAX_BYTES < 64)
+    return doubledTaps<kMax, kTaps>(d, lo, hi);
+  else
+    return shiftedTaps<kMax, kO, 1, kTaps>(d, lo, hi, lo);
+}
+
 template <bool kMax, int kO, int kTaps>
 void rowShifted(const std::uint8_t* a, std::uint8_t* out, int n) {
   const hn::ScalableTag<std::uint8_t> d;
   const int L = static_cast<int>(hn::Lanes(d));
   int i = 0;
   for (; i + 2 * L <= n; i += 2 * L) {
-    const auto lo0 = hn::LoadU(d, a + i), lo1 = hn::LoadU(d, a + i + L);
-    const auto v0 = shiftedTaps<kMax, kO, 1, kTaps>(d, lo0, hn::LoadU(d, a + i + 16), lo0);
-    const auto v1 = shiftedTaps<kMax, kO, 1, kTaps>(d, lo1, hn::LoadU(d, a + i + L + 16), lo1);
+    const auto v0 = rowVector<kMax, kO, kTaps>(d, hn::LoadU(d, a + i), hn::LoadU(d, a + i + 16));
+    const auto v1 = rowVector<kMax, kO, kTaps>(d, hn::LoadU(d, a + i + L), hn::LoadU(d, a + i + L + 16));
     hn::StoreU(v0, d, out + i);
     hn::StoreU(v1, d, out + i + L);
   }
   for (; i < n; i += L) {
     if (i > n - L) i = n - L;
-    const auto lo = hn::LoadU(d, a + i);
-    hn::StoreU(shiftedTaps<kMax, kO, 1, kTaps>(d, lo, hn::LoadU(d, a + i + 16), lo), d, out + i);
+    hn::StoreU(rowVector<kMax, kO, kTaps>(d, hn::LoadU(d, a + i), hn::LoadU(d, a + i + 16)), d, out + i);
   }
 }
 
@@ -231,11 +255,13 @@ bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
     return false;
   } else {
     if (taps != kTaps) return rowShiftedFor<kMax, kO, kTaps + 1>(a, out, n, taps);
-    // Narrower masks run faster by loads, wider ones by doubling. With
+    // Narrower masks run faster by loads, wider ones by alignment. With
     // 256-bit vectors the alignments beat the loads from four taps on, with
-    // 512-bit ones from six.
+    // 512-bit ones from six; past nine taps one byte apart, 256-bit vectors
+    // build the windows by doubling in registers, 512-bit ones in memory.
     constexpr int kFewest = HWY_MAX_BYTES >= 64 ? 6 : 4;
-    if (kTaps < kFewest || kTaps > 9) return false;
+    constexpr int kMost = kO == 1 && HWY_MAX_BYTES < 64 ? 16 : 9;
+    if (kTaps < kFewest || kTaps > kMost) return false;
     if (n < static_cast<int>(hn::Lanes(hn::ScalableTag<std::uint8_t>()))) return false;
     rowShifted<kMax, kO, kTaps>(a, out, n);
     return true;
@@ -246,12 +272,11 @@ bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
 constexpr int kMaxLoads = 8;
 
 // Row reduction of a work row a of n + (taps - 1) * stride elements into n
-// elements of out (caller memory). Byte rows of six to nine taps within 16
-// bytes take them by byte alignment (rowShifted); otherwise wide masks first
-// build windows of 2, 4,
-// 8 ... taps in place by doubling, until at most kMaxLoads windows cover
-// the mask; the last step loads those windows (the final one overlapping
-// its predecessor) at each output. Every in-place pass runs in whole vectors
+// elements of out (caller memory). Byte rows whose taps lie within 16 bytes
+// take them by byte alignment where rowShiftedFor says it pays; otherwise
+// wide masks first build windows of 2, 4, 8 ... taps in place by doubling,
+// until at most kMaxLoads windows cover the mask; the last step loads those
+// windows (the final one overlapping its predecessor) at each output. Every in-place pass runs in whole vectors
 // and may read up to two vectors past the row: a holds that much slack,
 // whose values reach only elements no later step reads.
 template <bool kMax, class T>
