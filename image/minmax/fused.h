@@ -204,38 +204,93 @@ HWY_INLINE V shiftedTaps(D d, V lo, V hi, V acc) {
   }
 }
 
+// Byte rows of ten to sixteen taps one byte apart, from the same two
+// loads: windows of 2, 4 and 8 taps are built by byte alignment in
+// registers, and the mask is the extreme of two overlapping 8-tap windows.
+// Within each 128-bit block lo holds the starts 0 to 15 and hi 16 to 31;
+// hi's windows shift in zeros at the top, which reach only starts past 24,
+// and the last step reads starts up to 15 + kTaps - 8 <= 24.
+template <bool kMax, int kTaps, class D, class V>
+HWY_INLINE V doubledTaps(D d, V lo, V hi) {
+  static_assert(kTaps >= 9 && kTaps <= 16, "two overlapping 8-tap windows");
+  const V w2l = pickV<kMax>(d, lo, hn::CombineShiftRightBytes<1>(d, hi, lo));
+  const V w2h = pickV<kMax>(d, hi, hn::ShiftRightBytes<1>(d, hi));
+  const V w4l = pickV<kMax>(d, w2l, hn::CombineShiftRightBytes<2>(d, w2h, w2l));
+  const V w4h = pickV<kMax>(d, w2h, hn::ShiftRightBytes<2>(d, w2h));
+  const V w8l = pickV<kMax>(d, w4l, hn::CombineShiftRightBytes<4>(d, w4h, w4l));
+  const V w8h = pickV<kMax>(d, w4h, hn::ShiftRightBytes<4>(d, w4h));
+  return pickV<kMax>(d, w8l, hn::CombineShiftRightBytes<kTaps - 8>(d, w8h, w8l));
+}
+
+// Four-element byte pixels under masks six or seven wide reach 40 bytes from
+// each block: a third load 32 bytes on gives the starts 32 to 47, windows of
+// 2 and 4 taps are built by alignment, and the mask is the extreme of two
+// overlapping 4-tap windows (the last step reads starts up to 27). The
+// third load reaches 32 bytes past the last output vector, within the work
+// row's slack of two vectors.
+template <bool kMax, int kTaps, class D, class V>
+HWY_INLINE V doubledQuads(D d, V lo, V hi, V top) {
+  static_assert(kTaps >= 5 && kTaps <= 8, "two overlapping 4-tap windows");
+  const V w2l = pickV<kMax>(d, lo, hn::CombineShiftRightBytes<4>(d, hi, lo));
+  const V w2h = pickV<kMax>(d, hi, hn::CombineShiftRightBytes<4>(d, top, hi));
+  const V w2t = pickV<kMax>(d, top, hn::ShiftRightBytes<4>(d, top));
+  const V w4l = pickV<kMax>(d, w2l, hn::CombineShiftRightBytes<8>(d, w2h, w2l));
+  const V w4h = pickV<kMax>(d, w2h, hn::CombineShiftRightBytes<8>(d, w2t, w2h));
+  return pickV<kMax>(d, w4l, hn::CombineShiftRightBytes<4 * (kTaps - 4)>(d, w4h, w4l));
+}
+
+// Taps one byte apart from ten on, and four bytes apart from six on, take
+// the doubling forms at 256 bits.
+template <int kO, int kTaps>
+constexpr bool kDoubledBytes = kO == 1 && kTaps >= 10 && kTaps <= 16 && HWY_MAX_BYTES < 64;
+template <int kO, int kTaps>
+constexpr bool kDoubledQuads = kO == 4 && kTaps >= 6 && kTaps <= 7 && HWY_MAX_BYTES < 64;
+
+// One output vector at p; reads at most 48 bytes on from p.
+template <bool kMax, int kO, int kTaps, class D>
+HWY_INLINE hn::VFromD<D> rowVector(D d, const std::uint8_t* p) {
+  const auto lo = hn::LoadU(d, p), hi = hn::LoadU(d, p + 16);
+  if constexpr (kDoubledBytes<kO, kTaps>)
+    return doubledTaps<kMax, kTaps>(d, lo, hi);
+  else if constexpr (kDoubledQuads<kO, kTaps>)
+    return doubledQuads<kMax, kTaps>(d, lo, hi, hn::LoadU(d, p + 32));
+  else
+    return shiftedTaps<kMax, kO, 1, kTaps>(d, lo, hi, lo);
+}
+
 template <bool kMax, int kO, int kTaps>
 void rowShifted(const std::uint8_t* a, std::uint8_t* out, int n) {
   const hn::ScalableTag<std::uint8_t> d;
   const int L = static_cast<int>(hn::Lanes(d));
   int i = 0;
   for (; i + 2 * L <= n; i += 2 * L) {
-    const auto lo0 = hn::LoadU(d, a + i), lo1 = hn::LoadU(d, a + i + L);
-    const auto v0 = shiftedTaps<kMax, kO, 1, kTaps>(d, lo0, hn::LoadU(d, a + i + 16), lo0);
-    const auto v1 = shiftedTaps<kMax, kO, 1, kTaps>(d, lo1, hn::LoadU(d, a + i + L + 16), lo1);
+    const auto v0 = rowVector<kMax, kO, kTaps>(d, a + i);
+    const auto v1 = rowVector<kMax, kO, kTaps>(d, a + i + L);
     hn::StoreU(v0, d, out + i);
     hn::StoreU(v1, d, out + i + L);
   }
   for (; i < n; i += L) {
     if (i > n - L) i = n - L;
-    const auto lo = hn::LoadU(d, a + i);
-    hn::StoreU(shiftedTaps<kMax, kO, 1, kTaps>(d, lo, hn::LoadU(d, a + i + 16), lo), d, out + i);
+    hn::StoreU(rowVector<kMax, kO, kTaps>(d, a + i), d, out + i);
   }
 }
 
 // Runs rowShifted for taps of kO bytes apart when it applies (rows of at
-// least one vector, taps within 16 bytes).
+// least one vector, taps within 16 bytes or a doubling form).
 template <bool kMax, int kO, int kTaps = 2>
 bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
-  if constexpr ((kTaps - 1) * kO > 16) {
+  if constexpr ((kTaps - 1) * kO > 16 && !kDoubledQuads<kO, kTaps>) {
     return false;
   } else {
     if (taps != kTaps) return rowShiftedFor<kMax, kO, kTaps + 1>(a, out, n, taps);
-    // Narrower masks run faster by loads, wider ones by doubling. With
+    // Narrower masks run faster by loads, wider ones by alignment. With
     // 256-bit vectors the alignments beat the loads from four taps on, with
-    // 512-bit ones from six.
+    // 512-bit ones from six; for wider masks of one or four bytes apart
+    // (the doubling forms), 256-bit vectors build the windows in registers,
+    // 512-bit ones in memory.
     constexpr int kFewest = HWY_MAX_BYTES >= 64 ? 6 : 4;
-    if (kTaps < kFewest || kTaps > 9) return false;
+    constexpr int kMost = HWY_MAX_BYTES >= 64 ? 9 : kO == 1 ? 16 : kO == 4 ? 7 : 9;
+    if (kTaps < kFewest || kTaps > kMost) return false;
     if (n < static_cast<int>(hn::Lanes(hn::ScalableTag<std::uint8_t>()))) return false;
     rowShifted<kMax, kO, kTaps>(a, out, n);
     return true;
@@ -246,12 +301,11 @@ bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
 constexpr int kMaxLoads = 8;
 
 // Row reduction of a work row a of n + (taps - 1) * stride elements into n
-// elements of out (caller memory). Byte rows of six to nine taps within 16
-// bytes take them by byte alignment (rowShifted); otherwise wide masks first
-// build windows of 2, 4,
-// 8 ... taps in place by doubling, until at most kMaxLoads windows cover
-// the mask; the last step loads those windows (the final one overlapping
-// its predecessor) at each output. Every in-place pass runs in whole vectors
+// elements of out (caller memory). Byte rows whose taps lie within 16 bytes
+// take them by byte alignment where rowShiftedFor says it pays; otherwise
+// wide masks first build windows of 2, 4, 8 ... taps in place by doubling,
+// until at most kMaxLoads windows cover the mask; the last step loads those
+// windows (the final one overlapping its predecessor) at each output. Every in-place pass runs in whole vectors
 // and may read up to two vectors past the row: a holds that much slack,
 // whose values reach only elements no later step reads.
 template <bool kMax, class T>

@@ -252,9 +252,10 @@ TEST(MinMaxBorder, WideRowsNarrowMasks) {
 }
 
 // Byte rows whose taps lie within 16 bytes take every tap by a byte
-// alignment of two loads, the last vector overlapping its predecessor.
+// alignment of two loads, the last vector overlapping its predecessor; from
+// ten taps one byte apart, as two windows built by doubling in registers.
 TEST(MinMaxBorder, ByteRowsAlignedTaps) {
-  const std::vector<ImageSize> masks = {{6, 3}, {7, 2}, {9, 4}};
+  const std::vector<ImageSize> masks = {{6, 3}, {7, 2}, {9, 4}, {10, 3}, {11, 1}, {13, 2}, {16, 3}};
   const std::vector<ImageSize> rois = {{97, 5}, {33, 3}, {32, 4}};
   const std::vector<int> borders = {BorderReplicate, BorderConstant | BorderInMemLeft, BorderMirror | BorderInMemRight};
   check<false, uint8_t, 1>(0, 255, masks, rois, borders);
