@@ -28,23 +28,17 @@ inline double f64(std::uint64_t b) { return bitCast<double>(b); }
 inline std::uint64_t b64(double f) { return bitCast<std::uint64_t>(f); }
 
 // Single precision. The fraction of a turn F = frac(|x| / (2*pi)) comes from
-// the 24 x 96-bit product of the significand and the exponent's window, in
-// 16-bit columns so that every partial product fits 32 bits; the lowest
-// partial products are dropped (F is at most 3 units of 2^-64 short).
+// the 24 x 96-bit product of the significand and the exponent's window; the
+// 16 x 16-bit partial products of the window's third word that fall below
+// bit 32 are dropped (F is at most 3 units of 2^-64 short).
 float hugeLane32(std::uint32_t b, Fn fn) {
   const std::uint32_t* t = kReduction32[(b >> 23) & 0xFF];
-  const std::uint32_t mh = 0x80 | ((b >> 16) & 0x7F);
-  const std::uint32_t ml = b & 0xFFFF;
-  const std::uint32_t t0h = t[0] >> 16, t0l = t[0] & 0xFFFF;
-  const std::uint32_t t1h = t[1] >> 16, t1l = t[1] & 0xFFFF;
-  const std::uint32_t t2h = t[2] >> 16, t2l = t[2] & 0xFFFF;
-  auto hi = [](std::uint32_t p) { return p >> 16; };
-  auto lo = [](std::uint32_t p) { return p & 0xFFFF; };
-  const std::uint32_t c2 = lo(ml * t1l) + mh * t2h + hi(ml * t2h) + hi(mh * t2l);
-  const std::uint32_t c3 = hi(ml * t1l) + mh * t1l + lo(ml * t1h) + (c2 >> 16);
-  const std::uint32_t c4 = hi(ml * t1h) + lo(ml * t0l) + mh * t1h + (c3 >> 16);
-  const std::uint32_t w0 = ((mh * t0l + ml * t0h + hi(ml * t0l)) << 16) + c4;
-  const std::uint32_t w1 = (lo(c3) << 16) | lo(c2);
+  const std::uint32_t sig = (b & 0x7FFFFF) | 0x800000;
+  const std::uint32_t mh = sig >> 16, ml = sig & 0xFFFF, t2h = t[2] >> 16;
+  const std::uint32_t y = mh * t2h + ((mh * (t[2] & 0xFFFF)) >> 16) + ((ml * t2h) >> 16);
+  const std::uint64_t w =
+      static_cast<std::uint64_t>(sig) * t[1] + y + (static_cast<std::uint64_t>(sig * t[0]) << 32);
+  const std::uint32_t w0 = static_cast<std::uint32_t>(w >> 32), w1 = static_cast<std::uint32_t>(w);
 
   // F in three exact single pieces carrying the sign of x: the angle is -F
   // turns for negative x, so odd and even symmetry hold bit for bit.

@@ -26,9 +26,8 @@ enum class Fn { Sin, Cos };
 
 // Turn-fraction reduction of floats of any finite magnitude, on whole
 // vectors: with b the bits of x, the 24 x 96-bit product of the significand
-// and the exponent's window of 1/(2*pi) (16-bit pieces so that each partial
-// product fits a 32-bit lane multiply; three contributions below bit 32 left
-// out) gives the fraction of a turn as three exact floats, signed like x;
+// and the exponent's window of 1/(2*pi) (the lowest 16-bit partial products,
+// those below bit 32, left out) gives the fraction of a turn as three exact floats, signed like x;
 // x = 2*pi*(whole turns + j/256) + rhi + rlo, and the result holds j in its
 // low bits (bits of the index float, to be masked by the caller). Infinite
 // and NaN lanes give meaningless values and read inside the table.
@@ -43,20 +42,26 @@ HWY_INLINE VU turnReduce32(D d, const VU& b, V& rhi, V& rlo) {
   const auto one = hn::Set(du, 1);
   mv::rows4(du, &kReduction32[0][0], mv::IfThenElse(mv::Lt(row, one), row, mv::Sub(row, one)), words);
   const VU t0 = words[1], t1 = words[2], t2 = words[3];
-  const VU mh = mv::Or(hn::Set(du, 0x80), mv::And(mv::ShiftRight<16>(b), hn::Set(du, 0x7F)));
-  const VU ml = mv::And(b, m16);
-  const VU t0h = mv::ShiftRight<16>(t0), t0l = mv::And(t0, m16);
-  const VU t1h = mv::ShiftRight<16>(t1), t1l = mv::And(t1, m16);
-  const VU t2h = mv::ShiftRight<16>(t2), t2l = mv::And(t2, m16);
-  auto hi = [](VU p) { return mv::ShiftRight<16>(p); };
-  auto lo = [m16](VU p) { return mv::And(p, m16); };
-  const VU mlT1l = mv::Mul(ml, t1l), mlT1h = mv::Mul(ml, t1h), mlT0l = mv::Mul(ml, t0l);
-  const VU c2 = mv::Add(mv::Add(lo(mlT1l), mv::Mul(mh, t2h)), mv::Add(hi(mv::Mul(ml, t2h)), hi(mv::Mul(mh, t2l))));
-  const VU c3 = mv::Add(mv::Add(hi(mlT1l), mv::Mul(mh, t1l)), mv::Add(lo(mlT1h), mv::ShiftRight<16>(c2)));
-  const VU c4 = mv::Add(mv::Add(hi(mlT1h), lo(mlT0l)), mv::Add(mv::Mul(mh, t1h), mv::ShiftRight<16>(c3)));
-  const VU w0 =
-      mv::Add(mv::ShiftLeft<16>(mv::Add(mv::Add(mv::Mul(mh, t0l), mv::Mul(ml, t0h)), hi(mlT0l))), c4);
-  const VU w1 = mv::Or(mv::ShiftLeft<16>(lo(c3)), lo(c2));
+  // With m the 24-bit significand, the 64 bits w0:w1 are
+  // m * t1 + y + (m * t0 mod 2^32) * 2^32 (mod 2^64), y the parts of m * t2
+  // at bit 32 and above of the three 16 x 16-bit products that reach it
+  // (each cut below 2^16). m * t1 comes whole from the 32 x 32 -> 64-bit
+  // multiply of the even lanes and of the odd lanes moved down.
+  const hn::Repartition<std::uint64_t, decltype(du)> d64;
+  const VU m = mv::Or(mv::And(b, hn::Set(du, 0x7FFFFF)), hn::Set(du, 0x800000));
+  const VU mh = mv::ShiftRight<16>(m), ml = mv::And(b, m16), t2h = mv::ShiftRight<16>(t2);
+  const VU y = mv::Add(mv::Add(mv::Mul(mh, t2h), mv::ShiftRight<16>(mv::Mul(mh, mv::And(t2, m16)))),
+                       mv::ShiftRight<16>(mv::Mul(ml, t2h)));
+  const auto m64 = mv::BitCast(d64, m), t164 = mv::BitCast(d64, t1), y64 = mv::BitCast(d64, y);
+  const auto xe = mv::Add(mv::MulLow32(d64, m64, t164), mv::And(y64, hn::Set(d64, 0xFFFFFFFFull)));
+  const auto xo =
+      mv::Add(mv::MulLow32(d64, mv::ShiftRight<32>(m64), mv::ShiftRight<32>(t164)), mv::ShiftRight<32>(y64));
+  auto oddEven = [du](const auto& odd, const auto& even) {
+    return mv::map([du](const auto& o, const auto& e) { return hn::OddEven(hn::BitCast(du, o), hn::BitCast(du, e)); },
+                   odd, even);
+  };
+  const VU w1 = oddEven(mv::ShiftLeft<32>(xo), xe);
+  const VU w0 = mv::Add(oddEven(xo, mv::ShiftRight<32>(xe)), mv::Mul(m, t0));
 
   const VU sgn = mv::And(b, hn::Set(du, 0x80000000u));
   const VU eb = mv::Or(sgn, hn::Set(du, 0x34000000u)), ec = mv::Or(sgn, hn::Set(du, 0x28800000u));

@@ -48,74 +48,79 @@ HWY_INLINE hn::Vec<D> kc(D d, BitsOfT<hn::TFromD<D>> bits) {
   return hn::Set(d, fromBits<hn::TFromD<D>>(bits));
 }
 
-// The ten fields of node record j in every lane.
+// The ten fields of node record j in every lane (of one vector or of a
+// group of vectors).
+template <class V>
 struct Node32 {
   enum Field { kPHi, kPLo, kW, kC0Hi, kC0Lo, kC1Pow2, kC1Rest, kC2, kC3, kC4 };
   template <class D, class VU>
   HWY_INLINE Node32(D d, VU j) {
     const hn::RebindToUnsigned<D> du;
-    const trig::TableRows<decltype(du)> rows(du, &trig::vstan_node_table[0][0], hn::Mul(j, hn::Set(du, 12u)));
+    const trig::mv::Rows<decltype(du), VU> rows(du, &trig::vstan_node_table[0][0],
+                                                trig::mv::Mul(j, hn::Set(du, 12u)));
     VU w[4];
     rows.template read<0>(du, w);
-    for (int i = 0; i < 4; ++i) f[i] = hn::BitCast(d, w[i]);
+    for (int i = 0; i < 4; ++i) f[i] = trig::mv::BitCast(d, w[i]);
     rows.template read<4>(du, w);
-    for (int i = 0; i < 4; ++i) f[4 + i] = hn::BitCast(d, w[i]);
+    for (int i = 0; i < 4; ++i) f[4 + i] = trig::mv::BitCast(d, w[i]);
     rows.template read<8>(du, w);
-    for (int i = 0; i < 2; ++i) f[8 + i] = hn::BitCast(d, w[i]);
+    for (int i = 0; i < 2; ++i) f[8 + i] = trig::mv::BitCast(d, w[i]);
   }
-  hn::Vec<hn::ScalableTag<float>> f[10];
+  V f[10];
 };
 
-// tan(a_j + R) for |x| beyond the bound, without the sign of x.
-template <int kAcc, class D, class V = hn::Vec<D>>
+// tan(a_j + R) for |x| beyond the bound, without the sign of x, for one
+// vector or a group of vectors worked together.
+template <int kAcc, class D, class V>
 HWY_INLINE V largeArgument(D d, V ax) {
-  using N = Node32;
+  namespace mv = trig::mv;
+  using N = Node32<V>;
   const hn::RebindToUnsigned<D> du;
   V rHi, rLo;
-  const auto j = hn::And(trig::turnReduce32(d, hn::BitCast(du, ax), rHi, rLo), hn::Set(du, 0x7Fu));
-  const Node32 n(d, j);
+  const auto j = mv::And(trig::turnReduce32(d, mv::BitCast(du, ax), rHi, rLo), hn::Set(du, 0x7Fu));
+  const N n(d, j);
   const V* c = n.f;
-  const V one = hn::Set(d, 1.0f);
+  const auto one = hn::Set(d, 1.0f);
   if constexpr (kAcc == kFast) {
-    const V R = hn::Add(rHi, rLo);
-    const V Q = hn::MulAdd(hn::MulAdd(R, c[N::kC4], c[N::kC3]), hn::Mul(R, R), hn::MulAdd(R, c[N::kC2], c[N::kC1Rest]));
-    V H = hn::MulAdd(R, c[N::kC1Pow2], c[N::kC0Hi]);
-    H = hn::MulAdd(R, Q, H);
-    return hn::Add(H, hn::Div(c[N::kW], hn::Sub(c[N::kPHi], R)));
+    const V R = mv::Add(rHi, rLo);
+    const V Q = mv::MulAdd(mv::MulAdd(R, c[N::kC4], c[N::kC3]), mv::Mul(R, R), mv::MulAdd(R, c[N::kC2], c[N::kC1Rest]));
+    V H = mv::MulAdd(R, c[N::kC1Pow2], c[N::kC0Hi]);
+    H = mv::MulAdd(R, Q, H);
+    return mv::Add(H, mv::Div(c[N::kW], mv::Sub(c[N::kPHi], R)));
   } else {
-    const V R = kAcc == kHigh ? rHi : hn::Add(rHi, rLo);
-    const V split = kc(d, vstan_data::kSplit);
-    const V Q = hn::MulAdd(hn::MulAdd(R, c[N::kC4], c[N::kC3]), hn::Mul(R, R), hn::MulAdd(R, c[N::kC2], c[N::kC1Rest]));
-    const V dv = hn::Sub(c[N::kPHi], R);
-    const V Dhi = hn::And(dv, split);
-    V Dlo = hn::Sub(hn::Sub(c[N::kPHi], dv), R);
-    if constexpr (kAcc == kHigh) Dlo = hn::Sub(Dlo, rLo);
-    Dlo = hn::Add(Dlo, hn::Add(hn::Sub(dv, Dhi), c[N::kPLo]));
+    const V R = kAcc == kHigh ? rHi : mv::Add(rHi, rLo);
+    const auto split = kc(d, vstan_data::kSplit);
+    const V Q = mv::MulAdd(mv::MulAdd(R, c[N::kC4], c[N::kC3]), mv::Mul(R, R), mv::MulAdd(R, c[N::kC2], c[N::kC1Rest]));
+    const V dv = mv::Sub(c[N::kPHi], R);
+    const V Dhi = mv::And(dv, split);
+    V Dlo = mv::Sub(mv::Sub(c[N::kPHi], dv), R);
+    if constexpr (kAcc == kHigh) Dlo = mv::Sub(Dlo, rLo);
+    Dlo = mv::Add(Dlo, mv::Add(mv::Sub(dv, Dhi), c[N::kPLo]));
     // The quotient serves as the refined reciprocal, its cut to 12 bits as
     // the head (so that y Dhi is exact).
-    const V Y = hn::Div(one, Dhi);
-    const V y = hn::And(Y, split);
-    const V eps = hn::NegMulAdd(Dhi, y, one);
-    const V u = hn::Mul(Dlo, Y);
-    const V rho = hn::Mul(hn::MulAdd(u, u, hn::Neg(hn::Sub(u, eps))), Y);
-    const V Nv = hn::MulAdd(c[N::kC1Pow2], R, c[N::kC0Hi]);
-    const V e1 = hn::MulAdd(c[N::kC1Pow2], R, hn::Sub(c[N::kC0Hi], Nv));
-    const V S = hn::MulAdd(y, c[N::kW], Nv);
-    const V e2 = hn::Add(hn::MulSub(c[N::kW], y, S), Nv);
+    const V Y = mv::Div(one, Dhi);
+    const V y = mv::And(Y, split);
+    const V eps = mv::NegMulAdd(Dhi, y, one);
+    const V u = mv::Mul(Dlo, Y);
+    const V rho = mv::Mul(mv::MulAdd(u, u, mv::Neg(mv::Sub(u, eps))), Y);
+    const V Nv = mv::MulAdd(c[N::kC1Pow2], R, c[N::kC0Hi]);
+    const V e1 = mv::MulAdd(c[N::kC1Pow2], R, mv::Sub(c[N::kC0Hi], Nv));
+    const V S = mv::MulAdd(y, c[N::kW], Nv);
+    const V e2 = mv::Add(mv::MulSub(c[N::kW], y, S), Nv);
     // The pole's correction is added last (shorter dependency chain).
-    V L = hn::Add(e2, e1);
-    if constexpr (kAcc == kHigh) L = hn::MulAdd(hn::Add(c[N::kC1Pow2], c[N::kC1Rest]), rLo, L);
-    L = hn::Add(c[N::kC0Lo], L);
-    L = hn::MulAdd(R, Q, L);
-    L = hn::MulAdd(c[N::kW], rho, L);
-    return hn::Add(S, L);
+    V L = mv::Add(e2, e1);
+    if constexpr (kAcc == kHigh) L = mv::MulAdd(mv::Add(c[N::kC1Pow2], c[N::kC1Rest]), rLo, L);
+    L = mv::Add(c[N::kC0Lo], L);
+    L = mv::MulAdd(R, Q, L);
+    L = mv::MulAdd(c[N::kW], rho, L);
+    return mv::Add(S, L);
   }
 }
 
 template <int kAcc>
 struct TanK : KernelTraits<float> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = 1;
+  static constexpr int kUnroll = 2;
 
   // tan r or -cot r for one half of the lanes, in double; the sign of the
   // odd lanes comes from `oddBits` (the parity in bit 63).
@@ -133,6 +138,12 @@ struct TanK : KernelTraits<float> {
     return hn::Div(num, den);
   }
 
+  // Out of line, so that the ordinary path of a step stays short.
+  template <class D, class V = hn::Vec<D>>
+  static HWY_NOINLINE V largeOutOfLine(D d, V ax) {
+    return largeArgument<kAcc>(d, ax);
+  }
+
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     using C = vstan_data;
@@ -143,7 +154,7 @@ struct TanK : KernelTraits<float> {
     if (HWY_UNLIKELY(hn::AllTrue(d, large))) {
       // Nothing for the ordinary path.
       special = hn::Not(hn::IsFinite(x));
-      return hn::Xor(largeArgument<kAcc>(d, ax), sx);
+      return hn::Xor(largeOutOfLine(d, ax), sx);
     }
     const V shifter = kc(d, C::kShifter);
     const V ks = hn::MulAdd(ax, kc(d, C::kTwoOverPi), shifter);
@@ -175,10 +186,33 @@ struct TanK : KernelTraits<float> {
     }
     V y = hn::Xor(q, hn::BitCast(d, oddBit));
     if (HWY_UNLIKELY(!hn::AllFalse(d, large))) {
-      y = hn::IfThenElse(large, largeArgument<kAcc>(d, ax), y);
+      y = hn::IfThenElse(large, largeOutOfLine(d, ax), y);
       special = hn::Not(hn::IsFinite(x));
     }
     return hn::Xor(y, sx);
+  }
+
+  // A step of K vectors: when every lane of all of them is beyond the bound,
+  // their large-argument evaluations run interleaved (one such evaluation is
+  // a long dependency chain); otherwise vector by vector.
+  static constexpr bool kBlock = true;
+  template <int K, class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE void computeBlock(D d, const V* x, V* r, V*, M* special) {
+    using C = vstan_data;
+    const V bound = kc(d, kAcc == kHigh ? C::kBoundHigh : C::kBound);
+    M all = hn::Not(hn::FirstN(d, 0));
+    for (int u = 0; u < K; ++u) all = hn::AndNot(hn::Le(hn::Abs(x[u]), bound), all);
+    if (HWY_UNLIKELY(hn::AllTrue(d, all))) {
+      trig::mv::Multi<K, V> ax;
+      for (int u = 0; u < K; ++u) ax.v[u] = hn::Abs(x[u]);
+      const auto y = largeArgument<kAcc>(d, ax);
+      for (int u = 0; u < K; ++u) {
+        special[u] = hn::Not(hn::IsFinite(x[u]));
+        r[u] = hn::Xor(y.v[u], hn::And(x[u], hn::Set(d, -0.0f)));
+      }
+      return;
+    }
+    for (int u = 0; u < K; ++u) r[u] = compute(d, x[u], special[u]);
   }
 
   static StatusCode rare(const float* x, float* r) { return vstan_cout_rare(x, r); }
