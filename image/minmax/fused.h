@@ -212,7 +212,7 @@ HWY_INLINE V shiftedTaps(D d, V lo, V hi, V acc) {
 // and the last step reads starts up to 15 + kTaps - 8 <= 24.
 template <bool kMax, int kTaps, class D, class V>
 HWY_INLINE V doubledTaps(D d, V lo, V hi) {
-  static_assert(kTaps >= 9 && kTaps <= 16, "two overlapping 8-tap windows");
+  static_assert(kTaps >= 10 && kTaps <= 16, "two overlapping 8-tap windows");
   const V w2l = pickV<kMax>(d, lo, hn::CombineShiftRightBytes<1>(d, hi, lo));
   const V w2h = pickV<kMax>(d, hi, hn::ShiftRightBytes<1>(d, hi));
   const V w4l = pickV<kMax>(d, w2l, hn::CombineShiftRightBytes<2>(d, w2h, w2l));
@@ -230,7 +230,7 @@ HWY_INLINE V doubledTaps(D d, V lo, V hi) {
 // row's slack of two vectors.
 template <bool kMax, int kTaps, class D, class V>
 HWY_INLINE V doubledQuads(D d, V lo, V hi, V top) {
-  static_assert(kTaps >= 5 && kTaps <= 8, "two overlapping 4-tap windows");
+  static_assert(kTaps >= 6 && kTaps <= 7, "two overlapping 4-tap windows");
   const V w2l = pickV<kMax>(d, lo, hn::CombineShiftRightBytes<4>(d, hi, lo));
   const V w2h = pickV<kMax>(d, hi, hn::CombineShiftRightBytes<4>(d, top, hi));
   const V w2t = pickV<kMax>(d, top, hn::ShiftRightBytes<4>(d, top));
@@ -246,7 +246,7 @@ constexpr bool kDoubledBytes = kO == 1 && kTaps >= 10 && kTaps <= 16 && HWY_MAX_
 template <int kO, int kTaps>
 constexpr bool kDoubledQuads = kO == 4 && kTaps >= 6 && kTaps <= 7 && HWY_MAX_BYTES < 64;
 
-// One output vector at p; reads at most 48 bytes on from p.
+// One output vector at p; reads at most 32 bytes past that vector.
 template <bool kMax, int kO, int kTaps, class D>
 HWY_INLINE hn::VFromD<D> rowVector(D d, const std::uint8_t* p) {
   const auto lo = hn::LoadU(d, p), hi = hn::LoadU(d, p + 16);
@@ -289,8 +289,7 @@ bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
     // (the doubling forms), 256-bit vectors build the windows in registers,
     // 512-bit ones in memory.
     constexpr int kFewest = HWY_MAX_BYTES >= 64 ? 6 : 4;
-    constexpr int kMost = HWY_MAX_BYTES >= 64 ? 9 : kO == 1 ? 16 : kO == 4 ? 7 : 9;
-    if (kTaps < kFewest || kTaps > kMost) return false;
+    if (kTaps < kFewest || (kTaps > 9 && !kDoubledBytes<kO, kTaps>)) return false;
     if (n < static_cast<int>(hn::Lanes(hn::ScalableTag<std::uint8_t>()))) return false;
     rowShifted<kMax, kO, kTaps>(a, out, n);
     return true;

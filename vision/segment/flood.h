@@ -42,7 +42,7 @@ namespace hn = hwy::HWY_NAMESPACE;
 // Bit i set where element i of 64 consecutive elements of type T passes:
 // pred(d, i) gives the mask of the vector of elements from i.
 template <class T, class Pred>
-__attribute__((always_inline)) inline std::uint64_t laneBits64(const Pred& pred) {
+HWY_INLINE std::uint64_t laneBits64(const Pred& pred) {
   const hn::ScalableTag<T> d;
   constexpr std::size_t kLanes = hn::MaxLanes(d);
   static_assert(64 % kLanes == 0 && kLanes % 8 == 0, "whole mask bytes per vector");

@@ -193,8 +193,8 @@ struct CArgK {
       // q1 2^(a - b) rounded once: q1 2^-b (2^-b at least 2^-122) is exact,
       // the product with 2^a rounds.
       const auto en = hn::And(bn, expBits), ed = hn::And(bd, expBits);
-      // A part below 2^-125 or from 2^123 on: N holds the smaller part and
-      // Dn the larger (NaN included), and both bounds are powers of two, so
+      // A component below 2^-125 or from 2^123 on: N holds the smaller
+      // component and Dn the larger (NaN included), and both bounds are powers of two, so
       // the exponent fields decide.
       special = hn::RebindMask(d, hn::Or(hn::Lt(en, hn::Set(di, 0x01000000)), hn::Gt(ed, hn::Set(di, 0x7CFFFFFF))));
       const V fa = hn::BitCast(d, en);

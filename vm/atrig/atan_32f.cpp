@@ -220,9 +220,6 @@ struct Atan2K : KernelTraits<float, 2, 1> {
     const V one = hn::Set(d, 1.0f);
     const V pi = cf(d, 0x40490FDBu), halfPi = cf(d, 0x3FC90FDBu);
     const auto xneg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, x), hn::Zero(di)));
-    // Candidates for the zero rule and the scalar routine: an operand outside
-    // [2^-124 (HA) or 2^-125, 2^123).
-    hn::Mask<D> cand;
     V res;
     if constexpr (kAcc == kHigh) {
       const auto g1 = hn::Lt(hn::Mul(cf(d, 0x3EC00000u), ax), ay);
@@ -257,7 +254,10 @@ struct Atan2K : KernelTraits<float, 2, 1> {
       const V den = hn::IfThenElse(k, ax, ay);
       V t;
       if constexpr (kAcc == kLow) {
-        t = quotientByParts(d, num, den, cand);
+        // Every lane outside the band to the scalar routine, zeros included:
+        // it gives the zero rule's values, and the branch-free step is much
+        // the shorter.
+        t = quotientByParts(d, num, den, special);
       } else {
         V r = rcpEstimate14(d, den);
         r = hn::Mul(r, hn::NegMulAdd(den, r, hn::Set(d, 2.0f)));
@@ -270,14 +270,12 @@ struct Atan2K : KernelTraits<float, 2, 1> {
       R = hn::IfThenElse(xneg, hn::Add(R, pi), R);
       res = hn::Or(R, sy);
     }
-    if constexpr (kAcc == kLow) {
-      // Every candidate to the scalar routine, zeros included: it gives the
-      // zero rule's values, and the branch-free step is much the shorter.
-      special = cand;
-    } else {
+    if constexpr (kAcc != kLow) {
+      // Candidates for the zero rule and the scalar routine: an operand
+      // outside [2^-124 (HA) or 2^-125, 2^123).
       const std::uint32_t k1 = kAcc == kHigh ? 0x81800000u : 0x81000000u;
       const std::uint32_t k2 = kAcc == kHigh ? 0xFB800000u : 0xFC000000u;
-      cand = hn::RebindMask(d, eitherOutsideBand(d, ay, ax, k1, k2));
+      const auto cand = hn::RebindMask(d, eitherOutsideBand(d, ay, ax, k1, k2));
       if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) {
         res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
       }

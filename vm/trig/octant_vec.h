@@ -300,8 +300,8 @@ struct QuarterTurnExact {
     const MU edge = mv::Eq(mv::ShiftRight<51>(mv::Xor(u, mv::ShiftLeft<1>(u))), hn::Zero(du));
     // The masks and exponents below as double operands: GCC takes those from
     // memory, integer ones it builds in a general register each time.
-    // F in three exact pieces, 1 taken off the leading one for an odd count:
-    // with y in [1, 2) from the top bits, the leading piece is y - 1 or y - 2
+    // F as three exact terms, 1 taken off the leading one for an odd count:
+    // with y in [1, 2) from the top bits, the leading term is y - 1 or y - 2
     // (bit 61 of p0, the count's lowest, moved to the sign), exact either way.
     const hn::RebindToSigned<D> di;
     const hn::Vec<D> one = konst(d, 0x3FF0000000000000ull);

@@ -43,8 +43,8 @@ HWY_INLINE VU turnReduce32(D d, const VU& b, V& rhi, V& rlo) {
   mv::rows4(du, &kReduction32[0][0], mv::IfThenElse(mv::Lt(row, one), row, mv::Sub(row, one)), words);
   const VU t0 = words[1], t1 = words[2], t2 = words[3];
   // With m the 24-bit significand, the 64 bits w0:w1 are
-  // m * t1 + y + (m * t0 mod 2^32) * 2^32 (mod 2^64), y the parts of m * t2
-  // at bit 32 and above of the three 16 x 16-bit products that reach it
+  // m * t1 + y + (m * t0 mod 2^32) * 2^32 (mod 2^64), y the bits of m * t2
+  // from bit 32 up of the three 16 x 16-bit products that reach it
   // (each cut below 2^16). m * t1 comes whole from the 32 x 32 -> 64-bit
   // multiply of the even lanes and of the odd lanes moved down.
   const hn::Repartition<std::uint64_t, decltype(du)> d64;
