@@ -210,7 +210,10 @@ struct Atan2K : KernelTraits<float, 2, 1> {
   static constexpr Special kSpecial = Special::WithoutStatus;
   // At 256 bits one vector per step: the zero-rule branch inside compute()
   // (high accuracy and fast) keeps the compiler from interleaving a longer
-  // step, which then only passes its vectors through the stack.
+  // step, which then only passes its vectors through the stack. Low accuracy
+  // has no such branch but stays at one as well: its longer steps run out of
+  // the sixteen AVX2 registers, spill, and are no faster (two or four vectors
+  // per step measured mostly 1-3% slower).
   static constexpr int kUnroll = HWY_TARGET <= HWY_AVX3 ? 4 : 1;
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V y, V x, hn::Mask<D>& special) {
