@@ -236,7 +236,6 @@ StatusCode complexMethod(EngineDftSpec* spec, int m, const Cplx<T>* root, int ba
       for (int j = 0; j < kPfMaxRecords; ++j) spec->plan.stages[j].radix = probe.stages[j].radix;
       pfInit<T>(spec, m, root, base, cursor);
       spec->straight = m == spec->n && pfStraight<T>(spec, m) ? 1 : 0;
-      spec->halfWidens = pfHalfWidens<T>(spec);
     }
     return StatusOk;
   }
@@ -570,7 +569,7 @@ template <bool kInv>
 HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
                          uint8_t* work, Complex16f* half) {
   if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !work) return HalfRun::none;
-  if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0 || spec->halfWidens != kHalfReadInPlan)
+  if (spec->n <= 16 || spec->pow2 || spec->primeFact != 1 || spec->workBytes <= 0)
     return HalfRun::none;
   const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
   // scale 1 for an unscaled result: the last stage then only rounds
@@ -580,17 +579,6 @@ HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDft
     scaleInPlace(reinterpret_cast<float*>(dst), size_t(2) * spec->n, spec->scale.f);
   return r;
 }
-template <bool kInv>
-bool dftComplexWidenedToHalf(const Complex32f* src, Complex32f* dst, const EngineDftSpec* spec, Complex16f* half) {
-  if (!spec || spec->id != idOf<float>(false, false) || !src || !dst || !half ||
-      spec->halfWidens != kHalfWidenedToHalf)
-    return false;
-  const bool scaled = kInv ? spec->invScaled : spec->fwdScaled;
-  ownscDftPrimeFactWidened<kInv>(spec, src, dst, half, scaled ? spec->scale.f : 1.0f);
-  return true;
-}
-template bool dftComplexWidenedToHalf<false>(const Complex32f*, Complex32f*, const EngineDftSpec*, Complex16f*);
-template bool dftComplexWidenedToHalf<true>(const Complex32f*, Complex32f*, const EngineDftSpec*, Complex16f*);
 
 template HalfRun dftComplexHalfIn<false>(const Complex16f*, Complex32f*, const EngineDftSpec*, uint8_t*,
                                          Complex16f*);

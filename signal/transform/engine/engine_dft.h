@@ -18,11 +18,6 @@ namespace ovk::engine {
 
 constexpr int kPfMaxRecords = 20;
 
-// How a single-precision plan serves half-precision input (pfHalfWidens):
-// its first stage reads the half values, the input is widened first, or it
-// is widened and record 0's stage writes the half result itself.
-enum HalfWiden : uint8_t { kHalfReadInPlan = 0, kHalfWidened = 1, kHalfWidenedToHalf = 2 };
-
 struct PrimeFactorStage {
   int32_t radix;        // R
   int32_t columnCount;  // M: product of the later radices
@@ -75,7 +70,6 @@ struct EngineDftSpec {
   // stage table of the straight schedule.
   void (*straightFirst[2])();
   uint8_t straightStage[ovk::engine::kPfMaxRecords];
-  uint8_t halfWidens;  // a HalfWiden (pfHalfWidens)
 };
 
 namespace ovk::engine {
@@ -131,12 +125,6 @@ enum class HalfRun { none, single, half };
 template <bool kInv>
 HalfRun dftComplexHalfIn(const Complex16f* src, Complex32f* dst, const EngineDftSpec* spec,
                          uint8_t* work, Complex16f* half = nullptr);
-// dftComplex in single precision of the widened input src of a plan that
-// widens half-precision input (see dftComplexHalfIn) with the result
-// (scaled, rounded to half to nearest even) in half; dst takes the passes.
-// False, with nothing written, where the plan does not run so.
-template <bool kInv>
-bool dftComplexWidenedToHalf(const Complex32f* src, Complex32f* dst, const EngineDftSpec* spec, Complex16f* half);
 template <class T, bool kInv>
 StatusCode dftSplit(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm,
                     const EngineDftSpec* spec, uint8_t* work);

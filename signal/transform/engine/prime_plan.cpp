@@ -621,33 +621,6 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
   run.pass(0, B, dst, 1);
 }
 
-template <class T>
-HalfWiden pfHalfWidens(const EngineDftSpec* spec) {
-  const PrimeFactorPlan& p = spec->plan;
-  const int c = p.lastStage;
-  const PrimeFactorStage& s = p.stages[c];
-  if (sizeof(T) != 4 || c != 0 || fusesThreeFour(p) ||
-      !primeFirstInterleaved(p.stages[c + 1].radix, uint32_t(s.stride), uint32_t(s.radix), uint32_t(s.blockCount)))
-    return kHalfReadInPlan;
-  // a stage of fixed geometry runs faster in single precision, rounded after
-  return s.radix <= 16 && !radixFixedGeometry(s.radix, s.columnCount) ? kHalfWidenedToHalf : kHalfWidened;
-}
-
-template <bool kInv>
-void ownscDftPrimeFactWidened(const EngineDftSpec* spec, const Complex32f* src, Complex32f* dst, Complex16f* half,
-                              float scale) {
-  const PrimeFactorPlan& p = spec->plan;
-  const PrimeFactorStage& s0 = p.stages[0];
-  const PrimeFirstFn<float> fn = primeFirstKernel<float, kInv>(p.stages[1].radix);
-  fn(src, uint32_t(s0.stride), dst, uint32_t(s0.radix), uint32_t(s0.blockCount), p.blockIndex);
-  Runner<float, kInv>::halfStageOf(p)(dst, half, s0.columnCount, s0.blockCount,
-                                      static_cast<const Complex32f*>(s0.twiddleTable), scale);
-}
-template void ownscDftPrimeFactWidened<false>(const EngineDftSpec*, const Complex32f*, Complex32f*, Complex16f*,
-                                              float);
-template void ownscDftPrimeFactWidened<true>(const EngineDftSpec*, const Complex32f*, Complex32f*, Complex16f*,
-                                             float);
-
 template <bool kInv>
 HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
                               uint8_t* work, Complex16f* half, float scale) {
@@ -656,8 +629,10 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
   const int n = p->stages[0].radix * p->stages[0].columnCount;
   const int P = p->stages[c + 1].radix;
   const PrimeFactorStage& s0 = p->stages[0];
-  // the last pass: to half values where record 0 has a dedicated stage
-  const bool toHalf = half && s0.radix <= 16;
+  // the last pass: to half values where record 0 has a dedicated stage (a
+  // lone record's copy of fixed geometry runs faster in single precision,
+  // rounded after)
+  const bool toHalf = half && s0.radix <= 16 && !(c == 0 && radixFixedGeometry(s0.radix, s0.columnCount));
   const HalfRun done = toHalf ? HalfRun::half : HalfRun::single;
   auto last = [&](const Runner<float, kInv>& run, int blocks) {
     if (toHalf)
@@ -696,7 +671,6 @@ template HalfRun ownscDftPrimeFactHalf<true>(const EngineDftSpec*, const Complex
 
 #define OVK_PF(T)                                                                           \
   template bool pfStraight<T>(EngineDftSpec*, int);                                         \
-  template HalfWiden pfHalfWidens<T>(const EngineDftSpec*);                                     \
   template StatusCode ownscDftPrimeFactStraight<T, false>(const EngineDftSpec*, const Cplx<T>*, \
                                                           Cplx<T>*, uint8_t*);              \
   template StatusCode ownscDftPrimeFactStraight<T, true>(const EngineDftSpec*, const Cplx<T>*,  \

@@ -49,24 +49,10 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
 // widened exactly inside the first stage: the bits the two drivers above give
 // on the widened array (src and dst apart, the work buffer aligned). False,
 // with nothing written, where the plan's first stage has no half-reading
-// kernel. With half non-null and a dedicated radix stage last, that stage
-// writes the result to half instead of dst (each part multiplied by scale,
-// then rounded to half: the bits of scaling dst and rounding it after).
-// Whether half-precision input runs faster widened whole before the plan
-// than read by its first stage (ownscDftPrimeFactHalf): the plans of one
-// twiddled record whose single-precision first stage runs on interleaved
-// values: kHalfWidened, or kHalfWidenedToHalf where record 0's stage writes
-// half values (a dedicated stage without a fixed-geometry copy);
-// kHalfReadInPlan otherwise.
-template <class T>
-HalfWiden pfHalfWidens(const EngineDftSpec* spec);
-// A kHalfWidenedToHalf plan on the widened input src (apart from dst): its
-// first stage into dst and record 0's stage from there to half values (each
-// part times scale, then rounded to half).
-template <bool kInv>
-void ownscDftPrimeFactWidened(const EngineDftSpec* spec, const Complex32f* src, Complex32f* dst, Complex16f* half,
-                              float scale);
-
+// kernel. With half non-null and a dedicated radix stage last (other than a
+// lone record's copy of fixed geometry), that stage writes the result to half
+// instead of dst (each part multiplied by scale, then rounded to half: the
+// bits of scaling dst and rounding it after).
 template <bool kInv>
 HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
                               uint8_t* work, Complex16f* half, float scale);

@@ -232,7 +232,6 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   if (r == engine::HalfRun::none) {
     convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
     const auto* ci = reinterpret_cast<const Complex32f*>(in);
-    if (e && engine::dftComplexWidenedToHalf<kInv>(ci, co, e, dst)) return StatusOk;
     if (e) st = (kInv ? s->dftInv : s->dftFwd)(ci, co, e, work);
     else st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work) : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
   }

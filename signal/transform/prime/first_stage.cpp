@@ -1238,13 +1238,13 @@ HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
 // reads src[i + q*m], writes dst[i*P .. i*P + P-1]). A partial last vector
 // moves back to end at transform m-1 (the shared transforms get the same
 // values again; src and dst do not overlap).
-template <class T, int P, bool kInv>
-HWY_INLINE void ilvGroup(const Cplx<T>* src, Cplx<T>* dst, uint32_t m) {
+template <class T, int P, bool kInv, class S>
+HWY_INLINE void ilvGroup(const S* src, Cplx<T>* dst, uint32_t m) {
   constexpr uint32_t kV = kIlvLanes<T>;
   const int64_t row = 2 * int64_t(m);
   // Caller rows may sit at any byte address: form the element pointers
   // without a member access through the record type.
-  const T* s = reinterpret_cast<const T*>(src);
+  const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
   T* o = reinterpret_cast<T*>(dst);
   auto block = [&](uint32_t i) HWY_ATTR __attribute__((always_inline)) {
     T* o0 = o + 2 * int64_t(i) * P;
@@ -1277,7 +1277,7 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
   auto lastVector = [](uint32_t at, uint32_t run) {
     return run - at < uint32_t(kL) && run >= uint32_t(kL) ? run - uint32_t(kL) : at;
   };
-  if constexpr (kIlvLength<T, P> && !kHalfSource<S>) {
+  if constexpr (kIlvLength<T, P>) {
     if (ilvGroupRuns<T, P>(stride, m, count)) {
       ilvGroup<T, P, kInv>(src, dst, m);
       return;
@@ -1872,17 +1872,6 @@ PrimeFirstHalfFn primeFirstHalfKernel(int P) {
   return P >= 0 && P < 17 ? HalfFirstKernels<kInv>::kFirst[P] : nullptr;
 }
 
-bool primeFirstInterleaved(int P, uint32_t stride, uint32_t m, uint32_t count) {
-  using Fn = bool (*)(uint32_t, uint32_t, uint32_t);
-  static constexpr Fn kTable[17] = {
-      nullptr,                  nullptr,                  nullptr,
-      ilvGroupRuns<float, 3>,   ilvGroupRuns<float, 4>,   ilvGroupRuns<float, 5>,
-      ilvGroupRuns<float, 6>,   ilvGroupRuns<float, 7>,   ilvGroupRuns<float, 8>,
-      ilvGroupRuns<float, 9>,   ilvGroupRuns<float, 10>,  ilvGroupRuns<float, 11>,
-      ilvGroupRuns<float, 12>,  ilvGroupRuns<float, 13>,  ilvGroupRuns<float, 14>,
-      ilvGroupRuns<float, 15>,  ilvGroupRuns<float, 16>};
-  return P >= 3 && P < 17 && kTable[P](stride, m, count);
-}
 template <bool kInv>
 PrimeLeavesHalfFn primeLeavesHalfKernel(int P) {
   return P >= 0 && P < 17 ? HalfFirstKernels<kInv>::kLeaves[P] : nullptr;

@@ -81,11 +81,6 @@ using PrimeLeavesHalfFn = void (*)(const Complex16f* src, uint32_t stride, Compl
                                    uint32_t count, const int32_t* index, const PrimeLeaves& leaves);
 template <bool kInv>
 PrimeFirstHalfFn primeFirstHalfKernel(int P);
-// Whether the single-precision first stage of length P on (stride, m, count)
-// runs its one group on interleaved values, which its half-reading form does
-// not: there widening the whole input first and running that kernel takes
-// fewer instructions.
-bool primeFirstInterleaved(int P, uint32_t stride, uint32_t m, uint32_t count);
 template <bool kInv>
 PrimeLeavesHalfFn primeLeavesHalfKernel(int P);
 
