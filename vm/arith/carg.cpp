@@ -11,6 +11,7 @@
 
 #include "ovkvm.h"
 #include "vm/arith/cblocks.h"
+#include "vm/atrig/by_parts.h"
 #include "vm/atrig/kernels.h"
 #include "vm/frame/held.h"
 #include "vm/frame/lanes.h"
@@ -180,26 +181,9 @@ struct CArgK {
     const V off = hn::IfThenElseZero(hn::Not(below), hn::Set(d, kF ? R(f32(0x3FC90FDB)) : R(f64(0x3FF921FB54442D18ull))));
     V q;
     if constexpr (kF && kCls == Cls::LA) {
-      const hn::RebindToSigned<D> di;
-      // N = mN 2^a, Dn = mD 2^b with mN, mD in [1, 2) (mN signed); the
-      // lanes that are not special have normal parts with b <= 122.
-      const auto bn = hn::BitCast(di, N), bd = hn::BitCast(di, Dn);
-      const auto oneBits = heldConst(di, 0x3F800000), expBits = heldConst(di, 0x7F800000);
-      const V mD = hn::BitCast(d, hn::Or(hn::And(bd, heldConst(di, 0x007FFFFF)), oneBits));
-      const V mN = hn::BitCast(d, hn::Or(hn::And(bn, heldConst(di, static_cast<std::int32_t>(0x807FFFFFu))), oneBits));
-      const V r = hn::ApproximateReciprocal(mD);
-      const V q0 = hn::Mul(mN, r);
-      const V q1 = hn::MulAdd(r, hn::NegMulAdd(q0, mD, mN), q0);
-      // q1 2^(a - b) rounded once: q1 2^-b (2^-b at least 2^-122) is exact,
-      // the product with 2^a rounds.
-      const auto en = hn::And(bn, expBits), ed = hn::And(bd, expBits);
-      // A component below 2^-125 or from 2^123 on: N holds the smaller
-      // component and Dn the larger (NaN included), and both bounds are powers of two, so
-      // the exponent fields decide.
-      special = hn::RebindMask(d, hn::Or(hn::Lt(en, hn::Set(di, 0x01000000)), hn::Gt(ed, hn::Set(di, 0x7CFFFFFF))));
-      const V fa = hn::BitCast(d, en);
-      const V fb = hn::BitCast(d, hn::Sub(heldConst(di, 254 << 23), ed));
-      q = hn::Mul(hn::Mul(q1, fb), fa);
+      // N holds the smaller component and Dn the larger: the lanes outside
+      // the quotient's band are the special ones.
+      q = quotientByParts<false>(d, N, Dn, special);
     } else if constexpr (kF) {
       const V r0 = hn::ApproximateReciprocal(Dn);
       q = hn::Mul(N, hn::Mul(r0, hn::NegMulAdd(Dn, r0, hn::Set(d, 2.0f))));

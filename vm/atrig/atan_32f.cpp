@@ -2,6 +2,7 @@
 // division-free quotients start from reciprocal estimates within 2^-14 and
 // are refined by fused multiply-adds; the rare lanes (NaN pairs, tiny, huge
 // and infinite operands) go to the scalar routines, which report nothing.
+#include "vm/atrig/by_parts.h"
 #include "vm/atrig/kernels.h"
 #include "vm/atrig/zero_rule.h"
 #include "vm/frame/held.h"
@@ -51,32 +52,6 @@ HWY_INLINE V atan2PolyLa(D d, V s) {
   const V O = hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, cf(d, 0xBC7F2631u), cf(d, 0xBD987629u)), cf(d, 0xBE1161F8u)),
                          cf(d, 0xBEAAAA49u));
   return hn::MulAdd(s, O, E);
-}
-
-// num / den by parts for normal operands with |num| <= den and den below
-// 2^123: the quotient of the significands (both scaled into [1, 2), num's
-// sign kept) from a refined reciprocal, then scaled by 2^-(den's exponent),
-// exact as 2^-122 ... 2^126 is, and by 2^(num's exponent), the one rounding
-// (exact unless the quotient is subnormal). No intermediate value overflows
-// or underflows.
-// `outside` marks the lanes where num is below 2^-125 in magnitude or den is
-// from 2^123 on (den's bits at least num's): there the result is not used.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE V quotientByParts(D d, V num, V den, hn::Mask<D>& outside) {
-  const hn::RebindToSigned<D> di;
-  using VI = hn::Vec<decltype(di)>;
-  const VI bn = hn::BitCast(di, num), bd = hn::BitCast(di, den);
-  const VI one = heldConst(di, 0x3F800000), expBits = heldConst(di, 0x7F800000);
-  const V md = hn::BitCast(d, hn::Or(hn::And(bd, heldConst(di, 0x007FFFFF)), one));
-  const V mn = hn::BitCast(d, hn::Or(hn::And(bn, heldConst(di, static_cast<int32_t>(0x807FFFFFu))), one));
-  const V r = rcpEstimate14(d, md);
-  const V q0 = hn::Mul(mn, r);
-  const V q = hn::MulAdd(r, hn::NegMulAdd(q0, md, mn), q0);
-  const VI en = hn::And(bn, expBits), ed = hn::And(bd, expBits);
-  // Both bounds are powers of two, so the exponent fields decide.
-  outside = hn::RebindMask(d, hn::Or(hn::Lt(en, hn::Set(di, 0x01000000)), hn::Gt(ed, hn::Set(di, 0x7CFFFFFF))));
-  const V scaleDen = hn::BitCast(d, hn::Sub(heldConst(di, 254 << 23), ed));
-  return hn::Mul(hn::Mul(q, scaleDen), hn::BitCast(d, en));
 }
 
 // Cubic in s of the fast kernels: E0 + E1 s + E2 s^2 + E3 s^3.
@@ -260,7 +235,7 @@ struct Atan2K : KernelTraits<float, 2, 1> {
         // Every lane outside the band to the scalar routine, zeros included:
         // it gives the zero rule's values, and the branch-free step is much
         // the shorter.
-        t = quotientByParts(d, num, den, special);
+        t = quotientByParts<true>(d, num, den, special);
       } else {
         V r = rcpEstimate14(d, den);
         r = hn::Mul(r, hn::NegMulAdd(den, r, hn::Set(d, 2.0f)));
