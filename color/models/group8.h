@@ -195,8 +195,7 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
     } else {
 #if HWY_TARGET == HWY_AVX2
       storeThreeFloats(d, x, y, z);
-      return;
-#endif
+#else
       // Pixels 0-3 of each 128-bit half as (x, y, z, z) blocks, stored
       // without their fourth float.
       const hn::Repartition<double, DF8> dd;
@@ -211,6 +210,7 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
       const VF8 o[4] = {hn::ConcatLowerLower(df, p15, p04), hn::ConcatLowerLower(df, p37, p26),
                         hn::ConcatUpperUpper(df, p15, p04), hn::ConcatUpperUpper(df, p37, p26)};
       for (int k = 0; k < 4; ++k) simd::storeThreeOfFour(df, o[k], d + 8 * k);
+#endif
     }
     return;
   }
