@@ -19,6 +19,13 @@ constexpr std::int32_t kMaxOffset = 65534;
 
 inline std::uint32_t hcHash(const std::uint8_t* p) { return _mm_crc32_u32(0, load32(p)) & (kHeadEntries - 1); }
 
+inline __m128i load128(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+// Bit k set where byte k of x and of the 16 bytes at q differ.
+inline std::uint32_t diff16(__m128i x, const std::uint8_t* q) {
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, load128(q)))) ^ 0xFFFFu;
+}
+
 // Equal leading bytes of a and b, at most n. With 16 bytes to compare, the
 // first 16 go as two 64-bit differences (most candidates of a chain differ
 // there), then 32-byte blocks.
@@ -87,24 +94,70 @@ struct Search {
   std::int32_t attempts;
   std::int32_t endLimit;
 
-  // Inserts every index up to t; returns the first candidate of t.
+  // Inserts every index up to t; returns the first candidate of t. The
+  // cursor and the pointers stay in registers across the table stores.
   std::int32_t insert(std::int32_t t) {
     std::int32_t first = 0;
-    for (; insertCursor <= t; ++insertCursor) {
-      const std::int32_t i = insertCursor;
-      const std::uint32_t k = hcHash(h.mem(i));
-      first = head[k];
-      head.set(k, i);
-      chain.set(static_cast<std::uint32_t>(i) & (kChainEntries - 1), first);
+    std::int32_t i = insertCursor;
+    if (i > t) return first;
+    const Entries hd = head, ch = chain;
+    const std::uint8_t* at = h.mem(i);
+    for (; i <= t; ++i, ++at) {
+      const std::uint32_t k = hcHash(at);
+      first = hd[k];
+      hd.set(k, i);
+      ch.set(static_cast<std::uint32_t>(i) & (kChainEntries - 1), first);
     }
+    insertCursor = i;
     return first;
+  }
+
+  std::int32_t next(std::int32_t c) const { return chain[static_cast<std::uint32_t>(c) & (kChainEntries - 1)]; }
+
+  // Candidates of a search at p come from the chain while they lie at most
+  // kMaxOffset before p (and above 0): c - lowest(p) below span(p), unsigned.
+  static std::uint32_t lowest(std::int32_t p) { return p - kMaxOffset > 1 ? p - kMaxOffset : 1; }
+
+  // First search without a dictionary, 16 or more bytes before endLimit:
+  // the 16 bytes at p against each candidate in one comparison give its
+  // length when shorter than 16, with no screen; only a new best (and a
+  // match of 16 or more) branches either way. The walk stops once the best
+  // reaches endLimit, where the full search would stop at the next
+  // candidate.
+  std::int32_t firstPlain(std::int32_t p, std::int32_t c, std::int32_t& ref) const {
+    const std::int32_t room = endLimit - p;
+    const std::uint8_t* src = h.src;
+    const std::int32_t srcIdx = h.srcIdx;
+    const std::uint8_t* at = src + (static_cast<std::int64_t>(p) - srcIdx);
+    const __m128i x = load128(at);
+    const std::uint32_t lo = lowest(p), span = static_cast<std::uint32_t>(p) - lo;
+    const Entries ch = chain;
+    std::int32_t best = 3, bestC = 0;
+    for (std::int32_t n = attempts; static_cast<std::uint32_t>(c) - lo < span;
+         c = ch[static_cast<std::uint32_t>(c) & (kChainEntries - 1)]) {
+      const std::uint8_t* q = src + (static_cast<std::int64_t>(c) - srcIdx);
+      const std::uint32_t d = diff16(x, q);
+      const std::int32_t len =
+          d != 0 ? static_cast<std::int32_t>(_tzcnt_u32(d)) : 16 + common(at + 16, q + 16, room - 16);
+      if (len > best) {
+        best = len;
+        bestC = c;
+        if (best >= room) break;
+      }
+      if (--n <= 0) break;
+    }
+    if (best < 4) return 0;
+    ref = bestC;
+    return best;
   }
 
   // Longest match at p (4 or more), or 0.
   std::int32_t first(std::int32_t p, std::int32_t& ref) {
     std::int32_t best = 3;
     std::int32_t left = attempts;
-    for (std::int32_t c = insert(p); h.live(c); c = chain[static_cast<std::uint32_t>(c) & (kChainEntries - 1)]) {
+    std::int32_t c = insert(p);
+    if (!h.dict && static_cast<std::int64_t>(p) + 16 <= endLimit) return firstPlain(p, c, ref);
+    for (; h.live(c); c = next(c)) {
       if (static_cast<std::int64_t>(p) - c > kMaxOffset || c >= p) break;
       if (static_cast<std::int64_t>(p) + best >= endLimit) break;  // nothing longer fits
       const bool pass = h.inDict(c) ? *h.mem(p + best) == h.byte(c + best)
@@ -145,6 +198,58 @@ struct Search {
     return back;
   }
 
+  // Wider search without a dictionary, away from the end: per candidate
+  // the 16 bytes from p in one comparison and the 8 before it as one word
+  // give the forward length from the lowest difference and the backward one
+  // from the highest, exact below 16 and 8, the backward one cut to its
+  // limit; the screen is not needed. Candidates less than 8 bytes into the
+  // source take the bytewise backward count.
+  std::int32_t widerPlain(std::int32_t p, std::int32_t c, std::int32_t startLimit, std::int32_t best,
+                         std::int32_t& start, std::int32_t& refStart) const {
+    const std::int32_t room = endLimit - p;
+    if (best >= room) return best;
+    const std::uint8_t* src = h.src;
+    const std::int32_t srcIdx = h.srcIdx;
+    const std::uint8_t* at = src + (static_cast<std::int64_t>(p) - srcIdx);
+    const __m128i x = load128(at);
+    const std::uint64_t y = static_cast<std::int64_t>(p) - 8 >= srcIdx ? load64(at - 8) : 0;
+    const std::int32_t reach = p - startLimit > 0 ? p - startLimit : 0;
+    const std::uint32_t lo = lowest(p), span = static_cast<std::uint32_t>(p) - lo;
+    const Entries ch = chain;
+    std::int32_t bestC = 0, bestBack = 0;
+    bool found = false;
+    for (std::int32_t n = attempts; static_cast<std::uint32_t>(c) - lo < span;
+         c = ch[static_cast<std::uint32_t>(c) & (kChainEntries - 1)]) {
+      const std::int64_t off = static_cast<std::int64_t>(c) - srcIdx;
+      const std::uint8_t* q = src + off;
+      const std::int32_t limit = off < reach ? static_cast<std::int32_t>(off) : reach;
+      std::int32_t back;
+      if (off >= 8) {
+        const std::uint64_t e = y ^ load64(q - 8);
+        back = e != 0 ? static_cast<std::int32_t>(_lzcnt_u64(e) >> 3) : limit > 8 ? backward(p, c, limit, false) : 8;
+        if (back > limit) back = limit;
+      } else {
+        back = backward(p, c, limit, false);
+      }
+      const std::uint32_t d = diff16(x, q);
+      const std::int32_t fwd =
+          d != 0 ? static_cast<std::int32_t>(_tzcnt_u32(d)) : 16 + common(at + 16, q + 16, room - 16);
+      if (back + fwd > best) {
+        best = back + fwd;
+        bestC = c;
+        bestBack = back;
+        found = true;
+        if (best >= room) break;
+      }
+      if (--n <= 0) break;
+    }
+    if (found) {
+      start = p - bestBack;
+      refStart = bestC - bestBack;
+    }
+    return best;
+  }
+
   // Wider search at p for a match longer than `longest` that may start as
   // early as startLimit. Returns the best length; start and reference are
   // set when something longer was found.
@@ -153,7 +258,9 @@ struct Search {
     std::int32_t best = longest;
     std::int32_t left = attempts;
     const bool nearEnd = !h.dict && static_cast<std::int64_t>(p) + 32 > endLimit;
-    for (std::int32_t c = insert(p); h.live(c); c = chain[static_cast<std::uint32_t>(c) & (kChainEntries - 1)]) {
+    std::int32_t c = insert(p);
+    if (!h.dict && !nearEnd) return widerPlain(p, c, startLimit, longest, start, refStart);
+    for (; h.live(c); c = next(c)) {
       if (static_cast<std::int64_t>(p) - c > kMaxOffset) break;
       if (c >= p) {
         if (!nearEnd) break;
