@@ -120,11 +120,11 @@ struct Search {
 
   // First search without a dictionary, 16 or more bytes before endLimit:
   // the 16 bytes at p against each candidate in one comparison give its
-  // length when shorter than 16, with no screen; only a new best (and a
-  // match of 16 or more) branches either way. The walk stops once the best
-  // reaches endLimit, where the full search would stop at the next
-  // candidate.
-  std::int32_t firstPlain(std::int32_t p, std::int32_t c, std::int32_t& ref) const {
+  // length when shorter than 16, with no screen; a new best is taken by
+  // selects (it comes at random along the chain), so only a match of 16 or
+  // more branches. The walk stops once the best reaches endLimit, where the
+  // full search would stop at the next candidate.
+  [[gnu::noinline]] std::int32_t firstPlain(std::int32_t p, std::int32_t c, std::int32_t& ref) const {
     const std::int32_t room = endLimit - p;
     const std::uint8_t* src = h.src;
     const std::int32_t srcIdx = h.srcIdx;
@@ -139,11 +139,10 @@ struct Search {
       const std::uint32_t d = diff16(x, q);
       const std::int32_t len =
           d != 0 ? static_cast<std::int32_t>(_tzcnt_u32(d)) : 16 + common(at + 16, q + 16, room - 16);
-      if (len > best) {
-        best = len;
-        bestC = c;
-        if (best >= room) break;
-      }
+      const bool longer = len > best;
+      best = longer ? len : best;
+      bestC = longer ? c : bestC;
+      if (best >= room) break;
       if (--n <= 0) break;
     }
     if (best < 4) return 0;
@@ -179,7 +178,7 @@ struct Search {
   // (the first difference from the top by a leading-zero count) while a
   // whole word lies within the limit in one buffer, then single bytes. The
   // word loads stay within the limit or within the source.
-  std::int32_t backward(std::int32_t p, std::int32_t c, std::int32_t limit, bool dictCand) const {
+  [[gnu::noinline]] std::int32_t backward(std::int32_t p, std::int32_t c, std::int32_t limit, bool dictCand) const {
     std::int32_t back = 0;
     if (!dictCand) {
       for (; back + 8 <= limit; back += 8) {
@@ -204,8 +203,8 @@ struct Search {
   // from the highest, exact below 16 and 8, the backward one cut to its
   // limit; the screen is not needed. Candidates less than 8 bytes into the
   // source take the bytewise backward count.
-  std::int32_t widerPlain(std::int32_t p, std::int32_t c, std::int32_t startLimit, std::int32_t best,
-                         std::int32_t& start, std::int32_t& refStart) const {
+  [[gnu::noinline]] std::int32_t widerPlain(std::int32_t p, std::int32_t c, std::int32_t startLimit, std::int32_t best,
+                                           std::int32_t& start, std::int32_t& refStart) const {
     const std::int32_t room = endLimit - p;
     if (best >= room) return best;
     const std::uint8_t* src = h.src;
@@ -216,34 +215,34 @@ struct Search {
     const std::int32_t reach = p - startLimit > 0 ? p - startLimit : 0;
     const std::uint32_t lo = lowest(p), span = static_cast<std::uint32_t>(p) - lo;
     const Entries ch = chain;
-    std::int32_t bestC = 0, bestBack = 0;
-    bool found = false;
+    std::int32_t bestC = 0, bestBack = 0;  // candidates are above 0
     for (std::int32_t n = attempts; static_cast<std::uint32_t>(c) - lo < span;
          c = ch[static_cast<std::uint32_t>(c) & (kChainEntries - 1)]) {
       const std::int64_t off = static_cast<std::int64_t>(c) - srcIdx;
       const std::uint8_t* q = src + off;
       const std::int32_t limit = off < reach ? static_cast<std::int32_t>(off) : reach;
       std::int32_t back;
-      if (off >= 8) {
+      if (__builtin_expect(off >= 8, 1)) {
+        // A zero difference counts 8, exact when the limit is 8 or less.
         const std::uint64_t e = y ^ load64(q - 8);
-        back = e != 0 ? static_cast<std::int32_t>(_lzcnt_u64(e) >> 3) : limit > 8 ? backward(p, c, limit, false) : 8;
+        back = static_cast<std::int32_t>(_lzcnt_u64(e) >> 3);
         if (back > limit) back = limit;
+        if (__builtin_expect(e == 0 && limit > 8, 0)) back = backward(p, c, limit, false);
       } else {
         back = backward(p, c, limit, false);
       }
       const std::uint32_t d = diff16(x, q);
       const std::int32_t fwd =
           d != 0 ? static_cast<std::int32_t>(_tzcnt_u32(d)) : 16 + common(at + 16, q + 16, room - 16);
-      if (back + fwd > best) {
-        best = back + fwd;
-        bestC = c;
-        bestBack = back;
-        found = true;
-        if (best >= room) break;
-      }
+      // A new best by selects, as in the first search.
+      const bool longer = back + fwd > best;
+      best = longer ? back + fwd : best;
+      bestC = longer ? c : bestC;
+      bestBack = longer ? back : bestBack;
+      if (best >= room) break;
       if (--n <= 0) break;
     }
-    if (found) {
+    if (bestC != 0) {
       start = p - bestBack;
       refStart = bestC - bestBack;
     }
