@@ -114,8 +114,9 @@ struct Search {
 
   std::int32_t next(std::int32_t c) const { return chain[static_cast<std::uint32_t>(c) & (kChainEntries - 1)]; }
 
-  // Candidates of a search at p come from the chain while they lie at most
-  // kMaxOffset before p (and above 0): c - lowest(p) below span(p), unsigned.
+  // Candidates of a search at p come from the chain while they lie above 0,
+  // below p and at most kMaxOffset before it: c - lowest(p) below
+  // p - lowest(p), unsigned.
   static std::uint32_t lowest(std::int32_t p) { return p - kMaxOffset > 1 ? p - kMaxOffset : 1; }
 
   // First search without a dictionary, 16 or more bytes before endLimit:
