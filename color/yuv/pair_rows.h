@@ -620,13 +620,11 @@ struct PackedPairsIn {
     hn::Vec<D8> maskY, maskC;
     // kLanes / 2 pixels from pair k on, one 16-bit lane each: the 64-bit
     // units (four pixels) permuted so that block j holds pixels 4j to 4j + 3
-    // and 4 (N + j) to 4 (N + j) + 3 (N blocks per vector). The bytes'
-    // top bits flipped make them signed samples less 128: the luma as
-    // (Y - 128) 2^6 by one byte pair product (the weights the unsigned
-    // operand), each pixel's Cb and Cr as (c - 128) 2^8 by a byte shuffle
-    // within the block into the lane's high byte.
+    // and 4 (N + j) to 4 (N + j) + 3 (N blocks per vector); the luma as
+    // Y 2^6 by one byte pair product, each pixel's Cb and Cr by a byte
+    // shuffle within the block.
     hn::Vec<D8> maskCb, maskCr, weightY;
-    void loadPixels16(int k, V16& y64, V16& cb8, V16& cr8) const {
+    void loadPixels16(int k, V16& y64, V16& cb, V16& cr) const {
       const D8 d;
       const hn::Repartition<std::uint64_t, D8> d64;
       constexpr int kN = static_cast<int>(HWY_LANES(std::uint64_t)) / 2;
@@ -635,10 +633,9 @@ struct PackedPairsIn {
         alignas(64) static constexpr std::int64_t kIdx[8] = {0, kN, 1, kN + 1, 2 % kN, (kN + 2) % 8, 3 % kN, (kN + 3) % 8};
         x = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d64, x), hn::SetTableIndices(d64, kIdx)));
       }
-      x = hn::Xor(x, hn::Set(d, std::uint8_t{0x80}));
-      y64 = pairProducts(weightY, x);
-      cb8 = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCb));
-      cr8 = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCr));
+      y64 = pairProducts(x, weightY);
+      cb = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCb));
+      cr = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCr));
     }
     void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
       const D8 d;
@@ -664,13 +661,13 @@ struct PackedPairsIn {
       my[2 * l + 1] = mc[2 * l + 1] = 0x80;
     }
     // Lane l of a block (pixel l of its eight, pair l / 2): Cb (Cr) in the
-    // high byte; the luma pair product weighs the byte of the lane's pixel
+    // low byte; the luma pair product weighs the byte of the lane's pixel
     // (every order has its lumas at y0 and y0 + 2, of one parity).
     alignas(16) std::uint8_t mb[16], mr[16], wy[16];
     for (int l = 0; l < 8; ++l) {
-      mb[2 * l + 1] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cb);
-      mr[2 * l + 1] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cr);
-      mb[2 * l] = mr[2 * l] = 0x80;
+      mb[2 * l] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cb);
+      mr[2 * l] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cr);
+      mb[2 * l + 1] = mr[2 * l + 1] = 0x80;
       wy[2 * l] = (op.o.y0 & 1) ? 0 : 64;
       wy[2 * l + 1] = (op.o.y0 & 1) ? 64 : 0;
     }
@@ -780,11 +777,11 @@ HWY_INLINE void pairLanes16Scaled(const hn::Vec<D8> (&x)[3], V16 (&e)[3], V16 (&
 // The three channel bytes of a run from pixel i on, in the source's unit
 // order (kUnits) or in the pixels' order.
 template <bool kUnits, class SR>
-HWY_INLINE void loadRun(const SR& s, int i, hn::Vec<D8> (&x)[3]) {
+HWY_INLINE void loadRun(const SR& s, int i, hn::Vec<D8>& a, hn::Vec<D8>& b, hn::Vec<D8>& c) {
   if constexpr (kUnits)
-    s.loadUnits(i, x[0], x[1], x[2]);
+    s.loadUnits(i, a, b, c);
   else
-    s.loadBytes(i, x[0], x[1], x[2]);
+    s.loadBytes(i, a, b, c);
 }
 
 // The lane order of a run from source row SR into destination row DR: where
@@ -838,7 +835,7 @@ template <class F, class SR, class DR>
 HWY_INLINE void pairRun16(const SR& s, const DR& d, int k) {
   using O = RunOrder<SR, DR>;
   hn::Vec<D8> x[3];
-  loadRun<O::kUnits>(s, 2 * k, x);
+  loadRun<O::kUnits>(s, 2 * k, x[0], x[1], x[2]);
   V16 ye, yo, sum[3], u, v;
   rowLanes16<F>(x, ye, yo, sum);
   F::rowChroma(sum[0], sum[1], sum[2], u, v);
@@ -898,8 +895,8 @@ HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const D
   using O = RunOrder<SR, DR>;
   using LumaPack = PairPack<LumaInRange16<F>::value, typename O::Order>;
   hn::Vec<D8> x[2][3];
-  loadRun<O::kUnits>(s0, 2 * k, x[0]);
-  loadRun<O::kUnits>(s1, 2 * k, x[1]);
+  loadRun<O::kUnits>(s0, 2 * k, x[0][0], x[0][1], x[0][2]);
+  loadRun<O::kUnits>(s1, 2 * k, x[1][0], x[1][1], x[1][2]);
   V16 sum[3];
   for (int r = 0; r < 2; ++r) {
     V16 ye, yo, h[3];
@@ -912,15 +909,6 @@ HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const D
   storeChromaRun<O, PairPack<ChromaInRange16<F>::value, typename O::Order>>(d0, k, u, v);
 }
 
-// The whole-block forms in the source's unit order where the destination
-// is three planes, as RunOrder.
-template <class F, class SR, class DR>
-struct BlockOrder {
-  static constexpr bool kPlanes = WholeBlock16<F>::value && Scaled16<F>::value && kUnitPlanes<SR, DR>;
-  static constexpr bool kUnits = kPlanes;
-  using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
-};
-
 template <class Form, class SR, class DR>
 inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR& d1r, int k0, int k1) {
   // Local copies of the rows: the byte stores cannot change their pointers.
@@ -932,13 +920,15 @@ inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR&
   }
   if constexpr (Fwd16<Form>::kHas && !RowForm16<Fwd16<Form>>::value) {
     using F = Fwd16<Form>;
-    using O = BlockOrder<F, SR, DR>;
+    // Whole-block forms into three planes in the source's unit order.
+    constexpr bool kUnits = WholeBlock16<F>::value && Scaled16<F>::value && kUnitPlanes<SR, DR>;
+    using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
     for (; k + kRunPairs <= k1; k += kRunPairs) {
       V16 e0[3], o0[3], e1[3], o1[3], u, v;
       if constexpr (Scaled16<F>::value) {
         hn::Vec<D8> x[2][3];
-        loadRun<O::kUnits>(s0, 2 * k, x[0]);
-        loadRun<O::kUnits>(s1, 2 * k, x[1]);
+        loadRun<kUnits>(s0, 2 * k, x[0][0], x[0][1], x[0][2]);
+        loadRun<kUnits>(s1, 2 * k, x[1][0], x[1][1], x[1][2]);
         pairLanes16Scaled<F::kScale>(x[0], e0, o0);
         pairLanes16Scaled<F::kScale>(x[1], e1, o1);
       } else {
@@ -949,9 +939,15 @@ inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR&
         const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
         V16 y[4];
         F::block(p, y, u, v);
-        using Pack = PairPack<LumaInRange16<F>::value, typename O::Order>;
+        using Pack = PairPack<LumaInRange16<F>::value, Order>;
         d0.storeLuma16(k, y[0], y[1], Pack());
         d1.storeLuma16(k, y[2], y[3], Pack());
+        // The unit-order chroma stored here, then `continue`: GCC schedules
+        // the loop better so than with one chroma store below (measured).
+        if constexpr (kUnits) {
+          d0.storeChroma16Units(k, u, v);
+          continue;
+        }
       } else {
         d0.storeLuma16(k, F::luma(e0[0], e0[1], e0[2]), F::luma(o0[0], o0[1], o0[2]));
         d1.storeLuma16(k, F::luma(e1[0], e1[1], e1[2]), F::luma(o1[0], o1[1], o1[2]));
@@ -959,7 +955,7 @@ inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR&
         for (int c = 0; c < 3; ++c) sum[c] = hn::Add(hn::Add(e0[c], o0[c]), hn::Add(e1[c], o1[c]));
         F::chroma(sum[0], sum[1], sum[2], u, v);
       }
-      storeChromaRun<O, PairPack<>>(d0, k, u, v);
+      d0.storeChroma16(k, u, v);
     }
   }
   for (; k + kRunPairs <= k1; k += kRunPairs) {
@@ -1056,9 +1052,9 @@ inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
     // Pixel-order lanes, every pixel with its pair's chroma.
     constexpr int kHalfPairs = kRunPairs / 2;  // one vector of 16-bit lanes of pixels
     for (; k + kHalfPairs <= k1; k += kHalfPairs) {
-      V16 y64, cb8, cr8, r, g, b;
-      s.loadPixels16(k, y64, cb8, cr8);
-      Lanes16<Form>::pixels(y64, cb8, cr8, r, g, b);
+      V16 y64, cb, cr, r, g, b;
+      s.loadPixels16(k, y64, cb, cr);
+      Lanes16<Form>::pixels(y64, cb, cr, r, g, b);
       storePixels16<kA>(d, 2 * k, r, g, b);
     }
   }

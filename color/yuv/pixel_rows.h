@@ -466,15 +466,14 @@ struct Q9Ycc : SharedChroma16<Q9Ycc<kY, kR, kGr, kGb, kB, kShift>, kShift> {
     t[2] = hn::Add(q9(u, kB), half);
   }
   // The same on lanes in any pixel order with every pixel's own Cb and Cr,
-  // the luma arriving as (Y - 128) 2^6 and the chroma as (c - 128) 2^8:
-  // (Y - 16) 2^7 kY = ((Y - 128) 2^6 + 7168) 2 kY, and the rounding half
-  // added to the luma term once (the lane sums wrap alike).
+  // the luma arriving as Y 2^6: (Y - 16) 2^7 kY = (Y 2^6 - 2^10) 2 kY, and
+  // the rounding half added to the luma term once (the lane sums wrap alike).
   static_assert(2 * kY <= 32767, "the doubled luma factor as a 16-bit constant");
   static constexpr bool kPixelLanes = true;
-  static void pixels(V16 y64, V16 cb8, V16 cr8, V16& r, V16& g, V16& b) {
+  static void pixels(V16 y64, V16 cb, V16 cr, V16& r, V16& g, V16& b) {
     const D16 d;
-    const V16 yh = hn::Add(q9(hn::Add(y64, hn::Set(d, 7168)), 2 * kY), hn::Set(d, static_cast<std::int16_t>(1 << (kShift - 1))));
-    const V16 u = hn::ShiftRight<1>(cb8), v = hn::ShiftRight<1>(cr8);
+    const V16 yh = hn::Add(q9(hn::Sub(y64, hn::Set(d, 1024)), 2 * kY), hn::Set(d, static_cast<std::int16_t>(1 << (kShift - 1))));
+    const V16 u = hn::ShiftLeft<7>(hn::Sub(cb, hn::Set(d, 128))), v = hn::ShiftLeft<7>(hn::Sub(cr, hn::Set(d, 128)));
     r = hn::ShiftRight<kShift>(hn::Add(yh, q9(v, kR)));
     g = hn::ShiftRight<kShift>(hn::Sub(yh, hn::Add(q9(v, kGr), q9(u, kGb))));
     b = hn::ShiftRight<kShift>(hn::Add(yh, q9(u, kB)));
