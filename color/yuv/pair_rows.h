@@ -91,8 +91,6 @@ inline void evenOdd16(hn::Vec<D8> x, V16& e, V16& o) {
   o = hn::BitCast(D16(), hn::ShiftRight<8>(w));
 }
 inline V16 widen16(hn::Vec<D8n> x) { return hn::PromoteTo(D16(), x); }
-// Saturated bytes, one per lane.
-inline hn::Vec<D8n> bytes16(V16 x) { return hn::DemoteTo(D8n(), x); }
 // Inverse forms that take their chroma terms once per pair.
 template <class L, class = void>
 struct SharedTerms16 : std::false_type {};
@@ -125,13 +123,51 @@ inline hn::Vec<D8> pairBytesPacked(V16 e, V16 o) {
     return hn::BitCast(D8(), hn::TableLookupLanes(hn::BitCast(d64, x), hn::SetTableIndices(d64, kIdx)));
   }
 }
+// A run's pairs as four bytes each, from the in-block interleave of two
+// vectors of 16-bit lanes (each lane two bytes of a pair): w0 holds the
+// words of lanes 8b to 8b + 3 of each block b, w1 those of lanes 8b + 4 to
+// 8b + 7, so 64-bit unit 2b + h of w0 (w1) holds the pairs of unit
+// u = 4b + h (4b + 2 + h) of the lanes' 4-byte units. lo and hi: the run's
+// pairs in order. With lanes in the pixels' order unit u is pixels 4u to
+// 4u + 3, and the two vectors' blocks alternate; in the unit order of
+// four-byte pixels (kQuad: unit 4k + l holds pixels 4 (l N + k) on, N
+// blocks a vector) w0 holds the first half of the run, its units 2 pairs
+// each, the pairs of unit i of the half at unit 2 (i mod N) + fl(i / N) of
+// w0, and w1 the second half alike.
+template <bool kQuad>
+inline void pairWords(hn::Vec<D8> w0, hn::Vec<D8> w1, hn::Vec<D8>& lo, hn::Vec<D8>& hi) {
+  const D8 d;
+  const hn::Repartition<std::uint64_t, D8> d64;
+  constexpr int kN = static_cast<int>(HWY_LANES(std::uint8_t)) / 16;
+  if constexpr (kN == 1) {
+    lo = w0, hi = w1;
+  } else if constexpr (kQuad) {
+    constexpr auto at = [](int i) { return static_cast<std::int64_t>(2 * (i % kN) + i / kN); };
+    alignas(64) static constexpr std::int64_t kIdx[8] = {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)};
+    const auto idx = hn::SetTableIndices(d64, kIdx);
+    lo = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d64, w0), idx));
+    hi = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d64, w1), idx));
+  } else {
+    lo = hn::ConcatLowerLower(d, w1, w0);
+    hi = hn::ConcatUpperUpper(d, w1, w0);
+    if constexpr (kN == 4) {
+      alignas(64) static constexpr std::int64_t kBlocks[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+      const auto idx = hn::SetTableIndices(d64, kBlocks);
+      lo = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d64, lo), idx));
+      hi = hn::BitCast(d, hn::TableLookupLanes(hn::BitCast(d64, hi), idx));
+    }
+  }
+}
 // Byte vectors of results already in the pixels' order, and those of a
-// source's 4-byte unit order (SR::loadUnits) put back in it.
+// source's 4-byte unit order (SR::loadUnits) put back in it. kQuadUnits:
+// the lanes are in the unit order of four-byte pixels (quadOrder).
 struct InOrder {
+  static constexpr bool kQuadUnits = false;
   hn::Vec<D8> operator()(hn::Vec<D8> v) const { return v; }
 };
 template <class SR>
 struct UnitOrder {
+  static constexpr bool kQuadUnits = QuadSource<SR>::value;
   hn::Vec<D8> operator()(hn::Vec<D8> v) const { return SR::unitOrder(v); }
 };
 // Even and odd results of a run's pairs as bytes in the order Order:
@@ -156,6 +192,13 @@ template <class R, class = void>
 struct UnitDest : std::false_type {};
 template <class R>
 struct UnitDest<R, std::void_t<decltype(std::declval<const R&>().storeChroma16(0, V16(), V16(), PairPack<>()))>>
+    : std::true_type {};
+// Destinations of packed pairs that take a run's lanes of both lumas and
+// both chroma in an order (storePairs16).
+template <class R, class = void>
+struct PairDest : std::false_type {};
+template <class R>
+struct PairDest<R, std::void_t<decltype(std::declval<const R&>().storePairs16(0, V16(), V16(), V16(), V16(), InOrder()))>>
     : std::true_type {};
 // Forms whose luma (chroma) results on 16-bit lanes always lie within
 // 0..255.
@@ -200,28 +243,24 @@ inline V16 lumaFc2x16(V16 r, V16 g, V16 b) {
   return hn::ShiftRight<7>(hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)),
                                                      hn::Set(du, std::uint16_t{2112}))));
 }
+// The multiply-high pair (kN = 10) and 2x2 block (kN = 11) forms by rows
+// (rowLanes16): the luma lanes arrive as x 2^8 (the byte moved to the high
+// half), the q8 products their unsigned high halves; the pair (block) sums
+// as S 2^(16 - kN), the chroma products their high halves. Every term is
+// monotone with its factor's sign: luma 16..235, chroma 16..240.
 template <int kN>
 struct ChromaFc2x16 {
   static constexpr bool kHas = true;
+  static constexpr int kSumScale = 1 << (16 - kN);
+  static constexpr bool kLumaInRange = true;
+  static constexpr bool kChromaInRange = true;
+  // The same on lanes of the samples and of the plain sums.
   static V16 luma(V16 r, V16 g, V16 b) { return lumaFc2x16(r, g, b); }
   static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
     const V16 bias = hn::Set(D16(), 16448);
     u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(mulHighQ<kN>(sr, -9699), mulHighQ<kN>(sg, -19071)), mulHighQ<kN>(sb, 28770)), bias));
     v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(mulHighQ<kN>(sr, 28770), mulHighQ<kN>(sg, -24117)), mulHighQ<kN>(sb, -4653)), bias));
   }
-};
-template <>
-struct Fwd16<pairs::PairFc2> : ChromaFc2x16<10> {};
-// The 2x2 block form by rows (blockRunRows16): the luma lanes arrive as
-// x 2^8 (the byte moved to the high half), the q8 products their unsigned
-// high halves; the block sums as S 2^5, the chroma products their high
-// halves. Every term is monotone with its factor's sign: luma 16..235,
-// chroma 16..240.
-template <>
-struct Fwd16<pairs::BlockFc2> : ChromaFc2x16<11> {
-  static constexpr int kSumScale = 32;
-  static constexpr bool kLumaInRange = true;
-  static constexpr bool kChromaInRange = true;
   static void lanes(hn::Vec<D8> x, V16& e, V16& o) {
     const auto w = hn::BitCast(D16u(), x);
     e = hn::BitCast(D16(), hn::ShiftLeft<8>(w));
@@ -241,6 +280,10 @@ struct Fwd16<pairs::BlockFc2> : ChromaFc2x16<11> {
     v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(m(sr, 28770), m(sg, -24117)), m(sb, -4653)), bias));
   }
 };
+template <>
+struct Fwd16<pairs::PairFc2> : ChromaFc2x16<10> {};
+template <>
+struct Fwd16<pairs::BlockFc2> : ChromaFc2x16<11> {};
 // Rounded multiply-high: (k (x 2^(15 - n)) + 2^14) >> 15 = (k x + 2^(n-1)) >> n.
 template <int kN>
 inline V16 mulRoundQ(V16 x, std::int16_t k) {
@@ -530,11 +573,6 @@ struct SubPlanesOut {
       hn::StoreU(hn::UpperHalf(D8n(), x), D8n(), v + k);
     }
 #endif
-    void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
-      hn::StoreInterleaved2(y0, y1, D8n(), y + 2 * k);
-      hn::StoreU(a, D8n(), u + k);
-      hn::StoreU(b, D8n(), v + k);
-    }
   };
   Row row(std::int64_t r, std::int64_t c) const {
     return {op.y + r * op.ys, op.cb + c * op.cbs, op.cr + c * op.crs};
@@ -669,10 +707,23 @@ struct PackedPairsOut {
         hn::StoreU(hn::BitCast(D8(), w), D8(), p + 4 * (k + h * kHalf));
       }
     }
-    void storePairs16(int k, hn::Vec<D8n> y0, hn::Vec<D8n> y1, hn::Vec<D8n> a, hn::Vec<D8n> b) const {
-      hn::Vec<D8n> v[4];
-      v[o.y0] = y0, v[o.y1] = y1, v[o.cb] = a, v[o.cr] = b;
-      hn::StoreInterleaved4(v[0], v[1], v[2], v[3], D8n(), p + 4 * k);
+    // 16-bit lanes of kRunPairs pairs in the lane order Order, every result
+    // within 0..255: each pair as two words, byte pairs of its luma and the
+    // chroma next to it (every order keeps y0 in the first word, y1 = y0 + 2
+    // in the second, the chroma at the other parity), interleaved in-block
+    // and put in the pairs' order by pairWords.
+    template <class Order>
+    void storePairs16(int k, V16 y0, V16 y1, V16 a, V16 b, Order) const {
+      const D16 d;
+      const int ly = 8 * o.y0, lc = 8 - ly;
+      const bool cbFirst = o.cb < 2;
+      const V16 w0 = hn::Or(hn::ShiftLeftSame(y0, ly), hn::ShiftLeftSame(cbFirst ? a : b, lc));
+      const V16 w1 = hn::Or(hn::ShiftLeftSame(y1, ly), hn::ShiftLeftSame(cbFirst ? b : a, lc));
+      hn::Vec<D8> lo, hi;
+      pairWords<Order::kQuadUnits>(hn::BitCast(D8(), hn::InterleaveLower(d, w0, w1)),
+                                   hn::BitCast(D8(), hn::InterleaveUpper(d, w0, w1)), lo, hi);
+      hn::StoreU(lo, D8(), p + 4 * k);
+      hn::StoreU(hi, D8(), p + 4 * k + HWY_LANES(std::uint8_t));
     }
   };
   Row row(std::int64_t r, std::int64_t) const { return {base + r * step, o}; }
@@ -702,9 +753,8 @@ struct PairPlan {
   static constexpr Alpha kA = kAlpha;
 };
 
-// ---- 4:4:4 to 4:2:2 ------------------------------------------------------------
+// ---- 4:4:4 to 4:2:2 and 4:2:0: runs on 16-bit lanes -----------------------
 
-// Pairs k0 to k1 of a row by one pair form.
 // Channels of a run of source pixels as even and odd 16-bit lanes.
 template <class SR>
 HWY_INLINE void loadPairs16(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) {
@@ -723,27 +773,90 @@ HWY_INLINE void pairLanes16Scaled(const hn::Vec<D8> (&x)[3], V16 (&e)[3], V16 (&
   const auto wo = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kScale << 8)));
   for (int c = 0; c < 3; ++c) e[c] = pairProducts(x[c], we), o[c] = pairProducts(x[c], wo);
 }
-template <int kScale, class SR>
-HWY_INLINE void loadPairs16Scaled(const SR& s, int i, V16 (&e)[3], V16 (&o)[3]) {
-  hn::Vec<D8> x[3];
-  s.loadBytes(i, x[0], x[1], x[2]);
-  pairLanes16Scaled<kScale>(x, e, o);
+
+// The three channel bytes of a run from pixel i on, in the source's unit
+// order (kUnits) or in the pixels' order.
+template <bool kUnits, class SR>
+HWY_INLINE void loadRun(const SR& s, int i, hn::Vec<D8>& a, hn::Vec<D8>& b, hn::Vec<D8>& c) {
+  if constexpr (kUnits)
+    s.loadUnits(i, a, b, c);
+  else
+    s.loadBytes(i, a, b, c);
 }
 
+// The lane order of a run from source row SR into destination row DR: where
+// both allow, the lanes stay in the source's unit order (each unit's pixels,
+// whole pairs and blocks, together) and the results are put back in order
+// once, as they are stored.
+template <class SR, class DR>
+struct RunOrder {
+  static constexpr bool kPlanes = kUnitPlanes<SR, DR>;
+  static constexpr bool kUnits =
+      (UnitSource<SR>::value && (UnitDest<DR>::value || PairDest<DR>::value)) || kPlanes;
+  using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
+};
+
+// A run's chroma lanes (one per pair or block, in the order of RunOrder
+// O), stored as the destination takes them.
+template <class O, class Pack, class DR>
+HWY_INLINE void storeChromaRun(const DR& d, int k, V16 u, V16 v) {
+  if constexpr (O::kPlanes)
+    d.storeChroma16Units(k, u, v);
+  else if constexpr (UnitDest<DR>::value)
+    d.storeChroma16(k, u, v, Pack());
+  else
+    d.storeChroma16(k, u, v);
+}
+
+// Pair and block forms taken a row at a time: lanes(x, e, o) gives a
+// channel's even and odd luma lanes at the form's scale, rowLuma the luma,
+// rowChroma the chroma of the pair or block sums at kSumScale.
+template <class F, class = void>
+struct RowForm16 : std::false_type {};
+template <class F>
+struct RowForm16<F, std::void_t<decltype(F::kSumScale)>> : std::true_type {};
+
+// One row of a run of a RowForm16 form: the even and odd lumas and each
+// channel's sums of horizontal pairs, one byte pair product at kSumScale.
+template <class F>
+HWY_INLINE void rowLanes16(const hn::Vec<D8> (&x)[3], V16& ye, V16& yo, V16 (&sum)[3]) {
+  static_assert(F::kSumScale <= 64, "pair sums of bytes at kSumScale within 15 bits");
+  const auto wh = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(F::kSumScale * 0x0101)));
+  V16 e[3], o[3];
+  for (int c = 0; c < 3; ++c) F::lanes(x[c], e[c], o[c]), sum[c] = pairProducts(x[c], wh);
+  ye = F::rowLuma(e[0], e[1], e[2]);
+  yo = F::rowLuma(o[0], o[1], o[2]);
+}
+
+// ---- 4:4:4 to 4:2:2 ------------------------------------------------------------
+
+// One run of pairs of a RowForm16 form, in the lane order of RunOrder.
+template <class F, class SR, class DR>
+HWY_INLINE void pairRun16(const SR& s, const DR& d, int k) {
+  using O = RunOrder<SR, DR>;
+  hn::Vec<D8> x[3];
+  loadRun<O::kUnits>(s, 2 * k, x[0], x[1], x[2]);
+  V16 ye, yo, sum[3], u, v;
+  rowLanes16<F>(x, ye, yo, sum);
+  F::rowChroma(sum[0], sum[1], sum[2], u, v);
+  if constexpr (PairDest<DR>::value) {
+    static_assert(LumaInRange16<F>::value && ChromaInRange16<F>::value, "packed pairs take the lanes' low bytes");
+    d.storePairs16(k, ye, yo, u, v, typename O::Order());
+  } else {
+    d.storeLuma16(k, ye, yo, PairPack<LumaInRange16<F>::value, typename O::Order>());
+    storeChromaRun<O, PairPack<ChromaInRange16<F>::value, typename O::Order>>(d, k, u, v);
+  }
+}
+
+// Pairs k0 to k1 of a row by one pair form.
 template <class Form, class SR, class DR>
 inline void pairsForward(const SR& sr, const DR& dr, int k0, int k1) {
   // Local copies of the rows: the byte stores cannot change their pointers.
   const SR s = sr;
   const DR d = dr;
   int k = k0;
-  if constexpr (Fwd16<Form>::kHas) {
-    using F = Fwd16<Form>;
-    for (; k + kRunPairs <= k1; k += kRunPairs) {
-      V16 e[3], o[3], u, v;
-      loadPairs16(s, 2 * k, e, o);
-      F::chroma(hn::Add(e[0], o[0]), hn::Add(e[1], o[1]), hn::Add(e[2], o[2]), u, v);
-      d.storePairs16(k, bytes16(F::luma(e[0], e[1], e[2])), bytes16(F::luma(o[0], o[1], o[2])), bytes16(u), bytes16(v));
-    }
+  if constexpr (RowForm16<Fwd16<Form>>::value) {
+    for (; k + kRunPairs <= k1; k += kRunPairs) pairRun16<Fwd16<Form>>(s, d, k);
   }
   for (; k + kRunPairs <= k1; k += kRunPairs) {
     const PairRun r = loadPairs(s, 2 * k);
@@ -775,82 +888,49 @@ inline void rowForward422(const SR& s, const DR& d, int w) {
 
 // ---- 4:4:4 to 4:2:0 (row pairs) ------------------------------------------------
 
-// Block forms taken a row at a time: lanes(x, e, o) gives a channel's even
-// and odd luma lanes at the form's scale, rowLuma the luma, rowChroma the
-// chroma of the block sums at kSumScale.
-template <class F, class = void>
-struct RowBlocks16 : std::false_type {};
-template <class F>
-struct RowBlocks16<F, std::void_t<decltype(F::kSumScale)>> : std::true_type {};
-
-// One run of blocks of a RowBlocks16 form: a row's sums of horizontal pairs
-// are one byte pair product per channel at kSumScale, the two rows' sums
-// added. Both rows are loaded before anything is stored. Where source and
-// destination allow, the lanes stay in the source's unit order, each unit's
-// pixels (whole blocks) together, and the luma and chroma bytes are put back
-// in order once.
+// One run of blocks of a RowForm16 form: each row's lumas and pair sums,
+// the two rows' sums added. Both rows are loaded before anything is stored.
 template <class F, class SR, class DR>
 HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
-  constexpr bool kPlanes = kUnitPlanes<SR, DR>;
-  constexpr bool kUnits = (UnitSource<SR>::value && UnitDest<DR>::value) || kPlanes;
-  using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
-  using LumaPack = PairPack<LumaInRange16<F>::value, Order>;
-  using ChromaPack = PairPack<ChromaInRange16<F>::value, Order>;
-  static_assert(F::kSumScale <= 64, "pair sums of bytes at kSumScale within 15 bits");
+  using O = RunOrder<SR, DR>;
+  using LumaPack = PairPack<LumaInRange16<F>::value, typename O::Order>;
   hn::Vec<D8> x[2][3];
-  if constexpr (kUnits) {
-    s0.loadUnits(2 * k, x[0][0], x[0][1], x[0][2]);
-    s1.loadUnits(2 * k, x[1][0], x[1][1], x[1][2]);
-  } else {
-    s0.loadBytes(2 * k, x[0][0], x[0][1], x[0][2]);
-    s1.loadBytes(2 * k, x[1][0], x[1][1], x[1][2]);
-  }
-  const auto wh = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(F::kSumScale * 0x0101)));
+  loadRun<O::kUnits>(s0, 2 * k, x[0][0], x[0][1], x[0][2]);
+  loadRun<O::kUnits>(s1, 2 * k, x[1][0], x[1][1], x[1][2]);
   V16 sum[3];
   for (int r = 0; r < 2; ++r) {
-    V16 e[3], o[3];
-    for (int c = 0; c < 3; ++c) F::lanes(x[r][c], e[c], o[c]);
-    const V16 ye = F::rowLuma(e[0], e[1], e[2]), yo = F::rowLuma(o[0], o[1], o[2]);
+    V16 ye, yo, h[3];
+    rowLanes16<F>(x[r], ye, yo, h);
     (r ? d1 : d0).storeLuma16(k, ye, yo, LumaPack());
-    for (int c = 0; c < 3; ++c) {
-      const V16 h = pairProducts(x[r][c], wh);
-      sum[c] = r ? hn::Add(sum[c], h) : h;
-    }
+    for (int c = 0; c < 3; ++c) sum[c] = r ? hn::Add(sum[c], h[c]) : h[c];
   }
   V16 u, v;
   F::rowChroma(sum[0], sum[1], sum[2], u, v);
-  if constexpr (kPlanes)
-    d0.storeChroma16Units(k, u, v);
-  else if constexpr (UnitDest<DR>::value)
-    d0.storeChroma16(k, u, v, ChromaPack());
-  else
-    d0.storeChroma16(k, u, v);
+  storeChromaRun<O, PairPack<ChromaInRange16<F>::value, typename O::Order>>(d0, k, u, v);
 }
 
 template <class Form, class SR, class DR>
 inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR& d1r, int k0, int k1) {
-  int k = k0;
-  if constexpr (RowBlocks16<Fwd16<Form>>::value) {
-    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunRows16<Fwd16<Form>>(s0r, s1r, d0r, d1r, k);
-  }
-  // Local copies of the rows for the other forms: the byte stores cannot
-  // change their pointers.
+  // Local copies of the rows: the byte stores cannot change their pointers.
   const SR s0 = s0r, s1 = s1r;
   const DR d0 = d0r, d1 = d1r;
-  if constexpr (Fwd16<Form>::kHas) {
+  int k = k0;
+  if constexpr (RowForm16<Fwd16<Form>>::value) {
+    for (; k + kRunPairs <= k1; k += kRunPairs) blockRunRows16<Fwd16<Form>>(s0, s1, d0, d1, k);
+  }
+  if constexpr (Fwd16<Form>::kHas && !RowForm16<Fwd16<Form>>::value) {
     using F = Fwd16<Form>;
+    // Whole-block forms into three planes in the source's unit order.
+    constexpr bool kUnits = WholeBlock16<F>::value && Scaled16<F>::value && kUnitPlanes<SR, DR>;
+    using Order = std::conditional_t<kUnits, UnitOrder<SR>, InOrder>;
     for (; k + kRunPairs <= k1; k += kRunPairs) {
       V16 e0[3], o0[3], e1[3], o1[3], u, v;
-      constexpr bool kUnits = WholeBlock16<F>::value && Scaled16<F>::value && kUnitPlanes<SR, DR>;
-      if constexpr (kUnits) {
+      if constexpr (Scaled16<F>::value) {
         hn::Vec<D8> x[2][3];
-        s0.loadUnits(2 * k, x[0][0], x[0][1], x[0][2]);
-        s1.loadUnits(2 * k, x[1][0], x[1][1], x[1][2]);
+        loadRun<kUnits>(s0, 2 * k, x[0][0], x[0][1], x[0][2]);
+        loadRun<kUnits>(s1, 2 * k, x[1][0], x[1][1], x[1][2]);
         pairLanes16Scaled<F::kScale>(x[0], e0, o0);
         pairLanes16Scaled<F::kScale>(x[1], e1, o1);
-      } else if constexpr (Scaled16<F>::value) {
-        loadPairs16Scaled<F::kScale>(s0, 2 * k, e0, o0);
-        loadPairs16Scaled<F::kScale>(s1, 2 * k, e1, o1);
       } else {
         loadPairs16(s0, 2 * k, e0, o0);
         loadPairs16(s1, 2 * k, e1, o1);
@@ -859,15 +939,15 @@ inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR&
         const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
         V16 y[4];
         F::block(p, y, u, v);
+        using Pack = PairPack<LumaInRange16<F>::value, Order>;
+        d0.storeLuma16(k, y[0], y[1], Pack());
+        d1.storeLuma16(k, y[2], y[3], Pack());
+        // The unit-order chroma stored here, then `continue`: GCC schedules
+        // the loop better so than with one chroma store below (measured).
         if constexpr (kUnits) {
-          using Pack = PairPack<LumaInRange16<F>::value, UnitOrder<SR>>;
-          d0.storeLuma16(k, y[0], y[1], Pack());
-          d1.storeLuma16(k, y[2], y[3], Pack());
           d0.storeChroma16Units(k, u, v);
           continue;
         }
-        d0.storeLuma16(k, y[0], y[1], PairPack<LumaInRange16<F>::value>());
-        d1.storeLuma16(k, y[2], y[3], PairPack<LumaInRange16<F>::value>());
       } else {
         d0.storeLuma16(k, F::luma(e0[0], e0[1], e0[2]), F::luma(o0[0], o0[1], o0[2]));
         d1.storeLuma16(k, F::luma(e1[0], e1[1], e1[2]), F::luma(o1[0], o1[1], o1[2]));
