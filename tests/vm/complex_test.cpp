@@ -603,6 +603,102 @@ TEST(VmComplex, OverflowStatusAndExemptions) {
   EXPECT_EQ(ovksTanh_64fc_A53(&t, &r, 1), StatusOk);
 }
 
+// ---- single-precision sine, cosine, sinh, cosh: parts next to rounding points ----
+
+// Elements whose extended product lies within a few units of a double's last
+// place of a float or of the midpoint of two floats (among them products of
+// small parts next to 1 or to a part), so that the rounding to double decides
+// the float; their bits under the four rounding modes (to nearest, down, up,
+// toward zero), pinned. They sit among ordinary elements and an overflowing
+// one, in a whole vector and in a short last one.
+struct HardPart {
+  float re, im;
+  std::uint32_t want[4][2];
+};
+
+struct HardSet {
+  const char* name;
+  Unary<Complex32f> fn;
+  Complex32f overflowing;
+  HardPart parts[4];
+};
+
+const HardSet kHard[] = {
+    {"Sin", ovksSin_32fc_A24, {1.0f, 100.0f},
+     {{-0x1.5c0d4p-2f, -0x1.ab82d8p-1f,
+       {{0xBEE9BC90u, 0xBF61C61Au}, {0xBEE9BC91u, 0xBF61C61Bu}, {0xBEE9BC90u, 0xBF61C61Au}, {0xBEE9BC90u, 0xBF61C61Au}}},
+      {0x1.2083ap-1f, -0x1.4a1084p+1f,
+       {{0x40629095u, 0xC0B13C87u}, {0x40629094u, 0xC0B13C88u}, {0x40629095u, 0xC0B13C87u}, {0x40629094u, 0xC0B13C87u}}},
+      {0x1.68dc5ap-25f, 0x1.67a898p-26f,
+       {{0x33346E2Du, 0x32B3D44Cu}, {0x33346E2Du, 0x32B3D44Bu}, {0x33346E2Du, 0x32B3D44Cu}, {0x33346E2Du, 0x32B3D44Bu}}},
+      {-0x1.8c5cacp-24f, 0x1.bfd72cp-25f,
+       {{0xB3C62E56u, 0x335FEB96u}, {0xB3C62E56u, 0x335FEB95u}, {0xB3C62E56u, 0x335FEB96u}, {0xB3C62E56u, 0x335FEB95u}}}}},
+    {"Cos", ovksCos_32fc_A24, {1.0f, 100.0f},
+     {{0x1.54caa8p+0f, 0x1.c476p-6f,
+       {{0x3E7314D8u, 0xBCDBCBFBu}, {0x3E7314D7u, 0xBCDBCBFBu}, {0x3E7314D8u, 0xBCDBCBFAu}, {0x3E7314D7u, 0xBCDBCBFAu}}},
+      {0x1.f246p-3f, -0x1.bcb8d8p+1f,
+       {{0x417ADC5Fu, 0x40789774u}, {0x417ADC5Fu, 0x40789774u}, {0x417ADC60u, 0x40789775u}, {0x417ADC5Fu, 0x40789774u}}},
+      {-0x1.7a98dap-27f, 0x1.155c7ap-28f,
+       {{0x3F800000u, 0x244D1814u}, {0x3F800000u, 0x244D1813u}, {0x3F800000u, 0x244D1814u}, {0x3F800000u, 0x244D1813u}}},
+      {0x1.c2d152p-27f, -0x1.4d2a42p-27f,
+       {{0x3F800000u, 0x2512AD2Du}, {0x3F800000u, 0x2512AD2Cu}, {0x3F800000u, 0x2512AD2Du}, {0x3F800000u, 0x2512AD2Cu}}}}},
+    {"Sinh", ovksSinh_32fc_A24, {100.0f, 1.0f},
+     {{0x1.ac90b8p+1f, -0x1.10632ep+1f,
+       {{0xC0F06F12u, 0xC141695Bu}, {0xC0F06F13u, 0xC141695Cu}, {0xC0F06F12u, 0xC141695Bu}, {0xC0F06F12u, 0xC141695Bu}}},
+      {0x1.4707e4p+1f, 0x1.f67f8cp+1f,
+       {{0xC090E8DBu, 0xC0924FB9u}, {0xC090E8DCu, 0xC0924FBAu}, {0xC090E8DBu, 0xC0924FB9u}, {0xC090E8DBu, 0xC0924FB9u}}},
+      {-0x1.588be6p-26f, -0x1.cf1a5cp-27f,
+       {{0xB2AC45F3u, 0xB2678D2Eu}, {0xB2AC45F3u, 0xB2678D2Fu}, {0xB2AC45F3u, 0xB2678D2Eu}, {0xB2AC45F3u, 0xB2678D2Eu}}},
+      {-0x1.a7ef54p-27f, -0x1.9cdc96p-26f,
+       {{0xB253F7AAu, 0xB2CE6E4Bu}, {0xB253F7AAu, 0xB2CE6E4Bu}, {0xB253F7A9u, 0xB2CE6E4Bu}, {0xB253F7A9u, 0xB2CE6E4Bu}}}}},
+    {"Cosh", ovksCosh_32fc_A24, {100.0f, 1.0f},
+     {{-0x1.a85f3ep+1f, -0x1.2426cp-3f,
+       {{0x415A51A3u, 0x3FFA312Bu}, {0x415A51A3u, 0x3FFA312Au}, {0x415A51A4u, 0x3FFA312Bu}, {0x415A51A3u, 0x3FFA312Au}}},
+      {0x1.405ebcp+1f, -0x1.4732a6p+5f,
+       {{0xC0C4737Bu, 0x3EB7469Au}, {0xC0C4737Bu, 0x3EB74699u}, {0xC0C4737Au, 0x3EB7469Au}, {0xC0C4737Au, 0x3EB74699u}}},
+      {0x1.9d9626p-28f, 0x1.a0be5cp-27f,
+       {{0x3F800000u, 0x24A851E2u}, {0x3F800000u, 0x24A851E1u}, {0x3F800000u, 0x24A851E2u}, {0x3F800000u, 0x24A851E1u}}},
+      {0x1.9e0bp-28f, 0x1.6f433ap-27f,
+       {{0x3F800000u, 0x24947FA0u}, {0x3F800000u, 0x24947F9Fu}, {0x3F800000u, 0x24947FA0u}, {0x3F800000u, 0x24947F9Fu}}}}},
+};
+
+TEST(VmComplex, PartsNextToRoundingPointsKeepTheirBits) {
+  ovktest::FpEnvGuard env;
+  const std::uint32_t modes[4] = {0x1F80u, 0x3F80u, 0x5F80u, 0x7F80u};
+  for (const HardSet& h : kHard) {
+    // 19 elements: hard parts at 1, 4, 6 and 17, the overflowing element at
+    // 9, ordinary elements elsewhere; then the last 3 alone.
+    std::vector<Complex32f> z(19, Complex32f{0.75f, -1.25f});
+    const int at[4] = {1, 4, 6, 17};
+    for (int k = 0; k < 4; ++k) z[at[k]] = Complex32f{h.parts[k].re, h.parts[k].im};
+    z[9] = h.overflowing;
+    for (int m = 0; m < 4; ++m) {
+      for (int first : {0, 16}) {
+        const int n = static_cast<int>(z.size()) - first;
+        std::vector<Complex32f> out(n);
+        ovktest::setMxcsr(modes[m]);
+        const StatusCode st = h.fn(z.data() + first, out.data(), n);
+        ovktest::setMxcsr(0x1F80u);
+        // (Rounding down or toward zero, a positive part that overflows
+        // becomes the largest float: no status.)
+        if (m == 0) {
+          EXPECT_EQ(st, first == 0 ? StatusOverflowMet : StatusOk) << h.name;
+        }
+        for (int k = 0; k < 4; ++k) {
+          if (at[k] < first) continue;
+          const Complex32f r = out[at[k] - first];
+          EXPECT_EQ(bitsOf(r.re), h.parts[k].want[m][0]) << h.name << " element " << k << " mode " << m;
+          EXPECT_EQ(bitsOf(r.im), h.parts[k].want[m][1]) << h.name << " element " << k << " mode " << m;
+        }
+        if (first == 0 && m == 0) {
+          EXPECT_TRUE(std::isinf(out[9].re) || std::isinf(out[9].im)) << h.name;
+        }
+        EXPECT_EQ(bitsOf(out[0].re), bitsOf(out[2].re)) << h.name << " ordinary elements alike";
+      }
+    }
+  }
+}
+
 // ---- floating-point state --------------------------------------------------------
 
 TEST(VmComplex, CallerStateComesBack) {

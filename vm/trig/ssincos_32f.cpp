@@ -107,18 +107,19 @@ HWY_INLINE VD hugeDouble(DD dd, VD a, hn::Vec<hn::RebindToUnsigned<DD>>& n) {
 template <Prec kPrec>
 struct SinCos32 : KernelTraits<float, 1, 2> {
   static constexpr Special kSpecial = Special::WithStatus;
-  static constexpr int kUnroll = kPrec == Prec::Double ? 2 : 4;  // blocks of 16 and 32 elements
+  static constexpr int kUnroll = kPrec == Prec::Double ? 1 : 4;  // blocks of 8 and 32 elements
 
   // Quadrant swap and signs on the float results.
   template <class D, class V = hn::Vec<D>, class VU = hn::Vec<hn::RebindToUnsigned<D>>>
   static HWY_INLINE V rebuild(D d, V x, VU n, V s, V c, V& cosOut) {
     const hn::RebindToUnsigned<D> du;
-    const auto odd = hn::RebindMask(d, hn::Ne(hn::And(n, hn::Set(du, 1u)), hn::Zero(du)));
+    // The parity of n in the sign bit selects the swap and flips the cosine.
+    const VU odd = hn::ShiftLeft<31>(n);
     const VU half = hn::ShiftLeft<30>(hn::And(n, hn::Set(du, 2u)));
-    const VU sp = hn::BitCast(du, hn::IfThenElse(odd, c, s));
-    const VU cp = hn::BitCast(du, hn::IfThenElse(odd, s, c));
+    const VU sp = hn::BitCast(du, hn::IfNegativeThenElse(hn::BitCast(d, odd), c, s));
+    const VU cp = hn::BitCast(du, hn::IfNegativeThenElse(hn::BitCast(d, odd), s, c));
     const VU sx = hn::And(hn::BitCast(du, x), hn::Set(du, K::kSignMask));
-    cosOut = hn::BitCast(d, hn::Xor(cp, hn::Xor(hn::ShiftLeft<31>(n), half)));
+    cosOut = hn::BitCast(d, hn::Xor(cp, hn::Xor(odd, half)));
     return hn::BitCast(d, hn::Xor(sp, hn::Xor(sx, half)));
   }
 
@@ -149,7 +150,10 @@ struct SinCos32 : KernelTraits<float, 1, 2> {
     const hn::Repartition<double, D> dd;
     using VU = hn::Vec<decltype(du)>;
     const V a = hn::And(x, bitsConst(d, K::kAbsMask));
-    const auto hugeLane = hn::Not(hn::Lt(a, bitsConst(d, K::kHugeBound)));
+    // 2^19 and above, NaN included: one integer compare on the magnitude bits.
+    const hn::RebindToSigned<D> di;
+    const auto hugeLane = hn::RebindMask(
+        d, hn::Gt(hn::BitCast(di, a), hn::Set(di, static_cast<std::int32_t>(K::kHugeBound - 1))));
     const bool anyHuge = !hn::AllFalse(d, hugeLane);
     if (HWY_UNLIKELY(anyHuge)) special = hn::Not(hn::Le(a, bitsConst(d, K::kMaxFloat)));
     const auto aLo = hn::PromoteTo(dd, hn::LowerHalf(dh, a));
@@ -163,7 +167,8 @@ struct SinCos32 : KernelTraits<float, 1, 2> {
       halfDouble(dd, aHi, anyHuge, sHi, cHi, nHi);
       s = hn::Combine(d, hn::DemoteTo(dh, sHi), hn::DemoteTo(dh, sLo));
       c = hn::Combine(d, hn::DemoteTo(dh, cHi), hn::DemoteTo(dh, cLo));
-      n = hn::Combine(du, hn::TruncateTo(duh, nHi), hn::TruncateTo(duh, nLo));
+      // The low words of n's 64-bit lanes, in lane order.
+      n = hn::ConcatEven(du, hn::BitCast(du, nHi), hn::BitCast(du, nLo));
     } else {
       const V shifter = bitsConst(d, K::kShifterF);
       const V t = hn::MulAdd(a, bitsConst(d, K::kTwoOverPiF), shifter);
