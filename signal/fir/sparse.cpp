@@ -57,37 +57,82 @@ int64_t stateBytes(int64_t n, int64_t order) {
          roundUp(2 * int64_t(sizeof(T)) * order, Tr::kAlign) + int64_t(sizeof(T)) * Tr::kBcast * n;
 }
 
-// K vectors of outputs from element i, each as kernel below defines it,
-// their K chains interleaved.
-template <int K, class D>
-HWY_INLINE void chains(D d, const float* bcast, const int32_t* off, const float* src, float* dst, int32_t n,
-                       int64_t i) {
-  const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
-  hn::Vec<D> a[K];
-  for (int u = 0; u < K; ++u) a[u] = hn::Zero(d);
-  for (int32_t k = 0; k < n; ++k) {
-    const auto t = hn::Set(d, bcast[4 * k]);
-    const float* s = src + off[k] + i;
-    for (int u = 0; u < K; ++u) a[u] = hn::MulAdd(t, hn::LoadU(d, s + u * lanes), a[u]);
-  }
-  for (int u = 0; u < K; ++u) hn::StoreU(a[u], d, dst + i + u * lanes);
+// acc + t x fused, with the x86 rule for several NaN operands fixed: the
+// result is the first NaN among acc, t, x (vector) or acc, x, t (scalar),
+// the operand orders of the chains this filter has always used. Written as
+// one instruction each so that the compiler cannot commute the product.
+template <class V>
+HWY_INLINE V fmaChain(V acc, V t, V x) {
+  asm("vfmadd231ps %2, %1, %0" : "+v"(acc.raw) : "v"(t.raw), "vm"(x.raw));
+  return acc;
+}
+HWY_INLINE float fmaChain(float acc, float t, float x) {
+  asm("vfmadd231ss %2, %1, %0" : "+v"(acc) : "v"(x), "vm"(t));
+  return acc;
 }
 
-// out[i] = chain over k of fma(t_k, src[off_k + i], acc) from acc = 0. The
-// taps are the first element of each broadcast group. Each chain is serial,
-// so twelve of them run side by side where the block allows (fewer leave
-// the multiply-add units waiting on its latency), then four, then one.
-void kernel(const float* bcast, const int32_t* off, const float* src, float* dst, int32_t n, int64_t count) {
+// One pass of up to eight taps over outputs [0, count): out[i] continues the
+// chain of the taps before the group (kFirst: from 0, otherwise from the
+// partial sum the previous pass left in dst[i]) with fma(t_k, src[off_k + i],
+// acc) for the group's taps in order. The group's taps stay in registers and
+// each vector of outputs takes all of them before the next starts, so the
+// loads of one output vector come from G streams side by side; a stored and
+// reloaded partial sum is the same float, so the chain is unchanged.
+template <int G, bool kFirst>
+void tapGroup(const float* bcast, const int32_t* off, const float* src, float* dst, int64_t count) {
   const hn::ScalableTag<float> d;
   const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
+  hn::Vec<decltype(d)> t[G];
+  const float* s[G];
+  for (int g = 0; g < G; ++g) {
+    t[g] = hn::Set(d, bcast[4 * g]);
+    s[g] = src + off[g];
+  }
   int64_t i = 0;
-  for (; i + 12 * lanes <= count; i += 12 * lanes) chains<12>(d, bcast, off, src, dst, n, i);
-  for (; i + 4 * lanes <= count; i += 4 * lanes) chains<4>(d, bcast, off, src, dst, n, i);
-  for (; i + lanes <= count; i += lanes) chains<1>(d, bcast, off, src, dst, n, i);
+  for (; i + 2 * lanes <= count; i += 2 * lanes) {
+    auto a0 = kFirst ? hn::Zero(d) : hn::LoadU(d, dst + i);
+    auto a1 = kFirst ? hn::Zero(d) : hn::LoadU(d, dst + i + lanes);
+    for (int g = 0; g < G; ++g) {
+      a0 = fmaChain(a0, t[g], hn::LoadU(d, s[g] + i));
+      a1 = fmaChain(a1, t[g], hn::LoadU(d, s[g] + i + lanes));
+    }
+    hn::StoreU(a0, d, dst + i);
+    hn::StoreU(a1, d, dst + i + lanes);
+  }
+  for (; i + lanes <= count; i += lanes) {
+    auto a = kFirst ? hn::Zero(d) : hn::LoadU(d, dst + i);
+    for (int g = 0; g < G; ++g) a = fmaChain(a, t[g], hn::LoadU(d, s[g] + i));
+    hn::StoreU(a, d, dst + i);
+  }
   for (; i < count; ++i) {
-    float a = 0.0f;
-    for (int32_t k = 0; k < n; ++k) a = __builtin_fmaf(bcast[4 * k], src[off[k] + i], a);
+    float a = kFirst ? 0.0f : dst[i];
+    for (int g = 0; g < G; ++g) a = fmaChain(a, bcast[4 * g], s[g][i]);
     dst[i] = a;
+  }
+}
+
+using TapGroupFn = void (*)(const float*, const int32_t*, const float*, float*, int64_t);
+template <bool kFirst>
+constexpr TapGroupFn kTapGroups[8] = {tapGroup<1, kFirst>, tapGroup<2, kFirst>, tapGroup<3, kFirst>,
+                                      tapGroup<4, kFirst>, tapGroup<5, kFirst>, tapGroup<6, kFirst>,
+                                      tapGroup<7, kFirst>, tapGroup<8, kFirst>};
+
+// out[i] = chain over k of fma(t_k, src[off_k + i], acc) from acc = 0, the
+// taps being the first element of each broadcast group. The taps go in
+// groups of eight (the last group the rest); with more than one group the
+// outputs go in blocks that stay in the first-level cache between passes.
+void kernel(const float* bcast, const int32_t* off, const float* src, float* dst, int32_t n, int64_t count) {
+  if (n <= 8) {
+    kTapGroups<true>[n - 1](bcast, off, src, dst, count);
+    return;
+  }
+  constexpr int64_t kBlock = 2048;
+  for (int64_t b = 0; b < count; b += kBlock) {
+    const int64_t c = count - b < kBlock ? count - b : kBlock;
+    for (int32_t k = 0; k < n; k += 8) {
+      const int32_t g = n - k < 8 ? n - k : 8;
+      (k == 0 ? kTapGroups<true> : kTapGroups<false>)[g - 1](bcast + 4 * k, off + k, src + b, dst + b, c);
+    }
   }
 }
 
