@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <immintrin.h>
+
 #include <hwy/highway.h>
 
 #include "ovks.h"
@@ -137,10 +139,87 @@ void kernel(const float* bcast, const int32_t* off, const float* src, float* dst
 }
 
 // Complex taps: per tap re = fma(tr, xr, re) - ti xi and im = fma(ti, xr, im)
-// + tr xi, the products rounded, each difference or sum rounded once.
-inline void complexStep(float tr, float ti, float xr, float xi, float& re, float& im) {
-  re = __builtin_fmaf(tr, xr, re) - ti * xi;
-  im = __builtin_fmaf(ti, xr, im) + tr * xi;
+// + tr xi, the products rounded, each difference or sum rounded once. Of two
+// NaN operands the result keeps the one these operand orders put first;
+// the orders are the filter's own, pinned by writing each operation as one
+// instruction (see fmaChain).
+// mulFirst, subFirst, addFirst: a b, a - b, a + b with a the first source.
+#define OVK_SPARSE_FIRST(op)                                                \
+  template <class V>                                                        \
+  HWY_INLINE V op##First(V a, V b) {                                        \
+    V r;                                                                    \
+    asm("v" #op "ps %2, %1, %0" : "=v"(r.raw) : "v"(a.raw), "vm"(b.raw)); \
+    return r;                                                               \
+  }
+OVK_SPARSE_FIRST(mul)
+OVK_SPARSE_FIRST(sub)
+OVK_SPARSE_FIRST(add)
+#undef OVK_SPARSE_FIRST
+
+// Real and imaginary parts of the complex values in a then b, within each
+// 128-bit block: block j of the results holds the parts of a's complex
+// values 2j, 2j+1 and then b's. Every tap's samples land in the same lanes,
+// so the sums need no lane crossing until the stores undo it.
+template <class V>
+HWY_INLINE void partsInBlocks(V a, V b, V& re, V& im) {
+#if HWY_TARGET <= HWY_AVX3
+  re.raw = _mm512_shuffle_ps(a.raw, b.raw, 0x88);
+  im.raw = _mm512_shuffle_ps(a.raw, b.raw, 0xdd);
+#else
+  re.raw = _mm256_shuffle_ps(a.raw, b.raw, 0x88);
+  im.raw = _mm256_shuffle_ps(a.raw, b.raw, 0xdd);
+#endif
+}
+
+// Lanes(d) complex outputs from element i, K vector pairs side by side so
+// that the serial steps of one output overlap with the others'.
+template <int K, class D>
+HWY_INLINE void complexChains(D d, const Complex32f* bcast, const int32_t* off, const Complex32f* src,
+                              Complex32f* dst, int32_t n, int64_t i) {
+  const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
+  hn::Vec<D> re[K], im[K];
+  for (int u = 0; u < K; ++u) re[u] = im[u] = hn::Zero(d);
+  for (int32_t k = 0; k < n; ++k) {
+    const auto tr = hn::Set(d, bcast[8 * k].re), ti = hn::Set(d, bcast[8 * k].im);
+    const float* s = reinterpret_cast<const float*>(src + off[k] + i);
+    for (int u = 0; u < K; ++u) {
+      hn::Vec<D> xr, xi;
+      partsInBlocks(hn::LoadU(d, s + 2 * u * lanes), hn::LoadU(d, s + (2 * u + 1) * lanes), xr, xi);
+#if HWY_TARGET <= HWY_AVX3
+      // at 512 bits the products have always taken the sample first
+      const auto pi = mulFirst(xi, ti), pr = mulFirst(xi, tr);
+#else
+      const auto pi = mulFirst(ti, xi), pr = mulFirst(tr, xi);
+#endif
+      re[u] = subFirst(fmaChain(re[u], tr, xr), pi);
+      im[u] = addFirst(pr, fmaChain(im[u], ti, xr));
+    }
+  }
+  for (int u = 0; u < K; ++u) {
+    float* o = reinterpret_cast<float*>(dst + i + u * lanes);
+    hn::StoreU(hn::InterleaveLower(d, re[u], im[u]), d, o);
+    hn::StoreU(hn::InterleaveUpper(d, re[u], im[u]), d, o + lanes);
+  }
+}
+
+// One tap on a single output held as (re, im) in the low half of a register:
+// the fused step takes acc, sample, tap in that order and the cross products
+// are added and subtracted in one instruction, the form the single outputs
+// have always had.
+HWY_INLINE __m128 complexStep(__m128 acc, __m128 tap, __m128 x) {
+  const __m128 xr = _mm_moveldup_ps(x), xi = _mm_movehdup_ps(x);
+  asm("vfmadd231ps %2, %1, %0" : "+x"(acc) : "x"(xr), "xm"(tap));
+  const __m128 swapped = _mm_shuffle_ps(tap, tap, 0xe1);
+  __m128 p;
+  asm("vmulps %2, %1, %0" : "=x"(p) : "x"(swapped), "xm"(xi));
+  asm("vaddsubps %2, %1, %0" : "=x"(acc) : "x"(acc), "xm"(p));
+  return acc;
+}
+
+inline __m128 loadPair(const Complex32f* p) {
+  double v;
+  std::memcpy(&v, p, 8);
+  return _mm_castpd_ps(_mm_set_sd(v));
 }
 
 void kernel(const Complex32f* bcast, const int32_t* off, const Complex32f* src, Complex32f* dst, int32_t n,
@@ -148,24 +227,13 @@ void kernel(const Complex32f* bcast, const int32_t* off, const Complex32f* src, 
   const hn::ScalableTag<float> d;
   const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
   int64_t i = 0;
-  for (; i + lanes <= count; i += lanes) {
-    auto re = hn::Zero(d), im = hn::Zero(d);
-    for (int32_t k = 0; k < n; ++k) {
-      const auto tr = hn::Set(d, bcast[8 * k].re), ti = hn::Set(d, bcast[8 * k].im);
-      hn::Vec<decltype(d)> xr, xi;
-      hn::LoadInterleaved2(d, reinterpret_cast<const float*>(src + off[k] + i), xr, xi);
-      re = hn::Sub(hn::MulAdd(tr, xr, re), hn::Mul(ti, xi));
-      im = hn::Add(hn::MulAdd(ti, xr, im), hn::Mul(tr, xi));
-    }
-    hn::StoreInterleaved2(re, im, d, reinterpret_cast<float*>(dst + i));
-  }
+  for (; i + 2 * lanes <= count; i += 2 * lanes) complexChains<2>(d, bcast, off, src, dst, n, i);
+  for (; i + lanes <= count; i += lanes) complexChains<1>(d, bcast, off, src, dst, n, i);
   for (; i < count; ++i) {
-    float re = 0.0f, im = 0.0f;
-    for (int32_t k = 0; k < n; ++k) {
-      const Complex32f x = src[off[k] + i];
-      complexStep(bcast[8 * k].re, bcast[8 * k].im, x.re, x.im, re, im);
-    }
-    dst[i] = {re, im};
+    __m128 acc = _mm_setzero_ps();
+    for (int32_t k = 0; k < n; ++k) acc = complexStep(acc, loadPair(bcast + 8 * k), loadPair(src + off[k] + i));
+    const double v = _mm_cvtsd_f64(_mm_castps_pd(acc));
+    std::memcpy(dst + i, &v, 8);
   }
 }
 
