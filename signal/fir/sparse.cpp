@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <immintrin.h>
+
 #include <hwy/highway.h>
 
 #include "ovks.h"
@@ -57,45 +59,167 @@ int64_t stateBytes(int64_t n, int64_t order) {
          roundUp(2 * int64_t(sizeof(T)) * order, Tr::kAlign) + int64_t(sizeof(T)) * Tr::kBcast * n;
 }
 
-// K vectors of outputs from element i, each as kernel below defines it,
-// their K chains interleaved.
-template <int K, class D>
-HWY_INLINE void chains(D d, const float* bcast, const int32_t* off, const float* src, float* dst, int32_t n,
-                       int64_t i) {
-  const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
-  hn::Vec<D> a[K];
-  for (int u = 0; u < K; ++u) a[u] = hn::Zero(d);
-  for (int32_t k = 0; k < n; ++k) {
-    const auto t = hn::Set(d, bcast[4 * k]);
-    const float* s = src + off[k] + i;
-    for (int u = 0; u < K; ++u) a[u] = hn::MulAdd(t, hn::LoadU(d, s + u * lanes), a[u]);
-  }
-  for (int u = 0; u < K; ++u) hn::StoreU(a[u], d, dst + i + u * lanes);
+// acc + t x fused, with the x86 rule for several NaN operands fixed: the
+// result is the first NaN among acc, t, x (vector) or acc, x, t (scalar),
+// the operand orders of the chains this filter has always used. Written as
+// one instruction each so that the compiler cannot commute the product.
+template <class V>
+HWY_INLINE V fmaChain(V acc, V t, V x) {
+  asm("vfmadd231ps %2, %1, %0" : "+v"(acc.raw) : "v"(t.raw), "vm"(x.raw));
+  return acc;
+}
+HWY_INLINE float fmaChain(float acc, float t, float x) {
+  asm("vfmadd231ss %2, %1, %0" : "+v"(acc) : "v"(x), "vm"(t));
+  return acc;
 }
 
-// out[i] = chain over k of fma(t_k, src[off_k + i], acc) from acc = 0. The
-// taps are the first element of each broadcast group. Each chain is serial,
-// so twelve of them run side by side where the block allows (fewer leave
-// the multiply-add units waiting on its latency), then four, then one.
-void kernel(const float* bcast, const int32_t* off, const float* src, float* dst, int32_t n, int64_t count) {
+// One pass of up to eight taps over outputs [0, count): out[i] continues the
+// chain of the taps before the group (kFirst: from 0, otherwise from the
+// partial sum the previous pass left in dst[i]) with fma(t_k, src[off_k + i],
+// acc) for the group's taps in order. The group's taps stay in registers and
+// each vector of outputs takes all of them before the next starts, so the
+// loads of one output vector come from G streams side by side; a stored and
+// reloaded partial sum is the same float, so the chain is unchanged.
+template <int G, bool kFirst>
+void tapGroup(const float* bcast, const int32_t* off, const float* src, float* dst, int64_t count) {
   const hn::ScalableTag<float> d;
   const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
+  hn::Vec<decltype(d)> t[G];
+  const float* s[G];
+  for (int g = 0; g < G; ++g) {
+    t[g] = hn::Set(d, bcast[4 * g]);
+    s[g] = src + off[g];
+  }
   int64_t i = 0;
-  for (; i + 12 * lanes <= count; i += 12 * lanes) chains<12>(d, bcast, off, src, dst, n, i);
-  for (; i + 4 * lanes <= count; i += 4 * lanes) chains<4>(d, bcast, off, src, dst, n, i);
-  for (; i + lanes <= count; i += lanes) chains<1>(d, bcast, off, src, dst, n, i);
+  for (; i + 2 * lanes <= count; i += 2 * lanes) {
+    auto a0 = kFirst ? hn::Zero(d) : hn::LoadU(d, dst + i);
+    auto a1 = kFirst ? hn::Zero(d) : hn::LoadU(d, dst + i + lanes);
+    for (int g = 0; g < G; ++g) {
+      a0 = fmaChain(a0, t[g], hn::LoadU(d, s[g] + i));
+      a1 = fmaChain(a1, t[g], hn::LoadU(d, s[g] + i + lanes));
+    }
+    hn::StoreU(a0, d, dst + i);
+    hn::StoreU(a1, d, dst + i + lanes);
+  }
+  for (; i + lanes <= count; i += lanes) {
+    auto a = kFirst ? hn::Zero(d) : hn::LoadU(d, dst + i);
+    for (int g = 0; g < G; ++g) a = fmaChain(a, t[g], hn::LoadU(d, s[g] + i));
+    hn::StoreU(a, d, dst + i);
+  }
   for (; i < count; ++i) {
-    float a = 0.0f;
-    for (int32_t k = 0; k < n; ++k) a = __builtin_fmaf(bcast[4 * k], src[off[k] + i], a);
+    float a = kFirst ? 0.0f : dst[i];
+    for (int g = 0; g < G; ++g) a = fmaChain(a, bcast[4 * g], s[g][i]);
     dst[i] = a;
   }
 }
 
+using TapGroupFn = void (*)(const float*, const int32_t*, const float*, float*, int64_t);
+template <bool kFirst>
+constexpr TapGroupFn kTapGroups[8] = {tapGroup<1, kFirst>, tapGroup<2, kFirst>, tapGroup<3, kFirst>,
+                                      tapGroup<4, kFirst>, tapGroup<5, kFirst>, tapGroup<6, kFirst>,
+                                      tapGroup<7, kFirst>, tapGroup<8, kFirst>};
+
+// out[i] = chain over k of fma(t_k, src[off_k + i], acc) from acc = 0, the
+// taps being the first element of each broadcast group. The taps go in
+// groups of eight (the last group the rest); with more than one group the
+// outputs go in blocks that stay in the first-level cache between passes.
+void kernel(const float* bcast, const int32_t* off, const float* src, float* dst, int32_t n, int64_t count) {
+  if (n <= 8) {
+    kTapGroups<true>[n - 1](bcast, off, src, dst, count);
+    return;
+  }
+  constexpr int64_t kBlock = 2048;
+  for (int64_t b = 0; b < count; b += kBlock) {
+    const int64_t c = count - b < kBlock ? count - b : kBlock;
+    for (int32_t k = 0; k < n; k += 8) {
+      const int32_t g = n - k < 8 ? n - k : 8;
+      (k == 0 ? kTapGroups<true> : kTapGroups<false>)[g - 1](bcast + 4 * k, off + k, src + b, dst + b, c);
+    }
+  }
+}
+
 // Complex taps: per tap re = fma(tr, xr, re) - ti xi and im = fma(ti, xr, im)
-// + tr xi, the products rounded, each difference or sum rounded once.
-inline void complexStep(float tr, float ti, float xr, float xi, float& re, float& im) {
-  re = __builtin_fmaf(tr, xr, re) - ti * xi;
-  im = __builtin_fmaf(ti, xr, im) + tr * xi;
+// + tr xi, the products rounded, each difference or sum rounded once. Of two
+// NaN operands the result keeps the one these operand orders put first;
+// the orders are the filter's own, pinned by writing each operation as one
+// instruction (see fmaChain).
+// mulFirst, subFirst, addFirst: a b, a - b, a + b with a the first source.
+#define OVK_SPARSE_FIRST(op)                                                \
+  template <class V>                                                        \
+  HWY_INLINE V op##First(V a, V b) {                                        \
+    V r;                                                                    \
+    asm("v" #op "ps %2, %1, %0" : "=v"(r.raw) : "v"(a.raw), "vm"(b.raw)); \
+    return r;                                                               \
+  }
+OVK_SPARSE_FIRST(mul)
+OVK_SPARSE_FIRST(sub)
+OVK_SPARSE_FIRST(add)
+#undef OVK_SPARSE_FIRST
+
+// Real and imaginary parts of the complex values in a then b, within each
+// 128-bit block: block j of the results holds the parts of a's complex
+// values 2j, 2j+1 and then b's. Every tap's samples land in the same lanes,
+// so the sums need no lane crossing until the stores undo it.
+template <class V>
+HWY_INLINE void partsInBlocks(V a, V b, V& re, V& im) {
+#if HWY_TARGET <= HWY_AVX3
+  re.raw = _mm512_shuffle_ps(a.raw, b.raw, 0x88);
+  im.raw = _mm512_shuffle_ps(a.raw, b.raw, 0xdd);
+#else
+  re.raw = _mm256_shuffle_ps(a.raw, b.raw, 0x88);
+  im.raw = _mm256_shuffle_ps(a.raw, b.raw, 0xdd);
+#endif
+}
+
+// Lanes(d) complex outputs from element i, K vector pairs side by side so
+// that the serial steps of one output overlap with the others'.
+template <int K, class D>
+HWY_INLINE void complexChains(D d, const Complex32f* bcast, const int32_t* off, const Complex32f* src,
+                              Complex32f* dst, int32_t n, int64_t i) {
+  const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
+  hn::Vec<D> re[K], im[K];
+  for (int u = 0; u < K; ++u) re[u] = im[u] = hn::Zero(d);
+  for (int32_t k = 0; k < n; ++k) {
+    const auto tr = hn::Set(d, bcast[8 * k].re), ti = hn::Set(d, bcast[8 * k].im);
+    const float* s = reinterpret_cast<const float*>(src + off[k] + i);
+    for (int u = 0; u < K; ++u) {
+      hn::Vec<D> xr, xi;
+      partsInBlocks(hn::LoadU(d, s + 2 * u * lanes), hn::LoadU(d, s + (2 * u + 1) * lanes), xr, xi);
+#if HWY_TARGET <= HWY_AVX3
+      // at 512 bits the products have always taken the sample first
+      const auto pi = mulFirst(xi, ti), pr = mulFirst(xi, tr);
+#else
+      const auto pi = mulFirst(ti, xi), pr = mulFirst(tr, xi);
+#endif
+      re[u] = subFirst(fmaChain(re[u], tr, xr), pi);
+      im[u] = addFirst(pr, fmaChain(im[u], ti, xr));
+    }
+  }
+  for (int u = 0; u < K; ++u) {
+    float* o = reinterpret_cast<float*>(dst + i + u * lanes);
+    hn::StoreU(hn::InterleaveLower(d, re[u], im[u]), d, o);
+    hn::StoreU(hn::InterleaveUpper(d, re[u], im[u]), d, o + lanes);
+  }
+}
+
+// One tap on a single output held as (re, im) in the low half of a register:
+// the fused step takes acc, sample, tap in that order and the cross products
+// are added and subtracted in one instruction, the form the single outputs
+// have always had.
+HWY_INLINE __m128 complexStep(__m128 acc, __m128 tap, __m128 x) {
+  const __m128 xr = _mm_moveldup_ps(x), xi = _mm_movehdup_ps(x);
+  asm("vfmadd231ps %2, %1, %0" : "+x"(acc) : "x"(xr), "xm"(tap));
+  const __m128 swapped = _mm_shuffle_ps(tap, tap, 0xe1);
+  __m128 p;
+  asm("vmulps %2, %1, %0" : "=x"(p) : "x"(swapped), "xm"(xi));
+  asm("vaddsubps %2, %1, %0" : "=x"(acc) : "x"(acc), "xm"(p));
+  return acc;
+}
+
+inline __m128 loadPair(const Complex32f* p) {
+  double v;
+  std::memcpy(&v, p, 8);
+  return _mm_castpd_ps(_mm_set_sd(v));
 }
 
 void kernel(const Complex32f* bcast, const int32_t* off, const Complex32f* src, Complex32f* dst, int32_t n,
@@ -103,24 +227,13 @@ void kernel(const Complex32f* bcast, const int32_t* off, const Complex32f* src, 
   const hn::ScalableTag<float> d;
   const int64_t lanes = static_cast<int64_t>(hn::Lanes(d));
   int64_t i = 0;
-  for (; i + lanes <= count; i += lanes) {
-    auto re = hn::Zero(d), im = hn::Zero(d);
-    for (int32_t k = 0; k < n; ++k) {
-      const auto tr = hn::Set(d, bcast[8 * k].re), ti = hn::Set(d, bcast[8 * k].im);
-      hn::Vec<decltype(d)> xr, xi;
-      hn::LoadInterleaved2(d, reinterpret_cast<const float*>(src + off[k] + i), xr, xi);
-      re = hn::Sub(hn::MulAdd(tr, xr, re), hn::Mul(ti, xi));
-      im = hn::Add(hn::MulAdd(ti, xr, im), hn::Mul(tr, xi));
-    }
-    hn::StoreInterleaved2(re, im, d, reinterpret_cast<float*>(dst + i));
-  }
+  for (; i + 2 * lanes <= count; i += 2 * lanes) complexChains<2>(d, bcast, off, src, dst, n, i);
+  for (; i + lanes <= count; i += lanes) complexChains<1>(d, bcast, off, src, dst, n, i);
   for (; i < count; ++i) {
-    float re = 0.0f, im = 0.0f;
-    for (int32_t k = 0; k < n; ++k) {
-      const Complex32f x = src[off[k] + i];
-      complexStep(bcast[8 * k].re, bcast[8 * k].im, x.re, x.im, re, im);
-    }
-    dst[i] = {re, im};
+    __m128 acc = _mm_setzero_ps();
+    for (int32_t k = 0; k < n; ++k) acc = complexStep(acc, loadPair(bcast + 8 * k), loadPair(src + off[k] + i));
+    const double v = _mm_cvtsd_f64(_mm_castps_pd(acc));
+    std::memcpy(dst + i, &v, 8);
   }
 }
 
