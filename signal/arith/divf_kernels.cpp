@@ -483,6 +483,11 @@ int divCRev32f(const float* s, const float* pv, float* d, int len) {
   const auto magnitude = hn::Set(du, 0x7FFFFFFFu);
   const auto below = hn::Set(di, 0x00800000), above = hn::Set(di, 0x02000000);
   int i = head;
+  // One group of four first where that puts the stores on 32-byte boundaries.
+  if (((ds | dd) & 3) == 0 && ((dd + 4 * static_cast<std::uintptr_t>(i)) & 31) == 16 && i + 36 <= len) {
+    crevGroup(s + i, v, d + i, 4, zeroValue, finiteV, met);
+    i += 4;
+  }
   while (finiteV && i + 32 <= len) {
     for (; i + 32 <= len; i += 32) {
       const auto x0 = hn::LoadU(df, s + i), x1 = hn::LoadU(df, s + i + 8);

@@ -113,20 +113,53 @@ int div32sBlocks(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, 
   auto store = [&](int at, hn::Vec256<double> q) { hn::StoreU(hn::Vec128<std::int32_t>{_mm256_cvtpd_epi32(q.raw)}, di, d + at); };
   int i = 0;
   if (sf >= 0 && sf <= 32 && (ps_get_ssx() & kMxcsrRounding) == 0) {
+    // Single elements first up to the destination's 32-byte boundary (every
+    // path gives the same quotient).
+    const auto dp = reinterpret_cast<std::uintptr_t>(d);
+    if ((dp & 3) == 0 && len >= 64) {
+      for (const int head = static_cast<int>(((32 - (dp & 31)) & 31) / 4); i < head; ++i) storeAt(d, i, div32sOne(loadAt(a, i), loadAt(b, i), scale, met));
+    }
     const Div32sSingle<Scaled> single(sf);
     const hn::Full256<float> df;
-    for (; i + 16 <= len; i += 16) {
-      hn::Vec256<float> r0, r1;
-      const auto fine0 = single.quotient(a + i, b + i, r0), fine1 = single.quotient(a + i + 8, b + i + 8, r1);
-      if (HWY_LIKELY(hn::AllTrue(df, hn::And(fine0, fine1)))) {
+    auto redo = [&](int at) {
+      for (int k = at; k < at + 16; k += 8) {
+        const auto q0 = quotient(k), q1 = quotient(k + 4);
+        store(k, q0);
+        store(k + 4, q1);
+      }
+    };
+    if (d != a && d != b) {
+      // Every block is stored, and those that failed the test are marked in
+      // a mask of 32 blocks without a branch and divided again in double
+      // precision once the mask is full.
+      std::uint32_t failed = 0;
+      int base = i;
+      auto redoFailed = [&] {
+        for (; failed != 0; failed &= failed - 1) redo(base + 16 * __builtin_ctz(failed));
+      };
+      for (; i + 16 <= len; i += 16) {
+        hn::Vec256<float> r0, r1;
+        const auto fine0 = single.quotient(a + i, b + i, r0), fine1 = single.quotient(a + i + 8, b + i + 8, r1);
         single.store(r0, d + i);
         single.store(r1, d + i + 8);
-        continue;
+        const int k = (i - base) >> 4;
+        failed |= static_cast<std::uint32_t>(!hn::AllTrue(df, hn::And(fine0, fine1))) << k;
+        if (k == 31) {
+          redoFailed();
+          base = i + 16;
+        }
       }
-      for (int k = 0; k < 16; k += 8) {
-        const auto q0 = quotient(i + k), q1 = quotient(i + k + 4);
-        store(i + k, q0);
-        store(i + k + 4, q1);
+      redoFailed();
+    } else {
+      for (; i + 16 <= len; i += 16) {
+        hn::Vec256<float> r0, r1;
+        const auto fine0 = single.quotient(a + i, b + i, r0), fine1 = single.quotient(a + i + 8, b + i + 8, r1);
+        if (HWY_LIKELY(hn::AllTrue(df, hn::And(fine0, fine1)))) {
+          single.store(r0, d + i);
+          single.store(r1, d + i + 8);
+        } else {
+          redo(i);
+        }
       }
     }
   }
@@ -135,17 +168,19 @@ int div32sBlocks(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, 
     store(i, q0);
     store(i + 4, q1);
   }
-  if (i + 4 <= len) store(i, quotient(i));
+  if (i + 4 <= len) {
+    store(i, quotient(i));
+    i += 4;
+  }
+  for (; i < len; ++i) storeAt(d, i, div32sOne(loadAt(a, i), loadAt(b, i), scale, met));
   return met;
 }
 
 int div32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf) {
   const double scale = std::ldexp(1.0, -sf);
-  int met = sf > 0 ? div32sBlocks<true, false>(a, b, d, len, sf, scale)
-            : sf == 0 ? div32sBlocks<false, false>(a, b, d, len, sf, scale)
-                      : div32sBlocks<true, true>(a, b, d, len, sf, scale);
-  for (int i = len & ~3; i < len; ++i) storeAt(d, i, div32sOne(loadAt(a, i), loadAt(b, i), scale, met));
-  return met;
+  return sf > 0 ? div32sBlocks<true, false>(a, b, d, len, sf, scale)
+         : sf == 0 ? div32sBlocks<false, false>(a, b, d, len, sf, scale)
+                   : div32sBlocks<true, true>(a, b, d, len, sf, scale);
 }
 
 // ---------------------------------------------------------------- 32s / 16s
