@@ -47,8 +47,8 @@ std::int32_t div32sOne(std::int32_t x, std::int32_t n, double scale, int& met) {
 
 // Eight quotients in single precision, taken under ties to even where they
 // round as the exact quotient q = n 2^-sf / x does. With
-// qf = fl(fl(n) / (fl(x) 2^sf)) the relative error of qf is below
-// 3.0000005 2^-24, so q lies within b = |qf| 2^-22 of qf. Where
+// qf = fl(fl(n) / (fl(x) 2^sf)) the three roundings (the scaling is exact)
+// leave |q - qf| below 3.000001 2^-24 |qf|, within b = |qf| 2^-22. Where
 // |qf - R| + b < 1/2 for R = nearest(qf), q lies strictly inside
 // (R - 1/2, R + 1/2) and rounds to R. For sf in 0..32 the double-precision
 // quotient rounds to R as well: its error stays below the distance from q to
@@ -140,8 +140,10 @@ int div32sBlocks(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, 
       for (; i + 16 <= len; i += 16) {
         hn::Vec256<float> r0, r1;
         const auto fine0 = single.quotient(a + i, b + i, r0), fine1 = single.quotient(a + i + 8, b + i + 8, r1);
-        single.store(r0, d + i);
-        single.store(r1, d + i + 8);
+        // (a failed lane stores 0: its R may be a NaN or out of range,
+        // whose conversion would raise the invalid flag)
+        single.store(hn::IfThenElseZero(fine0, r0), d + i);
+        single.store(hn::IfThenElseZero(fine1, r1), d + i + 8);
         const int k = (i - base) >> 4;
         failed |= static_cast<std::uint32_t>(!hn::AllTrue(df, hn::And(fine0, fine1))) << k;
         if (k == 31) {
