@@ -33,7 +33,8 @@ int ownovksDiv_64fc(const Complex64f* a, const Complex64f* b, Complex64f* d, int
 int ownovksDivCRev_32f(const float* s, const float* val, float* d, int len);
 
 // Integer quotients n * 2^-sf / d in double precision, saturated; a zero
-// divisor gives the bound of the dividend's sign (0 for 0).
+// divisor gives the bound of the dividend's sign (0 for 0). The 32-bit form
+// takes single-precision quotients where a test proves the same integer.
 int ownovksDiv_32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf);      // sf -62..32
 int ownovksDiv_32s16s(const std::int16_t* a, const std::int32_t* b, std::int16_t* d, int len, int sf);   // sf -29..31
 int ownovksDiv_16sc(const Complex16s* a, const Complex16s* b, Complex16s* d, int len, int sf);           // sf -32..32

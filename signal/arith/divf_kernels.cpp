@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include <hwy/highway.h>
 
@@ -202,26 +203,55 @@ int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
       for (int k = at; k < at + 4; ++k) storeAt(d, k, div32fcOne(loadAt(a, k), loadAt(b, k), met));
     }
   };
-  int i = 0;
-  for (; i + 8 <= len; i += 8) {
-    const auto d0 = hn::LoadU(df, pa + 2 * i), d1 = hn::LoadU(df, pa + 2 * i + 8);
-    const auto c = evenLanes(d0, d1), s = oddLanes(d0, d1);
-    const auto m = hn::Add(hn::Mul(c, c), hn::Mul(s, s));
-    if (!hn::AllTrue(df, hn::And(hn::Ge(m, lo), hn::Lt(m, hi)))) {
-      block4(i);
-      block4(i + 4);
-      continue;
+  struct Split {
+    hn::Vec256<float> c, s, m;
+  };
+  auto split = [&](int at) {
+    const auto d0 = hn::LoadU(df, pa + 2 * at), d1 = hn::LoadU(df, pa + 2 * at + 8);
+    Split v{evenLanes(d0, d1), oddLanes(d0, d1), hn::Zero(df)};
+    v.m = hn::Add(hn::Mul(v.c, v.c), hn::Mul(v.s, v.s));
+    return v;
+  };
+  auto inRange = [&](hn::Vec256<float> m) { return hn::And(hn::Ge(m, lo), hn::Lt(m, hi)); };
+  // Quotients of K blocks of eight, each step taken for all of them before
+  // the next so that their dependency chains overlap.
+  auto quotients = [&](int at, const Split* v, auto k) {
+    constexpr int K = decltype(k)::value;
+    hn::Vec256<float> x[K], y[K], t[K], qr[K], qi[K];
+    for (int j = 0; j < K; ++j) {
+      const auto n0 = hn::LoadU(df, pb + 2 * at + 16 * j), n1 = hn::LoadU(df, pb + 2 * at + 16 * j + 8);
+      x[j] = evenLanes(n0, n1);
+      y[j] = oddLanes(n0, n1);
     }
-    const auto n0 = hn::LoadU(df, pb + 2 * i), n1 = hn::LoadU(df, pb + 2 * i + 8);
-    const auto x = evenLanes(n0, n1), y = oddLanes(n0, n1);
-    const auto r = hn::ApproximateReciprocal(m);
-    const auto t = hn::Mul(r, hn::Sub(two, hn::Mul(m, r)));
-    const auto qr = hn::Mul(addFirst(hn::Mul(s, y), hn::Mul(c, x)), t);
-    const auto qi = hn::Mul(hn::Sub(hn::Mul(c, y), hn::Mul(s, x)), t);
-    // both stores after every load: d may be a or b
-    hn::StoreU(hn::InterleaveLower(df, qr, qi), df, pd + 2 * i);
-    hn::StoreU(hn::InterleaveUpper(df, qr, qi), df, pd + 2 * i + 8);
+    for (int j = 0; j < K; ++j) t[j] = hn::ApproximateReciprocal(v[j].m);
+    for (int j = 0; j < K; ++j) t[j] = hn::Mul(t[j], hn::Sub(two, hn::Mul(v[j].m, t[j])));
+    for (int j = 0; j < K; ++j) qr[j] = hn::Mul(addFirst(hn::Mul(v[j].s, y[j]), hn::Mul(v[j].c, x[j])), t[j]);
+    for (int j = 0; j < K; ++j) qi[j] = hn::Mul(hn::Sub(hn::Mul(v[j].c, y[j]), hn::Mul(v[j].s, x[j])), t[j]);
+    // every store after every load: d may be a or b
+    for (int j = 0; j < K; ++j) {
+      hn::StoreU(hn::InterleaveLower(df, qr[j], qi[j]), df, pd + 2 * at + 16 * j);
+      hn::StoreU(hn::InterleaveUpper(df, qr[j], qi[j]), df, pd + 2 * at + 16 * j + 8);
+    }
+  };
+  auto block8 = [&](int at, const Split& v) {
+    if (!hn::AllTrue(df, inRange(v.m))) {
+      block4(at);
+      block4(at + 4);
+    } else {
+      quotients(at, &v, std::integral_constant<int, 1>{});
+    }
+  };
+  int i = 0;
+  for (; i + 16 <= len; i += 16) {
+    const Split v[2] = {split(i), split(i + 8)};
+    if (HWY_LIKELY(hn::AllTrue(df, hn::And(inRange(v[0].m), inRange(v[1].m))))) {
+      quotients(i, v, std::integral_constant<int, 2>{});
+    } else {
+      block8(i, v[0]);
+      block8(i + 8, v[1]);
+    }
   }
+  for (; i + 8 <= len; i += 8) block8(i, split(i));
   if (i + 4 <= len) {
     block4(i);
     i += 4;
@@ -453,6 +483,11 @@ int divCRev32f(const float* s, const float* pv, float* d, int len) {
   const auto magnitude = hn::Set(du, 0x7FFFFFFFu);
   const auto below = hn::Set(di, 0x00800000), above = hn::Set(di, 0x02000000);
   int i = head;
+  // One group of four first where that puts the stores on 32-byte boundaries.
+  if (((ds | dd) & 3) == 0 && ((dd + 4 * static_cast<std::uintptr_t>(i)) & 31) == 16 && i + 36 <= len) {
+    crevGroup(s + i, v, d + i, 4, zeroValue, finiteV, met);
+    i += 4;
+  }
   while (finiteV && i + 32 <= len) {
     for (; i + 32 <= len; i += 32) {
       const auto x0 = hn::LoadU(df, s + i), x1 = hn::LoadU(df, s + i + 8);

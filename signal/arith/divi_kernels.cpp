@@ -11,6 +11,7 @@
 
 #include "signal/arith/div_kernels.h"
 #include "signal/frame/element_at.h"
+#include "signal/frame/fpctl.h"
 
 namespace ovk {
 namespace {
@@ -44,13 +45,52 @@ std::int32_t div32sOne(std::int32_t x, std::int32_t n, double scale, int& met) {
   return clampRound<std::int32_t>(static_cast<double>(n) * scale / static_cast<double>(x));
 }
 
+// Eight quotients in single precision, taken under ties to even where they
+// round as the exact quotient q = n 2^-sf / x does. With
+// qf = fl(fl(n) / (fl(x) 2^sf)) the three roundings (the scaling is exact)
+// leave |q - qf| below 3.000001 2^-24 |qf|, within b = |qf| 2^-22. Where
+// |qf - R| + b < 1/2 for R = nearest(qf), q lies strictly inside
+// (R - 1/2, R + 1/2) and rounds to R. For sf in 0..32 the double-precision
+// quotient rounds to R as well: its error stays below the distance from q to
+// the nearest multiple of 1/2 other than q (a denominator of |x| 2^sf and a
+// relative error of 2^-53 on a quotient below 2^31 / (|x| 2^sf)). The test
+// fails for every |qf| >= 2^22 and, through a NaN divisor, for a zero one,
+// which divides without raising a flag.
+template <bool Scaled>
+class Div32sSingle {
+ public:
+  explicit Div32sSingle(int sf) : scale_(hn::Set(df_, std::ldexp(1.0f, sf))) {}
+
+  // R of eight elements and the mask of the lanes that pass the test.
+  hn::Mask256<float> quotient(const std::int32_t* a, const std::int32_t* b, hn::Vec256<float>& r) const {
+    const auto x = hn::LoadU(di_, a);
+    const auto zeroNaN = hn::BitCast(df_, hn::VecFromMask(di_, hn::Eq(x, hn::Zero(di_))));
+    auto xf = hn::Or(hn::ConvertTo(df_, x), zeroNaN);
+    if constexpr (Scaled) xf = hn::Mul(xf, scale_);
+    const auto q = hn::Div(hn::ConvertTo(df_, hn::LoadU(di_, b)), xf);
+    r = hn::Round(q);
+    const auto slack = hn::MulAdd(hn::Abs(q), hn::Set(df_, 0x1p-22f), hn::Abs(hn::Sub(q, r)));
+    return hn::Lt(slack, hn::Set(df_, 0.5f));
+  }
+
+  void store(hn::Vec256<float> r, std::int32_t* d) const { hn::StoreU(hn::Vec256<std::int32_t>{_mm256_cvttps_epi32(r.raw)}, di_, d); }
+
+ private:
+  hn::Full256<float> df_;
+  hn::Full256<std::int32_t> di_;
+  hn::Vec256<float> scale_;
+};
+
 // Blocks of four, two a step so that two divisions are in flight. The
 // quotient converts in the current rounding mode in one instruction (the same
 // integer as rounding it first: both bounds are integers). With |x| >= 1 the
 // quotient of a factor sf > 0 lies within +-2^30 and needs no clamp, and that
 // of sf = 0 within [-2^31, 2^31] needs only the upper one (INT_MIN / -1).
+// Under ties to even with a factor of 0..32, sixteen elements a step take
+// the single-precision quotients, and a block with a lane that fails their
+// test divides in double precision.
 template <bool Scaled, bool Wide>
-int div32sBlocks(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, double scale) {
+int div32sBlocks(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf, double scale) {
   const hn::Full256<double> dd;
   const hn::Rebind<std::int32_t, decltype(dd)> di;
   const auto vs = hn::Set(dd, scale), one = hn::Set(dd, 1.0), z = hn::Zero(dd);
@@ -72,22 +112,77 @@ int div32sBlocks(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, 
   };
   auto store = [&](int at, hn::Vec256<double> q) { hn::StoreU(hn::Vec128<std::int32_t>{_mm256_cvtpd_epi32(q.raw)}, di, d + at); };
   int i = 0;
+  if (sf >= 0 && sf <= 32 && (ps_get_ssx() & kMxcsrRounding) == 0) {
+    // Single elements first up to the destination's 32-byte boundary (every
+    // path gives the same quotient).
+    const auto dp = reinterpret_cast<std::uintptr_t>(d);
+    if ((dp & 3) == 0 && len >= 64) {
+      for (const int head = static_cast<int>(((32 - (dp & 31)) & 31) / 4); i < head; ++i) storeAt(d, i, div32sOne(loadAt(a, i), loadAt(b, i), scale, met));
+    }
+    const Div32sSingle<Scaled> single(sf);
+    const hn::Full256<float> df;
+    auto redo = [&](int at) {
+      for (int k = at; k < at + 16; k += 8) {
+        const auto q0 = quotient(k), q1 = quotient(k + 4);
+        store(k, q0);
+        store(k + 4, q1);
+      }
+    };
+    if (d != a && d != b) {
+      // Every block is stored, and those that failed the test are marked in
+      // a mask of 32 blocks without a branch and divided again in double
+      // precision once the mask is full.
+      std::uint32_t failed = 0;
+      int base = i;
+      auto redoFailed = [&] {
+        for (; failed != 0; failed &= failed - 1) redo(base + 16 * __builtin_ctz(failed));
+      };
+      for (; i + 16 <= len; i += 16) {
+        hn::Vec256<float> r0, r1;
+        const auto fine0 = single.quotient(a + i, b + i, r0), fine1 = single.quotient(a + i + 8, b + i + 8, r1);
+        // (a failed lane stores 0: its R may be a NaN or out of range,
+        // whose conversion would raise the invalid flag)
+        single.store(hn::IfThenElseZero(fine0, r0), d + i);
+        single.store(hn::IfThenElseZero(fine1, r1), d + i + 8);
+        const int k = (i - base) >> 4;
+        failed |= static_cast<std::uint32_t>(!hn::AllTrue(df, hn::And(fine0, fine1))) << k;
+        if (k == 31) {
+          redoFailed();
+          base = i + 16;
+        }
+      }
+      redoFailed();
+    } else {
+      for (; i + 16 <= len; i += 16) {
+        hn::Vec256<float> r0, r1;
+        const auto fine0 = single.quotient(a + i, b + i, r0), fine1 = single.quotient(a + i + 8, b + i + 8, r1);
+        if (HWY_LIKELY(hn::AllTrue(df, hn::And(fine0, fine1)))) {
+          single.store(r0, d + i);
+          single.store(r1, d + i + 8);
+        } else {
+          redo(i);
+        }
+      }
+    }
+  }
   for (; i + 8 <= len; i += 8) {
     const auto q0 = quotient(i), q1 = quotient(i + 4);
     store(i, q0);
     store(i + 4, q1);
   }
-  if (i + 4 <= len) store(i, quotient(i));
+  if (i + 4 <= len) {
+    store(i, quotient(i));
+    i += 4;
+  }
+  for (; i < len; ++i) storeAt(d, i, div32sOne(loadAt(a, i), loadAt(b, i), scale, met));
   return met;
 }
 
 int div32s(const std::int32_t* a, const std::int32_t* b, std::int32_t* d, int len, int sf) {
   const double scale = std::ldexp(1.0, -sf);
-  int met = sf > 0 ? div32sBlocks<true, false>(a, b, d, len, scale)
-            : sf == 0 ? div32sBlocks<false, false>(a, b, d, len, scale)
-                      : div32sBlocks<true, true>(a, b, d, len, scale);
-  for (int i = len & ~3; i < len; ++i) storeAt(d, i, div32sOne(loadAt(a, i), loadAt(b, i), scale, met));
-  return met;
+  return sf > 0 ? div32sBlocks<true, false>(a, b, d, len, sf, scale)
+         : sf == 0 ? div32sBlocks<false, false>(a, b, d, len, sf, scale)
+                   : div32sBlocks<true, true>(a, b, d, len, sf, scale);
 }
 
 // ---------------------------------------------------------------- 32s / 16s
@@ -224,19 +319,35 @@ int divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t* d, in
     const auto q = hn::IfThenElse(zero, top, estimate(x));
     hn::StoreU(hn::DemoteTo(du, hn::Vec256<std::int32_t>{toInt(q)}), du, d + at);
   };
-  // Sixteen elements a step while none is zero, narrowed by one pack (its
-  // 64-bit quarters put back in order) and one store.
-  for (; i + 16 <= len; i += 16) {
-    const auto w = hn::LoadU(dw, src + i);
-    if (HWY_UNLIKELY(!hn::AllFalse(dw, hn::Eq(w, hn::Zero(dw))))) {
-      block8(i);
-      block8(i + 8);
+  // Thirty-two elements a step while none is zero. Each 128-bit half of a
+  // vector of sixteen widens by unpacking with zeros into its low and high
+  // four, which one pack of the two quotient vectors puts back in order. The
+  // four estimates go a stage at a time, so that their chains overlap.
+  const auto zw = hn::Zero(dw);
+  // (one block first when that puts the stores on 32-byte boundaries)
+  if (((dp + 2 * static_cast<std::uintptr_t>(i)) & 31) == 16 && i + 40 <= len) {
+    block8(i);
+    i += 8;
+  }
+  for (; i + 32 <= len; i += 32) {
+    const auto w0 = hn::LoadU(dw, src + i), w1 = hn::LoadU(dw, src + i + 16);
+    if (HWY_UNLIKELY(!hn::AllFalse(dw, hn::Eq(hn::Min(w0, w1), zw)))) {
+      for (int k = 0; k < 32; k += 8) block8(i + k);
       continue;
     }
-    const auto x0 = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(du, src + i)));
-    const auto x1 = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(du, src + i + 8)));
-    const __m256i packed = _mm256_packus_epi32(toInt(estimate(x0)), toInt(estimate(x1)));
-    hn::StoreU(hn::Vec256<std::uint16_t>{_mm256_permute4x64_epi64(packed, 0xD8)}, dw, d + i);
+    hn::Vec256<float> x[4], r[4], q0[4], e[4], q[4];
+    x[0] = hn::Vec256<float>{_mm256_cvtepi32_ps(_mm256_unpacklo_epi16(w0.raw, zw.raw))};
+    x[1] = hn::Vec256<float>{_mm256_cvtepi32_ps(_mm256_unpackhi_epi16(w0.raw, zw.raw))};
+    x[2] = hn::Vec256<float>{_mm256_cvtepi32_ps(_mm256_unpacklo_epi16(w1.raw, zw.raw))};
+    x[3] = hn::Vec256<float>{_mm256_cvtepi32_ps(_mm256_unpackhi_epi16(w1.raw, zw.raw))};
+    for (int k = 0; k < 4; ++k) r[k] = hn::ApproximateReciprocal(x[k]);
+    for (int k = 0; k < 4; ++k) q0[k] = hn::Mul(vv, r[k]);
+    for (int k = 0; k < 4; ++k) e[k] = hn::Sub(one, hn::Mul(x[k], r[k]));
+    for (int k = 0; k < 4; ++k) q[k] = hn::Add(q0[k], hn::Mul(e[k], q0[k]));
+    for (int k = 0; k < 4; ++k) e[k] = hn::Mul(e[k], e[k]);
+    for (int k = 0; k < 4; ++k) q[k] = hn::Add(q[k], hn::Mul(q[k], e[k]));
+    hn::StoreU(hn::Vec256<std::uint16_t>{_mm256_packus_epi32(toInt(q[0]), toInt(q[1]))}, dw, d + i);
+    hn::StoreU(hn::Vec256<std::uint16_t>{_mm256_packus_epi32(toInt(q[2]), toInt(q[3]))}, dw, d + i + 16);
   }
   for (; i + 8 <= len; i += 8) block8(i);
   if (!hn::AllFalse(df, zeros)) met = 1;
