@@ -594,24 +594,35 @@ struct Kernels {
       };
       int x = 0;
       if (n + 2 >= 2 * N) {
-        V cur[2][3], nxt[2][3];
+        // Output row k's vector at x from its sorted columns at x (cur) and
+        // x + N (nxt).
+        auto emit = [&](const V (&cur)[3], const V (&nxt)[3], S* o) {
+          V s1[3], s2[3];
+          for (int j = 0; j < 3; ++j) {
+            const V mid = hn::ConcatLowerUpper(d, nxt[j], cur[j]);
+            s1[j] = hn::CombineShiftRightLanes<1>(d, mid, cur[j]);
+            s2[j] = hn::CombineShiftRightLanes<2>(d, mid, cur[j]);
+          }
+          const V l = hi(hi(cur[0], s1[0]), s2[0]);
+          const V mm = med3(cur[1], s1[1], s2[1]);
+          const V uu = lo(lo(cur[2], s1[2]), s2[2]);
+          Io::store(d, med3(l, mm, uu), o);
+        };
+        V cur[2][3];
         sorted(0, cur);
         for (; x + 2 * N <= n + 2; x += N) {
           if (next)
             for (int k = 0; k < 2; ++k) hwy::Prefetch(next[k] + x + 64);
-          sorted(x + N, nxt);
+          // The shared middle pair first, then each output row in turn from
+          // its own outer row, so that only one row's new columns are live
+          // at a time.
+          const V vb = Io::load(d, r[1] + x + N), vc = Io::load(d, r[2] + x + N);
+          const V p = lo(vb, vc), q = hi(vb, vc);
           for (int k = 0; k < 2; ++k) {
-            V s1[3], s2[3];
-            for (int j = 0; j < 3; ++j) {
-              const V mid = hn::ConcatLowerUpper(d, nxt[k][j], cur[k][j]);
-              s1[j] = hn::CombineShiftRightLanes<1>(d, mid, cur[k][j]);
-              s2[j] = hn::CombineShiftRightLanes<2>(d, mid, cur[k][j]);
-            }
-            const V l = hi(hi(cur[k][0], s1[0]), s2[0]);
-            const V mm = med3(cur[k][1], s1[1], s2[1]);
-            const V uu = lo(lo(cur[k][2], s1[2]), s2[2]);
-            Io::store(d, med3(l, mm, uu), out[k] + x);
-            for (int j = 0; j < 3; ++j) cur[k][j] = nxt[k][j];
+            const V va = Io::load(d, r[3 * k] + x + N);
+            const V nxt[3] = {lo(va, p), hi(p, lo(va, q)), hi(va, q)};
+            emit(cur[k], nxt, out[k] + x);
+            for (int j = 0; j < 3; ++j) cur[k][j] = nxt[j];
           }
         }
       }

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -299,6 +300,109 @@ bool rowShiftedFor(const std::uint8_t* a, std::uint8_t* out, int n, int taps) {
 // Longest list of offsets the last row step loads.
 constexpr int kMaxLoads = 8;
 
+// Four-channel byte rows whose row taps the alignment forms above take,
+// with 256-bit vectors: every output vector straight from two column
+// extremes in registers, the one at its own footprint start and the one a
+// vector on (which the next output vector starts from), so the column
+// extremes never pass through a work row. Taps within kMaxLoads, so the
+// work-row path of the edge outputs never doubles in place. One-channel
+// rows run faster on the work rows: their row pass is cheap, and the fused
+// loop, which streams four source rows and two destination rows at once,
+// waits longer on memory than the two passes do.
+template <int kO, int kTaps>
+constexpr bool kFusedRow = HWY_MAX_BYTES == 32 && kTaps >= 2 && kTaps <= kMaxLoads &&
+                           ((kTaps - 1) * kO <= 16 || kDoubledQuads<kO, kTaps>);
+
+// One output vector from the column extremes c0 (footprint bytes 0 to 31 of
+// the vector) and c1 (32 to 63), as rowVector makes it from a work row.
+template <bool kMax, int kO, int kTaps, class D, class V>
+HWY_INLINE V rowFromColumns(D d, V c0, V c1) {
+  const V hi = hn::ConcatLowerUpper(d, c1, c0);  // bytes 16 .. 47
+  if constexpr (kDoubledQuads<kO, kTaps>)
+    return doubledQuads<kMax, kTaps>(d, c0, hi, c1);
+  else
+    return shiftedTaps<kMax, kO, 1, kTaps>(d, c0, hi, c0);
+}
+
+// count output vectors of the rows d0 (from rows[0 .. kh - 1]) and d1 (from
+// rows[1 .. kh], when set), output vector v at bytes 32 v: rows point at
+// footprint byte 0 of output 0 and hold 32 (count + 1) bytes. The extremes
+// of the rows the two share are taken once. kN, when positive, fixes kh.
+// pf0, pf1, pw0 and pw1 as for columnPair.
+template <bool kMax, int kO, int kTaps, int kN>
+void columnRowPair(const std::uint8_t* const* rows, int kh, std::uint8_t* d0, std::uint8_t* d1, int count,
+                   const std::uint8_t* pf0, const std::uint8_t* pf1, const std::uint8_t* pw0,
+                   const std::uint8_t* pw1) {
+  const hn::ScalableTag<std::uint8_t> d;
+  using V = hn::Vec<decltype(d)>;
+  const int h = kN > 0 ? kN : kh;
+  const bool pair = d1 != nullptr;
+  const std::uint8_t* fixed[kN > 0 ? kN + 1 : 1];
+  const std::uint8_t* const* p = rows;
+  if constexpr (kN > 0) {
+    for (int r = 0; r < kN + (pair ? 1 : 0); ++r) fixed[r] = rows[r];
+    p = fixed;
+  }
+  // Column extremes at byte i: of rows 0 .. h - 1 into c0, of rows
+  // 1 .. h into c1 (paired).
+  auto columns = [&](int i, V& c0, V& c1) {
+    if (!pair) {
+      V m = hn::LoadU(d, p[0] + i);
+#pragma GCC unroll 16
+      for (int r = 1; r < h; ++r) m = pickV<kMax>(d, m, hn::LoadU(d, p[r] + i));
+      c0 = m;
+      return;
+    }
+    V m = hn::LoadU(d, p[1] + i);
+#pragma GCC unroll 16
+    for (int r = 2; r < h; ++r) m = pickV<kMax>(d, m, hn::LoadU(d, p[r] + i));
+    c0 = h > 1 ? pickV<kMax>(d, m, hn::LoadU(d, p[0] + i)) : hn::LoadU(d, p[0] + i);
+    c1 = pickV<kMax>(d, m, hn::LoadU(d, p[h] + i));
+  };
+  V a0, a1 = hn::Zero(d);
+  columns(0, a0, a1);
+  for (int v = 0; v < count; ++v) {
+    const int i = 32 * v;
+    if (pf0 != nullptr && (v & 1) == 0) {
+      __builtin_prefetch(pf0 + i);
+      __builtin_prefetch(pf1 + i);
+      __builtin_prefetch(pw0 + i, 1);
+      __builtin_prefetch(pw1 + i, 1);
+    }
+    V b0, b1 = hn::Zero(d);
+    columns(i + 32, b0, b1);
+    hn::StoreU(rowFromColumns<kMax, kO, kTaps>(d, a0, b0), d, d0 + i);
+    if (pair) hn::StoreU(rowFromColumns<kMax, kO, kTaps>(d, a1, b1), d, d1 + i);
+    a0 = b0;
+    a1 = b1;
+  }
+}
+
+template <bool kMax>
+using ColumnRowFn = void (*)(const std::uint8_t* const*, int, std::uint8_t*, std::uint8_t*, int, const std::uint8_t*,
+                             const std::uint8_t*, const std::uint8_t*, const std::uint8_t*);
+
+// The fused kernel for kTaps taps kO bytes apart and mask height kh, or null
+// where the work-row schedule runs.
+template <bool kMax, int kO, int kTaps = 2>
+ColumnRowFn<kMax> columnRowFor(int taps, int kh) {
+  if constexpr (kTaps > kMaxLoads) {
+    return nullptr;
+  } else {
+    if (taps != kTaps) return columnRowFor<kMax, kO, kTaps + 1>(taps, kh);
+    if constexpr (!kFusedRow<kO, kTaps>) {
+      return nullptr;
+    } else {
+      ColumnRowFn<kMax> fn = columnRowPair<kMax, kO, kTaps, 0>;
+      if (kh == 2) fn = columnRowPair<kMax, kO, kTaps, 2>;
+      if (kh == 3) fn = columnRowPair<kMax, kO, kTaps, 3>;
+      if (kh == 5) fn = columnRowPair<kMax, kO, kTaps, 5>;
+      if (kh == 7) fn = columnRowPair<kMax, kO, kTaps, 7>;
+      return fn;
+    }
+  }
+}
+
 // Row reduction of a work row a of n + (taps - 1) * stride elements into n
 // elements of out (caller memory). Byte rows whose taps lie within 16 bytes
 // take them by byte alignment where rowShiftedFor says it pays; otherwise
@@ -351,6 +455,32 @@ inline std::size_t workBytes(std::int64_t width, int kw, int C) {
 // Tallest mask the schedule takes (its row pointers live on the stack).
 constexpr int kMaxHeight = 128;
 
+// Whether run takes the region f: a mask of at most kMaxHeight rows, work
+// memory of workBytes, and a destination clear of the source bytes the
+// window reads. Column-first output pairs reread source rows that an
+// earlier pair's destination rows may have overwritten, so a destination
+// that overlaps them keeps a row-first schedule, which has read every
+// source row it needs before the output row over it.
+template <class T>
+inline bool fits(const void* src, std::int64_t srcStep, const void* dst, std::int64_t dstStep, const window::Frame& f,
+                 std::size_t work) {
+  if (f.kh > kMaxHeight || workBytes<T>(f.width, f.kw, f.channels) > work) return false;
+  if (srcStep <= 0 || dstStep <= 0) return false;
+  const auto at = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
+  const std::uintptr_t px = sizeof(T) * f.channels, s = static_cast<std::uintptr_t>(srcStep),
+                       d = static_cast<std::uintptr_t>(dstStep), h = static_cast<std::uintptr_t>(f.height),
+                       w = static_cast<std::uintptr_t>(f.width);
+  // The window reaches past the region only on its in-memory sides.
+  const std::uintptr_t ay = static_cast<std::uintptr_t>(f.ay), ax = static_cast<std::uintptr_t>(f.ax);
+  const std::uintptr_t kh = static_cast<std::uintptr_t>(f.kh), kw = static_cast<std::uintptr_t>(f.kw);
+  const std::uintptr_t top = f.inMem & BorderInMemTop ? ay : 0, bottom = f.inMem & BorderInMemBottom ? kh - 1 - ay : 0;
+  const std::uintptr_t left = f.inMem & BorderInMemLeft ? ax : 0, right = f.inMem & BorderInMemRight ? kw - 1 - ax : 0;
+  const std::uintptr_t srcLo = at(src) - s * top - px * left;
+  const std::uintptr_t srcHi = at(src) + s * (h - 1 + bottom) + px * (w + right);
+  const std::uintptr_t dstLo = at(dst), dstHi = at(dst) + d * (h - 1) + px * w;
+  return !(dstLo < srcHi && srcLo < dstHi);
+}
+
 // The region f under its mask (f.kh <= kMaxHeight), with value the constant
 // pixel, in work memory of at least workBytes(f.width, f.kw, C) bytes.
 template <bool kMax, class T, int C>
@@ -381,30 +511,84 @@ void run(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const
     }
     return window::rowPtr(src, srcStep, i) + lo * C;
   };
-  // Columns of the work row beyond a side built by the rule, then the row
-  // reduction into output row y.
-  auto finish = [&](T* t, std::int64_t y) {
+  // Columns of the work row beyond a side built by the rule.
+  auto border = [&](T* t) {
     for (std::int64_t x = px0; x < lo; ++x)
       for (int c = 0; c < C; ++c)
         t[(x - px0) * C + c] = isConst ? value[c] : t[(window::mapIndex(f.kind, x, W) - px0) * C + c];
     for (std::int64_t x = hi; x < px1; ++x)
       for (int c = 0; c < C; ++c)
         t[(x - px0) * C + c] = isConst ? value[c] : t[(window::mapIndex(f.kind, x, W) - px0) * C + c];
-    rowReduce<kMax>(t, window::rowPtr(dst, dstStep, y), static_cast<int>(W * C), kw, C);
   };
+  const int outs = static_cast<int>(W * C);
   const T* rows[kMaxHeight + 1];
   const ColumnFn<kMax, T> column = columnFor<kMax, T>(kh, std::make_integer_sequence<int, kFixedHeights>());
+  // Byte rows under the fused kernel: the output vectors whose footprints
+  // lie in the columns in memory come straight from the column extremes in
+  // registers; the outputs before them (their footprints reach the left
+  // side built by the rule) and after them run on the work rows, whose
+  // column extremes are made only over the two ends of the footprint: each
+  // end as far as the edge outputs' footprints reach and the columns the
+  // rule maps the outside ones to (within twice the mask width of the
+  // side). Rows too short for two whole ends run on the work rows alone.
+  ColumnRowFn<kMax> fusedFn = nullptr;
+  int vectors = 0, leftEnd = 0, rightBegin = 0;
+  constexpr int kV = 32;
+  if constexpr (sizeof(T) == 1) {
+    const int reach = 2 * kw * C + 2 * kV;
+    if (m >= 2 * reach + 4 * kV) {
+      fusedFn = C == 4 ? columnRowFor<kMax, 4>(kw, kh) : nullptr;
+      // Output vector v reads footprint bytes off + 32 v .. off + 32 v + 63;
+      // at least one vector of outputs is left to the right end, so that its
+      // row reduction runs in vectors too.
+      vectors = std::min((m - kV) / kV, (outs - static_cast<int>(off) - kV) / kV);
+      leftEnd = static_cast<int>(off) + reach;
+      rightBegin = std::min(static_cast<int>(off) + vectors * kV, static_cast<int>(off) + m - reach);
+    }
+  }
   for (std::int64_t y = 0; y < H; y += 2) {
     const bool pair = y + 1 < H;
     for (int r = 0; r < kh + (pair ? 1 : 0); ++r) rows[r] = rowAt(y - f.ay + r);
     // The rows new to the next pair are fetched ahead, those past the
     // region's last footprint row replaced by one already read.
     const std::int64_t next = y + 2 - f.ay + kh - 1, lastRow = H - 1 + (kh - 1 - f.ay);
-    column(rows, kh, t0 + off, pair ? t1 + off : nullptr, m, next <= lastRow ? rowAt(next) : rows[0],
-           next + 1 <= lastRow ? rowAt(next + 1) : rows[0], window::rowPtr(dst, dstStep, y + 2 < H ? y + 2 : y),
-           window::rowPtr(dst, dstStep, y + 3 < H ? y + 3 : y));
-    finish(t0, y);
-    if (pair) finish(t1, y + 1);
+    const T* pf0 = next <= lastRow ? rowAt(next) : rows[0];
+    const T* pf1 = next + 1 <= lastRow ? rowAt(next + 1) : rows[0];
+    const T* pw0 = window::rowPtr(dst, dstStep, y + 2 < H ? y + 2 : y);
+    const T* pw1 = window::rowPtr(dst, dstStep, y + 3 < H ? y + 3 : y);
+    T* o0 = window::rowPtr(dst, dstStep, y);
+    T* o1 = pair ? window::rowPtr(dst, dstStep, y + 1) : nullptr;
+    if constexpr (sizeof(T) == 1) {
+      if (fusedFn != nullptr) {
+        const std::int64_t o = off;
+        fusedFn(reinterpret_cast<const std::uint8_t* const*>(rows), kh, o0 + o, pair ? o1 + o : nullptr, vectors,
+                pf0, pf1, pw0, pw1);
+        // The two ends of the footprint into the work rows.
+        column(rows, kh, t0 + off, pair ? t1 + off : nullptr, leftEnd - static_cast<int>(off), nullptr, nullptr,
+               nullptr, nullptr);
+        const T* ends[kMaxHeight + 1];
+        for (int r = 0; r < kh + (pair ? 1 : 0); ++r) ends[r] = rows[r] + (rightBegin - off);
+        column(ends, kh, t0 + rightBegin, pair ? t1 + rightBegin : nullptr, static_cast<int>(off) + m - rightBegin,
+               nullptr, nullptr, nullptr, nullptr);
+        const int done = static_cast<int>(off) + vectors * kV;
+        for (int k = 0; k < (pair ? 2 : 1); ++k) {
+          T* t = k == 0 ? t0 : t1;
+          T* out = k == 0 ? o0 : o1;
+          border(t);
+          // The left end as one vector (rewriting fused outputs with their
+          // own values), which the work row's left end holds.
+          if (off > 0) rowReduce<kMax>(t, out, std::max(static_cast<int>(off), kV), kw, C);
+          rowReduce<kMax>(t + done, out + done, outs - done, kw, C);
+        }
+        continue;
+      }
+    }
+    column(rows, kh, t0 + off, pair ? t1 + off : nullptr, m, pf0, pf1, pw0, pw1);
+    for (int k = 0; k < (pair ? 2 : 1); ++k) {
+      T* t = k == 0 ? t0 : t1;
+      border(t);
+      rowReduce<kMax>(t, k == 0 ? o0 : o1, outs, kw, C);
+    }
   }
 }
 

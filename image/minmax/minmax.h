@@ -262,26 +262,7 @@ StatusCode filterMinMax(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
     // Paired columns cost half the mask height per output; past about 25
     // rows, narrow pixels run faster through the block column pass below.
     const bool tallNarrow = kh > 25 && C * sizeof(T) < 4;
-    // Column-first output pairs reread source rows that an earlier pair's
-    // destination rows may have overwritten, so a destination that overlaps
-    // the rows the source window reads keeps the row-first ring below, which
-    // has read every source row it needs before the output row over it.
-    const auto at = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
-    bool overlaps = srcStep <= 0 || dstStep <= 0;
-    if (!overlaps) {
-      const std::uintptr_t px = sizeof(T) * C, s = static_cast<std::uintptr_t>(srcStep),
-                           d = static_cast<std::uintptr_t>(dstStep), h = static_cast<std::uintptr_t>(roi.height),
-                           w = static_cast<std::uintptr_t>(roi.width);
-      // The window reaches past the region only on its in-memory sides.
-      const std::uintptr_t ay = static_cast<std::uintptr_t>((kh - 1) >> 1), ax = static_cast<std::uintptr_t>((kw - 1) >> 1);
-      const std::uintptr_t top = border & BorderInMemTop ? ay : 0, bottom = border & BorderInMemBottom ? kh - 1 - ay : 0;
-      const std::uintptr_t left = border & BorderInMemLeft ? ax : 0, right = border & BorderInMemRight ? kw - 1 - ax : 0;
-      const std::uintptr_t srcLo = at(pSrc) - s * top - px * left;
-      const std::uintptr_t srcHi = at(pSrc) + s * (h - 1 + bottom) + px * (w + right);
-      const std::uintptr_t dstLo = at(pDst), dstHi = at(pDst) + d * (h - 1) + px * w;
-      overlaps = dstLo < srcHi && srcLo < dstHi;
-    }
-    if (!overlaps && kh <= fused::kMaxHeight && !tallNarrow && fused::workBytes<T>(roi.width, kw, C) <= work) {
+    if (!tallNarrow && fused::fits<T>(pSrc, srcStep, pDst, dstStep, f, work)) {
       fused::run<kMax, T, C>(pSrc, srcStep, pDst, dstStep, f, local, pBuffer);
       return StatusOk;
     }

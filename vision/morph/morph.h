@@ -21,6 +21,7 @@
 
 #include "image/filter/engine.h"
 #include "image/frame/move.h"
+#include "image/minmax/fused.h"
 #include "ovktypes.h"
 #include "vision/morph/kernels.h"
 #include "vision/morph/spec.h"
@@ -125,6 +126,17 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
     inPiecesOf(f, stage == window::kReduce || copiesBytes <= kCopiesWhole, runOne);
   };
 
+  if constexpr (std::is_integral_v<T>) {
+    // Integer rectangles run column first, reading the source rows in place
+    // (the image library's min/max schedule), where the destination stays
+    // clear of the source and the work memory holds its rows; under masks
+    // past 25 rows, narrow pixels keep the paired rows below.
+    if ((m.maskClass & MaskClassFull) != 0 && !(H > 25 && C * sizeof(T) < 4) &&
+        image::minmax::fused::fits<T>(pSrc, srcStep, pDst, dstStep, f, workBytes)) {
+      image::minmax::fused::run<kMax, T, C>(pSrc, srcStep, pDst, dstStep, f, value, work);
+      return StatusOk;
+    }
+  }
   if ((m.maskClass & MaskClassFull) != 0 && rectFused<T>(W, H, C)) {
     inPieces(window::kCopy, [&](const T* src, T* dst, const window::Frame& g) {
       window::slide<T, T, window::kCopy>(
