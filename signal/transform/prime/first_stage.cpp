@@ -1251,24 +1251,39 @@ HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
   storeIlvRuns<T, P>(y, out);
 }
 
+// Blocks of kIlvLanes consecutive positions over n >= kIlvLanes: block(g0)
+// for g0 = 0, kIlvLanes, ..., a partial last block moved back to end at
+// position n - 1 (the positions it shares with the block before get the
+// same values again). The last block is a call of its own: with n a
+// constant (the copies of fixed geometry) the loop then unrolls whole.
+template <class T, class I, class Block>
+HWY_INLINE void ilvPositions(I n, Block block) {
+  constexpr I kV = I(kIlvLanes<T>);
+  for (I g = 0; g + kV <= n; g += kV) block(g);
+  if (n % kV != 0) block(n - kV);
+}
+
+// ilvBlock over the n >= kIlvLanes consecutive transforms from src (rows
+// `row` parts apart): the transform at position g writes its run at out(g)
+// (parts).
+template <class T, int P, bool kInv, class S, class I, class Out>
+HWY_INLINE void ilvRun(const S* src, int64_t row, I n, Out out) {
+  // Caller rows may sit at any byte address: form the element pointers
+  // without a member access through the record type.
+  const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
+  ilvPositions<T>(n, [&](I g0) HWY_ATTR __attribute__((always_inline)) {
+    ilvBlock<T, P, kInv>(s + 2 * int64_t(g0), row, [&](uint32_t l) { return out(g0 + I(l)); });
+  });
+}
+
 // One group of m >= kIlvLanes transforms on interleaved values (transform i
 // reads src[i + q*m], writes dst[i*P .. i*P + P-1]). A partial last vector
 // moves back to end at transform m-1 (the shared transforms get the same
 // values again; src and dst do not overlap).
 template <class T, int P, bool kInv, class S>
 HWY_INLINE void ilvGroup(const S* src, Cplx<T>* dst, uint32_t m) {
-  constexpr uint32_t kV = kIlvLanes<T>;
-  const int64_t row = 2 * int64_t(m);
-  // Caller rows may sit at any byte address: form the element pointers
-  // without a member access through the record type.
-  const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
   T* o = reinterpret_cast<T*>(dst);
-  auto block = [&](uint32_t i) HWY_ATTR __attribute__((always_inline)) {
-    T* o0 = o + 2 * int64_t(i) * P;
-    ilvBlock<T, P, kInv>(s + 2 * i, row, [&](uint32_t l) { return o0 + 2 * int64_t(l) * P; });
-  };
-  for (uint32_t i = 0; i + kV <= m; i += kV) block(i);
-  if (m % kV != 0) block(m - kV);
+  ilvRun<T, P, kInv>(src, 2 * int64_t(m), int64_t(m), [&](int64_t i) { return o + 2 * i * P; });
 }
 
 // The index table is a permutation when count >= stride: lanes then run over
@@ -1339,11 +1354,7 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
       constexpr uint32_t kV = kIlvLanes<T>;
       if (total >= kV) {
         // interleaved blocks of consecutive positions
-        for (uint32_t g = 0; g < total; g += kV) {
-          const uint32_t g0 = g + kV > total ? total - kV : g;
-          ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(src + g0), 2 * step,
-                               [&](uint32_t l) { return reinterpret_cast<T*>(dst + at[g0 + l]); });
-        }
+        ilvRun<T, P, kInv>(src, 2 * step, total, [&](uint32_t g) { return reinterpret_cast<T*>(dst + at[g]); });
         return;
       }
     }
@@ -1362,13 +1373,11 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
     if constexpr (kIlvLength<T, P>) {
       constexpr uint32_t kV = kIlvLanes<T>;
       if (count >= kV) {
-        for (uint32_t i = 0; i < m; ++i)
-          for (uint32_t q = 0; q < count; q += kV) {
-            const uint32_t q0 = q + kV > count ? count - kV : q;
-            T* o = reinterpret_cast<T*>(dst + int64_t(i) * P);
-            ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(src + int64_t(i) * stride + q0), 2 * step,
-                                 [&](uint32_t l) { return o + 2 * int64_t(inv[q0 + l]); });
-          }
+        for (uint32_t i = 0; i < m; ++i) {
+          T* o = reinterpret_cast<T*>(dst + int64_t(i) * P);
+          ilvRun<T, P, kInv>(src + int64_t(i) * stride, 2 * step, count,
+                             [&](uint32_t q) { return o + 2 * int64_t(inv[q]); });
+        }
         return;
       }
     }
@@ -1526,11 +1535,7 @@ void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m
         // interleaved blocks of consecutive positions, as in ownscDftPrimeN
         constexpr int kV = int(kIlvLanes<T>);
         if (chunk >= kV) {
-          for (int v = 0; v < chunk; v += kV) {
-            const int l0 = v + kV > chunk ? chunk - kV : v;
-            ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(base + l0), 2 * step,
-                                 [&](uint32_t l) { return reinterpret_cast<T*>(out + at[l0 + int(l)]); });
-          }
+          ilvRun<T, P, kInv>(base, 2 * step, chunk, [&](int l) { return reinterpret_cast<T*>(out + at[l]); });
           continue;
         }
       }
@@ -1572,7 +1577,6 @@ HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
   using V = hn::Vec<D>;
   using Cv = C<T, Ilv<T>>;
   const D d;
-  constexpr int kV = int(kIlvLanes<T>);
   constexpr int G = 32 / int(sizeof(T));  // twiddles a row of the table
   if constexpr (kStride != 0) stride = kStride;
   // the twiddles of column k, row r at 3*(r-1) + k, broadcast once
@@ -1585,8 +1589,7 @@ HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
     }
   const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
   T* o = reinterpret_cast<T*>(dst);
-  for (int64_t g = 0; g < positions; g += kV) {
-    const int64_t g0 = g + kV > positions ? positions - kV : g;
+  ilvPositions<T>(positions, [&](int64_t g0) HWY_ATTR __attribute__((always_inline)) {
     V t[3][4];  // column k of the record, row i
     for (int i = 0; i < 4; ++i) {
       Cv x[3], y[3];
@@ -1602,7 +1605,7 @@ HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
       for (int r = 0; r < 4; ++r) z[r * 3 + k].v = t[k][r];
     }
     storeIlvRuns<T, 12>(z, [&](int l) { return o + 2 * at[g0 + l]; });
-  }
+  });
 }
 
 // The run-time stride or the copy of constant geometry that takes it.
