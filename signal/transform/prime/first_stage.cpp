@@ -1157,22 +1157,23 @@ constexpr bool ilvGroupRuns(uint32_t stride, uint32_t m, uint32_t count) {
   return kIlvLength<T, P> && count == 1 && stride == 1 && m >= kIlvLanes<T>;
 }
 
-// kIlvLanes transforms on interleaved values: their inputs are consecutive
-// elements at in + q*row (parts), transform l writes its P outputs as the
-// run out(l). Double precision stores outputs r and r+1 of a transform as one
-// vector (a 2 x 2 transpose of halves), single precision r .. r+3 (a 4 x 4
-// transpose of complex values), a last pair of rows as halves and a last
-// single row as one value a transform.
-template <class T, int P, bool kInv, class E, class Out>
-HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
-  using Cv = C<T, Ilv<T>>;
+// kIlvLanes consecutive values from parts at in (half values widened).
+template <class T, class E>
+HWY_INLINE hn::Vec<Tag<T>> loadIlv(const E* in) {
   const Tag<T> d;
-  Cv x[P], y[P];
-  for (int q = 0; q < P; ++q) {
-    if constexpr (std::is_same_v<E, T>) x[q].v = hn::LoadU(d, in + q * row);
-    else x[q].v = hn::PromoteTo(d, hn::LoadU(hn::Rebind<E, Tag<T>>(), in + q * row));
-  }
-  Butterfly<T, P, kInv>::run(x, y);
+  if constexpr (std::is_same_v<E, T>) return hn::LoadU(d, in);
+  else return hn::PromoteTo(d, hn::LoadU(hn::Rebind<E, Tag<T>>(), in));
+}
+
+// The P rows y of kIlvLanes transforms on interleaved values stored as runs:
+// transform l writes its P outputs at out(l) (parts). Double precision
+// stores outputs r and r+1 of a transform as one vector (a 2 x 2 transpose
+// of halves), single precision r .. r+3 (a 4 x 4 transpose of complex
+// values), a last pair of rows as halves and a last single row as one value
+// a transform.
+template <class T, int P, class Out>
+HWY_INLINE void storeIlvRuns(const C<T, Ilv<T>>* y, Out out) {
+  const Tag<T> d;
   if constexpr (sizeof(T) == 8) {
     static_assert(hn::MaxLanes(Tag<T>()) == 4, "two values a vector");
     const hn::Half<Tag<T>> dh;
@@ -1234,24 +1235,55 @@ HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
   }
 }
 
+// kIlvLanes transforms on interleaved values: their inputs are consecutive
+// elements at in + q*row (parts), transform l writes its P outputs as the
+// run out(l).
+template <class T, int P, bool kInv, class E, class Out>
+HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
+  using Cv = C<T, Ilv<T>>;
+  const Tag<T> d;
+  Cv x[P], y[P];
+  for (int q = 0; q < P; ++q) {
+    if constexpr (std::is_same_v<E, T>) x[q].v = hn::LoadU(d, in + q * row);
+    else x[q].v = hn::PromoteTo(d, hn::LoadU(hn::Rebind<E, Tag<T>>(), in + q * row));
+  }
+  Butterfly<T, P, kInv>::run(x, y);
+  storeIlvRuns<T, P>(y, out);
+}
+
+// Blocks of kIlvLanes consecutive positions over n >= kIlvLanes: block(g0)
+// for g0 = 0, kIlvLanes, ..., a partial last block moved back to end at
+// position n - 1 (the positions it shares with the block before get the
+// same values again). The last block is a call of its own: with n a
+// constant (the copies of fixed geometry) the loop then unrolls whole.
+template <class T, class I, class Block>
+HWY_INLINE void ilvPositions(I n, Block block) {
+  constexpr I kV = I(kIlvLanes<T>);
+  for (I g = 0; g + kV <= n; g += kV) block(g);
+  if (n % kV != 0) block(n - kV);
+}
+
+// ilvBlock over the n >= kIlvLanes consecutive transforms from src (rows
+// `row` parts apart): the transform at position g writes its run at out(g)
+// (parts).
+template <class T, int P, bool kInv, class S, class I, class Out>
+HWY_INLINE void ilvRun(const S* src, int64_t row, I n, Out out) {
+  // Caller rows may sit at any byte address: form the element pointers
+  // without a member access through the record type.
+  const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
+  ilvPositions<T>(n, [&](I g0) HWY_ATTR __attribute__((always_inline)) {
+    ilvBlock<T, P, kInv>(s + 2 * int64_t(g0), row, [&](uint32_t l) { return out(g0 + I(l)); });
+  });
+}
+
 // One group of m >= kIlvLanes transforms on interleaved values (transform i
 // reads src[i + q*m], writes dst[i*P .. i*P + P-1]). A partial last vector
 // moves back to end at transform m-1 (the shared transforms get the same
 // values again; src and dst do not overlap).
 template <class T, int P, bool kInv, class S>
 HWY_INLINE void ilvGroup(const S* src, Cplx<T>* dst, uint32_t m) {
-  constexpr uint32_t kV = kIlvLanes<T>;
-  const int64_t row = 2 * int64_t(m);
-  // Caller rows may sit at any byte address: form the element pointers
-  // without a member access through the record type.
-  const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
   T* o = reinterpret_cast<T*>(dst);
-  auto block = [&](uint32_t i) HWY_ATTR __attribute__((always_inline)) {
-    T* o0 = o + 2 * int64_t(i) * P;
-    ilvBlock<T, P, kInv>(s + 2 * i, row, [&](uint32_t l) { return o0 + 2 * int64_t(l) * P; });
-  };
-  for (uint32_t i = 0; i + kV <= m; i += kV) block(i);
-  if (m % kV != 0) block(m - kV);
+  ilvRun<T, P, kInv>(src, 2 * int64_t(m), int64_t(m), [&](int64_t i) { return o + 2 * i * P; });
 }
 
 // The index table is a permutation when count >= stride: lanes then run over
@@ -1322,11 +1354,7 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
       constexpr uint32_t kV = kIlvLanes<T>;
       if (total >= kV) {
         // interleaved blocks of consecutive positions
-        for (uint32_t g = 0; g < total; g += kV) {
-          const uint32_t g0 = g + kV > total ? total - kV : g;
-          ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(src + g0), 2 * step,
-                               [&](uint32_t l) { return reinterpret_cast<T*>(dst + at[g0 + l]); });
-        }
+        ilvRun<T, P, kInv>(src, 2 * step, total, [&](uint32_t g) { return reinterpret_cast<T*>(dst + at[g]); });
         return;
       }
     }
@@ -1345,13 +1373,11 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
     if constexpr (kIlvLength<T, P>) {
       constexpr uint32_t kV = kIlvLanes<T>;
       if (count >= kV) {
-        for (uint32_t i = 0; i < m; ++i)
-          for (uint32_t q = 0; q < count; q += kV) {
-            const uint32_t q0 = q + kV > count ? count - kV : q;
-            T* o = reinterpret_cast<T*>(dst + int64_t(i) * P);
-            ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(src + int64_t(i) * stride + q0), 2 * step,
-                                 [&](uint32_t l) { return o + 2 * int64_t(inv[q0 + l]); });
-          }
+        for (uint32_t i = 0; i < m; ++i) {
+          T* o = reinterpret_cast<T*>(dst + int64_t(i) * P);
+          ilvRun<T, P, kInv>(src + int64_t(i) * stride, 2 * step, count,
+                             [&](uint32_t q) { return o + 2 * int64_t(inv[q]); });
+        }
         return;
       }
     }
@@ -1509,11 +1535,7 @@ void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m
         // interleaved blocks of consecutive positions, as in ownscDftPrimeN
         constexpr int kV = int(kIlvLanes<T>);
         if (chunk >= kV) {
-          for (int v = 0; v < chunk; v += kV) {
-            const int l0 = v + kV > chunk ? chunk - kV : v;
-            ilvBlock<T, P, kInv>(reinterpret_cast<const PartOf<T, S>*>(base + l0), 2 * step,
-                                 [&](uint32_t l) { return reinterpret_cast<T*>(out + at[l0 + int(l)]); });
-          }
+          ilvRun<T, P, kInv>(base, 2 * step, chunk, [&](int l) { return reinterpret_cast<T*>(out + at[l]); });
           continue;
         }
       }
@@ -1537,31 +1559,26 @@ namespace {
 // The first stage of 3 and the radix-4 record of three columns that follows
 // it, in one pass: position g holds the four transforms of one block of the
 // record, transform i reading src[g + i*stride + q*4*stride]; their outputs
-// are the block's rows, twiddled and transformed in registers (lanes across
-// positions), and the block's 12 values go out as one run at dst + at[g].
-// Per element the operations of the first-stage kernel and then of the
-// radix-4 stage in their order (the twiddle of column 0 applied as well): the
-// bits of the two passes. A vector of positions (eight single, four double),
-// a partial last vector moved back to end at the last position (at least a
-// vector; src and dst do not overlap). twiddles: the record's table (runs of
-// a group per row, rows 1..3). kStride: the stride of the plans with a copy
-// of constant geometry (0: the run-time stride).
+// are the block's rows, twiddled and transformed in registers, and the
+// block's 12 values go out as one run at dst + at[g]. Per element the
+// operations of the first-stage kernel and then of the radix-4 stage in
+// their order (the twiddle of column 0 applied as well): the bits of the two
+// passes. Interleaved values, kIlvLanes consecutive positions a vector: the
+// rows load without shuffles, the block's 12 vectors stay in registers, and
+// the runs go out through the transposes of storeIlvRuns; a partial last
+// vector moved back to end at the last position (at least a vector; src and
+// dst do not overlap). twiddles: the record's table (runs of a group per
+// row, rows 1..3). kStride: the stride of the plans with a copy of constant
+// geometry (0: the run-time stride).
 template <bool kInv, int64_t kStride, class T, class S>
 HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at,
                               int64_t positions, const Cplx<T>* twiddles) {
   using D = Tag<T>;
   using V = hn::Vec<D>;
-  using SV = radix::SV<T>;
+  using Cv = C<T, Ilv<T>>;
   const D d;
-  constexpr int kL = sizeof(T) == 4 ? 8 : 4;
   constexpr int G = 32 / int(sizeof(T));  // twiddles a row of the table
-  static_assert(hn::MaxLanes(D()) == kL, "the block-wise split of 256-bit vectors");
   if constexpr (kStride != 0) stride = kStride;
-  // lane j holds position lane(j) (the in-block split, as in vectorBlock)
-  auto lane = [](int j) {
-    if constexpr (sizeof(T) == 4) return (j & 1) | ((j & 2) << 1) | ((j & 4) >> 1);
-    else return ((j & 1) << 1) | ((j & 2) >> 1);
-  };
   // the twiddles of column k, row r at 3*(r-1) + k, broadcast once
   V wr[9], wi[9];
   for (int r = 1; r < 4; ++r)
@@ -1570,35 +1587,25 @@ HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
       wr[3 * (r - 1) + k] = hn::Set(d, wk[0]);
       wi[3 * (r - 1) + k] = hn::Set(d, wk[1]);
     }
-  for (int64_t g = 0; g < positions; g += kL) {
-    const int64_t g0 = g + kL > positions ? positions - kL : g;
-    const S* p = src + g0;
-    SV t[3][4];  // column k of the record, row i
+  const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
+  T* o = reinterpret_cast<T*>(dst);
+  ilvPositions<T>(positions, [&](int64_t g0) HWY_ATTR __attribute__((always_inline)) {
+    V t[3][4];  // column k of the record, row i
     for (int i = 0; i < 4; ++i) {
-      C<T, V> x[3], y[3];
-      for (int q = 0; q < 3; ++q) {
-        V a, b;
-        rowVectors(d, p + (i + 4 * q) * stride, static_cast<const T*>(nullptr), a, b);
-        blockSplit(d, a, b, x[q]);
-      }
+      Cv x[3], y[3];
+      for (int q = 0; q < 3; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + 4 * q) * stride));
       Butterfly<T, 3, kInv>::run(x, y);
-      for (int k = 0; k < 3; ++k) t[k][i] = SV{y[k].re, y[k].im};
+      for (int k = 0; k < 3; ++k) t[k][i] = y[k].v;
     }
-    C<T, V> z[12];
+    Cv z[12];
     for (int k = 0; k < 3; ++k) {
       for (int r = 1; r < 4; ++r)
         t[k][r] = radix::twiddleSplit<T, kInv>(t[k][r], wr[3 * (r - 1) + k], wi[3 * (r - 1) + k]);
       radix::Butterfly<4, T, kInv>::run(t[k]);
-      for (int r = 0; r < 4; ++r) z[r * 3 + k] = {t[k][r].re, t[k][r].im};
+      for (int r = 0; r < 4; ++r) z[r * 3 + k].v = t[k][r];
     }
-    Cplx<T>* o[kL];
-    for (int j = 0; j < kL; ++j) o[j] = dst + at[g0 + lane(j)];
-    // four values of every run at a time
-    for (int v = 0; v < 12; v += 4) {
-      if constexpr (sizeof(T) == 4) storeRuns8<4>(z + v, [&](int j) { return o[j] + v; });
-      else storeRuns4<4>(z + v, [&](int j) { return o[j] + v; });
-    }
-  }
+    storeIlvRuns<T, 12>(z, [&](int l) { return o + 2 * at[g0 + l]; });
+  });
 }
 
 // The run-time stride or the copy of constant geometry that takes it.
