@@ -242,13 +242,15 @@ HWY_INLINE void runInPut(In in, Put put) {
 
 // Columns of the one-block stages that have copies of their own with the
 // geometry fixed (constant offsets, radixFixedGeometry): the last records
-// of 50 = 10 x 5, 60 = 10 x 6, 90 = 10 x 9, 140 = 10 x 14, 160 = 10 x 16
-// and 120 = 15 x 8. The copies run interleaved throughout: a split group's
-// twenty row vectors spilled, and the columns after it went through masked
-// loads and stores or a second kind of column vector.
+// of 50 = 10 x 5, 60 = 10 x 6, 90 = 10 x 9, 140 = 10 x 14, 160 = 10 x 16,
+// 120 = 15 x 8 and 240 = 15 x 16. The copies run interleaved throughout: a
+// split group's twenty row vectors spilled, and the columns after it went
+// through masked loads and stores or a second kind of column vector. (At
+// 240 the stage over a run-time width kept its fifteen row offsets on the
+// stack and stepped them there: a third of its instructions.)
 template <int R>
 using FixedColumns = std::conditional_t<R == 10, std::integer_sequence<int, 5, 6, 9, 14, 16>,
-                                        std::conditional_t<R == 15, std::integer_sequence<int, 8>,
+                                        std::conditional_t<R == 15, std::integer_sequence<int, 8, 16>,
                                                            std::integer_sequence<int>>>;
 template <int R, int... kM>
 constexpr bool fixedListed(std::integer_sequence<int, kM...>) {
