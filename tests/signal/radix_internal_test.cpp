@@ -66,7 +66,7 @@ std::vector<cl> reference(int R, int m, int count, const std::vector<Cplx<T>>& x
 template <class T>
 void runRadix(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
   for (int m : {0, 1, 3, 4, 6, 8, 12, 13, 40}) {
-    for (int count : {0, 1, 3}) {
+    for (int count : {0, 1, 3, 5}) {
       const int blocks = R == 2 ? 1 : count;  // radix 2 ignores count
       const size_t n = static_cast<size_t>(R) * m * std::max(count, 1);
       const auto tw = stageTwiddles<T>(R, m);
@@ -192,11 +192,12 @@ TEST(RadixStage, IdentitiesDouble) { runIdentities<double>(); }
 // twiddles): whole column groups and the columns after them run in different
 // vector layouts, but each column's operations are the same. One block of
 // 5, 6, 8, 9, 14 or 16 columns also takes the stages' copies with a fixed
-// geometry.
+// geometry; over five blocks the lone last columns of 5 and 9 share vectors
+// across blocks (and a block after the last whole run of them stays alone).
 template <class T>
 void runColumnsAlone(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
   for (int m : {5, 6, 8, 9, 10, 14, 16, 2 * kGroup<T> + 3}) {
-    for (int count : {1, 3}) {
+    for (int count : {1, 3, 5}) {
       const int blocks = R == 2 ? 1 : count;
       const size_t n = size_t(R) * m * blocks;
       const auto tw = stageTwiddles<T>(R, m);

@@ -242,13 +242,15 @@ HWY_INLINE void runInPut(In in, Put put) {
 
 // Columns of the one-block stages that have copies of their own with the
 // geometry fixed (constant offsets, radixFixedGeometry): the last records
-// of 50 = 10 x 5, 60 = 10 x 6, 90 = 10 x 9, 140 = 10 x 14, 160 = 10 x 16
-// and 120 = 15 x 8. The copies run interleaved throughout: a split group's
-// twenty row vectors spilled, and the columns after it went through masked
-// loads and stores or a second kind of column vector.
+// of 50 = 10 x 5, 60 = 10 x 6, 90 = 10 x 9, 140 = 10 x 14, 160 = 10 x 16,
+// 120 = 15 x 8 and 240 = 15 x 16. The copies run interleaved throughout: a
+// split group's twenty row vectors spilled, and the columns after it went
+// through masked loads and stores or a second kind of column vector. (At
+// 240 the stage over a run-time width kept its fifteen row offsets on the
+// stack and stepped them there: a third of its instructions.)
 template <int R>
 using FixedColumns = std::conditional_t<R == 10, std::integer_sequence<int, 5, 6, 9, 14, 16>,
-                                        std::conditional_t<R == 15, std::integer_sequence<int, 8>,
+                                        std::conditional_t<R == 15, std::integer_sequence<int, 8, 16>,
                                                            std::integer_sequence<int>>>;
 template <int R, int... kM>
 constexpr bool fixedListed(std::integer_sequence<int, kM...>) {
@@ -295,6 +297,8 @@ template <class T, int kL = 0, bool kPlain = false>
 struct ToCplx {
   static constexpr int kLayout = kL;
   static constexpr bool kPlainTail = kPlain;
+  // Lone last columns of several blocks may share a vector (put through o).
+  static constexpr bool kPacksBlocks = kL == 0;
   T* o;
   HWY_INLINE void put(V<T> v, int64_t at) const { hn::StoreU(v, D<T>(), o + at); }
   template <class M>
@@ -311,6 +315,7 @@ template <bool kScaled, int kL = 0>
 struct ToHalf {
   static constexpr int kLayout = kL;
   static constexpr bool kPlainTail = false;
+  static constexpr bool kPacksBlocks = false;
   uint16_t* o;
   V<float> scale;  // broadcast
   HWY_INLINE hn::Vec<hn::Rebind<hwy::float16_t, D<float>>> round(V<float> v) const {
@@ -459,6 +464,13 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
   const int full = m / kCols;
   const int back = m - kCols;
   const bool overlap = full >= 1 && m % kCols != 0 && back % G + kCols <= G;
+  // Where it cannot (the back vector would span two twiddle groups), a lone
+  // last column after whole vectors over at least as many blocks as a vector
+  // has columns: the lone columns of consecutive blocks share one vector
+  // (block j of a run in lanes j), each block's twiddles the same broadcast
+  // values, in place of a masked vector a block that holds one column.
+  // (Where the back vector fits, sharing measured no faster.)
+  const bool packs = Out::kPacksBlocks && !overlap && full >= 1 && m % kCols == 1 && count >= kCols;
   // One block: each twiddle split as its row is taken, not held for later
   // blocks (at radix 16 the held splits went through the stack).
   auto oneBlock = [&](int k, V<T>* t) HWY_ATTR __attribute__((always_inline)) {
@@ -468,6 +480,51 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       t[r] = twiddleSplit<T, kInv>(t[r], hn::DupEven(v), hn::DupOdd(v));
     }
     runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { out.put(v, 2 * (k + int64_t(r) * m)); });
+  };
+  // The lone column k of the blocks in runs of kCols (packs): row r of the
+  // run's blocks gathered into one vector, block j in lanes j; the twiddles
+  // of column k broadcast; every row loaded before any is stored.
+  auto packedColumn = [&](int k) HWY_ATTR {
+    if constexpr (Out::kPacksBlocks) {
+      const hn::Half<D<T>> dh;
+      const hn::Half<decltype(dh)> dq;
+      const T* wk = w + 2 * ((int64_t(k / G) * (R - 1)) * G + k % G);
+      const int64_t step = 2 * block;  // floats from a block to the next
+      auto gather = [&](const T* p) HWY_ATTR {
+        if constexpr (kCols == 2) {
+          return hn::Combine(d, hn::LoadU(dh, p + step), hn::LoadU(dh, p));
+        } else {
+          const auto lo = hn::Combine(dh, hn::LoadU(dq, p + step), hn::LoadU(dq, p));
+          const auto hi = hn::Combine(dh, hn::LoadU(dq, p + 3 * step), hn::LoadU(dq, p + 2 * step));
+          return hn::Combine(d, hi, lo);
+        }
+      };
+      auto scatter = [&](V<T> v, T* p) HWY_ATTR {
+        const auto lo = hn::LowerHalf(dh, v), hi = hn::UpperHalf(dh, v);
+        if constexpr (kCols == 2) {
+          hn::StoreU(lo, dh, p);
+          hn::StoreU(hi, dh, p + step);
+        } else {
+          hn::StoreU(hn::LowerHalf(dq, lo), dq, p);
+          hn::StoreU(hn::UpperHalf(dq, lo), dq, p + step);
+          hn::StoreU(hn::LowerHalf(dq, hi), dq, p + 2 * step);
+          hn::StoreU(hn::UpperHalf(dq, hi), dq, p + 3 * step);
+        }
+      };
+      for (int b = 0; b + kCols <= count; b += kCols) {
+        const int64_t base = b * block + k;
+        V<T> t[R];
+        for (int r = 0; r < R; ++r) t[r] = gather(s + 2 * (base + int64_t(r) * m));
+        for (int r = 1; r < R; ++r) {
+          const T* wr = wk + 2 * int64_t(r - 1) * G;
+          t[r] = twiddleSplit<T, kInv>(t[r], hn::Set(d, wr[0]), hn::Set(d, wr[1]));
+        }
+        radix::Butterfly<R, T, kInv>::run(t);
+        for (int r = 0; r < R; ++r) scatter(t[r], out.o + 2 * (base + int64_t(r) * m));
+      }
+    } else {
+      (void)k;
+    }
   };
   for (int k = splitEnd; k < m; k += kCols) {
     const int lanes = m - k < kCols ? m - k : kCols;
@@ -494,6 +551,10 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
           },
           [&](int r, V<T> v) HWY_ATTR { out.put(v, 2 * (k + int64_t(r) * m)); });
       continue;
+    }
+    if (packs && lanes == 1) {
+      packedColumn(k);
+      if (count % kCols == 0) break;
     }
     Tw tw;
     twiddlesAt(k, tw);
@@ -554,9 +615,11 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
         else t[r] = hn::MaskedLoad(mask, d, at);
       }
     };
+    // blocks after the packed runs (all of them without)
+    const int b0 = packs ? count / kCols * kCols : 0;
     V<T> next[R];
-    loadBlock(0, next);
-    int b = 0;
+    loadBlock(b0, next);
+    int b = b0;
     if (wholeBeforeNext == R) {
       // every block before the last stores all its rows whole
       for (; b + 1 < count; ++b) {
@@ -582,16 +645,22 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
 }
 
 namespace radix {
+// The one-block stage with its geometry fixed at kM columns. A function of
+// its own: inlined together, the copies and the stage over a run-time width
+// were allocated registers as one, and each change to one of them moved the
+// spills of the others.
+template <int R, class T, bool kInv, int kM>
+HWY_NOINLINE void fixedCopy(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles) {
+  using Out = ToCplx<T, 0, true>;
+  radixStageTo<R, T, kInv, Out, false>(src, Out{reinterpret_cast<T*>(dst)}, kM, 1, twiddles);
+}
 // The one-block stage through the copy fixed at kM columns where m is one
 // of them; false (nothing done) otherwise.
 template <int R, class T, bool kInv, int... kM>
 HWY_INLINE bool fixedStage(const Cplx<T>* src, Cplx<T>* dst, int m, const Cplx<T>* twiddles,
                            std::integer_sequence<int, kM...>) {
   (void)src, (void)dst, (void)twiddles;  // radices without copies
-  using Out = ToCplx<T, 0, true>;
-  return ((m == kM && (radixStageTo<R, T, kInv, Out, false>(src, Out{reinterpret_cast<T*>(dst)}, kM, 1, twiddles),
-                       true)) ||
-          ...);
+  return ((m == kM && (fixedCopy<R, T, kInv, kM>(src, dst, twiddles), true)) || ...);
 }
 }  // namespace radix
 

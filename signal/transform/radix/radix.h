@@ -28,7 +28,7 @@ constexpr bool radixRunsSplit(int R) { return R != 12 && R != 13 && R != 15; }
 // geometry fixed at compile time: interleaved rows and twiddles throughout
 // (a plan gives such a last record the plain layouts).
 constexpr bool radixFixedGeometry(int R, int m) {
-  return (R == 10 && (m == 5 || m == 6 || m == 9 || m == 14 || m == 16)) || (R == 15 && m == 8);
+  return (R == 10 && (m == 5 || m == 6 || m == 9 || m == 14 || m == 16)) || (R == 15 && (m == 8 || m == 16));
 }
 
 // Layouts a stage can read, write and take its twiddles in (bits of
