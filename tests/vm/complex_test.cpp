@@ -782,6 +782,31 @@ TEST(VmComplex, ArgumentChecksLengthsAndInPlace) {
   EXPECT_TRUE(d.unchanged());
 }
 
+// A destination that starts inside the source, past its start (by half an
+// element, one and five), reads earlier results as later operands: the same
+// values as one element a call.
+TEST(VmComplex, OverlappingBuffersMatchOneElementACall) {
+  constexpr int kLen = 37;
+  for (const UnaryFn& f : kUnary) {
+    for (int shift : {1, 2, 10}) {  // in floats
+      std::vector<float> whole(2 * kLen + shift);
+      for (std::size_t i = 0; i < whole.size(); ++i) {
+        whole[i] = static_cast<float>(static_cast<int>(i % 7) - 3) * 0.23f + 0.05f;
+      }
+      std::vector<float> single = whole;
+      f.f32[1](reinterpret_cast<const Complex32f*>(whole.data()), reinterpret_cast<Complex32f*>(whole.data() + shift),
+               kLen);
+      for (int i = 0; i < kLen; ++i) {
+        f.f32[1](reinterpret_cast<const Complex32f*>(single.data() + 2 * i),
+                 reinterpret_cast<Complex32f*>(single.data() + 2 * i + shift), 1);
+      }
+      for (std::size_t i = 0; i < whole.size(); ++i) {
+        ASSERT_EQ(bitsOf(whole[i]), bitsOf(single[i])) << f.name << " shift " << shift << " float " << i;
+      }
+    }
+  }
+}
+
 // ---- square root ------------------------------------------------------------------
 
 void refSqrt(mpfr_ptr re, mpfr_ptr im, double x, double y) {
