@@ -116,7 +116,8 @@ struct Search {
 
   // Candidates of a search at p come from the chain while they lie above 0,
   // below p and at most kMaxOffset before it: c - lowest(p) below
-  // p - lowest(p), unsigned.
+  // p - lowest(p), unsigned. Searches start at srcIdx + 1, so p is 1 or
+  // more and p - lowest(p) does not wrap.
   static std::uint32_t lowest(std::int32_t p) { return p - kMaxOffset > 1 ? p - kMaxOffset : 1; }
 
   // First search without a dictionary, 16 or more bytes before endLimit:
