@@ -192,12 +192,14 @@ TEST(RadixStage, IdentitiesDouble) { runIdentities<double>(); }
 // twiddles): whole column groups and the columns after them run in different
 // vector layouts, but each column's operations are the same. One block of
 // 5, 6, 8, 9, 14 or 16 columns also takes the stages' copies with a fixed
-// geometry; over five blocks the lone last columns of 5 and 9 share vectors
-// across blocks (and a block after the last whole run of them stays alone).
+// geometry; over four or five blocks the lone last column of 9 (and of 5 in
+// double precision) shares vectors across blocks (four: whole runs of them
+// only; five: a block after the last whole run stays alone). In place the
+// stage gives the same bits.
 template <class T>
 void runColumnsAlone(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
   for (int m : {5, 6, 8, 9, 10, 14, 16, 2 * kGroup<T> + 3}) {
-    for (int count : {1, 3, 5}) {
+    for (int count : {1, 3, 4, 5}) {
       const int blocks = R == 2 ? 1 : count;
       const size_t n = size_t(R) * m * blocks;
       const auto tw = stageTwiddles<T>(R, m);
@@ -206,6 +208,10 @@ void runColumnsAlone(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) 
       for (size_t i = 0; i < n; ++i) x[i] = {T(rv[2 * i]), T(rv[2 * i + 1])};
       for (bool isInv : {false, true}) {
         (isInv ? inv : fwd)(x.data(), y.data(), m, blocks, tw.data());
+        std::vector<Cplx<T>> z = x;
+        (isInv ? inv : fwd)(z.data(), z.data(), m, blocks, tw.data());
+        EXPECT_EQ(std::memcmp(z.data(), y.data(), n * sizeof(Cplx<T>)), 0)
+            << "in place, R " << R << " m " << m << " count " << count << " inv " << isInv;
         for (int c = 0; c < m; ++c) {
           std::vector<Cplx<T>> xc(size_t(R) * blocks), yc(xc.size()), twc(size_t(R - 1) * kGroup<T>, {T(0), T(0)});
           for (int s = 1; s < R; ++s)
