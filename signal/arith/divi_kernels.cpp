@@ -324,6 +324,7 @@ int divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t* d, in
   // four, which one pack of the two quotient vectors puts back in order. The
   // four estimates go a stage at a time, so that their chains overlap.
   const auto zw = hn::Zero(dw);
+  const hn::RepartitionToWide<decltype(dw)> dz;
   // (one block first when that puts the stores on 32-byte boundaries)
   if (((dp + 2 * static_cast<std::uintptr_t>(i)) & 31) == 16 && i + 40 <= len) {
     block8(i);
@@ -336,10 +337,10 @@ int divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t* d, in
       continue;
     }
     hn::Vec256<float> x[4], r[4], q0[4], e[4], q[4];
-    x[0] = hn::Vec256<float>{_mm256_cvtepi32_ps(_mm256_unpacklo_epi16(w0.raw, zw.raw))};
-    x[1] = hn::Vec256<float>{_mm256_cvtepi32_ps(_mm256_unpackhi_epi16(w0.raw, zw.raw))};
-    x[2] = hn::Vec256<float>{_mm256_cvtepi32_ps(_mm256_unpacklo_epi16(w1.raw, zw.raw))};
-    x[3] = hn::Vec256<float>{_mm256_cvtepi32_ps(_mm256_unpackhi_epi16(w1.raw, zw.raw))};
+    x[0] = hn::ConvertTo(df, hn::BitCast(di, hn::ZipLower(dz, w0, zw)));
+    x[1] = hn::ConvertTo(df, hn::BitCast(di, hn::ZipUpper(dz, w0, zw)));
+    x[2] = hn::ConvertTo(df, hn::BitCast(di, hn::ZipLower(dz, w1, zw)));
+    x[3] = hn::ConvertTo(df, hn::BitCast(di, hn::ZipUpper(dz, w1, zw)));
     for (int k = 0; k < 4; ++k) r[k] = hn::ApproximateReciprocal(x[k]);
     for (int k = 0; k < 4; ++k) q0[k] = hn::Mul(vv, r[k]);
     for (int k = 0; k < 4; ++k) e[k] = hn::Sub(one, hn::Mul(x[k], r[k]));

@@ -59,10 +59,10 @@ int64_t stateBytes(int64_t n, int64_t order) {
          roundUp(2 * int64_t(sizeof(T)) * order, Tr::kAlign) + int64_t(sizeof(T)) * Tr::kBcast * n;
 }
 
-// acc + t x fused, with the x86 rule for several NaN operands fixed: the
-// result is the first NaN among acc, t, x (vector) or acc, x, t (scalar),
-// the operand orders of the chains this filter has always used. Written as
-// one instruction each so that the compiler cannot commute the product.
+// acc + t x fused, with the operand order fixed: of several NaN operands the
+// x86 form returns the first among acc, t, x (vector) or acc, x, t (scalar),
+// and these are the orders of this filter's chains. Written as one
+// instruction each so that the compiler cannot commute the product.
 template <class V>
 HWY_INLINE V fmaChain(V acc, V t, V x) {
   asm("vfmadd231ps %2, %1, %0" : "+v"(acc.raw) : "v"(t.raw), "vm"(x.raw));
@@ -140,9 +140,9 @@ void kernel(const float* bcast, const int32_t* off, const float* src, float* dst
 
 // Complex taps: per tap re = fma(tr, xr, re) - ti xi and im = fma(ti, xr, im)
 // + tr xi, the products rounded, each difference or sum rounded once. Of two
-// NaN operands the result keeps the one these operand orders put first;
-// the orders are the filter's own, pinned by writing each operation as one
-// instruction (see fmaChain).
+// NaN operands the result keeps the one these operand orders put first; the
+// orders are fixed by writing each operation as one instruction (see
+// fmaChain).
 // mulFirst, subFirst, addFirst: a b, a - b, a + b with a the first source.
 #define OVK_SPARSE_FIRST(op)                                                \
   template <class V>                                                        \
@@ -186,7 +186,7 @@ HWY_INLINE void complexChains(D d, const Complex32f* bcast, const int32_t* off, 
       hn::Vec<D> xr, xi;
       partsInBlocks(hn::LoadU(d, s + 2 * u * lanes), hn::LoadU(d, s + (2 * u + 1) * lanes), xr, xi);
 #if HWY_TARGET <= HWY_AVX3
-      // at 512 bits the products have always taken the sample first
+      // the 512-bit build takes the sample first in the products
       const auto pi = mulFirst(xi, ti), pr = mulFirst(xi, tr);
 #else
       const auto pi = mulFirst(ti, xi), pr = mulFirst(tr, xi);
@@ -204,8 +204,8 @@ HWY_INLINE void complexChains(D d, const Complex32f* bcast, const int32_t* off, 
 
 // One tap on a single output held as (re, im) in the low half of a register:
 // the fused step takes acc, sample, tap in that order and the cross products
-// are added and subtracted in one instruction, the form the single outputs
-// have always had.
+// are added and subtracted in one instruction; the single outputs keep this
+// form and its NaN orders, which differ from the vector chains'.
 HWY_INLINE __m128 complexStep(__m128 acc, __m128 tap, __m128 x) {
   const __m128 xr = _mm_moveldup_ps(x), xi = _mm_movehdup_ps(x);
   asm("vfmadd231ps %2, %1, %0" : "+x"(acc) : "x"(xr), "xm"(tap));

@@ -220,6 +220,25 @@ TEST(DivInt, TwoVectorsEveryFactor) {
   checkDiv<std::int16_t, std::int32_t, std::int16_t>(ovksDiv_32s16s_Sfs, -70, 70);
 }
 
+// In place (the dividend or the divisor overwritten) the 32-bit quotients
+// take another path than out of place; over every pair of the operand lists,
+// with runs whose quotients fail the single-precision test, they agree.
+TEST(DivInt, InPlace32sMatchesTwoVectors) {
+  std::vector<std::int32_t> a, b;
+  pairs(operands<std::int32_t>(1, 60), operands<std::int32_t>(2, 60), a, b);
+  const int n = static_cast<int>(a.size());
+  std::vector<std::int32_t> want(n);
+  for (int s = -3; s <= 34; ++s) {
+    ASSERT_EQ(ovksDiv_32s_Sfs(a.data(), b.data(), want.data(), n, s), StatusZeroDivisorMet);
+    std::vector<std::int32_t> io = b;
+    ASSERT_EQ(ovksDiv_32s_ISfs(a.data(), io.data(), n, s), StatusZeroDivisorMet);
+    EXPECT_EQ(io, want) << "dividend overwritten, s " << s;
+    io = a;
+    ASSERT_EQ(ovksDiv_32s_Sfs(io.data(), b.data(), io.data(), n, s), StatusZeroDivisorMet);
+    EXPECT_EQ(io, want) << "divisor overwritten, s " << s;
+  }
+}
+
 template <class T>
 void checkDivC(StatusCode (*f)(const T*, T, T*, int, int), StatusCode (*fi)(T, T*, int, int), int sfLo, int sfHi) {
   const std::vector<T> src = operands<T>(3, 400);

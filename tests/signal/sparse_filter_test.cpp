@@ -50,7 +50,9 @@ std::vector<int32_t> randomPositions(int n, int span, std::mt19937& g, bool from
   return p;
 }
 
-const int kPieces[] = {1, 5, 40, 3, 100, 2, 250, 17};
+// (the last piece is longer than the blocks of outputs that a filter of more
+// than eight taps works through)
+const int kPieces[] = {1, 5, 40, 3, 100, 2, 250, 17, 4500};
 
 template <class T>
 T randomValue(std::mt19937& g) {
