@@ -13,9 +13,9 @@
 #ifndef OVK_IMAGE_MINMAX_FUSED_H
 #define OVK_IMAGE_MINMAX_FUSED_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -560,8 +560,7 @@ void run(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstStep, const
     T* o1 = pair ? window::rowPtr(dst, dstStep, y + 1) : nullptr;
     if constexpr (sizeof(T) == 1) {
       if (fusedFn != nullptr) {
-        const std::int64_t o = off;
-        fusedFn(reinterpret_cast<const std::uint8_t* const*>(rows), kh, o0 + o, pair ? o1 + o : nullptr, vectors,
+        fusedFn(reinterpret_cast<const std::uint8_t* const*>(rows), kh, o0 + off, pair ? o1 + off : nullptr, vectors,
                 pf0, pf1, pw0, pw1);
         // The two ends of the footprint into the work rows.
         column(rows, kh, t0 + off, pair ? t1 + off : nullptr, leftEnd - static_cast<int>(off), nullptr, nullptr,

@@ -263,6 +263,20 @@ TEST(MinMaxBorder, ByteRowsAlignedTaps) {
   check<true, uint8_t, 4>(0, 255, masks, rois, borders);
 }
 
+// Four-channel byte rows wide enough that the output vectors in the middle
+// come straight from the column extremes, the edge outputs from the two ends
+// of the work rows: masks of one row (the pair's rows apart), the fixed
+// heights and a free one, taps from two on, and every side in memory alike
+// (no left end built by the rule).
+TEST(MinMaxBorder, FourChannelBytesFromColumns) {
+  const std::vector<ImageSize> masks = {{2, 1}, {3, 5}, {4, 7}, {7, 3}, {5, 4}};
+  const std::vector<ImageSize> rois = {{100, 7}, {261, 4}};
+  const std::vector<int> borders = {BorderMirror, BorderConstant | BorderInMemTop,
+                                    BorderReplicate | BorderInMemLeft | BorderInMemRight, BorderInMemAll};
+  check<false, uint8_t, 4>(0, 255, masks, rois, borders);
+  check<true, uint8_t, 4>(0, 255, masks, rois, borders);
+}
+
 // A call whose destination is its source gives what a separate destination
 // gets: every source row is read before the output row over it is written.
 TEST(MinMaxBorder, InPlaceMatchesSeparate) {

@@ -239,6 +239,13 @@ TEST(MorphBorder, LongRows) {
   againstOpenCv<true, float, 4>(700, 5, 18);
 }
 
+// Four-channel byte rows wide enough that full rectangles take the min/max
+// schedule's output vectors straight from the column extremes.
+TEST(MorphBorder, WideFourChannelBytes) {
+  againstOpenCv<false, uint8_t, 4>(300, 5, 19);
+  againstOpenCv<true, uint8_t, 4>(150, 6, 20);
+}
+
 // The second flag group reaches only the 8u one-channel dilation.
 TEST(MorphBorder, SecondFlagGroup) {
   const Mask m = rect(3, 3);
