@@ -14,6 +14,7 @@
 
 #include <hwy/highway.h>
 
+#include "core/simd/first_source.h"
 #include "signal/arith/div_kernels.h"
 #include "signal/frame/unaligned.h"
 #include "signal/frame/element_at.h"
@@ -154,19 +155,6 @@ OVK_UNFUSED Complex32f div32fcOne(Complex32f dv, Complex32f n, int& met) {
 hn::Vec256<float> evenLanes(hn::Vec256<float> a, hn::Vec256<float> b) { return hn::Vec256<float>{_mm256_shuffle_ps(a.raw, b.raw, 0x88)}; }
 hn::Vec256<float> oddLanes(hn::Vec256<float> a, hn::Vec256<float> b) { return hn::Vec256<float>{_mm256_shuffle_ps(a.raw, b.raw, 0xDD)}; }
 
-// a + b with a as the instruction's first source, which is the NaN kept
-// when both are NaNs; the compiler may swap the operands of an addition.
-hn::Vec256<float> addFirst(hn::Vec256<float> a, hn::Vec256<float> b) {
-  __m256 r;
-  asm("vaddps %2, %1, %0" : "=x"(r) : "x"(a.raw), "x"(b.raw));
-  return hn::Vec256<float>{r};
-}
-hn::Vec256<double> addFirst(hn::Vec256<double> a, hn::Vec256<double> b) {
-  __m256d r;
-  asm("vaddpd %2, %1, %0" : "=x"(r) : "x"(a.raw), "x"(b.raw));
-  return hn::Vec256<double>{r};
-}
-
 // Four elements per vector, parts interleaved: m and the numerators come
 // from products with the pair-swapped operands (sums taken in the order of
 // the scalar form; the swapped lane adds the same two values). Returns
@@ -225,7 +213,7 @@ int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
     }
     for (int j = 0; j < K; ++j) t[j] = hn::ApproximateReciprocal(v[j].m);
     for (int j = 0; j < K; ++j) t[j] = hn::Mul(t[j], hn::Sub(two, hn::Mul(v[j].m, t[j])));
-    for (int j = 0; j < K; ++j) qr[j] = hn::Mul(addFirst(hn::Mul(v[j].s, y[j]), hn::Mul(v[j].c, x[j])), t[j]);
+    for (int j = 0; j < K; ++j) qr[j] = hn::Mul(simd::addFirst(hn::Mul(v[j].s, y[j]), hn::Mul(v[j].c, x[j])), t[j]);
     for (int j = 0; j < K; ++j) qi[j] = hn::Mul(hn::Sub(hn::Mul(v[j].c, y[j]), hn::Mul(v[j].s, x[j])), t[j]);
     // every store after every load: d may be a or b
     for (int j = 0; j < K; ++j) {
@@ -377,9 +365,9 @@ int div64fc(const Complex64f* a, const Complex64f* b, Complex64f* d, int len) {
     const auto r = hn::Div(one, p);
     const auto t0 = hn::Mul(mx0, hn::ConcatLowerLower(dd, r, r)), t1 = hn::Mul(mx1, hn::ConcatUpperUpper(dd, r, r));
     const Parts64 n0 = splitParts(pb + 2 * i), n1 = splitParts(pb + 2 * i + 8);
-    const auto re0 = hn::Mul(addFirst(hn::Mul(x0.im, n0.im), hn::Mul(x0.re, n0.re)), t0);
+    const auto re0 = hn::Mul(simd::addFirst(hn::Mul(x0.im, n0.im), hn::Mul(x0.re, n0.re)), t0);
     const auto im0 = hn::Mul(hn::Sub(hn::Mul(x0.re, n0.im), hn::Mul(x0.im, n0.re)), t0);
-    const auto re1 = hn::Mul(addFirst(hn::Mul(x1.im, n1.im), hn::Mul(x1.re, n1.re)), t1);
+    const auto re1 = hn::Mul(simd::addFirst(hn::Mul(x1.im, n1.im), hn::Mul(x1.re, n1.re)), t1);
     const auto im1 = hn::Mul(hn::Sub(hn::Mul(x1.re, n1.im), hn::Mul(x1.im, n1.re)), t1);
     // every store after every load: d may be a or b
     hn::StoreU(hn::InterleaveLower(re0, im0), dd, pd + 2 * i);

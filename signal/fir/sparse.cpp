@@ -12,6 +12,7 @@
 
 #include <hwy/highway.h>
 
+#include "core/simd/first_source.h"
 #include "ovks.h"
 
 namespace ovk::fir {
@@ -60,18 +61,13 @@ int64_t stateBytes(int64_t n, int64_t order) {
 }
 
 // acc + t x fused, with the operand order fixed: of several NaN operands the
-// x86 form returns the first among acc, t, x (vector) or acc, x, t (scalar),
-// and these are the orders of this filter's chains. Written as one
-// instruction each so that the compiler cannot commute the product.
+// result keeps the first among acc, t, x (vector) or acc, x, t (scalar),
+// and these are the orders of this filter's chains.
 template <class V>
 HWY_INLINE V fmaChain(V acc, V t, V x) {
-  asm("vfmadd231ps %2, %1, %0" : "+v"(acc.raw) : "v"(t.raw), "vm"(x.raw));
-  return acc;
+  return simd::mulAddFirst(acc, t, x);
 }
-HWY_INLINE float fmaChain(float acc, float t, float x) {
-  asm("vfmadd231ss %2, %1, %0" : "+v"(acc) : "v"(x), "vm"(t));
-  return acc;
-}
+HWY_INLINE float fmaChain(float acc, float t, float x) { return simd::mulAddFirst(acc, x, t); }
 
 // One pass of up to eight taps over outputs [0, count): out[i] continues the
 // chain of the taps before the group (kFirst: from 0, otherwise from the
@@ -141,20 +137,8 @@ void kernel(const float* bcast, const int32_t* off, const float* src, float* dst
 // Complex taps: per tap re = fma(tr, xr, re) - ti xi and im = fma(ti, xr, im)
 // + tr xi, the products rounded, each difference or sum rounded once. Of two
 // NaN operands the result keeps the one these operand orders put first; the
-// orders are fixed by writing each operation as one instruction (see
-// fmaChain).
-// mulFirst, subFirst, addFirst: a b, a - b, a + b with a the first source.
-#define OVK_SPARSE_FIRST(op)                                                \
-  template <class V>                                                        \
-  HWY_INLINE V op##First(V a, V b) {                                        \
-    V r;                                                                    \
-    asm("v" #op "ps %2, %1, %0" : "=v"(r.raw) : "v"(a.raw), "vm"(b.raw)); \
-    return r;                                                               \
-  }
-OVK_SPARSE_FIRST(mul)
-OVK_SPARSE_FIRST(sub)
-OVK_SPARSE_FIRST(add)
-#undef OVK_SPARSE_FIRST
+// orders are fixed by the first-source forms (simd::mulFirst, subFirst,
+// addFirst and fmaChain).
 
 // Real and imaginary parts of the complex values in a then b, within each
 // 128-bit block: block j of the results holds the parts of a's complex
@@ -187,12 +171,12 @@ HWY_INLINE void complexChains(D d, const Complex32f* bcast, const int32_t* off, 
       partsInBlocks(hn::LoadU(d, s + 2 * u * lanes), hn::LoadU(d, s + (2 * u + 1) * lanes), xr, xi);
 #if HWY_TARGET <= HWY_AVX3
       // the 512-bit build takes the sample first in the products
-      const auto pi = mulFirst(xi, ti), pr = mulFirst(xi, tr);
+      const auto pi = simd::mulFirst(xi, ti), pr = simd::mulFirst(xi, tr);
 #else
-      const auto pi = mulFirst(ti, xi), pr = mulFirst(tr, xi);
+      const auto pi = simd::mulFirst(ti, xi), pr = simd::mulFirst(tr, xi);
 #endif
-      re[u] = subFirst(fmaChain(re[u], tr, xr), pi);
-      im[u] = addFirst(pr, fmaChain(im[u], ti, xr));
+      re[u] = simd::subFirst(fmaChain(re[u], tr, xr), pi);
+      im[u] = simd::addFirst(pr, fmaChain(im[u], ti, xr));
     }
   }
   for (int u = 0; u < K; ++u) {
@@ -207,12 +191,11 @@ HWY_INLINE void complexChains(D d, const Complex32f* bcast, const int32_t* off, 
 // are added and subtracted in one instruction; the single outputs keep this
 // form and its NaN orders, which differ from the vector chains'.
 HWY_INLINE __m128 complexStep(__m128 acc, __m128 tap, __m128 x) {
-  const __m128 xr = _mm_moveldup_ps(x), xi = _mm_movehdup_ps(x);
-  asm("vfmadd231ps %2, %1, %0" : "+x"(acc) : "x"(xr), "xm"(tap));
-  const __m128 swapped = _mm_shuffle_ps(tap, tap, 0xe1);
-  __m128 p;
-  asm("vmulps %2, %1, %0" : "=x"(p) : "x"(swapped), "xm"(xi));
-  asm("vaddsubps %2, %1, %0" : "=x"(acc) : "x"(acc), "xm"(p));
+  using V = hn::Vec128<float>;
+  const V xr{_mm_moveldup_ps(x)}, xi{_mm_movehdup_ps(x)};
+  const V fused = simd::mulAddFirst(V{acc}, xr, V{tap});
+  const V p = simd::mulFirst(V{_mm_shuffle_ps(tap, tap, 0xe1)}, xi);
+  asm("vaddsubps %2, %1, %0" : "=x"(acc) : "x"(fused.raw), "xm"(p.raw));
   return acc;
 }
 

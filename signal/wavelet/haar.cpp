@@ -6,6 +6,7 @@
 
 #include <hwy/highway.h>
 
+#include "core/simd/first_source.h"
 #include "ovks.h"
 #include "signal/frame/unaligned.h"
 
@@ -13,28 +14,6 @@ namespace ovk::wavelet {
 namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
-
-// x + y with the NaN of x (quieted) whenever x is one, as the element
-// loops give it: the compiler may exchange the operands of a vector sum, so
-// on x86 the sum is one add instruction with x as its first source (whose
-// NaN the instruction returns), elsewhere a select of x's quieted NaN.
-template <class D, class V>
-HWY_INLINE V addFirstNaN(D d, V x, V y) {
-#if HWY_ARCH_X86
-  (void)d;
-  V r = x;
-  if constexpr (sizeof(hn::TFromD<D>) == 4)
-    asm("vaddps %2, %1, %0" : "=v"(r.raw) : "v"(x.raw), "v"(y.raw));
-  else
-    asm("vaddpd %2, %1, %0" : "=v"(r.raw) : "v"(x.raw), "v"(y.raw));
-  return r;
-#else
-  const hn::RebindToUnsigned<D> du;
-  using U = hn::TFromD<decltype(du)>;
-  const V quiet = hn::BitCast(d, hn::Or(hn::BitCast(du, x), hn::Set(du, U(1) << (sizeof(U) == 4 ? 22 : 51))));
-  return hn::IfThenElse(hn::IsNaN(x), quiet, hn::Add(x, y));
-#endif
-}
 
 // True when the byte ranges [a, a + na) and [b, b + nb) share no byte.
 inline bool apart(const void* a, std::int64_t na, const void* b, std::int64_t nb) {
@@ -50,7 +29,9 @@ StatusCode haarFwd(const T* src, int len, T* low, T* high) {
   const T half = T(0.5);
   std::int64_t i = 0;
   // Vectors of pairs when the outputs overlap no input (the element loop
-  // defines the overlapping calls); the same operations lane by lane.
+  // defines the overlapping calls); the same operations lane by lane, the
+  // sums with their first operand as the first source (whose NaN the element
+  // loops keep) and h in a register, loaded once where it is loaded.
   const std::int64_t bytes = static_cast<std::int64_t>(sizeof(T)) * pairs;
   if (apart(src, 2 * bytes, low, bytes) && apart(src, 2 * bytes, high, bytes)) {
     const hn::ScalableTag<T> d;
@@ -61,7 +42,7 @@ StatusCode haarFwd(const T* src, int len, T* low, T* high) {
       hn::LoadInterleaved2(d, src + 2 * i, a, b);
       const auto h = hn::Mul(vh, hn::Sub(b, a));
       hn::StoreU(h, d, high + i);
-      hn::StoreU(addFirstNaN(d, a, h), d, low + i);
+      hn::StoreU(simd::addFirst<simd::Second::kRegister>(a, h), d, low + i);
     }
   }
   for (; i < pairs; ++i) {
@@ -86,7 +67,7 @@ StatusCode haarInv(const T* low, const T* high, T* dst, int len) {
     const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(d));
     for (; i + L <= pairs; i += L) {
       const auto l = hn::LoadU(d, low + i), h = hn::LoadU(d, high + i);
-      hn::StoreInterleaved2(hn::Sub(l, h), addFirstNaN(d, l, h), d, dst + 2 * i);
+      hn::StoreInterleaved2(hn::Sub(l, h), simd::addFirst<simd::Second::kRegister>(l, h), d, dst + 2 * i);
     }
   }
   for (; i < pairs; ++i) {
