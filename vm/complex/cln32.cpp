@@ -57,7 +57,8 @@ inline double f64(std::uint64_t b) { return fromBits<double>(b); }
 HWY_INLINE VF kf(std::uint32_t b) { return hn::Set(DF(), f32(b)); }
 HWY_INLINE VD kd(std::uint64_t b) { return hn::Set(DD(), f64(b)); }
 
-// vcln_data constants.
+// Scalar constants of the kernels: the near-one band and its quartic
+// (double), ln 2 in two parts and the cubic of the table path, pi/2 and pi.
 constexpr std::uint64_t kNear = 0x3F9EB851EB851EB8ull;  // 0.03
 constexpr std::uint64_t kC1 = 0x3FEFFFFFF513801Bull, kC2 = 0xBFDFFFFFD7F0886Aull, kC3 = 0x3FD5584A45EEEF6Full,
                         kC4 = 0xBFD002F5040E29D7ull;  // near-one quartic, double
