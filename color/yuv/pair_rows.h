@@ -237,12 +237,6 @@ template <int kN>
 inline V16 mulHighQ(V16 s, std::int16_t k) {
   return hn::MulHigh(hn::ShiftLeft<16 - kN>(s), hn::Set(D16(), k));
 }
-inline V16 lumaFc2x16(V16 r, V16 g, V16 b) {
-  const D16u du;
-  auto q8 = [&](V16 x, std::uint16_t k) { return hn::MulHigh(hn::BitCast(du, hn::ShiftLeft<8>(x)), hn::Set(du, k)); };
-  return hn::ShiftRight<7>(hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)),
-                                                     hn::Set(du, std::uint16_t{2112}))));
-}
 // The multiply-high pair (kN = 10) and 2x2 block (kN = 11) forms by rows
 // (rowLanes16): the luma lanes arrive as x 2^8 (the byte moved to the high
 // half), the q8 products their unsigned high halves; the pair (block) sums
@@ -254,13 +248,6 @@ struct ChromaFc2x16 {
   static constexpr int kSumScale = 1 << (16 - kN);
   static constexpr bool kLumaInRange = true;
   static constexpr bool kChromaInRange = true;
-  // The same on lanes of the samples and of the plain sums.
-  static V16 luma(V16 r, V16 g, V16 b) { return lumaFc2x16(r, g, b); }
-  static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
-    const V16 bias = hn::Set(D16(), 16448);
-    u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(mulHighQ<kN>(sr, -9699), mulHighQ<kN>(sg, -19071)), mulHighQ<kN>(sb, 28770)), bias));
-    v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(mulHighQ<kN>(sr, 28770), mulHighQ<kN>(sg, -24117)), mulHighQ<kN>(sb, -4653)), bias));
-  }
   static void lanes(hn::Vec<D8> x, V16& e, V16& o) {
     const auto w = hn::BitCast(D16u(), x);
     e = hn::BitCast(D16(), hn::ShiftLeft<8>(w));
