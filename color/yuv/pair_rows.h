@@ -296,15 +296,13 @@ struct Fwd16<pairs::BlockRounded> {
     e = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), std::uint16_t{kScale})));
     o = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kScale << 8))));
   }
-  static V16 rowLuma(V16 r, V16 g, V16 b) { return luma(r, g, b); }
-  static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) { chroma(sr, sg, sb, u, v); }
-  static V16 luma(V16 r, V16 g, V16 b) {
+  static V16 rowLuma(V16 r, V16 g, V16 b) {
     const D16 d;
     return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(hn::MulFixedPoint15(r, hn::Set(d, 8422)), hn::MulFixedPoint15(g, hn::Set(d, 16516))),
                                              hn::MulFixedPoint15(b, hn::Set(d, 3212))),
                                      hn::Set(d, 1026)));
   }
-  static void chroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+  static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
     const D16 d;
     auto m = [&](V16 x, std::int16_t k) { return hn::MulFixedPoint15(x, hn::Set(d, k)); };
     const V16 bias = hn::Set(d, 8194);
