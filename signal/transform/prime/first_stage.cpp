@@ -1429,12 +1429,26 @@ __attribute__((noinline, aligned(64))) void primeNGroup15(const S* src, Cplx<T>*
   primeNBody<T, P, kInv, S>(src, 1, dst, 15, 1, index);
 }
 
+// The fixed-geometry group with every butterfly inlined (lengths 9, 14 and
+// 16: 90, 140 and 160): left to the inliner, the moved-back last vector of
+// the group ran the butterfly as a call, its inputs and outputs passed
+// through the stack (about 50 instructions of 1300 a transform of 160). At
+// 5, 6 and 8 the inliner's code is as short. (With these callers gone, the
+// other first stages of 9 and 16 points inline their butterflies too.)
+template <int P>
+constexpr bool kFlattenFixed = P == 9 || P == 14 || P == 16;
+template <class T, int P, bool kInv, class S>
+__attribute__((noinline, flatten)) void primeNFixed(const S* src, Cplx<T>* dst, const int32_t* index) {
+  primeNBody<T, P, kInv, S>(src, 1, dst, kFixedTransforms<P>, 1, index);
+}
+
 template <class T, int P, bool kInv, class S>
 void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                     uint32_t count, const int32_t* index) {
   constexpr uint32_t kM = kFixedTransforms<P>;
   if (kM != 0 && count == 1 && stride == 1 && m == kM) {
-    primeNBody<T, P, kInv, S>(src, 1, dst, kM, 1, index);
+    if constexpr (kFlattenFixed<P>) primeNFixed<T, P, kInv, S>(src, dst, index);
+    else primeNBody<T, P, kInv, S>(src, 1, dst, kM, 1, index);
     return;
   }
   if constexpr (P == 16 && sizeof(T) == 4 && !kHalfSource<S>) {
