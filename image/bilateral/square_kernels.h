@@ -291,10 +291,10 @@ struct SquareKernel {
       const int64_t at = (g.kh - 1) / 2 * g.kw + (g.kw - 1) / 2;
       g.centre = v0 * ovk::load<float>(g.spatial + at);
     }
-    // Square windows up to 7 x 7 pair their weights (see paired); wider
-    // ones measured faster on the plain walk, whose rows need no margins.
+    // Square windows up to 9 x 9 pair their weights (see paired): half the
+    // lookups of the rows off the centre's; wider ones measured no faster.
     if constexpr (std::is_same_v<T, uint8_t> && Lay != kP3 && HWY_MAX_BYTES < 64)
-      if (g.kw <= 7 && paired(src, dst, w, h, g)) return;
+      if (g.kw <= 9 && paired(src, dst, w, h, g)) return;
     for (int64_t y = 0; y < h; ++y) {
       int64_t x = 0;
       if constexpr (kSteps > 1)
@@ -314,11 +314,11 @@ struct SquareKernel {
   // that the ring (kRingBytes on the stack) stays small; each strip row adds
   // the few weights left and right of the strip that the rows below need,
   // and each strip starts with the rows above its first centres. The 8-bit
-  // disk kernels and the 8-bit square windows up to 7 x 7 walk this way; the
+  // disk kernels and the 8-bit square windows up to 9 x 9 walk this way; the
   // ring is sized for strips wide enough that their margins stay cheap at
   // those sizes with 256-bit vectors (512-bit builds keep a 24 KB ring and
   // the square windows' plain walk: not measured at that width).
-  static constexpr int64_t kRingBytes = HWY_MAX_BYTES >= 64 ? 24576 : 49152;
+  static constexpr int64_t kRingBytes = HWY_MAX_BYTES >= 64 ? 24576 : 65536;
   static constexpr int64_t kMaxK = 11;
 
   // W_f of Lanes(d) centres from output column p of source row Y (the

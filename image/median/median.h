@@ -879,6 +879,51 @@ template <int kPairs, class F>
 void floatSq3PairsByKey(const F* const* r, F* const* out, int n, const F* const* next = nullptr) {
   Kernels<typename KeyIo<F>::K>::template sq3PairsIo<kPairs, KeyIo<F>>(r, out, n, next);
 }
+// A float with its sign clear is its own key: rows with no sign bit set run
+// the same network on their bits, unmapped both ways.
+template <class F>
+struct BitsIo {
+  using K = typename KeyIo<F>::K;
+  template <class D>
+  static hn::Vec<D> load(D d, const F* p) {
+    const hn::Rebind<F, D> df;
+    return hn::BitCast(d, hn::LoadU(df, p));
+  }
+  static K ld(const F* p, int i) {
+    K k;
+    std::memcpy(&k, reinterpret_cast<const std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), sizeof k);
+    return k;
+  }
+  template <class D>
+  static void store(D, hn::Vec<D> v, F* p) {
+    const hn::Rebind<F, D> df;
+    hn::StoreU(hn::BitCast(df, v), df, p);
+  }
+  static void st(F* p, int i, K v) {
+    std::memcpy(reinterpret_cast<std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), &v, sizeof v);
+  }
+};
+template <int kPairs, class F>
+void floatSq3PairsByBits(const F* const* r, F* const* out, int n, const F* const* next = nullptr) {
+  Kernels<typename KeyIo<F>::K>::template sq3PairsIo<kPairs, BitsIo<F>>(r, out, n, next);
+}
+// Whether any of the n floats from p has its sign bit set (-0 and NaNs with
+// the sign set count); stops at the first block that has one.
+template <class F>
+bool anySignBit(const F* p, int n) {
+  using K = typename KeyIo<F>::K;
+  const hn::ScalableTag<K> d;
+  const int N = static_cast<int>(hn::Lanes(d));
+  int i = 0;
+  for (; i + 4 * N <= n; i += 4 * N) {
+    const auto o = hn::Or(hn::Or(BitsIo<F>::load(d, p + i), BitsIo<F>::load(d, p + i + N)),
+                          hn::Or(BitsIo<F>::load(d, p + i + 2 * N), BitsIo<F>::load(d, p + i + 3 * N)));
+    if (!hn::AllFalse(d, hn::Lt(o, hn::Zero(d)))) return true;
+  }
+  K o = 0;
+  for (; i < n; ++i) o |= BitsIo<F>::ld(p, i);
+  return o < 0;
+}
 template <class F>
 void floatFixedByKey(int shape, const F* const* r, F* out, int n, int mw, int mh) {
   using K = std::conditional_t<sizeof(F) == 4, std::int32_t, std::int64_t>;
@@ -1121,7 +1166,12 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
       std::int64_t y = yl;
       if (yr - yl >= 2) {
         // Four rows a step, then two; each step prefetches the rows the
-        // next one reads first.
+        // next one reads first. Steps whose rows hold no sign bit skip the
+        // key map (each row looked at once: a step's last two rows are the
+        // next one's first two).
+        const int n = static_cast<int>(xr - xl);
+        bool signLast[2] = {};
+        std::int64_t lastAt = -2;  // row of signLast[0]
         auto step = [&](auto pairs) {
           constexpr int R = 2 * decltype(pairs)::value;
           const T* rows[2 * R + 2];
@@ -1130,7 +1180,17 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
           for (int i = 0; i < (ahead ? 2 * R + 2 : R + 2); ++i)
             rows[i] = window::rowPtr(src, srcStep, y - 1 + i) + (xl - 1);
           for (int k = 0; k < R; ++k) outs[k] = dstRow(static_cast<int>(y + k)) + xl;
-          floatSq3PairsByKey<R / 2>(rows, outs, static_cast<int>(xr - xl), ahead ? rows + R + 2 : nullptr);
+          bool sign = false;
+          for (int i = 0; i < R + 2 && !sign; ++i)
+            sign = lastAt == y - 1 && i < 2 ? signLast[i] : anySignBit(rows[i], n + 2);
+          if (!sign) {
+            signLast[0] = signLast[1] = false;
+            lastAt = y + R - 1;
+            floatSq3PairsByBits<R / 2>(rows, outs, n, ahead ? rows + R + 2 : nullptr);
+          } else {
+            lastAt = -2;
+            floatSq3PairsByKey<R / 2>(rows, outs, n, ahead ? rows + R + 2 : nullptr);
+          }
           y += R;
         };
         while (y + 4 <= yr) step(std::integral_constant<int, 2>());

@@ -402,9 +402,10 @@ void sweep(uint64_t seed) {
     int w, h, k;
   };
   // Narrow and short regions (one bordered patch), every strip, vector tails,
-  // and wide ones (the 8-bit 5 x 5 and 7 x 7 rows walked in several strips).
+  // and wide ones (the 8-bit 5 x 5, 7 x 7 and 9 x 9 rows walked in several
+  // strips, the last one narrower).
   const Shape shapes[] = {{17, 9, 3}, {6, 6, 5}, {3, 3, 5}, {1, 7, 5}, {23, 2, 5}, {9, 11, 1}, {33, 12, 7}, {16, 8, 9},
-                          {251, 3, 5}, {93, 4, 9}, {530, 4, 5}, {400, 5, 7}};
+                          {251, 3, 5}, {93, 4, 9}, {530, 4, 5}, {400, 5, 7}, {700, 3, 5}, {300, 4, 9}};
   for (const Shape& s : shapes)
     for (int word : words)
       for (int l2 = 0; l2 <= (three ? 1 : 0); ++l2)

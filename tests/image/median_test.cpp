@@ -343,6 +343,48 @@ TEST(MedianBorder, FloatSpecialsRankByKey) {
   }
 }
 
+// The float 3x3 rows with no sign bit set run on their bits unmapped: sign
+// bits (-0, -NaN, -inf, negatives, mixed so that their order shows) in one
+// row, in the last columns, in one pixel, everywhere or nowhere still give
+// the key-ranked medians (replicated borders: the rows inside run in place),
+// on rows that switch between the two forms from step to step.
+TEST(MedianBorder, Float3x3SignBitsInSomeRows) {
+  const int w = 70, h = 12, stride = w + 2 * kMargin;
+  struct Place {
+    int row, col;  // -1: every one; row -2: none
+  };
+  const Place places[] = {{-2, 0}, {3, -1}, {-1, w - 1}, {-1, w - 2}, {0, 1}, {h - 1, -1}, {-1, -1}, {5, 64}, {-1, 31}};
+  const float negatives[] = {-0.0f, -NAN, -INFINITY, -1.0f, -2.5f};
+  std::mt19937_64 g(5);
+  for (const Place& p : places) {
+    std::vector<float> img(static_cast<size_t>(stride) * (h + 2 * kMargin));
+    for (auto& v : img) v = g() % 9 == 0 ? NAN : float(g() % 5);
+    float* origin = img.data() + static_cast<size_t>(kMargin) * stride + kMargin;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (p.row != -2 && (p.row == -1 || p.row == y) && (p.col == -1 || p.col == x || p.col == x + 1))
+          origin[y * stride + x] = negatives[g() % 5];
+    int size = 0;
+    ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize({w, h}, {3, 3}, Type32f, 1, &size), StatusOk);
+    ovktest::Guarded<uint8_t> buf(size);
+    std::vector<float> dst(static_cast<size_t>(w) * h);
+    ASSERT_EQ(ovkiFilterMedianBorder_32f_C1R(origin, stride * 4, dst.data(), w * 4, {w, h}, {3, 3}, BorderReplicate,
+                                             0, buf.data()),
+              StatusOk);
+    auto at = [&](int x, int y) { return origin[std::clamp(y, 0, h - 1) * stride + std::clamp(x, 0, w - 1)]; };
+    int bad = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint32_t win[9];
+        for (int j = 0; j < 9; ++j) win[j] = floatKey(at(x + j % 3 - 1, y + j / 3 - 1));
+        std::nth_element(win, win + 4, win + 9);
+        if (floatKey(dst[static_cast<size_t>(y) * w + x]) != win[4] && bad++ < 3)
+          ADD_FAILURE() << "place " << p.row << "," << p.col << " at " << x << "," << y;
+      }
+    EXPECT_EQ(bad, 0) << p.row << "," << p.col;
+  }
+}
+
 TEST(MedianBorder, NetworksOnWorkedWindows) {
   // 1x3 of 10, 200, 30 is 30; 5x1 of 9, 1, 7, 3, 5 is 5; every arrangement of
   // 0..24 in a 5x5 window gives 12.
