@@ -19,11 +19,13 @@ template <class Entry>
 struct Table {
   std::uint8_t* mem;
   std::int32_t base = 0;
-  std::int32_t get(std::uint32_t h) const {
+  // The stored position, from the position base.
+  std::int32_t entry(std::uint32_t h) const {
     Entry e;
     std::memcpy(&e, mem + h * sizeof(Entry), sizeof(Entry));
-    return static_cast<std::int32_t>(e) - base;
+    return static_cast<std::int32_t>(e);
   }
+  std::int32_t get(std::uint32_t h) const { return entry(h) - base; }
   void put(std::uint32_t h, std::int32_t pos) const {
     const Entry e = static_cast<Entry>(pos + base);
     std::memcpy(mem + h * sizeof(Entry), &e, sizeof(Entry));
