@@ -90,13 +90,7 @@ inline std::int32_t matchAt(const History& hist, std::int32_t p, std::int32_t c,
     if (x != 0) return static_cast<std::int32_t>(__builtin_ctzll(x) >> 3);
     return getboundlongdict(src + p, hist.at(c), lim);
   } else {
-    // The first four bytes are equal: the next eight end almost every
-    // match, on one branch that predicts well, and the length is one
-    // trailing-zero count away from the loads.
-    const std::uint64_t x = load64(src + p + 4) ^ load64(hist.at(c) + 4);
-    if (x != 0) [[likely]]
-      return 4 + static_cast<std::int32_t>(_tzcnt_u64(x) >> 3);
-    return matchLength(src + p, hist.at(c), lim);
+    return acceptedLength(src + p, hist.at(c), lim);
   }
 }
 

@@ -59,7 +59,7 @@ std::int32_t fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* ds
   std::int64_t q = 1;
   std::int32_t c = load32(src) == load32(src + 1) ? 0 : search(2, q);
   while (c != kNone) {
-    std::int32_t ml = matchLength(src + q, src + c, static_cast<std::int32_t>(srcLen - 5 - q));
+    std::int32_t ml = acceptedLength(src + q, src + c, static_cast<std::int32_t>(srcLen - 5 - q));
     while (q > out.anchor && c > 0 && src[q - 1] == src[c - 1]) --q, --c, ++ml;
     out.emit(static_cast<std::int32_t>(q), c, ml);
     const std::int64_t a = out.anchor;

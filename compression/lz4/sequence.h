@@ -71,6 +71,16 @@ inline std::int32_t matchLength(const std::uint8_t* a, const std::uint8_t* b, st
   return i;
 }
 
+// The same for a and b whose first four bytes are known equal: the next
+// eight end almost every match, on one branch that predicts well, and the
+// length is one trailing-zero count away from the loads.
+inline std::int32_t acceptedLength(const std::uint8_t* a, const std::uint8_t* b, std::int32_t limit) {
+  const std::uint64_t x = load64(a + 4) ^ load64(b + 4);
+  if (x != 0) [[likely]]
+    return 4 + static_cast<std::int32_t>(_tzcnt_u64(x) >> 3);
+  return matchLength(a, b, limit);
+}
+
 // Literals of a sequence with a match, in 8-byte words: the bytes past the
 // run land where the offset and the rest of the block follow.
 inline void copyWords(std::uint8_t* d, const std::uint8_t* s, std::int32_t n) {

@@ -23,18 +23,20 @@ inline std::uint64_t extendMatch(const std::uint8_t* a, const std::uint8_t* b, s
   return len;
 }
 
-inline std::uint32_t tableGet32(const std::uint8_t* t, std::uint32_t h) {
+// Table entries by a hash index as wide as an address: the entry is one
+// indexed load after the mask, with no doubling and zero extension between.
+inline std::uint32_t tableGet32(const std::uint8_t* t, std::size_t h) {
   std::uint32_t v;
   std::memcpy(&v, t + 4 * h, 4);
   return v;
 }
-inline void tableSet32(std::uint8_t* t, std::uint32_t h, std::uint32_t v) { std::memcpy(t + 4 * h, &v, 4); }
-inline std::uint32_t tableGet16(const std::uint8_t* t, std::uint32_t h) {
+inline void tableSet32(std::uint8_t* t, std::size_t h, std::uint32_t v) { std::memcpy(t + 4 * h, &v, 4); }
+inline std::uint32_t tableGet16(const std::uint8_t* t, std::size_t h) {
   std::uint16_t v;
   std::memcpy(&v, t + 2 * h, 2);
   return v;
 }
-inline void tableSet16(std::uint8_t* t, std::uint32_t h, std::uint32_t v) {
+inline void tableSet16(std::uint8_t* t, std::size_t h, std::uint32_t v) {
   const std::uint16_t w = static_cast<std::uint16_t>(v);
   std::memcpy(t + 2 * h, &w, 2);
 }
@@ -96,7 +98,7 @@ bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::
   std::uint64_t p = bs > ii + 4 ? bs : ii + 4;
   std::uint64_t misses = 0;
   auto probe = [&](std::uint64_t q) -> std::uint64_t {
-    const std::uint32_t h = hash4(src + q) & 0x3FFF;
+    const std::size_t h = hash4(src + q) & 0x3FFF;
     const std::uint64_t c = bs + tableGet16(table, h);
     tableSet16(table, h, static_cast<std::uint32_t>(q - bs));
     return c;
