@@ -89,11 +89,24 @@ constexpr std::uint64_t kBlock = 49152;
 // One block [bs, bs + n) of the fast encoder; ii is the start of the pending
 // literals. False when the output is full (ii and o then describe what was
 // written).
+// Out of line: one call per block, and the search loop gets registers of
+// its own.
 template <bool kChecked>
-bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::uint64_t& ii, OutCursor<kChecked>& o,
-               std::uint8_t*& mark, std::uint8_t* table, bool single) {
+[[gnu::noinline]] bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::uint64_t& iiOut,
+                                 OutCursor<kChecked>& oOut, std::uint8_t*& markOut, std::uint8_t* table, bool single) {
   std::memset(table, 0, 16384 * 2);
   if (n < 21) return true;
+  // The cursor, the run start and the mark as locals: stores of output
+  // bytes cannot alias them, so they stay in registers.
+  std::uint64_t ii = iiOut;
+  OutCursor<kChecked> o = oOut;
+  std::uint8_t* mark = markOut;
+  auto finish = [&](bool ok) {
+    iiOut = ii;
+    oOut = o;
+    markOut = mark;
+    return ok;
+  };
   const std::uint64_t ipEnd = bs + n - 20;
   std::uint64_t p = bs > ii + 4 ? bs : ii + 4;
   std::uint64_t misses = 0;
@@ -108,7 +121,7 @@ bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::
     if (misses < 32) {
       if (!single) {
         p += 1;
-        if (p >= ipEnd) return true;
+        if (p >= ipEnd) return finish(true);
         const std::uint64_t c0 = probe(p);
         const std::uint64_t c1 = probe(p + 1);
         if (load32(src + c0) == load32(src + p)) {
@@ -121,7 +134,7 @@ bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::
         }
       } else {
         p += 1;
-        if (p >= ipEnd) return true;
+        if (p >= ipEnd) return finish(true);
         c = probe(p);
         misses += 1;
         if (load32(src + c) != load32(src + p)) continue;
@@ -129,14 +142,14 @@ bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::
     } else {
       const std::uint64_t step = misses >> 5;
       p += 1 + step;
-      if (p >= ipEnd) return true;
+      if (p >= ipEnd) return finish(true);
       c = probe(p);
       misses += step;
       if (load32(src + c) != load32(src + p)) continue;
     }
     // Match at p from c < p.
     misses = 0;
-    if (p > ii && !putLiterals(o, mark, src + ii, p - ii)) return false;
+    if (p > ii && !putLiterals(o, mark, src + ii, p - ii)) return finish(false);
     std::uint64_t len = 4;
     const std::uint64_t x = load64(src + c + 4) ^ load64(src + p + 4);
     if (x != 0) {
@@ -157,7 +170,7 @@ bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::
         len += 16;
       }
     }
-    if (!putMatch(o, mark, len, static_cast<std::uint32_t>(p - c))) return false;
+    if (!putMatch(o, mark, len, static_cast<std::uint32_t>(p - c))) return finish(false);
     p += len;
     ii = p;
     p -= 1;  // the next step examines the match end itself
