@@ -131,19 +131,12 @@ template <bool kChecked, class Entry, class History>
     std::uint64_t x = 0;
     if constexpr (!History::kSeparate) x = load64(ip4) ^ load64(cp + 4);
     if (x != 0) [[likely]] {
-      // A match of 4 to 11 bytes: the token is the length code alone, and
-      // the 8-byte literal copy of the empty run lands under the offset.
       const auto m = static_cast<std::uint32_t>(_tzcnt_u64(x) >> 3);
       if (kChecked && (op - dst) + 3 >= guard) {
         r = kRunEnd;
         break;
       }
-      const auto off = static_cast<std::uint32_t>(a - c);
-      op[0] = static_cast<std::uint8_t>(m);
-      std::memcpy(op + 1, ip, 8);
-      op[1] = static_cast<std::uint8_t>(off);
-      op[2] = static_cast<std::uint8_t>(off >> 8);
-      op += 3;
+      op = shortMatchAtAnchor(op, ip, m, static_cast<std::uint32_t>(a - c));
       ip = ip4 + m;
     } else {
       const std::int32_t ml = matchAt(hist, a, c, end - a);

@@ -91,6 +91,17 @@ inline void copyWords(std::uint8_t* d, const std::uint8_t* s, std::int32_t n) {
   } while (i < n);
 }
 
+// A sequence at the anchor ip with no literals and a match of 4 + m bytes
+// (m < 8): the token is the length code alone, and the 8-byte literal copy
+// of the empty run lands under the offset. Returns the new output end.
+inline std::uint8_t* shortMatchAtAnchor(std::uint8_t* op, const std::uint8_t* ip, std::uint32_t m, std::uint32_t off) {
+  op[0] = static_cast<std::uint8_t>(m);
+  std::memcpy(op + 1, ip, 8);
+  op[1] = static_cast<std::uint8_t>(off);
+  op[2] = static_cast<std::uint8_t>(off >> 8);
+  return op + 3;
+}
+
 // Length-extension bytes of a length field value v.
 inline std::int64_t extc(std::int64_t v) { return v < 15 ? 0 : v < 270 ? 1 : 1 + (v - 15) / 255; }
 
