@@ -92,8 +92,8 @@ constexpr std::uint64_t kBlock = 49152;
 // Out of line: one call per block, and the search loop gets registers of
 // its own.
 template <bool kChecked>
-[[gnu::noinline]] bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::uint64_t& iiOut,
-                                 OutCursor<kChecked>& oOut, std::uint8_t*& markOut, std::uint8_t* table, bool single) {
+[[gnu::noinline]] bool fastBlock(const std::uint8_t* src, std::uint8_t* table, std::uint64_t bs, std::uint64_t n,
+                                 std::uint64_t& iiOut, OutCursor<kChecked>& oOut, std::uint8_t*& markOut, bool single) {
   std::memset(table, 0, 16384 * 2);
   if (n < 21) return true;
   // The cursor, the run start and the mark as locals: stores of output
@@ -208,8 +208,8 @@ int ownEncodeLZO1X1_opt(const std::uint8_t* pSrc, const std::uint8_t** ppSrcPos,
       checked.op = op;
     }
     const bool single = prevOut > 45056;
-    const bool ok = checking ? fastBlock(pSrc, bs, n, ii, checked, mark, pTable, single)
-                             : fastBlock(pSrc, bs, n, ii, fast, mark, pTable, single);
+    const bool ok = checking ? fastBlock(pSrc, pTable, bs, n, ii, checked, mark, single)
+                             : fastBlock(pSrc, pTable, bs, n, ii, fast, mark, single);
     std::uint8_t* opNow = checking ? checked.op : fast.op;
     prevOut = static_cast<std::uint64_t>(opNow - op);
     if (!ok) {
