@@ -89,11 +89,12 @@ constexpr std::uint64_t kBlock = 49152;
 // One block [bs, bs + n) of the fast encoder; ii is the start of the pending
 // literals. False when the output is full (ii and o then describe what was
 // written).
-// Out of line: one call per block, and the search loop gets registers of
-// its own.
-template <bool kChecked>
+// kSingle: one position per step (after a block whose output passed 45056
+// bytes). Out of line: one call per block, and the search loop gets
+// registers of its own.
+template <bool kChecked, bool kSingle>
 [[gnu::noinline]] bool fastBlock(const std::uint8_t* src, std::uint8_t* table, std::uint64_t bs, std::uint64_t n,
-                                 std::uint64_t& iiOut, OutCursor<kChecked>& oOut, std::uint8_t*& markOut, bool single) {
+                                 std::uint64_t& iiOut, OutCursor<kChecked>& oOut, std::uint8_t*& markOut) {
   std::memset(table, 0, 16384 * 2);
   if (n < 21) return true;
   // The cursor, the run start and the mark as locals: stores of output
@@ -119,7 +120,7 @@ template <bool kChecked>
   for (;;) {
     std::uint64_t c;
     if (misses < 32) {
-      if (!single) {
+      if constexpr (!kSingle) {
         p += 1;
         if (p >= ipEnd) return finish(true);
         const std::uint64_t c0 = probe(p);
@@ -208,8 +209,10 @@ int ownEncodeLZO1X1_opt(const std::uint8_t* pSrc, const std::uint8_t** ppSrcPos,
       checked.op = op;
     }
     const bool single = prevOut > 45056;
-    const bool ok = checking ? fastBlock(pSrc, pTable, bs, n, ii, checked, mark, single)
-                             : fastBlock(pSrc, pTable, bs, n, ii, fast, mark, single);
+    const bool ok = checking ? (single ? fastBlock<true, true>(pSrc, pTable, bs, n, ii, checked, mark)
+                                       : fastBlock<true, false>(pSrc, pTable, bs, n, ii, checked, mark))
+                             : (single ? fastBlock<false, true>(pSrc, pTable, bs, n, ii, fast, mark)
+                                       : fastBlock<false, false>(pSrc, pTable, bs, n, ii, fast, mark));
     std::uint8_t* opNow = checking ? checked.op : fast.op;
     prevOut = static_cast<std::uint64_t>(opNow - op);
     if (!ok) {
