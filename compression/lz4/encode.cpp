@@ -36,6 +36,7 @@ template <bool kWide>
 struct NoHistory {
   const std::uint8_t* src;
   static constexpr bool kSeparate = false;
+  static constexpr bool kBased = false;  // table entries are source offsets
   const std::uint8_t* at(std::int32_t c) const { return src + c; }
   bool reach(std::int32_t p, std::int32_t c) const { return !kWide || static_cast<std::int64_t>(p) - c <= 65535; }
   bool extendable(std::int32_t c) const { return c > 0; }
@@ -47,6 +48,7 @@ struct Prefix {
   const std::uint8_t* src;
   std::int32_t srcIdx;
   static constexpr bool kSeparate = false;
+  static constexpr bool kBased = true;
   const std::uint8_t* at(std::int32_t c) const { return src + c; }
   bool reach(std::int32_t p, std::int32_t c) const {
     return c >= -srcIdx && static_cast<std::int64_t>(p) - c <= 65535;
@@ -62,12 +64,114 @@ struct Separate {
   const std::uint8_t* dictEnd;
   std::int32_t dictSize;
   static constexpr bool kSeparate = true;
+  static constexpr bool kBased = true;
   const std::uint8_t* at(std::int32_t c) const { return c >= 0 ? src + c : dictEnd + c; }
   bool reach(std::int32_t p, std::int32_t c) const {
     return (c >= 0 || (c >= -dictSize && c <= -8)) && static_cast<std::int64_t>(p) - c <= 65535;
   }
   bool extendable(std::int32_t c) const { return c > 0 || (c < 0 && c > -dictSize); }
 };
+
+// A candidate c for position p: in reach, and its first four bytes equal.
+template <class History>
+inline bool accepts(const History& hist, std::int32_t p, std::int32_t c) {
+  return hist.reach(p, c) && load32(hist.at(c)) == load32(hist.src + p);
+}
+
+// Length of the accepted match of p with c: the 32-byte rule with history in
+// one buffer, exact lengths cut at the dictionary end with a separate
+// dictionary.
+template <class History>
+inline std::int32_t matchAt(const History& hist, std::int32_t p, std::int32_t c, std::int32_t lim) {
+  const std::uint8_t* const src = hist.src;
+  if constexpr (History::kSeparate) {
+    if (c < 0 && -c < lim) lim = -c;
+    const std::uint64_t x = load64(src + p) ^ load64(hist.at(c));
+    if (x != 0) return static_cast<std::int32_t>(__builtin_ctzll(x) >> 3);
+    return getboundlongdict(src + p, hist.at(c), lim);
+  } else {
+    return acceptedLength(src + p, hist.at(c), lim);
+  }
+}
+
+constexpr std::int64_t kRunEnd = INT64_MIN;
+
+// A run of sequences that start right at the anchor, the common case on
+// text: the probe at the anchor (hash h) accepted c; no backward extension,
+// literal runs of 0, the rest of the group entered but not probed. Kept out
+// of line so that the anchor and the output pointer stay in registers along
+// the chain from one sequence to the next. Returns the candidate of the
+// first probe at an anchor that fails (nothing entered for it yet), or
+// kRunEnd when the search of the block ends (the anchor at the limit, or a
+// sequence that does not fit before the guard).
+template <bool kChecked, class Entry, class History>
+[[gnu::noinline]] std::int64_t anchorRun(const History hist, const Table<Entry> table, Sequences& out,
+                                         std::uint32_t h, std::int32_t c, std::int32_t limit, std::int32_t end,
+                                         std::int64_t guard) {
+  const std::uint8_t* const src = hist.src;
+  const std::uint8_t* const ilimit = src + limit;
+  // Candidates straight from the table entries, without the position base
+  // on the chain: with history in one buffer the base is the stream start.
+  const std::int32_t base = History::kBased ? table.base : 0;
+  const std::uint8_t* const entryBase = src - base;
+  std::uint8_t* const dst = out.dst;
+  std::uint8_t* op = out.op;
+  const std::uint8_t* ip = src + out.anchor;
+  const std::uint8_t* cp = hist.at(c);
+  std::int64_t r;
+  for (;;) {
+    const std::int32_t a = static_cast<std::int32_t>(ip - src);
+    const std::uint8_t* ip4 = ip + 4;
+    // ip4 in a register of its own: the next anchor is then one add after
+    // the trailing-zero count, not a three-operand address.
+    asm("" : "+r"(ip4));
+    table.put(h, a);
+    table.put(positionHash(ip + 1), a + 1);
+    table.put(positionHash(ip + 2), a + 2);
+    std::uint64_t x = 0;
+    if constexpr (!History::kSeparate) x = load64(ip4) ^ load64(cp + 4);
+    if (x != 0) [[likely]] {
+      const auto m = static_cast<std::uint32_t>(_tzcnt_u64(x) >> 3);
+      if (kChecked && (op - dst) + 3 >= guard) {
+        r = kRunEnd;
+        break;
+      }
+      op = shortMatchAtAnchor(op, ip, m, static_cast<std::uint32_t>(a - c));
+      ip = ip4 + m;
+    } else {
+      const std::int32_t ml = matchAt(hist, a, c, end - a);
+      if (kChecked && (op - dst) + 3 + extc(ml) >= guard) {
+        r = kRunEnd;
+        break;
+      }
+      Sequences w{src, dst};
+      w.op = op;
+      w.anchor = a;
+      w.emit(a, c, ml);
+      op = w.op;
+      ip += ml;
+    }
+    if (ip >= ilimit) {
+      r = kRunEnd;
+      break;
+    }
+    h = positionHash(ip);
+    const std::int32_t e = table.entry(h);
+    c = e - base;
+    if constexpr (History::kSeparate) {
+      cp = hist.at(c);
+    } else {
+      cp = entryBase + e;
+    }
+    if (!hist.reach(static_cast<std::int32_t>(ip - src), c) || load32(cp) != load32(ip)) {
+      r = c;
+      break;
+    }
+  }
+  out.op = op;
+  out.anchor = static_cast<std::int32_t>(ip - src);
+  return r;
+}
 
 // First-sequence schedule: single probes at offsets 1 to fineEnd, then from
 // stepStart with the counter from k0, the step k >> shift.
@@ -91,9 +195,7 @@ EncodeResult encode(const History& hist, std::int32_t srcLen, std::uint8_t* dst,
   std::int32_t& anchor = out.anchor;
   const std::int64_t guard = static_cast<std::int64_t>(capacity) - 8;  // as offsets from dst
 
-  auto accepted = [&](std::int32_t p, std::int32_t c) {
-    return hist.reach(p, c) && load32(hist.at(c)) == load32(src + p);
-  };
+  auto accepted = [&](std::int32_t p, std::int32_t c) { return accepts(hist, p, c); };
   // One probe: the candidate at p, or a value below the history.
   constexpr std::int32_t kNone = INT32_MIN;
   auto probe = [&](std::int32_t p) {
@@ -102,18 +204,7 @@ EncodeResult encode(const History& hist, std::int32_t srcLen, std::uint8_t* dst,
     table.put(h, p);
     return accepted(p, c) ? c : kNone;
   };
-  // Match length: the 32-byte rule with history in one buffer, exact
-  // lengths cut at the dictionary end with a separate dictionary.
-  auto length = [&](std::int32_t p, std::int32_t c, std::int32_t lim) {
-    if constexpr (History::kSeparate) {
-      if (c < 0 && -c < lim) lim = -c;
-      const std::uint64_t x = load64(src + p) ^ load64(hist.at(c));
-      if (x != 0) return static_cast<std::int32_t>(__builtin_ctzll(x) >> 3);
-      return getboundlongdict(src + p, hist.at(c), lim);
-    } else {
-      return matchLength(src + p, hist.at(c), lim);
-    }
-  };
+  auto length = [&](std::int32_t p, std::int32_t c, std::int32_t lim) { return matchAt(hist, p, c, lim); };
   auto emit = [&](std::int32_t p, std::int32_t c, std::int32_t ml) { return out.emit(p, c, ml); };
   // The check before a later sequence: true when it does not fit.
   auto overflows = [&](std::int32_t q, std::int32_t ml) {
@@ -175,43 +266,58 @@ EncodeResult encode(const History& hist, std::int32_t srcLen, std::uint8_t* dst,
   if (searching) {
     // Later sequences.
     for (;;) {
-      const std::int32_t a = anchor;
       found = kNone;
-      std::int32_t q = a;
-      bool ended = false;
+      std::int32_t q = anchor;
       if (llPrev <= 63) {
+        std::int32_t a = anchor;
+        if (a >= limit) break;
+        std::int32_t c0 = table.get(positionHash(src + a));
+        if (accepted(a, c0)) {
+          const std::int64_t r =
+              anchorRun<kChecked>(hist, table, out, positionHash(src + a), c0, limit, srcLen - 12, guard);
+          if (r == kRunEnd) break;
+          llPrev = 0;
+          a = q = anchor;
+          c0 = static_cast<std::int32_t>(r);
+        }
+        // Groups of three probes from the anchor, the first probe of the
+        // first group already taken (and failed).
+        bool ended = false;
         for (std::int32_t j = 0; j < 16; ++j) {
           const std::int32_t g = a + 3 * j;
           if (g >= limit) {
             ended = true;
             break;
           }
-          const std::uint32_t h0 = positionHash(src + g), h1 = positionHash(src + g + 1),
-                              h2 = positionHash(src + g + 2);
+          const std::uint32_t g0 = positionHash(src + g), g1 = positionHash(src + g + 1),
+                              g2 = positionHash(src + g + 2);
           // All three entries are read before the group's three puts; the
           // other two are needed only when the first probe fails.
-          const std::int32_t c0 = table.get(h0);
-          if (accepted(g, c0)) {
-            table.put(h0, g);
-            table.put(h1, g + 1);
-            table.put(h2, g + 2);
-            q = g, found = c0;
+          const std::int32_t e0 = j == 0 ? c0 : table.get(g0);
+          if (j != 0 && accepted(g, e0)) {
+            table.put(g0, g);
+            table.put(g1, g + 1);
+            table.put(g2, g + 2);
+            q = g, found = e0;
             break;
           }
-          const std::int32_t c1 = table.get(h1), c2 = table.get(h2);
-          table.put(h0, g);
-          table.put(h1, g + 1);
-          table.put(h2, g + 2);
-          if (accepted(g + 1, c1)) {
-            q = g + 1, found = c1;
-          } else if (accepted(g + 2, c2)) {
-            q = g + 2, found = c2;
+          const std::int32_t e1 = table.get(g1), e2 = table.get(g2);
+          table.put(g0, g);
+          table.put(g1, g + 1);
+          table.put(g2, g + 2);
+          if (accepted(g + 1, e1)) {
+            q = g + 1, found = e1;
+            break;
           }
-          if (found != kNone) break;
+          if (accepted(g + 2, e2)) {
+            q = g + 2, found = e2;
+            break;
+          }
         }
-        if (found == kNone && !ended) q = a + 48;
+        if (ended) break;
+        if (found == kNone) q = a + 48;
       }
-      if (found == kNone && !ended) {
+      if (found == kNone) {
         for (std::int32_t k = 128; q < limit; q += k >> 6, ++k)
           if ((found = probe(q)) != kNone) break;
       }

@@ -10,6 +10,60 @@
 namespace ovk::lz4 {
 namespace {
 
+// Matches right at the anchor, the common case on text, the first one from
+// candidate c: a literal run of 0, no backward extension; before each probe
+// the position two before the anchor is entered. Out of line, so that the
+// anchor and the output pointer stay in registers along the chain from one
+// sequence to the next. False when the search of the block ends (the anchor
+// within a byte of the limit); true after a probe at the anchor that failed
+// (its position entered).
+template <class Entry>
+[[gnu::noinline]] bool fastRun(const std::uint8_t* src, std::int32_t srcLen, const Table<Entry> table, Sequences& out,
+                               std::int32_t c, std::int64_t limit) {
+  constexpr bool kWide = sizeof(Entry) == 4;
+  constexpr std::uint32_t kMask = kWide ? kHashEntries - 1 : 2 * kHashEntries - 1;
+  std::uint8_t* op = out.op;
+  const std::uint8_t* ip = src + out.anchor;
+  bool more;
+  for (;;) {
+    const std::int64_t a = ip - src;
+    const std::uint8_t* ip4 = ip + 4;
+    // ip4 in a register of its own: the next anchor is then one add after
+    // the trailing-zero count, not a three-operand address.
+    asm("" : "+r"(ip4));
+    const std::uint64_t x = load64(ip4) ^ load64(src + c + 4);
+    if (x != 0) [[likely]] {
+      const auto m = static_cast<std::uint32_t>(_tzcnt_u64(x) >> 3);
+      op = shortMatchAtAnchor(op, ip, m, static_cast<std::uint32_t>(a - c));
+      ip = ip4 + m;
+    } else {
+      const std::int32_t ml = matchLength(ip, src + c, static_cast<std::int32_t>(srcLen - 5 - a));
+      Sequences w{src, out.dst};
+      w.op = op;
+      w.anchor = static_cast<std::int32_t>(a);
+      w.emit(static_cast<std::int32_t>(a), c, ml);
+      op = w.op;
+      ip += ml;
+    }
+    const std::int64_t n = ip - src;
+    if (n + 1 >= limit) {
+      more = false;
+      break;
+    }
+    table.put(positionHashBits(ip - 2, kMask), static_cast<std::int32_t>(n - 2));
+    const std::uint32_t h = positionHashBits(ip, kMask);
+    c = table.get(h);
+    table.put(h, static_cast<std::int32_t>(n));
+    if (!((!kWide || n - c <= 65535) & (load32(src + c) == load32(ip)))) {
+      more = true;
+      break;
+    }
+  }
+  out.op = op;
+  out.anchor = static_cast<std::int32_t>(ip - src);
+  return more;
+}
+
 template <class Entry>
 std::int32_t fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* mem,
                   std::int32_t acceleration) {
@@ -59,15 +113,17 @@ std::int32_t fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* ds
   std::int64_t q = 1;
   std::int32_t c = load32(src) == load32(src + 1) ? 0 : search(2, q);
   while (c != kNone) {
-    std::int32_t ml = matchLength(src + q, src + c, static_cast<std::int32_t>(srcLen - 5 - q));
+    std::int32_t ml = acceptedLength(src + q, src + c, static_cast<std::int32_t>(srcLen - 5 - q));
     while (q > out.anchor && c > 0 && src[q - 1] == src[c - 1]) --q, --c, ++ml;
     out.emit(static_cast<std::int32_t>(q), c, ml);
-    const std::int64_t a = out.anchor;
+    std::int64_t a = out.anchor;
     if (a + 1 >= limit) break;
     table.put(hash(a - 2), static_cast<std::int32_t>(a - 2));
     if ((c = probe(a)) != kNone) {
-      q = a;
-    } else if ((c = probe(a + 1)) != kNone) {
+      if (!fastRun(src, srcLen, table, out, c, limit)) break;
+      a = out.anchor;
+    }
+    if ((c = probe(a + 1)) != kNone) {
       q = a + 1;
     } else {
       c = search(a + 2, q);

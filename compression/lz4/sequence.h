@@ -19,11 +19,13 @@ template <class Entry>
 struct Table {
   std::uint8_t* mem;
   std::int32_t base = 0;
-  std::int32_t get(std::uint32_t h) const {
+  // The stored position, from the position base.
+  std::int32_t entry(std::uint32_t h) const {
     Entry e;
     std::memcpy(&e, mem + h * sizeof(Entry), sizeof(Entry));
-    return static_cast<std::int32_t>(e) - base;
+    return static_cast<std::int32_t>(e);
   }
+  std::int32_t get(std::uint32_t h) const { return entry(h) - base; }
   void put(std::uint32_t h, std::int32_t pos) const {
     const Entry e = static_cast<Entry>(pos + base);
     std::memcpy(mem + h * sizeof(Entry), &e, sizeof(Entry));
@@ -69,6 +71,16 @@ inline std::int32_t matchLength(const std::uint8_t* a, const std::uint8_t* b, st
   return i;
 }
 
+// The same for a and b whose first four bytes are known equal: the next
+// eight end almost every match, on one branch that predicts well, and the
+// length is one trailing-zero count away from the loads.
+inline std::int32_t acceptedLength(const std::uint8_t* a, const std::uint8_t* b, std::int32_t limit) {
+  const std::uint64_t x = load64(a + 4) ^ load64(b + 4);
+  if (x != 0) [[likely]]
+    return 4 + static_cast<std::int32_t>(_tzcnt_u64(x) >> 3);
+  return matchLength(a, b, limit);
+}
+
 // Literals of a sequence with a match, in 8-byte words: the bytes past the
 // run land where the offset and the rest of the block follow.
 inline void copyWords(std::uint8_t* d, const std::uint8_t* s, std::int32_t n) {
@@ -77,6 +89,17 @@ inline void copyWords(std::uint8_t* d, const std::uint8_t* s, std::int32_t n) {
     std::memcpy(d + i, s + i, 8);
     i += 8;
   } while (i < n);
+}
+
+// A sequence at the anchor ip with no literals and a match of 4 + m bytes
+// (m < 8): the token is the length code alone, and the 8-byte literal copy
+// of the empty run lands under the offset. Returns the new output end.
+inline std::uint8_t* shortMatchAtAnchor(std::uint8_t* op, const std::uint8_t* ip, std::uint32_t m, std::uint32_t off) {
+  op[0] = static_cast<std::uint8_t>(m);
+  std::memcpy(op + 1, ip, 8);
+  op[1] = static_cast<std::uint8_t>(off);
+  op[2] = static_cast<std::uint8_t>(off >> 8);
+  return op + 3;
 }
 
 // Length-extension bytes of a length field value v.

@@ -23,18 +23,20 @@ inline std::uint64_t extendMatch(const std::uint8_t* a, const std::uint8_t* b, s
   return len;
 }
 
-inline std::uint32_t tableGet32(const std::uint8_t* t, std::uint32_t h) {
+// Table entries by a hash index as wide as an address: the entry is one
+// indexed load after the mask, with no doubling and zero extension between.
+inline std::uint32_t tableGet32(const std::uint8_t* t, std::size_t h) {
   std::uint32_t v;
   std::memcpy(&v, t + 4 * h, 4);
   return v;
 }
-inline void tableSet32(std::uint8_t* t, std::uint32_t h, std::uint32_t v) { std::memcpy(t + 4 * h, &v, 4); }
-inline std::uint32_t tableGet16(const std::uint8_t* t, std::uint32_t h) {
+inline void tableSet32(std::uint8_t* t, std::size_t h, std::uint32_t v) { std::memcpy(t + 4 * h, &v, 4); }
+inline std::uint32_t tableGet16(const std::uint8_t* t, std::size_t h) {
   std::uint16_t v;
   std::memcpy(&v, t + 2 * h, 2);
   return v;
 }
-inline void tableSet16(std::uint8_t* t, std::uint32_t h, std::uint32_t v) {
+inline void tableSet16(std::uint8_t* t, std::size_t h, std::uint32_t v) {
   const std::uint16_t w = static_cast<std::uint16_t>(v);
   std::memcpy(t + 2 * h, &w, 2);
 }
@@ -87,16 +89,30 @@ constexpr std::uint64_t kBlock = 49152;
 // One block [bs, bs + n) of the fast encoder; ii is the start of the pending
 // literals. False when the output is full (ii and o then describe what was
 // written).
-template <bool kChecked>
-bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::uint64_t& ii, OutCursor<kChecked>& o,
-               std::uint8_t*& mark, std::uint8_t* table, bool single) {
+// kSingle: one position per step (after a block whose output passed 45056
+// bytes). Out of line: one call per block, and the search loop gets
+// registers of its own.
+template <bool kChecked, bool kSingle>
+[[gnu::noinline]] bool fastBlock(const std::uint8_t* src, std::uint8_t* table, std::uint64_t bs, std::uint64_t n,
+                                 std::uint64_t& iiOut, OutCursor<kChecked>& oOut, std::uint8_t*& markOut) {
   std::memset(table, 0, 16384 * 2);
   if (n < 21) return true;
+  // The cursor, the run start and the mark as locals: stores of output
+  // bytes cannot alias them, so they stay in registers.
+  std::uint64_t ii = iiOut;
+  OutCursor<kChecked> o = oOut;
+  std::uint8_t* mark = markOut;
+  auto finish = [&](bool ok) {
+    iiOut = ii;
+    oOut = o;
+    markOut = mark;
+    return ok;
+  };
   const std::uint64_t ipEnd = bs + n - 20;
   std::uint64_t p = bs > ii + 4 ? bs : ii + 4;
   std::uint64_t misses = 0;
   auto probe = [&](std::uint64_t q) -> std::uint64_t {
-    const std::uint32_t h = hash4(src + q) & 0x3FFF;
+    const std::size_t h = hash4(src + q) & 0x3FFF;
     const std::uint64_t c = bs + tableGet16(table, h);
     tableSet16(table, h, static_cast<std::uint32_t>(q - bs));
     return c;
@@ -104,9 +120,9 @@ bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::
   for (;;) {
     std::uint64_t c;
     if (misses < 32) {
-      if (!single) {
+      if constexpr (!kSingle) {
         p += 1;
-        if (p >= ipEnd) return true;
+        if (p >= ipEnd) return finish(true);
         const std::uint64_t c0 = probe(p);
         const std::uint64_t c1 = probe(p + 1);
         if (load32(src + c0) == load32(src + p)) {
@@ -119,7 +135,7 @@ bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::
         }
       } else {
         p += 1;
-        if (p >= ipEnd) return true;
+        if (p >= ipEnd) return finish(true);
         c = probe(p);
         misses += 1;
         if (load32(src + c) != load32(src + p)) continue;
@@ -127,14 +143,14 @@ bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::
     } else {
       const std::uint64_t step = misses >> 5;
       p += 1 + step;
-      if (p >= ipEnd) return true;
+      if (p >= ipEnd) return finish(true);
       c = probe(p);
       misses += step;
       if (load32(src + c) != load32(src + p)) continue;
     }
     // Match at p from c < p.
     misses = 0;
-    if (p > ii && !putLiterals(o, mark, src + ii, p - ii)) return false;
+    if (p > ii && !putLiterals(o, mark, src + ii, p - ii)) return finish(false);
     std::uint64_t len = 4;
     const std::uint64_t x = load64(src + c + 4) ^ load64(src + p + 4);
     if (x != 0) {
@@ -155,7 +171,7 @@ bool fastBlock(const std::uint8_t* src, std::uint64_t bs, std::uint64_t n, std::
         len += 16;
       }
     }
-    if (!putMatch(o, mark, len, static_cast<std::uint32_t>(p - c))) return false;
+    if (!putMatch(o, mark, len, static_cast<std::uint32_t>(p - c))) return finish(false);
     p += len;
     ii = p;
     p -= 1;  // the next step examines the match end itself
@@ -193,8 +209,10 @@ int ownEncodeLZO1X1_opt(const std::uint8_t* pSrc, const std::uint8_t** ppSrcPos,
       checked.op = op;
     }
     const bool single = prevOut > 45056;
-    const bool ok = checking ? fastBlock(pSrc, bs, n, ii, checked, mark, pTable, single)
-                             : fastBlock(pSrc, bs, n, ii, fast, mark, pTable, single);
+    const bool ok = checking ? (single ? fastBlock<true, true>(pSrc, pTable, bs, n, ii, checked, mark)
+                                       : fastBlock<true, false>(pSrc, pTable, bs, n, ii, checked, mark))
+                             : (single ? fastBlock<false, true>(pSrc, pTable, bs, n, ii, fast, mark)
+                                       : fastBlock<false, false>(pSrc, pTable, bs, n, ii, fast, mark));
     std::uint8_t* opNow = checking ? checked.op : fast.op;
     prevOut = static_cast<std::uint64_t>(opNow - op);
     if (!ok) {

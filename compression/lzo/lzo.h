@@ -82,6 +82,17 @@ template <bool kChecked, bool kSpill = false>
   }
   if (kSpill && n <= 8) {
     std::memcpy(o.op, lit, 8);
+  } else if (n >= 4 && n <= 16) {
+    // Exactly n bytes in two overlapping moves, in place of a call.
+    if (n >= 8) {
+      const std::uint64_t head = load64(lit), tail = load64(lit + n - 8);
+      std::memcpy(o.op, &head, 8);
+      std::memcpy(o.op + n - 8, &tail, 8);
+    } else {
+      const std::uint32_t head = load32(lit), tail = load32(lit + n - 4);
+      std::memcpy(o.op, &head, 4);
+      std::memcpy(o.op + n - 4, &tail, 4);
+    }
   } else {
     std::memcpy(o.op, lit, n);
   }
