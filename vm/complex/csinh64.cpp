@@ -14,11 +14,15 @@
 //     1/e by one corrected division, cosh = (e + 1/e) / 2 and sinh = (e -
 //     1/e) / 2, sinh below 1/2 from its own series;
 //   - the double-double product D of each part is within 2^-66 of the exact
-//     part, relative; the extended product within 2^-59.9 (its reductions,
-//     polynomials and the one cancellation of sinh from 0.34 on, bounded
-//     term by term and measured against a 200-bit reference);
+//     part, relative (2^-69.4 the largest seen over 16 million arguments);
+//     the extended product within 2^-60.2: sinh from one exponential and
+//     its reciprocal within 2^-61 (the cancellation of e - 1/e is worst at
+//     0.34), sin and cos within 2^-61.7, the rounding of the product
+//     (bounded term by term; 2^-61.3 the largest seen over 24 million
+//     arguments, many of them next to 0.34, ln 2 / 2, 1/2 and multiples of
+//     pi/2, against a 256-bit reference);
 //   - a part is kept only where its head is normal, not a power of two, and
-//     its tail lies more than 2^-58 of the head inside half a unit of the
+//     its tail lies more than 2^-59 of the head inside half a unit of the
 //     head's last place: the exact part and the extended product then round
 //     to that head.
 // Kept elements are finite and nonzero: no status, no hook call, and the
@@ -197,8 +201,8 @@ HWY_INLINE void sinhCoshAbs(VD a, Dd& sh, Dd& ch) {
 
 // A part whose head is the double that the exact part and the extended
 // product round to: head normal and below 2^1023, not a power of two, and
-// |tail| < (2^-53 - 2^-57) 2^E for 2^E <= |head| < 2^(E+1) (the product
-// and D differ by less than 2^-58 |head|).
+// |tail| < (2^-53 - 2^-58) 2^E for 2^E <= |head| < 2^(E+1) (the product
+// and D differ by less than 2^-59 |head|).
 HWY_INLINE MD keepsRounding(Dd v) {
   const DU du;
   const DI di;
@@ -207,7 +211,7 @@ HWY_INLINE MD keepsRounding(Dd v) {
                                hn::Lt(b, hn::Set(di, std::int64_t{2046} << 52)));
   const auto notPow2 = hn::Ne(hn::And(b, hn::Set(di, (std::int64_t{1} << 52) - 1)), hn::Zero(di));
   const VD pow = hn::BitCast(DD(), hn::And(hn::BitCast(du, v.hi), hn::Set(du, 0x7FF0000000000000ull)));
-  const MD clear = hn::Lt(hn::Abs(v.lo), hn::Mul(pow, k(15 * 0x1p-57)));
+  const MD clear = hn::Lt(hn::Abs(v.lo), hn::Mul(pow, k(31 * 0x1p-58)));
   return hn::And(hn::RebindMask(DD(), hn::And(inRange, notPow2)), clear);
 }
 
