@@ -699,6 +699,76 @@ TEST(VmComplex, PartsNextToRoundingPointsKeepTheirBits) {
   }
 }
 
+// ---- double-precision sine, cosine, sinh, cosh: parts next to midpoints ----
+
+// Elements whose exact part lies within 2^-64 of its size of the midpoint of
+// two doubles, so that the extended product's own rounding error decides the
+// double (for the second Sin element it falls on the far side of the
+// exact part); their bits, pinned, in a whole vector among ordinary
+// elements and an overflowing one, and in a short call. The caller's SIMD
+// rounding and flush modes do not change a double result.
+struct HardPart64 {
+  double re, im;
+  std::uint64_t want[2];
+};
+
+struct HardSet64 {
+  const char* name;
+  Unary<Complex64f> fn;
+  Complex64f overflowing;
+  HardPart64 parts[2];
+};
+
+const HardSet64 kHard64[] = {
+    {"Sin", ovksSin_64fc_A53, {1.0, 800.0},
+     {{0x1.aaf076dc840ecp+0, -0x1.59fe4333c2d1p-3, {0x3FF02716861DF5A8ull, 0x3F90D2B0142C0A8Bull}},
+      {-0x1.1ee3b784da1aap+1, 0x1.6f84aeb3d0c8cp+1, {0xC01BC28A060126FBull, 0xC015E04316436247ull}}}},
+    {"Cos", ovksCos_64fc_A53, {1.0, 800.0},
+     {{0x1.0e49a5a826b5p-2, -0x1.bfcf236cd2256p+0, {0x4006E04BE030D128ull, 0x3FE7472D286AE718ull}},
+      {0x1.15f637f4909ep-3, 0x1.6035f28dd1b28p+0, {0x4000B05FAE247312ull, 0xBFD00B8960193A22ull}}}},
+    {"Sinh", ovksSinh_64fc_A53, {800.0, 1.0},
+     {{0x1.fdeee9347592p+1, 0x1.c85f3e1918f68p+1, {0xC0387A0FC5216886ull, 0xC02619D90F9319BFull}},
+      {0x1.b29baeea4684p+0, -0x1.9aa90b72ee638p-1, {0x3FFD5B2717B9794Aull, 0xC0003A8FD34868D4ull}}}},
+    {"Cosh", ovksCosh_64fc_A53, {800.0, 1.0},
+     {{-0x1.0c832cbe1acbp-1, -0x1.9978790ee39dap+1, {0xBFF2389B9218956Eull, 0xBFA01E786DB983A1ull}},
+      {0x1.f225f8c1a1468p+0, -0x1.048d3443cbe7p+0, {0x3FFE039EC65BFDD7ull, 0xC00756F89185F887ull}}}},
+};
+
+TEST(VmComplex, DoublePartsNextToMidpointsKeepTheirBits) {
+  ovktest::FpEnvGuard env;
+  const std::uint32_t modes[5] = {0x1F80u, 0x3F80u, 0x5F80u, 0x7F80u, 0x9FC0u};
+  for (const HardSet64& h : kHard64) {
+    // 13 elements: hard parts at 2 and 9, the overflowing element at 5,
+    // ordinary elements elsewhere; then the last 5 alone.
+    std::vector<Complex64f> z(13, Complex64f{0.75, -1.25});
+    const int at[2] = {2, 9};
+    for (int k = 0; k < 2; ++k) z[at[k]] = Complex64f{h.parts[k].re, h.parts[k].im};
+    z[5] = h.overflowing;
+    for (const std::uint32_t mode : modes) {
+      for (int first : {0, 8}) {
+        const int n = static_cast<int>(z.size()) - first;
+        std::vector<Complex64f> out(n);
+        ovktest::setMxcsr(mode);
+        const StatusCode st = h.fn(z.data() + first, out.data(), n);
+        ovktest::setMxcsr(0x1F80u);
+        EXPECT_EQ(st, first == 0 ? StatusOverflowMet : StatusOk) << h.name;
+        for (int k = 0; k < 2; ++k) {
+          if (at[k] < first) continue;
+          const Complex64f r = out[at[k] - first];
+          EXPECT_EQ(bitsOf(r.re), h.parts[k].want[0]) << h.name << " element " << k << " mode " << mode;
+          EXPECT_EQ(bitsOf(r.im), h.parts[k].want[1]) << h.name << " element " << k << " mode " << mode;
+        }
+        for (int i = 0; i < n; ++i) {
+          Complex64f one{};
+          h.fn(&z[first + i], &one, 1);
+          EXPECT_EQ(bitsOf(out[i].re), bitsOf(one.re)) << h.name << " element " << first + i;
+          EXPECT_EQ(bitsOf(out[i].im), bitsOf(one.im)) << h.name << " element " << first + i;
+        }
+      }
+    }
+  }
+}
+
 // ---- floating-point state --------------------------------------------------------
 
 TEST(VmComplex, CallerStateComesBack) {

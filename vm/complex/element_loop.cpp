@@ -67,12 +67,8 @@ StatusCode own_ovks_cAtan_EXHAynn(const C32* s, C32* d, int n) { return unaryLoo
 StatusCode own_ovks_zAtan_EXHAynn(const C64* s, C64* d, int n) { return unaryLoop<C64, false, own_ovks_catan_scalar>(s, d, n); }
 StatusCode own_ovks_cAtanh_EXHAynn(const C32* s, C32* d, int n) { return unaryLoop<C32, false, own_ovks_catanh_scalar>(s, d, n); }
 StatusCode own_ovks_zAtanh_EXHAynn(const C64* s, C64* d, int n) { return unaryLoop<C64, false, own_ovks_catanh_scalar>(s, d, n); }
-StatusCode own_ovks_zCos_EXHAynn(const C64* s, C64* d, int n) { return unaryLoop<C64, true, own_ovks_ccos_scalar>(s, d, n); }
-StatusCode own_ovks_zCosh_EXHAynn(const C64* s, C64* d, int n) { return unaryLoop<C64, true, own_ovks_ccosh_scalar>(s, d, n); }
 StatusCode own_ovks_cLog10_EXHAynn(const C32* s, C32* d, int n) { return unaryLoop<C32, false, own_ovks_clog10_scalar>(s, d, n); }
 StatusCode own_ovks_zLog10_EXHAynn(const C64* s, C64* d, int n) { return unaryLoop<C64, false, own_ovks_clog10_scalar>(s, d, n); }
-StatusCode own_ovks_zSin_EXHAynn(const C64* s, C64* d, int n) { return unaryLoop<C64, true, own_ovks_csin_scalar>(s, d, n); }
-StatusCode own_ovks_zSinh_EXHAynn(const C64* s, C64* d, int n) { return unaryLoop<C64, true, own_ovks_csinh_scalar>(s, d, n); }
 StatusCode own_ovks_zSqrt_EXHAynn(const C64* s, C64* d, int n) { return unaryLoop<C64, false, own_ovks_csqrt_scalar>(s, d, n); }
 StatusCode own_ovks_cTan_EXHAynn(const C32* s, C32* d, int n) { return unaryLoop<C32, false, own_ovks_ctan_scalar>(s, d, n); }
 StatusCode own_ovks_zTan_EXHAynn(const C64* s, C64* d, int n) { return unaryLoop<C64, false, own_ovks_ctan_scalar>(s, d, n); }

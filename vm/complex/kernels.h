@@ -5,10 +5,11 @@
 // denormals-are-zero in force for widening and narrowing. Cos, Cosh, Sin,
 // Sinh, Pow and Powx report 12 (StatusOverflowMet) for an element whose
 // operand parts are all finite and nonzero and whose stored result has an
-// infinite part; the others return 0 after their checks. The
-// single-precision Cos, Cosh, Sin and Sinh kernels (csinh32.cpp) reach the
-// same results, statuses and flags on whole vectors in double arithmetic
-// and leave to the element loop only the elements it must decide.
+// infinite part; the others return 0 after their checks. The Cos, Cosh,
+// Sin and Sinh kernels reach the same results, statuses and flags on whole
+// vectors, in double arithmetic for single precision (csinh32.cpp) and in
+// double-double arithmetic for double precision (csinh64.cpp), and leave
+// to the element loop only the elements it must decide.
 #ifndef OVK_VM_COMPLEX_KERNELS_H
 #define OVK_VM_COMPLEX_KERNELS_H
 

@@ -16,6 +16,7 @@
 
 #include "vm/complex/blocks.h"
 #include "vm/complex/classify.h"
+#include "vm/complex/ddvec.h"
 #include "vm/complex/kernels.h"
 #include "vm/complex/ln.h"
 #include "vm/complex/xl.h"
@@ -240,18 +241,9 @@ HWY_INLINE V setV(double v) { return hn::Set(D(), v); }
 // Dekker's high part: the low 27 significand bits cleared.
 HWY_INLINE V highPartV(V x) { return fromBitsV(hn::And(bitsV(x), hn::Set(DI(), static_cast<std::int64_t>(0xFFFFFFFFF8000000ull)))); }
 
-struct DdV {
-  V hi, lo;
-};
-HWY_INLINE DdV fastTwoSumV(V a, V b) {
-  const V s = hn::Add(a, b);
-  return {s, hn::Sub(b, hn::Sub(s, a))};
-}
-HWY_INLINE DdV twoSumV(V a, V b) {
-  const V s = hn::Add(a, b);
-  const V bb = hn::Sub(s, a);
-  return {s, hn::Add(hn::Sub(a, hn::Sub(s, bb)), hn::Sub(b, bb))};
-}
+using DdV = ddvec::DdV<V>;
+using ddvec::fastTwoSumV;
+using ddvec::twoSumV;
 
 // Exponent E (as a double), significand M in [1, 2) and 2^-E of positive
 // normal doubles.

@@ -69,10 +69,7 @@ Complex64f own_ovks_ccosh_scalar(double x, double y) {
     const Ext im = isSubnormal(y) ? y * xi : own_ovks_sinl_scalar(y) * xi;
     return pairL(own_ovks_cosl_scalar(y) * kInf, im);
   }
-  Ext s, c, sh, ch;
-  own_ovks_sincosl_scalar(&s, &c, y);
-  own_ovks_sinhcoshl_scalar(&sh, &ch, x);
-  return pairL(ch * c, sh * s);
+  return own_ovks_hyperProducts_scalar(x, y, false);
 }
 
 Complex64f own_ovks_csinh_scalar(double x, double y) {
@@ -97,10 +94,7 @@ Complex64f own_ovks_csinh_scalar(double x, double y) {
     const Ext im = isSubnormal(y) ? static_cast<Ext>(y) * kInf : own_ovks_sinl_scalar(y) * kInf;
     return pairL(own_ovks_cosl_scalar(y) * kInf * x, im);
   }
-  Ext s, c, sh, ch;
-  own_ovks_sincosl_scalar(&s, &c, y);
-  own_ovks_sinhcoshl_scalar(&sh, &ch, x);
-  return pairL(sh * c, ch * s);
+  return own_ovks_hyperProducts_scalar(x, y, true);
 }
 
 Complex64f own_ovks_cexp_scalar(double x, double y) {

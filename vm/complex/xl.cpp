@@ -12,6 +12,61 @@ constexpr double fromBitsC(std::uint64_t b) { return __builtin_bit_cast(double, 
 
 #include "vm/complex/xl_tables.inc"
 
+// An extended constant as two doubles whose sum it is exactly (a 64-bit
+// significand is a 53-bit head and a tail of at most 11 bits): two double
+// loads and one exact addition cost far less than an 80-bit load, and the
+// value is the same. The constant is formed at its use, inside the asm
+// (which also keeps the compiler from folding the pair back into one 80-bit
+// constant or from forming all constants early and spilling them); the asm
+// takes one stack slot of its own, kept free by the st(7) clobber.
+struct ExtPair {
+  double hi, lo;
+};
+constexpr ExtPair split(Ext c) {
+  const double hi = static_cast<double>(c);
+  return {hi, static_cast<double>(c - hi)};
+}
+constexpr bool exactPair(ExtPair p, Ext c) { return static_cast<Ext>(p.hi) + static_cast<Ext>(p.lo) == c; }
+// The constant itself.
+inline Ext joined(const ExtPair& p) {
+  Ext c;
+  __asm__("fldl %1\n\tfaddl %2" : "=t"(c) : "m"(p.hi), "m"(p.lo));
+  return c;
+}
+// t times the constant, t plus the constant.
+inline Ext mulC(const ExtPair& p, Ext t) {
+  __asm__("fldl %1\n\tfaddl %2\n\tfmulp" : "+t"(t) : "m"(p.hi), "m"(p.lo) : "st(7)");
+  return t;
+}
+inline Ext addC(const ExtPair& p, Ext t) {
+  __asm__("fldl %1\n\tfaddl %2\n\tfaddp" : "+t"(t) : "m"(p.hi), "m"(p.lo) : "st(7)");
+  return t;
+}
+#define OVK_XL_CONST(name, value)           \
+  constexpr ExtPair name = split(value);    \
+  static_assert(exactPair(name, value), #name)
+
+// The 80-bit tables split the same way.
+template <std::size_t N>
+struct SplitTable {
+  ExtPair v[N];
+};
+template <std::size_t N>
+constexpr SplitTable<N> splitTable(const Ext (&t)[N]) {
+  SplitTable<N> r{};
+  for (std::size_t i = 0; i < N; ++i) r.v[i] = split(t[i]);
+  return r;
+}
+template <std::size_t N>
+constexpr bool exactTable(const SplitTable<N>& s, const Ext (&t)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (!exactPair(s.v[i], t[i])) return false;
+  return true;
+}
+alignas(64) constexpr SplitTable<257> kExp2GridPairs = splitTable(kExp2Grid);
+alignas(64) constexpr SplitTable<128> kExp2GridM1Pairs = splitTable(kExp2GridM1);
+static_assert(exactTable(kExp2GridPairs, kExp2Grid) && exactTable(kExp2GridM1Pairs, kExp2GridM1));
+
 // The 80-bit layout: 64-bit significand with its integer bit, then sign
 // and biased exponent.
 struct Parts {
@@ -36,7 +91,7 @@ inline Ext fromParts(std::uint64_t mant, std::uint16_t se) {
 constexpr Ext kPio2a = 0x1921FB54442Dp-44L;
 constexpr Ext kPio2b = 0x308D313198A3p-93L;
 constexpr Ext kPio2c = -0x7F23E32ED6FDBp-147L;
-constexpr Ext kTwoOverPi = 0.636619772367581343075535053490057448L;
+OVK_XL_CONST(kTwoOverPi, 0.636619772367581343075535053490057448L);
 // Below this the short reduction keeps the reduced argument to the 64-bit
 // significand; above it the reduction is exact, by the bits of 2/pi.
 constexpr Ext kShortLimit = 131072.0L;
@@ -49,23 +104,39 @@ struct SinCosPoly {
   Ext s, c;
 };
 
+// sin r = r + r z (s0 + s1 z + ... + s8 z^8), s_k = (-1)^(k+1)/(2k+3)!
+OVK_XL_CONST(kS0, -1.0L / 6.0L);
+OVK_XL_CONST(kS1, 1.0L / 120.0L);
+OVK_XL_CONST(kS2, -1.0L / 5040.0L);
+OVK_XL_CONST(kS3, 1.0L / 362880.0L);
+OVK_XL_CONST(kS4, -1.0L / 39916800.0L);
+OVK_XL_CONST(kS5, 1.0L / 6227020800.0L);
+OVK_XL_CONST(kS6, -1.0L / 1307674368000.0L);
+OVK_XL_CONST(kS7, 1.0L / 355687428096000.0L);
+OVK_XL_CONST(kS8, -1.0L / 121645100408832000.0L);
+// cos r = 1 - z (c0 + c1 z + ... + c8 z^8), c_k = (-1)^k/(2k+2)!
+OVK_XL_CONST(kC1, 1.0L / 24.0L);
+OVK_XL_CONST(kC2, 1.0L / 720.0L);
+OVK_XL_CONST(kC3, 1.0L / 40320.0L);
+OVK_XL_CONST(kC4, 1.0L / 3628800.0L);
+OVK_XL_CONST(kC5, 1.0L / 479001600.0L);
+OVK_XL_CONST(kC6, 1.0L / 87178291200.0L);
+OVK_XL_CONST(kC7, 1.0L / 20922789888000.0L);
+OVK_XL_CONST(kC8, 1.0L / 6402373705728000.0L);
+
 inline SinCosPoly sinCosPoly(Ext r) {
   const Ext z = r * r, z2 = z * z, z4 = z2 * z2;
-  // sin r = r + r z (s0 + s1 z + ... + s8 z^8), s_k = (-1)^(k+1)/(2k+3)!
-  const Ext s01 = -1.0L / 6.0L + (1.0L / 120.0L) * z;
-  const Ext s23 = -1.0L / 5040.0L + (1.0L / 362880.0L) * z;
-  const Ext s45 = -1.0L / 39916800.0L + (1.0L / 6227020800.0L) * z;
-  const Ext s67 = -1.0L / 1307674368000.0L + (1.0L / 355687428096000.0L) * z;
-  const Ext s8 = -1.0L / 121645100408832000.0L;
-  const Ext sp = (s01 + s23 * z2) + ((s45 + s67 * z2) + s8 * z4) * z4;
-  // cos r = 1 - z (c0 + c1 z + ... + c8 z^8), c_k = (-1)^k/(2k+2)!
-  const Ext c01 = 0.5L - (1.0L / 24.0L) * z;
-  const Ext c23 = 1.0L / 720.0L - (1.0L / 40320.0L) * z;
-  const Ext c45 = 1.0L / 3628800.0L - (1.0L / 479001600.0L) * z;
-  const Ext c67 = 1.0L / 87178291200.0L - (1.0L / 20922789888000.0L) * z;
-  const Ext c8 = 1.0L / 6402373705728000.0L;
-  const Ext cp = (c01 + c23 * z2) + ((c45 + c67 * z2) + c8 * z4) * z4;
-  return {r + r * (z * sp), 1.0L - z * cp};
+  // Each polynomial whole before the next and each pair of terms summed at
+  // once, so that few values are live on the x87 stack; c - t is formed as
+  // c + (-t), the same value, zeros included.
+  const Ext sLo = addC(kS0, mulC(kS1, z)) + addC(kS2, mulC(kS3, z)) * z2;
+  const Ext sHi = (addC(kS4, mulC(kS5, z)) + addC(kS6, mulC(kS7, z)) * z2) + mulC(kS8, z4);
+  const Ext sp = sLo + sHi * z4;
+  const Ext sv = r + r * (z * sp);
+  const Ext cLo = (0.5L - mulC(kC1, z)) + addC(kC2, -mulC(kC3, z)) * z2;
+  const Ext cHi = (addC(kC4, -mulC(kC5, z)) + addC(kC6, -mulC(kC7, z)) * z2) + mulC(kC8, z4);
+  const Ext cp = cLo + cHi * z4;
+  return {sv, 1.0L - z * cp};
 }
 
 }  // namespace
@@ -124,7 +195,8 @@ QuarterTurns quarterTurns(Ext a) {
 
 namespace {
 
-void reduceHuge(Ext a, unsigned& j, Ext& r) {
+// Out of line: the rare path of the inlined sincos.
+__attribute__((noinline)) void reduceHuge(Ext a, unsigned& j, Ext& r) {
   const QuarterTurns q = quarterTurns(a);
   j = q.j;
   const Ext f = static_cast<Ext>(q.hi) * 0x1p-64L + static_cast<Ext>(q.lo) * 0x1p-128L;
@@ -132,13 +204,14 @@ void reduceHuge(Ext a, unsigned& j, Ext& r) {
   r = q.negative ? -(f * kPio2) : f * kPio2;
 }
 
-}  // namespace
-
-void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x) {
+// The bodies of sincos and sinh/cosh, inlined into the exported forms and
+// into the complex products below, where their arguments and results stay
+// in registers.
+inline void sinCos(Ext x, Ext& s, Ext& c) {
   const Ext a = __builtin_fabsl(x);
   if (a != a || a == __builtin_infl()) {
-    *s = x - x;  // NaN stays, infinities give the default NaN
-    *c = *s;
+    s = x - x;  // NaN stays, infinities give the default NaN
+    c = s;
     return;
   }
   unsigned j;
@@ -148,12 +221,11 @@ void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x) {
     // state): the shifter 3 2^62 leaves it in the low significand bits, and
     // r = |x| - j pi/2.
     constexpr Ext kShifter = 0x3p62L;
-    const Ext shifted = a * kTwoOverPi + kShifter;
+    // jf is a whole number: its conversion is exact.
+    const Ext shifted = mulC(kTwoOverPi, a) + kShifter;
     const Ext jf = shifted - kShifter;
     r = ((a - jf * kPio2a) - jf * kPio2b) - jf * kPio2c;
-    std::uint64_t mant;
-    std::memcpy(&mant, &shifted, sizeof mant);
-    j = static_cast<unsigned>(mant) & 3;
+    j = static_cast<unsigned>(static_cast<std::int64_t>(jf)) & 3;
   } else {
     reduceHuge(a, j, r);
   }
@@ -163,15 +235,13 @@ void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x) {
   Ext cv = (j & 1) ? ps : pc;
   if (j == 1 || j == 2) cv = -cv;
   if (j >= 2) sv = -sv;
-  *s = __builtin_signbit(x) ? -sv : sv;
-  *c = cv;
+  s = __builtin_signbit(x) ? -sv : sv;
+  c = cv;
 }
-
-namespace {
 
 // ln 2 / 256 as a 29-bit head (N times it exact for |N| < 2^24) and a tail.
 constexpr Ext kLn2o256Hi = 0.0027076061742263846, kLn2o256Lo = -1.6409824502660487e-13;
-constexpr Ext k256OverLn2 = 369.329930467574632284140718336484387L;
+OVK_XL_CONST(k256OverLn2, 369.329930467574632284140718336484387L);
 constexpr Ext kShifter62 = 0x3p62L;
 
 // x = N ln2/256 + r, |r| <= ln2/512, N the nearest integer.
@@ -179,23 +249,27 @@ struct ExpReduced {
   std::int64_t N;
   Ext r;
 };
+// Nf is a whole number: its conversion is exact.
 inline ExpReduced expReduce(Ext x) {
-  const Ext shifted = x * k256OverLn2 + kShifter62;
+  const Ext shifted = mulC(k256OverLn2, x) + kShifter62;
   const Ext Nf = shifted - kShifter62;
-  std::uint64_t mant;
-  std::memcpy(&mant, &shifted, sizeof mant);
-  return {static_cast<std::int64_t>(mant - 0xC000000000000000ull), (x - Nf * kLn2o256Hi) - Nf * kLn2o256Lo};
+  return {static_cast<std::int64_t>(Nf), (x - Nf * kLn2o256Hi) - Nf * kLn2o256Lo};
 }
 
 // e^r - 1 for |r| <= ln2/512: the series to r^6 (the rest is below 2^-66
 // relative).
+OVK_XL_CONST(kE3, 1.0L / 6);
+OVK_XL_CONST(kE4, 1.0L / 24);
+OVK_XL_CONST(kE5, 1.0L / 120);
+OVK_XL_CONST(kE6, 1.0L / 720);
 inline Ext expm1Poly(Ext r) {
-  return r + r * r * (0.5L + r * (1.0L / 6 + r * (1.0L / 24 + r * (1.0L / 120 + r * (1.0L / 720)))));
+  return r + r * r * (0.5L + r * addC(kE3, r * addC(kE4, r * addC(kE5, mulC(kE6, r)))));
 }
 
 // 2^e for any e the extended range holds (two factors where one is not
-// enough).
+// enough); within the double range the factor is a double.
 inline Ext scaleBy(Ext v, std::int64_t e) {
+  if (e >= -1022 && e <= 1023) return v * fromBitsC(static_cast<std::uint64_t>(e + 1023) << 52);
   while (e > 16383) {
     v *= fromParts(1ull << 63, 32766);
     e -= 16383;
@@ -209,25 +283,23 @@ inline Ext scaleBy(Ext v, std::int64_t e) {
 
 // e^x 2^k: N = round(256 x / ln 2), x = N ln2/256 + r, e^x = 2^(N >> 8)
 // 2^(j/256) e^r with j = N mod 256 in -128..127.
-Ext expTimes2k(Ext x, int k) {
+OVK_XL_CONST(kExpOverflow, 11357.3L);
+inline Ext expTimes2k(Ext x, int k) {
   if (x != x) return x;
-  if (x > 11357.3L) return __builtin_infl();
+  if (x > joined(kExpOverflow)) return __builtin_infl();
   if (x < -11420.0L) return 0.0L;
   const ExpReduced e = expReduce(x);
   const std::int64_t j = ((e.N + 128) & 255) - 128;
   const std::int64_t n = (e.N - j) >> 8;
-  const Ext T = kExp2Grid[j + 128];
+  const Ext T = joined(kExp2GridPairs.v[j + 128]);
   return scaleBy(T + T * expm1Poly(e.r), n + k);
 }
-
-}  // namespace
-
-Ext own_ovks_expl_scalar(Ext x) { return expTimes2k(x, 0); }
 
 // sinh and cosh of a = |x| from one exponential: below 0.34 from e^a - 1
 // (2^(j/256) - 1 from its own table, so nothing cancels), from 64 on as
 // e^a / 2 alone.
-void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) {
+OVK_XL_CONST(kSmallHyper, 0.34L);
+inline void sinhCosh(Ext x, Ext& sh, Ext& ch) {
   const Ext a = __builtin_fabsl(x);
   Ext s, k;
   if (a != a) {
@@ -236,14 +308,14 @@ void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) {
   } else if (a >= 64) {
     s = expTimes2k(a, -1);
     k = s;
-  } else if (a >= 0.34L) {
+  } else if (a >= joined(kSmallHyper)) {
     const Ext e = expTimes2k(a, 0);
     const Ext inv = 1 / e;
     s = 0.5L * (e - inv);
     k = 0.5L * (e + inv);
   } else {
     const ExpReduced r = expReduce(a);  // N in 0..126
-    const Ext tm1 = kExp2GridM1[r.N];
+    const Ext tm1 = joined(kExp2GridM1Pairs.v[r.N]);
     const Ext p = expm1Poly(r.r);
     const Ext t = tm1 + (p + tm1 * p);
     const Ext e = t + 1;
@@ -251,8 +323,25 @@ void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) {
     s = 0.5L * (t + t * inv);
     k = 0.5L * (e + inv);
   }
-  *sh = __builtin_signbit(x) ? -s : s;
-  *ch = k;
+  sh = __builtin_signbit(x) ? -s : s;
+  ch = k;
+}
+
+}  // namespace
+
+Ext own_ovks_expl_scalar(Ext x) { return expTimes2k(x, 0); }
+
+void own_ovks_sincosl_scalar(Ext* s, Ext* c, Ext x) { sinCos(x, *s, *c); }
+void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x) { sinhCosh(x, *sh, *ch); }
+
+// Both products of the finite path of the complex hyperbolic sine and
+// cosine, each formed in extended and rounded once to double.
+__attribute__((flatten)) Complex64f own_ovks_hyperProducts_scalar(double x, double y, bool sinhForm) {
+  Ext s, c, sh, ch;
+  sinCos(y, s, c);
+  sinhCosh(x, sh, ch);
+  if (sinhForm) return Complex64f{static_cast<double>(sh * c), static_cast<double>(ch * s)};
+  return Complex64f{static_cast<double>(ch * c), static_cast<double>(sh * s)};
 }
 
 namespace {

@@ -19,6 +19,8 @@
 
 #include <cstdint>
 
+#include "ovktypes.h"
+
 namespace ovk::vm::xl {
 
 using Ext = long double;
@@ -62,6 +64,12 @@ inline Ext own_ovks_tanl_scalar(Ext x) {
 }
 
 void own_ovks_sinhcoshl_scalar(Ext* sh, Ext* ch, Ext x);
+// The finite path of the complex hyperbolic sine and cosine in one call:
+// (sinh x cos y, cosh x sin y) when sinhForm, else (cosh x cos y, sinh x
+// sin y), each product formed in extended and rounded once to double. The
+// same values as from the two functions above, at a fraction of the cost
+// (arguments and results stay in registers).
+Complex64f own_ovks_hyperProducts_scalar(double x, double y, bool sinhForm);
 inline Ext own_ovks_sinhl_scalar(Ext x) {
   Ext s, c;
   own_ovks_sinhcoshl_scalar(&s, &c, x);
