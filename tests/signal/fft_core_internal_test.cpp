@@ -64,18 +64,31 @@ std::vector<T> reference(const std::vector<T>& in, int order) {
   return dst;
 }
 
-// The engine driver, out of place or in place.
+// The engine driver, out of place or in place; fromWork: the source copied
+// to the work area fftWorkSource gives (in place where it gives none).
 template <class T, bool kInv, bool kSplit>
-std::vector<T> engineRun(const std::vector<T>& in, int order, bool inPlace) {
+std::vector<T> engineRun(const std::vector<T>& in, int order, bool inPlace,
+                         int flag = FftNoDivision, bool fromWork = false) {
   constexpr eng::FftType kT = kSplit ? kSplitType<T> : kType<T>;
   int s, i, w;
-  EXPECT_EQ(eng::fftGetSize<kT>(order, FftNoDivision, 0, &s, &i, &w), StatusOk);
+  EXPECT_EQ(eng::fftGetSize<kT>(order, flag, 0, &s, &i, &w), StatusOk);
   std::vector<uint8_t> spec(s + 64), init(i + 64), work(w + 64);
   EngineFftSpec* p = nullptr;
-  EXPECT_EQ(eng::fftInit<kT>(&p, order, FftNoDivision, 0, spec.data(), init.data()), StatusOk);
+  EXPECT_EQ(eng::fftInit<kT>(&p, order, flag, 0, spec.data(), init.data()), StatusOk);
   const size_t n = size_t(1) << order;
   std::vector<T> src = in, dst(2 * n, T(7));
   T* out = inPlace ? src.data() : dst.data();
+  if constexpr (!kSplit) {
+    if (fromWork) {
+      Cplx<T>* ws = eng::fftWorkSource<T>(p, work.data());
+      if (!ws) return engineRun<T, kInv, kSplit>(in, order, true, flag);
+      std::memcpy(static_cast<void*>(ws), in.data(), in.size() * sizeof(T));
+      EXPECT_EQ((eng::fftComplex<T, kInv>(ws, reinterpret_cast<Cplx<T>*>(dst.data()), p,
+                                          work.data())),
+                StatusOk);
+      return dst;
+    }
+  }
   if constexpr (kSplit) {
     EXPECT_EQ((eng::fftSplit<T, kInv>(src.data(), src.data() + n, out, out + n, p, work.data())),
               StatusOk);
@@ -109,7 +122,9 @@ void checkOrders() {
   // model test; from order 8 (double: 2) the Stockham passes fix the bits.
   const int first = sizeof(T) == 4 ? 8 : 2;
   const auto reference = ::reference<T, kInv, kSplit>;
-  const auto engineRun = ::engineRun<T, kInv, kSplit>;
+  const auto engineRun = [](const std::vector<T>& in, int order, bool inPlace) {
+    return ::engineRun<T, kInv, kSplit>(in, order, inPlace);
+  };
   // Single precision up to the last order below the blocked large FFT (own
   // bits); double precision runs the cores at the large orders too.
   const int last = sizeof(T) == 4 ? eng::FftRanges<T>::kLargeMin - 1 : 19;
@@ -129,6 +144,36 @@ void checkOrders() {
     EXPECT_TRUE(sameBits(engineRun(z, order, false), reference(z, order)))
         << "zeros, order " << order;
   }
+}
+
+// Scaled runs: every result is the unscaled one times 1/N, rounded once,
+// out of place, in place and from a source in the work area.
+template <class T, bool kInv>
+void checkScaled() {
+  const int first = sizeof(T) == 4 ? 8 : 7;
+  int fromWorkOrders = 0;
+  for (int order = first; order < eng::FftRanges<T>::kLargeMin; ++order) {
+    const auto in = inputs<T>(order, 77 + order);
+    const T scale = T(1) / T(int64_t(1) << order);
+    auto want = reference<T, kInv, false>(in, order);
+    for (T& v : want) v *= scale;
+    const int flag = kInv ? FftDivInvByN : FftDivFwdByN;
+    EXPECT_TRUE(sameBits(engineRun<T, kInv, false>(in, order, false, flag), want)) << order;
+    EXPECT_TRUE(sameBits(engineRun<T, kInv, false>(in, order, true, flag), want)) << order;
+    EXPECT_TRUE(sameBits(engineRun<T, kInv, false>(in, order, false, flag, true), want)) << order;
+    EXPECT_TRUE(sameBits(engineRun<T, kInv, false>(in, order, false, FftNoDivision, true),
+                         reference<T, kInv, false>(in, order)))
+        << order;
+    fromWorkOrders += ovk::fft::cFftCoreCopiesInPlace<T>(order) ? 1 : 0;
+  }
+  EXPECT_GT(fromWorkOrders, 2);  // the work-area source is exercised
+}
+
+TEST(FftCore, ScaledRunsMultiplyTheResults) {
+  checkScaled<float, false>();
+  checkScaled<float, true>();
+  checkScaled<double, false>();
+  checkScaled<double, true>();
 }
 
 TEST(FftCore, Forward32fcMatchesThePlainPasses) { checkOrders<float, false>(); }

@@ -54,28 +54,29 @@ constexpr auto kUnrolled = unrolledTable<T, kInv>(
 // strides.
 constexpr int kFixedTo = 12;
 
-template <class T, bool kInv, int kOrder>
-void cFftFixed(const Cplx<T>* src, Cplx<T>* dst, const T* tw, uint8_t* work, bool fixedQuarter) {
+template <class T, bool kInv, int kOrder, bool kScaled>
+void cFftFixed(const Cplx<T>* src, Cplx<T>* dst, const T* tw, uint8_t* work, bool fixedQuarter,
+               T c) {
   const T* full = nullptr;
   if constexpr (kOrder <= 10 && passRadix(kOrder, 0) == 8) {
     if (fixedQuarter) full = kFirstPass<T, kOrder>.v;
   }
-  stockhamFixed<T, IBuf<T>, kInv, kOrder>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
-                                          IBuf<T>{reinterpret_cast<T*>(dst)},
-                                          IBuf<T>{reinterpret_cast<T*>(work)}, tw, full);
+  stockhamFixed<T, IBuf<T>, kInv, kOrder, Policies<T, IBuf<T>>, kScaled>(
+      IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
+      IBuf<T>{reinterpret_cast<T*>(dst)}, IBuf<T>{reinterpret_cast<T*>(work)}, tw, full, c);
 }
 
-template <class T, bool kInv, int... kOrders>
+template <class T, bool kInv, bool kScaled, int... kOrders>
 constexpr auto fixedTable(std::integer_sequence<int, kOrders...>) {
-  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, uint8_t*, bool);
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, const T*, uint8_t*, bool, T);
   struct Table {
     Fn fn[sizeof...(kOrders)];
   };
-  return Table{{cFftFixed<T, kInv, kUnrolledTo<T> + 1 + kOrders>...}};
+  return Table{{cFftFixed<T, kInv, kUnrolledTo<T> + 1 + kOrders, kScaled>...}};
 }
-template <class T, bool kInv>
-constexpr auto kFixed =
-    fixedTable<T, kInv>(std::make_integer_sequence<int, kFixedTo - kUnrolledTo<T>>{});
+template <class T, bool kInv, bool kScaled = false>
+constexpr auto kFixed = fixedTable<T, kInv, kScaled>(
+    std::make_integer_sequence<int, kFixedTo - kUnrolledTo<T>>{});
 
 // Split data from the first core order up to kFixedTo: the same passes with
 // constant strides, the first one on whole vectors too.
@@ -107,24 +108,51 @@ template <class T, bool kInv>
 constexpr auto kSplitFixed = splitFixedTable<T, kInv>(
     std::make_integer_sequence<int, kFixedTo - kSplitFixedFrom<T> + 1>{});
 
+template <class T, bool kInv, bool kScaled>
+void cFftCoreOf(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work,
+                bool fixedQuarter, T c) {
+  if constexpr (kUnrolledTo<T> >= kUnrolledFrom<T>) {
+    if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
+      kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw, fixedQuarter);
+      if constexpr (kScaled) {  // the unrolled passes end in registers: scale afterwards
+        using P = IlvPolicy<VecTag<T>>;
+        const IBuf<T> d{reinterpret_cast<T*>(dst)};
+        for (size_t i = 0; i < (size_t(1) << order); i += P::K) P::store(d, i, P::scale(P::load(d, i), c));
+      }
+      return;
+    }
+  }
+  if (order > kUnrolledTo<T> && order <= kFixedTo) {
+    kFixed<T, kInv, kScaled>.fn[order - kUnrolledTo<T> - 1](src, dst, tw, work, fixedQuarter, c);
+    return;
+  }
+  stockham<T, IBuf<T>, kInv, true, kScaled>(
+      IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))}, IBuf<T>{reinterpret_cast<T*>(dst)},
+      IBuf<T>{reinterpret_cast<T*>(work)}, order, tw, c);
+}
+
 }  // namespace
 
 template <class T, bool kInv>
 void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work,
               bool fixedQuarter) {
-  if constexpr (kUnrolledTo<T> >= kUnrolledFrom<T>) {
-    if (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>) {
-      kUnrolled<T, kInv>.fn[order - kUnrolledFrom<T>](src, dst, tw, fixedQuarter);
-      return;
-    }
-  }
-  if (order > kUnrolledTo<T> && order <= kFixedTo) {
-    kFixed<T, kInv>.fn[order - kUnrolledTo<T> - 1](src, dst, tw, work, fixedQuarter);
-    return;
-  }
-  stockham<T, IBuf<T>, kInv, true>(IBuf<T>{reinterpret_cast<T*>(const_cast<Cplx<T>*>(src))},
-                                   IBuf<T>{reinterpret_cast<T*>(dst)},
-                                   IBuf<T>{reinterpret_cast<T*>(work)}, order, tw);
+  cFftCoreOf<T, kInv, false>(src, dst, order, tw, work, fixedQuarter, T(1));
+}
+
+template <class T>
+bool cFftCoreCopiesInPlace(int order) {
+  if (order <= 1 || (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>)) return false;
+  const int e = radix8Passes(order);
+  const int passes = e + (order - 3 * e) / 2;
+  return ((passes - 1) & 1) != 0;  // the schedule of stockham<..., true> and stockhamFixed
+}
+template bool cFftCoreCopiesInPlace<float>(int);
+template bool cFftCoreCopiesInPlace<double>(int);
+
+template <class T, bool kInv>
+void cFftCoreScaled(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work,
+                    bool fixedQuarter, T scale) {
+  cFftCoreOf<T, kInv, true>(src, dst, order, tw, work, fixedQuarter, scale);
 }
 
 template <class T, bool kInv>
@@ -149,6 +177,14 @@ template void cFftCore<double, false>(const Complex64f*, Complex64f*, int, const
                                       uint8_t*, bool);
 template void cFftCore<double, true>(const Complex64f*, Complex64f*, int, const double*, uint8_t*,
                                      bool);
+template void cFftCoreScaled<float, false>(const Complex32f*, Complex32f*, int, const float*,
+                                           uint8_t*, bool, float);
+template void cFftCoreScaled<float, true>(const Complex32f*, Complex32f*, int, const float*,
+                                          uint8_t*, bool, float);
+template void cFftCoreScaled<double, false>(const Complex64f*, Complex64f*, int, const double*,
+                                            uint8_t*, bool, double);
+template void cFftCoreScaled<double, true>(const Complex64f*, Complex64f*, int, const double*,
+                                           uint8_t*, bool, double);
 template void crFftCore<float, false>(const float*, const float*, float*, float*, int,
                                       const float*, uint8_t*, bool, size_t);
 template void crFftCore<float, true>(const float*, const float*, float*, float*, int, const float*,

@@ -3,7 +3,8 @@
 // Every core computes the unnormalised FFT of n points from src to dst (src may
 // equal dst) with the core twiddle table of log2(n) (twiddle.h) and a work
 // buffer of n complex values (8n bytes in single precision, 16n in double)
-// that overlaps neither array. The bit-reversal table argument is accepted for
+// that overlaps neither array (cFftCore and cFftCoreScaled also take src in
+// the work buffer itself). The bit-reversal table argument is accepted for
 // the engine's calling convention; the Stockham passes sort themselves and do
 // not read it. Forward cores use exp(-2*pi*i*jk/n), inverse cores exp(+...).
 #ifndef OVK_SIGNAL_TRANSFORM_CORE_CORES_H
@@ -50,6 +51,18 @@ namespace fft {
 template <class T, bool kInv>
 void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work,
               bool fixedQuarter = false);
+// cFftCore with every result multiplied by scale (the same multiply of the
+// same final value as a scaling pass after it, made as the last pass stores).
+// With src equal to work the passes start there, without the copy an in-place
+// call makes where the first pass writes dst.
+template <class T, bool kInv>
+void cFftCoreScaled(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t* work,
+                    bool fixedQuarter, T scale);
+// Whether cFftCore of the order, called in place, first copies src to work
+// (its first pass writes dst): only then does a source built in the work
+// buffer spare a pass.
+template <class T>
+bool cFftCoreCopiesInPlace(int order);
 template <class T, bool kInv>
 void crFftCore(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm, int order, const T* tw,
                uint8_t* work, bool fixedQuarter = false, size_t workGap = 0);

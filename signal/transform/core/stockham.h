@@ -416,20 +416,30 @@ HWY_INLINE void passFirst(typename P::Buf x, typename P::Buf y, size_t m, const 
   }
 }
 
-// Later passes, vectorised over q; s is a multiple of P::K.
-template <class P, bool kInv, class T>
+// Stores a pass result; with kScaled multiplied by c first (one rounding of
+// the final value, as a separate scaling pass over the output would do).
+template <class P, bool kScaled, class T>
+HWY_INLINE void storeOut(typename P::Buf y, size_t i, typename P::CV v, T c) {
+  if constexpr (kScaled) P::store(y, i, P::scale(v, c));
+  else P::store(y, i, v);
+}
+
+// Later passes, vectorised over q; s is a multiple of P::K. kScaled: the
+// results are multiplied by c as they are stored (the last pass of a scaled
+// transform).
+template <class P, bool kInv, bool kScaled = false, class T>
 HWY_INLINE void passStrided(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
-                              const T* tw) {
+                              const T* tw, T c = T(1)) {
   const size_t sm = s * m;
   {  // p = 0: every twiddle is 1
     for (size_t q = 0; q < s; q += P::K) {
       typename P::CV y0, y1, y2, y3;
       butterfly4<P, kInv>(P::load(x, q), P::load(x, q + sm), P::load(x, q + 2 * sm),
                           P::load(x, q + 3 * sm), y0, y1, y2, y3);
-      P::store(y, q, y0);
-      P::store(y, q + s, y1);
-      P::store(y, q + 2 * s, y2);
-      P::store(y, q + 3 * s, y3);
+      storeOut<P, kScaled>(y, q, y0, c);
+      storeOut<P, kScaled>(y, q + s, y1, c);
+      storeOut<P, kScaled>(y, q + 2 * s, y2, c);
+      storeOut<P, kScaled>(y, q + 3 * s, y3, c);
     }
   }
   for (size_t p = 1; p < m; ++p) {
@@ -442,10 +452,10 @@ HWY_INLINE void passStrided(typename P::Buf x, typename P::Buf y, size_t s, size
       butterfly4<P, kInv>(P::load(x, in + q), P::load(x, in + q + sm),
                           P::load(x, in + q + 2 * sm), P::load(x, in + q + 3 * sm), y0, y1, y2,
                           y3);
-      P::store(y, out + q, y0);
-      P::store(y, out + q + s, P::template mul<kInv>(y1, w1));
-      P::store(y, out + q + 2 * s, P::template mul<kInv>(y2, w2));
-      P::store(y, out + q + 3 * s, P::template mul<kInv>(y3, w3));
+      storeOut<P, kScaled>(y, out + q, y0, c);
+      storeOut<P, kScaled>(y, out + q + s, P::template mul<kInv>(y1, w1), c);
+      storeOut<P, kScaled>(y, out + q + 2 * s, P::template mul<kInv>(y2, w2), c);
+      storeOut<P, kScaled>(y, out + q + 3 * s, P::template mul<kInv>(y3, w3), c);
     }
   }
 }
@@ -529,10 +539,11 @@ HWY_INLINE void passFirst8Read(typename P::Buf x, typename P::Buf y, size_t m, c
   }
 }
 
-// Later radix-8 passes, vectorised over q; s is a multiple of P::K.
-template <class P, bool kInv, class T>
+// Later radix-8 passes, vectorised over q; s is a multiple of P::K; kScaled
+// as for passStrided.
+template <class P, bool kInv, bool kScaled = false, class T>
 HWY_INLINE void passStrided8(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
-                             const T* tw) {
+                             const T* tw, T c = T(1)) {
   const size_t sm = s * m;
   for (size_t p = 0; p < m; ++p) {
     const size_t in = s * p, out = 8 * s * p;
@@ -541,13 +552,14 @@ HWY_INLINE void passStrided8(typename P::Buf x, typename P::Buf y, size_t s, siz
       typename P::CV a[8];
       for (int k = 0; k < 8; ++k) a[k] = P::load(x, in + q + k * sm);
       butterfly8<P, kInv, T>(a);
-      P::store(y, out + q, a[0]);
+      storeOut<P, kScaled>(y, out + q, a[0], c);
       if (p == 0) {
-        for (int k = 1; k < 8; ++k) P::store(y, out + q + k * s, a[k]);
+        for (int k = 1; k < 8; ++k) storeOut<P, kScaled>(y, out + q + k * s, a[k], c);
       } else {
         for (int k = 1; k < 8; ++k)
-          P::store(y, out + q + k * s,
-                   P::template mul<kInv>(a[k], P::template twBroadcast<kInv>(w + 2 * (k - 1))));
+          storeOut<P, kScaled>(
+              y, out + q + k * s,
+              P::template mul<kInv>(a[k], P::template twBroadcast<kInv>(w + 2 * (k - 1))), c);
       }
     }
   }
@@ -579,32 +591,56 @@ struct FullWidthPolicies {
   using Wide = First;
 };
 
-// Unnormalised FFT of 2^order points from src to dst (src may equal dst).
-// work holds 2^order complex values and may not overlap src or dst; tw is the
+// dst[i] *= c for i < n, one value at a time (orders whose last pass is the
+// first one, which stores through its transpose).
+template <class T, class Buf>
+inline void scaleAfter(Buf dst, size_t n, T c) {
+  using S = ScalarPolicy<T, Buf>;
+  for (size_t i = 0; i < n; ++i) S::store(dst, i, S::scale(S::load(dst, i), c));
+}
+
+// Where the passes start when src is dst or work and the first pass would
+// write src: a copy of src in the other buffer.
+template <class T, class Buf>
+inline Buf startOf(Buf src, Buf dst, Buf work, size_t n, int alternating) {
+  const bool firstToWork = alternating >= 1 && !(alternating & 1);
+  if (sameBuf(src, dst) && (alternating & 1)) {
+    copyBuf(work, src, n);
+    return work;
+  }
+  if (sameBuf(src, work) && firstToWork) {
+    copyBuf(dst, src, n);
+    return dst;
+  }
+  return src;
+}
+
+// Unnormalised FFT of 2^order points from src to dst. src may equal dst or
+// work (a caller that builds its input in the work buffer saves the copy the
+// in-place schedule makes wherever the first pass writes dst); otherwise work
+// holds 2^order complex values and may not overlap src or dst; tw is the
 // core table of the order (twiddle.h). The passes alternate between dst and
 // work so that the last ends in dst; with kLastInPlace the last pass (one
 // butterfly per stride class, reading and writing the same elements) runs in
 // place on dst and the ones before it end there, so that no pass reads one
 // buffer at the offsets it writes in the other (buffers a multiple of 4 KiB
 // apart make every such load wait for the store before it). The arithmetic
-// is the same either way.
-template <class T, class Buf, bool kInv, bool kLastInPlace = false>
-HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
+// is the same either way. kScaled: every result is multiplied by c as the
+// last pass stores it.
+template <class T, class Buf, bool kInv, bool kLastInPlace = false, bool kScaled = false>
+HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw, T c = T(1)) {
   const size_t N = size_t(1) << order;
   using S = ScalarPolicy<T, Buf>;
   if (order <= 1) {
     if (order == 0) S::store(dst, 0, S::load(src, 0));
     else passRadix2<S>(src, dst, 1);
+    if constexpr (kScaled) scaleAfter(dst, N, c);
     return;
   }
   const int e = radix8Passes(order);
   const int passes = e + (order - 3 * e) / 2;
   const int alternating = kLastInPlace ? passes - 1 : passes;
-  Buf a = src;
-  if (sameBuf(src, dst) && (alternating & 1)) {  // the first pass must not write src
-    copyBuf(work, src, N);
-    a = work;
-  }
+  Buf a = startOf<T>(src, dst, work, N, alternating);
   using Pol = Policies<T, Buf>;
   const size_t firstM = N / passRadix(order, 0);
   const bool vec = firstM % Pol::First::K == 0;
@@ -613,19 +649,30 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
     const bool r8 = passRadix(order, k - 1) == 8;
     const size_t m = n / (r8 ? 8 : 4);
     const Buf out = k > alternating ? dst : ((alternating - k) & 1) ? work : dst;
+    const bool scaleHere = kScaled && k == passes && s > 1;
     if (!vec) {
       if (s == 1) r8 ? passFirst8<S, kInv>(a, out, m, tw) : passFirst<S, kInv>(a, out, m, tw);
+      else if (scaleHere)
+        r8 ? passStrided8<S, kInv, kScaled>(a, out, s, m, tw, c)
+           : passStrided<S, kInv, kScaled>(a, out, s, m, tw, c);
       else r8 ? passStrided8<S, kInv>(a, out, s, m, tw) : passStrided<S, kInv>(a, out, s, m, tw);
     } else if (s == 1) {
       if (r8) passFirst8<typename Pol::First, kInv>(a, out, m, tw);
       else passFirst<typename Pol::First, kInv>(a, out, m, tw);
     } else if (s < Pol::Wide::K) {
-      if (r8) passStrided8<typename Pol::Narrow, kInv>(a, out, s, m, tw);
-      else passStrided<typename Pol::Narrow, kInv>(a, out, s, m, tw);
+      using W = typename Pol::Narrow;
+      if (scaleHere)
+        r8 ? passStrided8<W, kInv, kScaled>(a, out, s, m, tw, c)
+           : passStrided<W, kInv, kScaled>(a, out, s, m, tw, c);
+      else r8 ? passStrided8<W, kInv>(a, out, s, m, tw) : passStrided<W, kInv>(a, out, s, m, tw);
     } else {
-      if (r8) passStrided8<typename Pol::Wide, kInv>(a, out, s, m, tw);
-      else passStrided<typename Pol::Wide, kInv>(a, out, s, m, tw);
+      using W = typename Pol::Wide;
+      if (scaleHere)
+        r8 ? passStrided8<W, kInv, kScaled>(a, out, s, m, tw, c)
+           : passStrided<W, kInv, kScaled>(a, out, s, m, tw, c);
+      else r8 ? passStrided8<W, kInv>(a, out, s, m, tw) : passStrided<W, kInv>(a, out, s, m, tw);
     }
+    if (kScaled && k == passes && s == 1) scaleAfter(dst, N, c);
     tw += s == 1 ? firstPassValues(r8 ? 8 : 4, m) : laterPassValues(r8 ? 8 : 4, m);
     a = out;
     n = m;
@@ -638,8 +685,9 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw) {
 // addresses its eight (or four) streams from one base register instead of
 // keeping a register (or a stack slot) per stream.
 template <class T, class Buf, bool kInv, int kOrder, int kPass, size_t kN, size_t kS,
-          class Pol = Policies<T, Buf>>
-HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw, const T* full) {
+          class Pol = Policies<T, Buf>, bool kScaled = false>
+HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw, const T* full,
+                                    T c = T(1)) {
   constexpr int e = radix8Passes(kOrder);
   constexpr int passes = e + (kOrder - 3 * e) / 2;
   constexpr int alternating = passes - 1;
@@ -648,6 +696,8 @@ HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw, const
   constexpr size_t m = kN / (r8 ? 8 : 4);
   static_assert((size_t(1) << kOrder) / passRadix(kOrder, 0) % Pol::First::K == 0,
                 "the first pass runs on whole vectors");
+  static_assert(!kScaled || passes > 1, "the scaled pass is a later pass");
+  constexpr bool kScaleHere = kScaled && k == passes;
   const Buf out = k > alternating ? dst : ((alternating - k) & 1) ? work : dst;
   if constexpr (kS == 1) {
     if constexpr (r8) {
@@ -658,30 +708,28 @@ HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw, const
     }
   } else {
     using W = std::conditional_t<(kS < Pol::Wide::K), typename Pol::Narrow, typename Pol::Wide>;
-    if constexpr (r8) passStrided8<W, kInv>(a, out, kS, m, tw);
-    else passStrided<W, kInv>(a, out, kS, m, tw);
+    if constexpr (r8) passStrided8<W, kInv, kScaleHere>(a, out, kS, m, tw, c);
+    else passStrided<W, kInv, kScaleHere>(a, out, kS, m, tw, c);
   }
   if constexpr (k < passes) {
     constexpr size_t used = kS == 1 ? firstPassValues(r8 ? 8 : 4, m) : laterPassValues(r8 ? 8 : 4, m);
-    stockhamFixedPasses<T, Buf, kInv, kOrder, kPass + 1, m, kS*(r8 ? 8 : 4), Pol>(
-        out, dst, work, tw + used, nullptr);
+    stockhamFixedPasses<T, Buf, kInv, kOrder, kPass + 1, m, kS*(r8 ? 8 : 4), Pol, kScaled>(
+        out, dst, work, tw + used, nullptr, c);
   }
 }
 // Pol: the policies per pass kind (Policies<T, Buf> or FullWidthPolicies).
 // full: null, or when the first pass is radix 8 the buildFirstPass8 table of
-// tw's first pass for Pol::First.
-template <class T, class Buf, bool kInv, int kOrder, class Pol = Policies<T, Buf>>
+// tw's first pass for Pol::First. src may equal dst or work, and kScaled
+// multiplies the results by c, as for stockham.
+template <class T, class Buf, bool kInv, int kOrder, class Pol = Policies<T, Buf>,
+          bool kScaled = false>
 HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw,
-                              const T* full = nullptr) {
+                              const T* full = nullptr, T c = T(1)) {
   constexpr int e = radix8Passes(kOrder);
   constexpr int passes = e + (kOrder - 3 * e) / 2;
-  Buf a = src;
-  if (sameBuf(src, dst) && ((passes - 1) & 1)) {  // the first pass must not write src
-    copyBuf(work, src, size_t(1) << kOrder);
-    a = work;
-  }
-  stockhamFixedPasses<T, Buf, kInv, kOrder, 0, size_t(1) << kOrder, 1, Pol>(a, dst, work, tw,
-                                                                            full);
+  const Buf a = startOf<T>(src, dst, work, size_t(1) << kOrder, passes - 1);
+  stockhamFixedPasses<T, Buf, kInv, kOrder, 0, size_t(1) << kOrder, 1, Pol, kScaled>(
+      a, dst, work, tw, full, c);
 }
 
 }  // namespace ovk::fft

@@ -247,9 +247,9 @@ void runComplex(const Cplx<T>* src, Cplx<T>* dst, int m, const EngineFftSpec* sp
     owns_cFft_Large<T, kInv>(spec, src, dst, m, alignedWork<T>(work));
     return;
   }
-  fft::cFftCore<T, kInv>(src, dst, m, static_cast<const T*>(spec->twiddle),
-                         alignedWork<T>(work), spec->order <= 10);
-  if (scaled) scaleInPlace(reinterpret_cast<T*>(dst), size_t(2) << m, scale);
+  const T* tw = static_cast<const T*>(spec->twiddle);
+  if (scaled) fft::cFftCoreScaled<T, kInv>(src, dst, m, tw, alignedWork<T>(work), spec->order <= 10, scale);
+  else fft::cFftCore<T, kInv>(src, dst, m, tw, alignedWork<T>(work), spec->order <= 10);
 }
 
 template <class T, bool kInv>
@@ -304,6 +304,15 @@ StatusCode fftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineFftSpec* spe
   runComplex<T, kInv>(src, dst, spec->order, spec, work,
                       kInv ? spec->invScaled != 0 : spec->fwdScaled != 0);
   return StatusOk;
+}
+
+template <class T>
+Cplx<T>* fftWorkSource(const EngineFftSpec* spec, uint8_t* work) {
+  if (!spec || spec->id != complexId<T>() || !work || spec->workBytes <= 0) return nullptr;
+  const int m = spec->order;
+  if (m <= FftRanges<T>::kSmallMax || m >= FftRanges<T>::kLargeMin) return nullptr;
+  if (!fft::cFftCoreCopiesInPlace<T>(m)) return nullptr;
+  return reinterpret_cast<Cplx<T>*>(alignedWork<T>(work));
 }
 
 template <class T, bool kInv>
@@ -436,6 +445,7 @@ OVK_ENGINE_TYPE(R64f)
                                            uint8_t*);                                         \
   template StatusCode fftComplex<T, true>(const Cplx<T>*, Cplx<T>*, const EngineFftSpec*,     \
                                           uint8_t*);                                          \
+  template Cplx<T>* fftWorkSource<T>(const EngineFftSpec*, uint8_t*);                         \
   template StatusCode fftSplit<T, false>(const T*, const T*, T*, T*, const EngineFftSpec*,    \
                                          uint8_t*);                                           \
   template StatusCode fftSplit<T, true>(const T*, const T*, T*, T*, const EngineFftSpec*,     \

@@ -79,6 +79,14 @@ StatusCode fftGetBufSize(const EngineFftSpec* spec, int* bytes);
 template <class T, bool kInv>
 StatusCode fftComplex(const Cplx<T>* src, Cplx<T>* dst, const EngineFftSpec* spec,
                       uint8_t* work);
+// Where a caller of fftComplex may build the source so that the transform
+// reads it from the work buffer itself (src = the pointer returned, work as
+// given): the start of the work area for the orders of the in-cache cores
+// whose in-place call copies its source there first, which the transform then
+// skips; null for the other orders.
+// The work area holds 2^order complex values.
+template <class T>
+Cplx<T>* fftWorkSource(const EngineFftSpec* spec, uint8_t* work);
 template <class T, bool kInv>
 StatusCode fftSplit(const T* srcRe, const T* srcIm, T* dstRe, T* dstIm,
                     const EngineFftSpec* spec, uint8_t* work);

@@ -3,6 +3,9 @@
 
 #include <cstring>
 
+#include "signal/transform/descriptor/backend.h"
+#include "signal/transform/engine/engine_fft.h"
+#include "signal/transform/engine/engine_names.h"
 #include "signal/transform/front/dft_front.h"
 
 struct HilbertSpec {
@@ -48,6 +51,25 @@ StatusCode query(int len, int hint, Both& b) {
 }
 
 inline int largest(int a, int b) { return a > b ? a : b; }
+
+// The engine FFT's inverse entry the back-end records for power-of-two lengths.
+template <class T>
+desc::ComplexEngineFn<T> engineInverse() {
+  if constexpr (sizeof(T) == 4) return rnq_dft_avx10_2_ovksFFTInv_CToC_32fc;
+  else return rnq_dft_avx10_2_ovksFFTInv_CToC_64fc;
+}
+
+// The work area of the inverse where it is the engine FFT of an in-cache
+// order: the weighted spectrum is written there and the transform starts from
+// it, which spares the copy an in-place inverse makes. Null otherwise.
+template <class T>
+Cplx<T>* inverseSource(const DftSpec* complexDft, uint8_t* work) {
+  const DftSpec* p = nullptr;
+  if (front::dftSpecOf<Kind<T>::kC>(complexDft, &p) != StatusOk) return nullptr;
+  const auto* s = front::dftStateOf<Kind<T>::kC, desc::CplxState<T>>(p);
+  if (!s || s->dftInv || s->fftInv != engineInverse<T>()) return nullptr;
+  return engine::fftWorkSource<T>(s->fftSpec, work);
+}
 
 }  // namespace
 
@@ -104,10 +126,20 @@ StatusCode hilbert(const T* src, C* dst, const HilbertSpec* pSpec, uint8_t* buf)
   StatusCode st = front::dftReal<Kind<T>::kR, false, engine::LayoutCcs>(
       src, reinterpret_cast<T*>(dst), spec->realDft, at16(buf));
   if (st != StatusOk) return st;
+  // The one-sided spectrum: 0 and (for even n) n/2 as they are, 1..m doubled,
+  // the rest zero.
   const int h = n / 2, m = (n + 1) / 2 - 1;
-  for (int k = 1; k <= m; ++k) dst[k] = {dst[k].re + dst[k].re, dst[k].im + dst[k].im};
-  for (int k = h + 1; k < n; ++k) dst[k] = {T(0), T(0)};
-  return front::dftComplex<Kind<T>::kC, true>(dst, dst, spec->complexDft, at16(buf));
+  C* w = reinterpret_cast<C*>(inverseSource<T>(spec->complexDft, at16(buf)));
+  C* to = w ? w : dst;
+  const T* f = reinterpret_cast<const T*>(dst);
+  T* t = reinterpret_cast<T*>(to);
+  for (int k = 2; k < 2 * m + 2; ++k) t[k] = f[k] + f[k];
+  if (w) {
+    w[0] = dst[0];
+    if (h > m) w[h] = dst[h];
+  }
+  std::memset(static_cast<void*>(to + h + 1), 0, sizeof(C) * size_t(n - h - 1));
+  return front::dftComplex<Kind<T>::kC, true>(to, dst, spec->complexDft, at16(buf));
 }
 
 template StatusCode hilbertGetSize<float>(int, int, int*, int*);
