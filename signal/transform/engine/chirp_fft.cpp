@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace ovk::engine {
 namespace {
@@ -109,9 +110,9 @@ HWY_INLINE void storeOut(T* dst, size_t i, size_t n, CV<T> v) {
   }
 }
 
-// Radix, stride, butterflies and table of every pass of the padded order,
-// and the head of the blocked schedule.
-template <class T>
+// Radix, stride, butterflies and table offset of every pass of the padded
+// order, and the head of the blocked schedule; built at compile time, so
+// that every pass runs with constant strides and counts.
 struct Plan {
   static constexpr int kMaxPasses = 12;
   // Longest tail transform: its compact copies (two of K * kMaxTail complex
@@ -119,18 +120,17 @@ struct Plan {
   static constexpr size_t kMaxTail = 512;
   int passes = 0, head = 0;
   int radix[kMaxPasses] = {};
-  size_t s[kMaxPasses] = {}, m[kMaxPasses] = {};
-  const T* tw[kMaxPasses] = {};
+  size_t s[kMaxPasses] = {}, m[kMaxPasses] = {}, tw[kMaxPasses] = {};
   size_t N = 0;
 
-  Plan(int order, const T* table) : N(size_t(1) << order) {
-    size_t n = N, stride = 1;
+  constexpr explicit Plan(int order) : N(size_t(1) << order) {
+    size_t n = N, stride = 1, at = 0;
     for (int k = 0; n >= 4; ++k) {
       radix[k] = fft::passRadix(order, k);
       m[k] = n / radix[k];
       s[k] = stride;
-      tw[k] = table;
-      table += k == 0 ? fft::firstPassValues(radix[k], m[k]) : fft::laterPassValues(radix[k], m[k]);
+      tw[k] = at;
+      at += k == 0 ? fft::firstPassValues(radix[k], m[k]) : fft::laterPassValues(radix[k], m[k]);
       stride *= radix[k];
       n = m[k];
       passes = k + 1;
@@ -140,32 +140,39 @@ struct Plan {
   }
 };
 
-// Pass k of the plan over the whole array (stride s[k]) or, given the
-// compact stride, over a compact copy.
-template <class T, bool kInv>
-HWY_INLINE void planPass(const Plan<T>& pl, int k, fft::IBuf<T> x, fft::IBuf<T> y, size_t s) {
-  if (pl.radix[k] == 8) fft::passStrided8<Pol<T>, kInv>(x, y, s, pl.m[k], pl.tw[k]);
-  else fft::passStrided<Pol<T>, kInv>(x, y, s, pl.m[k], pl.tw[k]);
+// Passes k .. kEnd-1 of the order, ping-ponging from b[cur]; over the whole
+// array or (kCompact) over a tail's compact copy, where the stride of pass k
+// is s[k] / S * K. Returns the index of the buffer holding the result.
+template <class T, bool kInv, int kOrder, int k, int kEnd, bool kCompact>
+HWY_INLINE int passesFrom(const T* tw, const fft::IBuf<T>* b, int cur) {
+  if constexpr (k < kEnd) {
+    constexpr Plan pl(kOrder);
+    constexpr size_t s = kCompact ? pl.s[k] / pl.s[pl.head] * Pol<T>::K : pl.s[k];
+    if constexpr (pl.radix[k] == 8)
+      fft::passStrided8<Pol<T>, kInv>(b[cur], b[cur ^ 1], s, pl.m[k], tw + pl.tw[k]);
+    else fft::passStrided<Pol<T>, kInv>(b[cur], b[cur ^ 1], s, pl.m[k], tw + pl.tw[k]);
+    return passesFrom<T, kInv, kOrder, k + 1, kEnd, kCompact>(tw, b, cur ^ 1);
+  } else {
+    return cur;
+  }
 }
 
 // The tail passes head .. P-2 of the K stride classes from q0 in x, the first
 // gathering them into the compact copies sc; returns the copy holding the
 // result.
-template <class T, bool kInv>
-HWY_INLINE fft::IBuf<T> tailPasses(const Plan<T>& pl, fft::IBuf<T> x, size_t q0,
+template <class T, bool kInv, int kOrder>
+HWY_INLINE fft::IBuf<T> tailPasses(const T* tw, fft::IBuf<T> x, size_t q0,
                                    const fft::IBuf<T>* sc) {
   constexpr size_t K = Pol<T>::K;
-  const int h = pl.head;
-  const size_t S = pl.s[h];
-  if (pl.radix[h] == 8)
-    fft::passStrided8Gen<Pol<T>, kInv>(fft::offsetBuf(x, q0), sc[0], S, K, K, pl.m[h], pl.tw[h]);
-  else fft::passStridedGen<Pol<T>, kInv>(fft::offsetBuf(x, q0), sc[0], S, K, K, pl.m[h], pl.tw[h]);
-  int cur = 0;
-  for (int k = h + 1; k < pl.passes - 1; ++k) {
-    planPass<T, kInv>(pl, k, sc[cur], sc[cur ^ 1], pl.s[k] / S * K);
-    cur ^= 1;
-  }
-  return sc[cur];
+  constexpr Plan pl(kOrder);
+  constexpr int h = pl.head;
+  constexpr size_t S = pl.s[h];
+  if constexpr (pl.radix[h] == 8)
+    fft::passStrided8Gen<Pol<T>, kInv>(fft::offsetBuf(x, q0), sc[0], S, K, K, pl.m[h],
+                                       tw + pl.tw[h]);
+  else fft::passStridedGen<Pol<T>, kInv>(fft::offsetBuf(x, q0), sc[0], S, K, K, pl.m[h],
+                                         tw + pl.tw[h]);
+  return sc[passesFrom<T, kInv, kOrder, h + 1, pl.passes - 1, true>(tw, sc, 0)];
 }
 
 // The forward tail of the classes from q0, ending in the last forward pass
@@ -173,15 +180,17 @@ HWY_INLINE fft::IBuf<T> tailPasses(const Plan<T>& pl, fft::IBuf<T> x, size_t q0,
 // m = N/8) with the filter product between them: the inverse butterfly p
 // reads elements p + k*N/8, which the forward pass forms in its butterfly p
 // (radix 8) or its butterflies p and p + N/8 (radix 4), all of the class of p.
-template <class T, int kLast>
-void filterTail(const Plan<T>& pl, fft::IBuf<T> x, fft::IBuf<T> y, const T* f, size_t q0,
+template <class T, int kOrder>
+void filterTail(const T* tw, fft::IBuf<T> x, fft::IBuf<T> y, const T* f, size_t q0,
                 const fft::IBuf<T>* sc) {
   using P = Pol<T>;
   constexpr size_t K = P::K;
+  constexpr Plan pl(kOrder);
+  constexpr int kLast = pl.radix[pl.passes - 1];
   const fft::VecTag<T> d;
-  const fft::IBuf<T> z = tailPasses<T, false>(pl, x, q0, sc);
-  const size_t S = pl.s[pl.head], m = pl.N / 8;
-  const size_t sl = pl.s[pl.passes - 1] / S * K;  // the last pass's compact stride
+  const fft::IBuf<T> z = tailPasses<T, false, kOrder>(tw, x, q0, sc);
+  constexpr size_t S = pl.s[pl.head], m = pl.N / 8;
+  constexpr size_t sl = pl.s[pl.passes - 1] / S * K;  // the last pass's compact stride
   for (size_t t = 0; t < m / S; ++t) {
     const size_t p = q0 + S * t;
     CV<T> a[8];
@@ -193,7 +202,7 @@ void filterTail(const Plan<T>& pl, fft::IBuf<T> x, fft::IBuf<T> y, const T* f, s
     }
     for (int k = 0; k < 8; ++k) a[k] = chirpProduct(d, hn::LoadU(d, f + 2 * (p + k * m)), a[k]);
     fft::butterfly8<P, true, T>(a);
-    fft::firstTwiddles8<P, true>(a, pl.tw[0], p, m);
+    fft::firstTwiddles8<P, true>(a, tw, p, m);
     P::storeT8(y, 8 * p, a);
   }
 }
@@ -201,16 +210,18 @@ void filterTail(const Plan<T>& pl, fft::IBuf<T> x, fft::IBuf<T> y, const T* f, s
 // The inverse tail of the classes from q0, ending in the last inverse pass
 // (radix kLast, s = N/kLast, no twiddles) with the output product: of its
 // outputs q + j*s only those below n <= N/2 are formed and stored.
-template <class T, bool kInv, int kLast>
-void outputTail(const Plan<T>& pl, fft::IBuf<T> x, const T* c, T* dst, size_t n, size_t q0,
+template <class T, bool kInv, int kOrder>
+void outputTail(const T* tw, fft::IBuf<T> x, const T* c, T* dst, size_t n, size_t q0,
                 const fft::IBuf<T>* sc) {
   using P = Pol<T>;
   constexpr size_t K = P::K;
+  constexpr Plan pl(kOrder);
+  constexpr int kLast = pl.radix[pl.passes - 1];
   const fft::VecTag<T> d;
-  const fft::IBuf<T> z = tailPasses<T, true>(pl, x, q0, sc);
-  const size_t S = pl.s[pl.head], s = pl.N / kLast;
+  const fft::IBuf<T> z = tailPasses<T, true, kOrder>(tw, x, q0, sc);
+  constexpr size_t S = pl.s[pl.head], s = pl.N / kLast;
   const size_t end = n < s ? n : s;
-  const size_t sl = s / S * K;
+  constexpr size_t sl = s / S * K;
   for (size_t t = 0; t < s / S; ++t) {
     const size_t q = q0 + S * t;
     if (q >= end) continue;
@@ -224,37 +235,48 @@ void outputTail(const Plan<T>& pl, fft::IBuf<T> x, const T* c, T* dst, size_t n,
   }
 }
 
+template <class T, bool kInv, int kOrder>
+void chirpOrder(const Cplx<T>* src, Cplx<T>* dst, int n, const Cplx<T>* chirp,
+                const Cplx<T>* filter, const T* tw, Cplx<T>* bufA, Cplx<T>* bufB) {
+  constexpr size_t K = Pol<T>::K;
+  constexpr Plan pl(kOrder);
+  constexpr size_t S = pl.s[pl.head];
+  static_assert(pl.N / S <= Plan::kMaxTail, "the tail fits its compact copies");
+  const T* c = reinterpret_cast<const T*>(chirp);
+  const T* f = reinterpret_cast<const T*>(filter);
+  const fft::IBuf<T> bufs[2] = {{reinterpret_cast<T*>(bufA)}, {reinterpret_cast<T*>(bufB)}};
+  constexpr size_t kCompact = 2 * K * Plan::kMaxTail;
+  alignas(64) T compact[2 * kCompact];
+  const fft::IBuf<T> sc[2] = {{compact}, {compact + kCompact}};
+  firstPassIn(c, reinterpret_cast<const T*>(src), size_t(n), bufs[0], pl.N / 8, tw);
+  int cur = passesFrom<T, false, kOrder, 1, pl.head, false>(tw, bufs, 0);
+  for (size_t q0 = 0; q0 < S; q0 += K)
+    filterTail<T, kOrder>(tw, bufs[cur], bufs[cur ^ 1], f, q0, sc);
+  cur = passesFrom<T, true, kOrder, 1, pl.head, false>(tw, bufs, cur ^ 1);
+  T* d = reinterpret_cast<T*>(dst);
+  for (size_t q0 = 0; q0 < S; q0 += K)
+    outputTail<T, kInv, kOrder>(tw, bufs[cur], c, d, size_t(n), q0, sc);
+}
+
+template <class T, bool kInv, int... kOrders>
+constexpr auto chirpTable(std::integer_sequence<int, kOrders...>) {
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, int, const Cplx<T>*, const Cplx<T>*, const T*,
+                      Cplx<T>*, Cplx<T>*);
+  struct Table {
+    Fn fn[sizeof...(kOrders)];
+  };
+  return Table{{chirpOrder<T, kInv, kFusedFrom + kOrders>...}};
+}
+template <class T, bool kInv>
+constexpr auto kChirpOrders = chirpTable<T, kInv>(
+    std::make_integer_sequence<int, FftRanges<T>::kLargeMin - kFusedFrom>{});
+
 }  // namespace
 
 template <class T, bool kInv>
 void chirpConvolvePow2(const Cplx<T>* src, Cplx<T>* dst, int n, int order, const Cplx<T>* chirp,
                        const Cplx<T>* filter, const T* tw, Cplx<T>* bufA, Cplx<T>* bufB) {
-  constexpr size_t K = Pol<T>::K;
-  const Plan<T> pl(order, tw);
-  const size_t N = pl.N, S = pl.s[pl.head];
-  const bool last8 = pl.radix[pl.passes - 1] == 8;
-  const T* c = reinterpret_cast<const T*>(chirp);
-  const T* f = reinterpret_cast<const T*>(filter);
-  fft::IBuf<T> bufs[2] = {{reinterpret_cast<T*>(bufA)}, {reinterpret_cast<T*>(bufB)}};
-  constexpr size_t kCompact = 2 * K * Plan<T>::kMaxTail;
-  alignas(64) T compact[2 * kCompact];
-  const fft::IBuf<T> sc[2] = {{compact}, {compact + kCompact}};
-  firstPassIn(c, reinterpret_cast<const T*>(src), size_t(n), bufs[0], N / 8, tw);
-  int cur = 0;
-  for (int k = 1; k < pl.head; ++k, cur ^= 1)
-    planPass<T, false>(pl, k, bufs[cur], bufs[cur ^ 1], pl.s[k]);
-  for (size_t q0 = 0; q0 < S; q0 += K) {
-    if (last8) filterTail<T, 8>(pl, bufs[cur], bufs[cur ^ 1], f, q0, sc);
-    else filterTail<T, 4>(pl, bufs[cur], bufs[cur ^ 1], f, q0, sc);
-  }
-  cur ^= 1;
-  for (int k = 1; k < pl.head; ++k, cur ^= 1)
-    planPass<T, true>(pl, k, bufs[cur], bufs[cur ^ 1], pl.s[k]);
-  T* d = reinterpret_cast<T*>(dst);
-  for (size_t q0 = 0; q0 < S; q0 += K) {
-    if (last8) outputTail<T, kInv, 8>(pl, bufs[cur], c, d, size_t(n), q0, sc);
-    else outputTail<T, kInv, 4>(pl, bufs[cur], c, d, size_t(n), q0, sc);
-  }
+  kChirpOrders<T, kInv>.fn[order - kFusedFrom](src, dst, n, chirp, filter, tw, bufA, bufB);
 }
 
 template void chirpConvolvePow2<float, false>(const Complex32f*, Complex32f*, int, int,
