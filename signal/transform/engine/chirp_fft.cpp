@@ -115,9 +115,10 @@ HWY_INLINE void storeOut(T* dst, size_t i, size_t n, CV<T> v) {
 // that every pass runs with constant strides and counts.
 struct Plan {
   static constexpr int kMaxPasses = 12;
-  // Longest tail transform: its compact copies (two of K * kMaxTail complex
-  // values) stay within L1.
-  static constexpr size_t kMaxTail = 512;
+  // Longest tail transform (its compact copies hold two of K * kMaxTail
+  // complex values, 64 KiB at most): the head takes at least two passes, and
+  // more while the tail is longer.
+  static constexpr size_t kMaxTail = 1024;
   int passes = 0, head = 0;
   int radix[kMaxPasses] = {};
   size_t s[kMaxPasses] = {}, m[kMaxPasses] = {}, tw[kMaxPasses] = {};
@@ -135,7 +136,7 @@ struct Plan {
       n = m[k];
       passes = k + 1;
     }
-    head = 1;
+    head = 2;
     while (head < passes - 2 && N / s[head] > kMaxTail) ++head;
   }
 };
@@ -175,30 +176,30 @@ HWY_INLINE fft::IBuf<T> tailPasses(const T* tw, fft::IBuf<T> x, size_t q0,
   return sc[passesFrom<T, kInv, kOrder, h + 1, pl.passes - 1, true>(tw, sc, 0)];
 }
 
-// The forward tail of the classes from q0, ending in the last forward pass
-// (radix kLast, m = 1, no twiddles) and the first inverse pass (radix 8,
-// m = N/8) with the filter product between them: the inverse butterfly p
-// reads elements p + k*N/8, which the forward pass forms in its butterfly p
-// (radix 8) or its butterflies p and p + N/8 (radix 4), all of the class of p.
-template <class T, int kOrder>
-void filterTail(const T* tw, fft::IBuf<T> x, fft::IBuf<T> y, const T* f, size_t q0,
-                const fft::IBuf<T>* sc) {
+// The last forward pass (radix kLast, m = 1, no twiddles) and the first
+// inverse pass (radix 8, m = N/8) with the filter product between them, for
+// the inverse butterflies p = q0 + kStep*t: the inverse butterfly p reads
+// elements p + k*N/8, which the forward pass forms in its butterfly p (radix
+// 8) or its butterflies p and p + N/8 (radix 4), all of the class of p. z
+// holds the forward pass's input: the whole array (q0 = 0, kStep = K) or a
+// tail's compact copy (kStep = S).
+template <class T, int kOrder, size_t kStep>
+HWY_INLINE void filterStage(const T* tw, fft::IBuf<T> z, fft::IBuf<T> y, const T* f, size_t q0) {
   using P = Pol<T>;
   constexpr size_t K = P::K;
   constexpr Plan pl(kOrder);
   constexpr int kLast = pl.radix[pl.passes - 1];
   const fft::VecTag<T> d;
-  const fft::IBuf<T> z = tailPasses<T, false, kOrder>(tw, x, q0, sc);
-  constexpr size_t S = pl.s[pl.head], m = pl.N / 8;
-  constexpr size_t sl = pl.s[pl.passes - 1] / S * K;  // the last pass's compact stride
-  for (size_t t = 0; t < m / S; ++t) {
-    const size_t p = q0 + S * t;
+  constexpr size_t m = pl.N / 8;
+  constexpr size_t sl = pl.s[pl.passes - 1] / kStep * K;  // the last pass's stride in z
+  for (size_t t = 0; t < m / kStep; ++t) {
+    const size_t p = q0 + kStep * t;
     CV<T> a[8];
     if constexpr (kLast == 8) {
       lastButterfly<T, false, 8>(z, K * t, sl, a);
     } else {
       lastButterfly<T, false, 4>(z, K * t, sl, a, 2);
-      lastButterfly<T, false, 4>(z, K * (t + m / S), sl, a + 1, 2);
+      lastButterfly<T, false, 4>(z, K * (t + m / kStep), sl, a + 1, 2);
     }
     for (int k = 0; k < 8; ++k) a[k] = chirpProduct(d, hn::LoadU(d, f + 2 * (p + k * m)), a[k]);
     fft::butterfly8<P, true, T>(a);
@@ -207,24 +208,23 @@ void filterTail(const T* tw, fft::IBuf<T> x, fft::IBuf<T> y, const T* f, size_t 
   }
 }
 
-// The inverse tail of the classes from q0, ending in the last inverse pass
-// (radix kLast, s = N/kLast, no twiddles) with the output product: of its
-// outputs q + j*s only those below n <= N/2 are formed and stored.
-template <class T, bool kInv, int kOrder>
-void outputTail(const T* tw, fft::IBuf<T> x, const T* c, T* dst, size_t n, size_t q0,
-                const fft::IBuf<T>* sc) {
+// The last inverse pass (radix kLast, s = N/kLast, no twiddles) with the
+// output product for its butterflies q = q0 + kStep*t, z as for
+// filterStage: of its outputs q + j*s only those below n <= N/2 are formed
+// and stored.
+template <class T, bool kInv, int kOrder, size_t kStep>
+HWY_INLINE void outputStage(fft::IBuf<T> z, const T* c, T* dst, size_t n, size_t q0) {
   using P = Pol<T>;
   constexpr size_t K = P::K;
   constexpr Plan pl(kOrder);
   constexpr int kLast = pl.radix[pl.passes - 1];
   const fft::VecTag<T> d;
-  const fft::IBuf<T> z = tailPasses<T, true, kOrder>(tw, x, q0, sc);
-  constexpr size_t S = pl.s[pl.head], s = pl.N / kLast;
+  constexpr size_t s = pl.N / kLast;
   const size_t end = n < s ? n : s;
-  constexpr size_t sl = s / S * K;
-  for (size_t t = 0; t < s / S; ++t) {
-    const size_t q = q0 + S * t;
-    if (q >= end) continue;
+  constexpr size_t sl = s / kStep * K;
+  for (size_t t = 0; t < s / kStep; ++t) {
+    const size_t q = q0 + kStep * t;
+    if (q >= end) break;
     CV<T> a[8];
     lastButterfly<T, true, kLast>(z, K * t, sl, a);
     for (int j = 0; j < kLast / 2; ++j) {
@@ -233,6 +233,15 @@ void outputTail(const T* tw, fft::IBuf<T> x, const T* c, T* dst, size_t n, size_
       storeOut<T, kInv>(dst, i, n, chirpProduct(d, loadHead(c, i, n), a[j]));
     }
   }
+}
+
+// Orders run with the blocked tails. In double precision the passes are
+// bound by their arithmetic more than by the cache, and the full sweeps of
+// the last stages (whose filter, twiddle and output streams then run on
+// whole lines) are as fast or faster outside orders 14 and 15.
+template <class T>
+constexpr bool blockedOrder(int order) {
+  return sizeof(T) == 4 || order == 14 || order == 15;
 }
 
 template <class T, bool kInv, int kOrder>
@@ -245,17 +254,27 @@ void chirpOrder(const Cplx<T>* src, Cplx<T>* dst, int n, const Cplx<T>* chirp,
   const T* c = reinterpret_cast<const T*>(chirp);
   const T* f = reinterpret_cast<const T*>(filter);
   const fft::IBuf<T> bufs[2] = {{reinterpret_cast<T*>(bufA)}, {reinterpret_cast<T*>(bufB)}};
-  constexpr size_t kCompact = 2 * K * Plan::kMaxTail;
+  constexpr size_t kCompact = 2 * K * (pl.N / S);
   alignas(64) T compact[2 * kCompact];
   const fft::IBuf<T> sc[2] = {{compact}, {compact + kCompact}};
   firstPassIn(c, reinterpret_cast<const T*>(src), size_t(n), bufs[0], pl.N / 8, tw);
-  int cur = passesFrom<T, false, kOrder, 1, pl.head, false>(tw, bufs, 0);
-  for (size_t q0 = 0; q0 < S; q0 += K)
-    filterTail<T, kOrder>(tw, bufs[cur], bufs[cur ^ 1], f, q0, sc);
-  cur = passesFrom<T, true, kOrder, 1, pl.head, false>(tw, bufs, cur ^ 1);
   T* d = reinterpret_cast<T*>(dst);
-  for (size_t q0 = 0; q0 < S; q0 += K)
-    outputTail<T, kInv, kOrder>(tw, bufs[cur], c, d, size_t(n), q0, sc);
+  if constexpr (blockedOrder<T>(kOrder)) {
+    int cur = passesFrom<T, false, kOrder, 1, pl.head, false>(tw, bufs, 0);
+    for (size_t q0 = 0; q0 < S; q0 += K) {
+      const fft::IBuf<T> z = tailPasses<T, false, kOrder>(tw, bufs[cur], q0, sc);
+      filterStage<T, kOrder, S>(tw, z, bufs[cur ^ 1], f, q0);
+    }
+    cur = passesFrom<T, true, kOrder, 1, pl.head, false>(tw, bufs, cur ^ 1);
+    for (size_t q0 = 0; q0 < S; q0 += K)
+      outputStage<T, kInv, kOrder, S>(tailPasses<T, true, kOrder>(tw, bufs[cur], q0, sc), c, d,
+                                      size_t(n), q0);
+  } else {
+    int cur = passesFrom<T, false, kOrder, 1, pl.passes - 1, false>(tw, bufs, 0);
+    filterStage<T, kOrder, K>(tw, bufs[cur], bufs[cur ^ 1], f, 0);
+    cur = passesFrom<T, true, kOrder, 1, pl.passes - 1, false>(tw, bufs, cur ^ 1);
+    outputStage<T, kInv, kOrder, K>(bufs[cur], c, d, size_t(n), 0);
+  }
 }
 
 template <class T, bool kInv, int... kOrders>
