@@ -254,7 +254,8 @@ void chirpOrder(const Cplx<T>* src, Cplx<T>* dst, int n, const Cplx<T>* chirp,
   const T* c = reinterpret_cast<const T*>(chirp);
   const T* f = reinterpret_cast<const T*>(filter);
   const fft::IBuf<T> bufs[2] = {{reinterpret_cast<T*>(bufA)}, {reinterpret_cast<T*>(bufB)}};
-  constexpr size_t kCompact = 2 * K * (pl.N / S);
+  // the tail's compact copies, on the stack: 64 KiB at most
+  constexpr size_t kCompact = blockedOrder<T>(kOrder) ? 2 * K * (pl.N / S) : 1;
   alignas(64) T compact[2 * kCompact];
   const fft::IBuf<T> sc[2] = {{compact}, {compact + kCompact}};
   firstPassIn(c, reinterpret_cast<const T*>(src), size_t(n), bufs[0], pl.N / 8, tw);
