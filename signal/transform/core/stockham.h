@@ -424,40 +424,52 @@ HWY_INLINE void storeOut(typename P::Buf y, size_t i, typename P::CV v, T c) {
   else P::store(y, i, v);
 }
 
-// Later passes, vectorised over q; s is a multiple of P::K. kScaled: the
-// results are multiplied by c as they are stored (the last pass of a scaled
-// transform).
+// A later radix-4 pass on a subset of the stride classes with separate
+// input and output strides: for p < m and q < Q (a multiple of P::K) it reads
+// x[q + sIn*(p + k*m)] and writes y[q + sOut*(4p + k)], each butterfly formed
+// as in passStrided (which is sIn = sOut = Q = s). Blocked schedules run the
+// classes q of a pass a few at a time in a compact copy this way. kScaled:
+// the results are multiplied by c as they are stored (the last pass of a
+// scaled transform).
 template <class P, bool kInv, bool kScaled = false, class T>
-HWY_INLINE void passStrided(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
-                              const T* tw, T c = T(1)) {
-  const size_t sm = s * m;
+HWY_INLINE void passStridedGen(typename P::Buf x, typename P::Buf y, size_t sIn, size_t sOut,
+                               size_t Q, size_t m, const T* tw, T c = T(1)) {
+  const size_t sm = sIn * m;
   {  // p = 0: every twiddle is 1
-    for (size_t q = 0; q < s; q += P::K) {
+    for (size_t q = 0; q < Q; q += P::K) {
       typename P::CV y0, y1, y2, y3;
       butterfly4<P, kInv>(P::load(x, q), P::load(x, q + sm), P::load(x, q + 2 * sm),
                           P::load(x, q + 3 * sm), y0, y1, y2, y3);
       storeOut<P, kScaled>(y, q, y0, c);
-      storeOut<P, kScaled>(y, q + s, y1, c);
-      storeOut<P, kScaled>(y, q + 2 * s, y2, c);
-      storeOut<P, kScaled>(y, q + 3 * s, y3, c);
+      storeOut<P, kScaled>(y, q + sOut, y1, c);
+      storeOut<P, kScaled>(y, q + 2 * sOut, y2, c);
+      storeOut<P, kScaled>(y, q + 3 * sOut, y3, c);
     }
   }
   for (size_t p = 1; p < m; ++p) {
     const auto w1 = P::template twBroadcast<kInv>(tw + 6 * p);
     const auto w2 = P::template twBroadcast<kInv>(tw + 6 * p + 2);
     const auto w3 = P::template twBroadcast<kInv>(tw + 6 * p + 4);
-    const size_t in = s * p, out = 4 * s * p;
-    for (size_t q = 0; q < s; q += P::K) {
+    const size_t in = sIn * p, out = 4 * sOut * p;
+    for (size_t q = 0; q < Q; q += P::K) {
       typename P::CV y0, y1, y2, y3;
       butterfly4<P, kInv>(P::load(x, in + q), P::load(x, in + q + sm),
                           P::load(x, in + q + 2 * sm), P::load(x, in + q + 3 * sm), y0, y1, y2,
                           y3);
       storeOut<P, kScaled>(y, out + q, y0, c);
-      storeOut<P, kScaled>(y, out + q + s, P::template mul<kInv>(y1, w1), c);
-      storeOut<P, kScaled>(y, out + q + 2 * s, P::template mul<kInv>(y2, w2), c);
-      storeOut<P, kScaled>(y, out + q + 3 * s, P::template mul<kInv>(y3, w3), c);
+      storeOut<P, kScaled>(y, out + q + sOut, P::template mul<kInv>(y1, w1), c);
+      storeOut<P, kScaled>(y, out + q + 2 * sOut, P::template mul<kInv>(y2, w2), c);
+      storeOut<P, kScaled>(y, out + q + 3 * sOut, P::template mul<kInv>(y3, w3), c);
     }
   }
+}
+
+// Later passes, vectorised over q; s is a multiple of P::K; kScaled as for
+// passStridedGen.
+template <class P, bool kInv, bool kScaled = false, class T>
+HWY_INLINE void passStrided(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
+                              const T* tw, T c = T(1)) {
+  passStridedGen<P, kInv, kScaled>(x, y, s, s, s, m, tw, c);
 }
 
 // Radix-2 pass over the last bit (n = 2); s is a multiple of P::K.
@@ -539,30 +551,39 @@ HWY_INLINE void passFirst8Read(typename P::Buf x, typename P::Buf y, size_t m, c
   }
 }
 
-// Later radix-8 passes, vectorised over q; s is a multiple of P::K; kScaled
-// as for passStrided.
+// The radix-8 form of passStridedGen: reads x[q + sIn*(p + k*m)], writes
+// y[q + sOut*(8p + k)] for q < Q, as passStrided8 forms them; kScaled as for
+// passStridedGen.
 template <class P, bool kInv, bool kScaled = false, class T>
-HWY_INLINE void passStrided8(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
-                             const T* tw, T c = T(1)) {
-  const size_t sm = s * m;
+HWY_INLINE void passStrided8Gen(typename P::Buf x, typename P::Buf y, size_t sIn, size_t sOut,
+                                size_t Q, size_t m, const T* tw, T c = T(1)) {
+  const size_t sm = sIn * m;
   for (size_t p = 0; p < m; ++p) {
-    const size_t in = s * p, out = 8 * s * p;
+    const size_t in = sIn * p, out = 8 * sOut * p;
     const T* w = tw + 14 * p;
-    for (size_t q = 0; q < s; q += P::K) {
+    for (size_t q = 0; q < Q; q += P::K) {
       typename P::CV a[8];
       for (int k = 0; k < 8; ++k) a[k] = P::load(x, in + q + k * sm);
       butterfly8<P, kInv, T>(a);
       storeOut<P, kScaled>(y, out + q, a[0], c);
       if (p == 0) {
-        for (int k = 1; k < 8; ++k) storeOut<P, kScaled>(y, out + q + k * s, a[k], c);
+        for (int k = 1; k < 8; ++k) storeOut<P, kScaled>(y, out + q + k * sOut, a[k], c);
       } else {
         for (int k = 1; k < 8; ++k)
           storeOut<P, kScaled>(
-              y, out + q + k * s,
+              y, out + q + k * sOut,
               P::template mul<kInv>(a[k], P::template twBroadcast<kInv>(w + 2 * (k - 1))), c);
       }
     }
   }
+}
+
+// Later radix-8 passes, vectorised over q; s is a multiple of P::K; kScaled
+// as for passStridedGen.
+template <class P, bool kInv, bool kScaled = false, class T>
+HWY_INLINE void passStrided8(typename P::Buf x, typename P::Buf y, size_t s, size_t m,
+                             const T* tw, T c = T(1)) {
+  passStrided8Gen<P, kInv, kScaled>(x, y, s, s, s, m, tw, c);
 }
 
 // Policies per layout: first pass, strided passes with small stride, strided

@@ -1,14 +1,25 @@
 // The fused chirp convolution over a power-of-two padded length (see
-// chirp_fft.h). The schedule is the core FFT's (stockham.h: radix-8 passes,
-// then radix-4 ones, the first vectorised over p, the later over the
-// stride): forward first pass with the input product, forward passes 2 .. P-1,
-// the last forward pass with the filter product and the first inverse pass,
-// inverse passes 2 .. P-1, the last inverse pass with the output product.
-// The passes ping-pong between the two buffers.
+// chirp_fft.h). The arithmetic is the core FFT's (stockham.h: radix-8
+// passes, then radix-4 ones, the first vectorised over p, the later over the
+// stride): forward first pass with the input product, forward passes 2 .. P,
+// the filter product and the first inverse pass, inverse passes 2 .. P, the
+// output product in the last inverse pass.
+//
+// The schedule is blocked for the cache: after the first h passes of a
+// direction (the head, full sweeps ping-ponging between the two buffers) the
+// stride classes q < S of pass h+1 (S the product of the head's radices) are
+// independent transforms of N/S points each. The tail runs them a vector of
+// classes at a time in a compact copy on the stack (class q0 + r, element j
+// at r + K*j), from the gathering pass h+1 to the last pass, which stores
+// straight into the other buffer (forward, with the filter product and the
+// first inverse pass) or into dst (inverse, with the output product). So a
+// direction sweeps the big buffers h + 1 times instead of once a pass, and
+// every value is formed by the same operations as before.
 #include "signal/transform/engine/chirp_fft.h"
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace ovk::engine {
 namespace {
@@ -72,30 +83,6 @@ HWY_INLINE void lastButterfly(fft::IBuf<T> x, size_t q, size_t s, CV<T>* a, int 
   }
 }
 
-// The last forward pass (radix kLast, m = 1, no twiddles) and the first
-// inverse pass (radix 8, m = N/8) with the filter product between them: the
-// inverse butterfly p reads elements p + k*N/8, which the forward pass forms
-// in its butterfly p (radix 8) or its butterflies p and p + N/8 (radix 4).
-template <class T, int kLast>
-void filterPass(fft::IBuf<T> x, fft::IBuf<T> y, const T* f, const T* tw, size_t N) {
-  using P = Pol<T>;
-  const fft::VecTag<T> d;
-  const size_t m = N / 8;
-  for (size_t p = 0; p < m; p += P::K) {
-    CV<T> a[8];
-    if constexpr (kLast == 8) {
-      lastButterfly<T, false, 8>(x, p, m, a);
-    } else {
-      lastButterfly<T, false, 4>(x, p, 2 * m, a, 2);
-      lastButterfly<T, false, 4>(x, p + m, 2 * m, a + 1, 2);
-    }
-    for (int k = 0; k < 8; ++k) a[k] = chirpProduct(d, hn::LoadU(d, f + 2 * (p + k * m)), a[k]);
-    fft::butterfly8<P, true, T>(a);
-    fft::firstTwiddles8<P, true>(a, tw, p, m);
-    P::storeT8(y, 8 * p, a);
-  }
-}
-
 // Stores the products v of elements i .. i+K-1 (those below n) at their
 // places in dst: element k at k, or with kRev at (n - k) mod n.
 template <class T, bool kRev>
@@ -123,18 +110,123 @@ HWY_INLINE void storeOut(T* dst, size_t i, size_t n, CV<T> v) {
   }
 }
 
-// The last inverse pass (radix kLast, s = N/kLast, no twiddles) with the
-// output product: of its outputs q + j*s only those below n <= N/2 are
-// formed and stored.
-template <class T, bool kInv, int kLast>
-void lastPassOut(fft::IBuf<T> x, const T* c, T* dst, size_t n, size_t N) {
+// Radix, stride, butterflies and table offset of every pass of the padded
+// order, and the head of the blocked schedule; built at compile time, so
+// that every pass runs with constant strides and counts.
+struct Plan {
+  static constexpr int kMaxPasses = 12;
+  // Longest tail transform (its compact copies hold two of K * kMaxTail
+  // complex values, 64 KiB at most): the head takes at least two passes, and
+  // more while the tail is longer.
+  static constexpr size_t kMaxTail = 1024;
+  int passes = 0, head = 0;
+  int radix[kMaxPasses] = {};
+  size_t s[kMaxPasses] = {}, m[kMaxPasses] = {}, tw[kMaxPasses] = {};
+  size_t N = 0;
+
+  constexpr explicit Plan(int order) : N(size_t(1) << order) {
+    size_t n = N, stride = 1, at = 0;
+    for (int k = 0; n >= 4; ++k) {
+      radix[k] = fft::passRadix(order, k);
+      m[k] = n / radix[k];
+      s[k] = stride;
+      tw[k] = at;
+      at += k == 0 ? fft::firstPassValues(radix[k], m[k]) : fft::laterPassValues(radix[k], m[k]);
+      stride *= radix[k];
+      n = m[k];
+      passes = k + 1;
+    }
+    head = 2;
+    while (head < passes - 2 && N / s[head] > kMaxTail) ++head;
+  }
+};
+
+// Passes k .. kEnd-1 of the order, ping-ponging from b[cur]; over the whole
+// array or (kCompact) over a tail's compact copy, where the stride of pass k
+// is s[k] / S * K. Returns the index of the buffer holding the result.
+template <class T, bool kInv, int kOrder, int k, int kEnd, bool kCompact>
+HWY_INLINE int passesFrom(const T* tw, const fft::IBuf<T>* b, int cur) {
+  if constexpr (k < kEnd) {
+    constexpr Plan pl(kOrder);
+    constexpr size_t s = kCompact ? pl.s[k] / pl.s[pl.head] * Pol<T>::K : pl.s[k];
+    if constexpr (pl.radix[k] == 8)
+      fft::passStrided8<Pol<T>, kInv>(b[cur], b[cur ^ 1], s, pl.m[k], tw + pl.tw[k]);
+    else fft::passStrided<Pol<T>, kInv>(b[cur], b[cur ^ 1], s, pl.m[k], tw + pl.tw[k]);
+    return passesFrom<T, kInv, kOrder, k + 1, kEnd, kCompact>(tw, b, cur ^ 1);
+  } else {
+    return cur;
+  }
+}
+
+// The tail passes head .. P-2 of the K stride classes from q0 in x, the first
+// gathering them into the compact copies sc; returns the copy holding the
+// result.
+template <class T, bool kInv, int kOrder>
+HWY_INLINE fft::IBuf<T> tailPasses(const T* tw, fft::IBuf<T> x, size_t q0,
+                                   const fft::IBuf<T>* sc) {
+  constexpr size_t K = Pol<T>::K;
+  constexpr Plan pl(kOrder);
+  constexpr int h = pl.head;
+  constexpr size_t S = pl.s[h];
+  if constexpr (pl.radix[h] == 8)
+    fft::passStrided8Gen<Pol<T>, kInv>(fft::offsetBuf(x, q0), sc[0], S, K, K, pl.m[h],
+                                       tw + pl.tw[h]);
+  else fft::passStridedGen<Pol<T>, kInv>(fft::offsetBuf(x, q0), sc[0], S, K, K, pl.m[h],
+                                         tw + pl.tw[h]);
+  return sc[passesFrom<T, kInv, kOrder, h + 1, pl.passes - 1, true>(tw, sc, 0)];
+}
+
+// The last forward pass (radix kLast, m = 1, no twiddles) and the first
+// inverse pass (radix 8, m = N/8) with the filter product between them, for
+// the inverse butterflies p = q0 + kStep*t: the inverse butterfly p reads
+// elements p + k*N/8, which the forward pass forms in its butterfly p (radix
+// 8) or its butterflies p and p + N/8 (radix 4), all of the class of p. z
+// holds the forward pass's input: the whole array (q0 = 0, kStep = K) or a
+// tail's compact copy (kStep = S).
+template <class T, int kOrder, size_t kStep>
+HWY_INLINE void filterStage(const T* tw, fft::IBuf<T> z, fft::IBuf<T> y, const T* f, size_t q0) {
   using P = Pol<T>;
+  constexpr size_t K = P::K;
+  constexpr Plan pl(kOrder);
+  constexpr int kLast = pl.radix[pl.passes - 1];
   const fft::VecTag<T> d;
-  const size_t s = N / kLast;
-  const size_t end = n < s ? n : s;
-  for (size_t q = 0; q < end; q += P::K) {
+  constexpr size_t m = pl.N / 8;
+  constexpr size_t sl = pl.s[pl.passes - 1] / kStep * K;  // the last pass's stride in z
+  for (size_t t = 0; t < m / kStep; ++t) {
+    const size_t p = q0 + kStep * t;
     CV<T> a[8];
-    lastButterfly<T, true, kLast>(x, q, s, a);
+    if constexpr (kLast == 8) {
+      lastButterfly<T, false, 8>(z, K * t, sl, a);
+    } else {
+      lastButterfly<T, false, 4>(z, K * t, sl, a, 2);
+      lastButterfly<T, false, 4>(z, K * (t + m / kStep), sl, a + 1, 2);
+    }
+    for (int k = 0; k < 8; ++k) a[k] = chirpProduct(d, hn::LoadU(d, f + 2 * (p + k * m)), a[k]);
+    fft::butterfly8<P, true, T>(a);
+    fft::firstTwiddles8<P, true>(a, tw, p, m);
+    P::storeT8(y, 8 * p, a);
+  }
+}
+
+// The last inverse pass (radix kLast, s = N/kLast, no twiddles) with the
+// output product for its butterflies q = q0 + kStep*t, z as for
+// filterStage: of its outputs q + j*s only those below n <= N/2 are formed
+// and stored.
+template <class T, bool kInv, int kOrder, size_t kStep>
+HWY_INLINE void outputStage(fft::IBuf<T> z, const T* c, T* dst, size_t n, size_t q0) {
+  using P = Pol<T>;
+  constexpr size_t K = P::K;
+  constexpr Plan pl(kOrder);
+  constexpr int kLast = pl.radix[pl.passes - 1];
+  const fft::VecTag<T> d;
+  constexpr size_t s = pl.N / kLast;
+  const size_t end = n < s ? n : s;
+  constexpr size_t sl = s / kStep * K;
+  for (size_t t = 0; t < s / kStep; ++t) {
+    const size_t q = q0 + kStep * t;
+    if (q >= end) break;
+    CV<T> a[8];
+    lastButterfly<T, true, kLast>(z, K * t, sl, a);
     for (int j = 0; j < kLast / 2; ++j) {
       const size_t i = q + j * s;
       if (i >= n) break;
@@ -143,46 +235,68 @@ void lastPassOut(fft::IBuf<T> x, const T* c, T* dst, size_t n, size_t N) {
   }
 }
 
-// Passes 2 .. P-1 of one direction, from bufs[cur]; returns the buffer
-// holding the result.
-template <class T, bool kInv>
-int middlePasses(fft::IBuf<T>* bufs, int cur, int order, int passes, const T* tw) {
-  using P = Pol<T>;
-  size_t len = (size_t(1) << order) / 8, s = 8;
-  tw += fft::firstPassValues(8, len);
-  for (int k = 2; k < passes; ++k) {
-    const bool r8 = fft::passRadix(order, k - 1) == 8;
-    const size_t m = len / (r8 ? 8 : 4);
-    if (r8) fft::passStrided8<P, kInv>(bufs[cur], bufs[cur ^ 1], s, m, tw);
-    else fft::passStrided<P, kInv>(bufs[cur], bufs[cur ^ 1], s, m, tw);
-    tw += fft::laterPassValues(r8 ? 8 : 4, m);
-    cur ^= 1;
-    len = m;
-    s *= r8 ? 8 : 4;
-  }
-  return cur;
+// Orders run with the blocked tails. In double precision the passes are
+// bound by their arithmetic more than by the cache, and the full sweeps of
+// the last stages (whose filter, twiddle and output streams then run on
+// whole lines) are as fast or faster outside orders 14 and 15.
+template <class T>
+constexpr bool blockedOrder(int order) {
+  return sizeof(T) == 4 || order == 14 || order == 15;
 }
+
+template <class T, bool kInv, int kOrder>
+void chirpOrder(const Cplx<T>* src, Cplx<T>* dst, int n, const Cplx<T>* chirp,
+                const Cplx<T>* filter, const T* tw, Cplx<T>* bufA, Cplx<T>* bufB) {
+  constexpr size_t K = Pol<T>::K;
+  constexpr Plan pl(kOrder);
+  constexpr size_t S = pl.s[pl.head];
+  static_assert(pl.N / S <= Plan::kMaxTail, "the tail fits its compact copies");
+  const T* c = reinterpret_cast<const T*>(chirp);
+  const T* f = reinterpret_cast<const T*>(filter);
+  const fft::IBuf<T> bufs[2] = {{reinterpret_cast<T*>(bufA)}, {reinterpret_cast<T*>(bufB)}};
+  // the tail's compact copies, on the stack: 64 KiB at most
+  constexpr size_t kCompact = blockedOrder<T>(kOrder) ? 2 * K * (pl.N / S) : 1;
+  alignas(64) T compact[2 * kCompact];
+  const fft::IBuf<T> sc[2] = {{compact}, {compact + kCompact}};
+  firstPassIn(c, reinterpret_cast<const T*>(src), size_t(n), bufs[0], pl.N / 8, tw);
+  T* d = reinterpret_cast<T*>(dst);
+  if constexpr (blockedOrder<T>(kOrder)) {
+    int cur = passesFrom<T, false, kOrder, 1, pl.head, false>(tw, bufs, 0);
+    for (size_t q0 = 0; q0 < S; q0 += K) {
+      const fft::IBuf<T> z = tailPasses<T, false, kOrder>(tw, bufs[cur], q0, sc);
+      filterStage<T, kOrder, S>(tw, z, bufs[cur ^ 1], f, q0);
+    }
+    cur = passesFrom<T, true, kOrder, 1, pl.head, false>(tw, bufs, cur ^ 1);
+    for (size_t q0 = 0; q0 < S; q0 += K)
+      outputStage<T, kInv, kOrder, S>(tailPasses<T, true, kOrder>(tw, bufs[cur], q0, sc), c, d,
+                                      size_t(n), q0);
+  } else {
+    int cur = passesFrom<T, false, kOrder, 1, pl.passes - 1, false>(tw, bufs, 0);
+    filterStage<T, kOrder, K>(tw, bufs[cur], bufs[cur ^ 1], f, 0);
+    cur = passesFrom<T, true, kOrder, 1, pl.passes - 1, false>(tw, bufs, cur ^ 1);
+    outputStage<T, kInv, kOrder, K>(bufs[cur], c, d, size_t(n), 0);
+  }
+}
+
+template <class T, bool kInv, int... kOrders>
+constexpr auto chirpTable(std::integer_sequence<int, kOrders...>) {
+  using Fn = void (*)(const Cplx<T>*, Cplx<T>*, int, const Cplx<T>*, const Cplx<T>*, const T*,
+                      Cplx<T>*, Cplx<T>*);
+  struct Table {
+    Fn fn[sizeof...(kOrders)];
+  };
+  return Table{{chirpOrder<T, kInv, kFusedFrom + kOrders>...}};
+}
+template <class T, bool kInv>
+constexpr auto kChirpOrders = chirpTable<T, kInv>(
+    std::make_integer_sequence<int, FftRanges<T>::kLargeMin - kFusedFrom>{});
 
 }  // namespace
 
 template <class T, bool kInv>
 void chirpConvolvePow2(const Cplx<T>* src, Cplx<T>* dst, int n, int order, const Cplx<T>* chirp,
                        const Cplx<T>* filter, const T* tw, Cplx<T>* bufA, Cplx<T>* bufB) {
-  const size_t N = size_t(1) << order;
-  const int e = fft::radix8Passes(order);
-  const int passes = e + (order - 3 * e) / 2;
-  const bool last8 = fft::passRadix(order, passes - 1) == 8;
-  const T* c = reinterpret_cast<const T*>(chirp);
-  const T* f = reinterpret_cast<const T*>(filter);
-  fft::IBuf<T> bufs[2] = {{reinterpret_cast<T*>(bufA)}, {reinterpret_cast<T*>(bufB)}};
-  firstPassIn(c, reinterpret_cast<const T*>(src), size_t(n), bufs[0], N / 8, tw);
-  int cur = middlePasses<T, false>(bufs, 0, order, passes, tw);
-  if (last8) filterPass<T, 8>(bufs[cur], bufs[cur ^ 1], f, tw, N);
-  else filterPass<T, 4>(bufs[cur], bufs[cur ^ 1], f, tw, N);
-  cur = middlePasses<T, true>(bufs, cur ^ 1, order, passes, tw);
-  T* d = reinterpret_cast<T*>(dst);
-  if (last8) lastPassOut<T, kInv, 8>(bufs[cur], c, d, size_t(n), N);
-  else lastPassOut<T, kInv, 4>(bufs[cur], c, d, size_t(n), N);
+  kChirpOrders<T, kInv>.fn[order - kFusedFrom](src, dst, n, chirp, filter, tw, bufA, bufB);
 }
 
 template void chirpConvolvePow2<float, false>(const Complex32f*, Complex32f*, int, int,

@@ -33,9 +33,10 @@ HWY_INLINE hwy::HWY_NAMESPACE::Vec<D> chirpProduct(D d, hwy::HWY_NAMESPACE::Vec<
 // Padded orders the fused schedule serves: those the core FFT runs as its
 // general Stockham passes (above its fixed-order copies, below the blocked
 // large FFT).
+constexpr int kFusedFrom = 13;
 template <class T>
 constexpr bool chirpFusedOrder(int order) {
-  return order >= 13 && order < FftRanges<T>::kLargeMin;
+  return order >= kFusedFrom && order < FftRanges<T>::kLargeMin;
 }
 
 // Forward chirp convolution of length n over the padded length 2^order
