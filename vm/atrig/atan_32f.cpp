@@ -44,13 +44,14 @@ HWY_INLINE V atanPolyLa(D d, V s) {
 // P = fma(s, O, E).
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V atan2PolyLa(D d, V s) {
+  const auto c = [d](std::uint32_t bits) { return heldConst(d, fromBitsCF(bits)); };
   const V s2 = hn::Mul(s, s);
   const V E = hn::MulAdd(
-      s2, hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, cf(d, 0x3B322CC0u), cf(d, 0x3D2BC384u)), cf(d, 0x3DD96474u)),
-                     cf(d, 0x3E4CB79Fu)),
-      hn::Set(d, 1.0f));
-  const V O = hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, cf(d, 0xBC7F2631u), cf(d, 0xBD987629u)), cf(d, 0xBE1161F8u)),
-                         cf(d, 0xBEAAAA49u));
+      s2, hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, c(0x3B322CC0u), c(0x3D2BC384u)), c(0x3DD96474u)),
+                     c(0x3E4CB79Fu)),
+      c(0x3F800000u));
+  const V O = hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, c(0xBC7F2631u), c(0xBD987629u)), c(0xBE1161F8u)),
+                         c(0xBEAAAA49u));
   return hn::MulAdd(s, O, E);
 }
 
