@@ -166,21 +166,22 @@ struct ToyStaged : KernelTraits<float, 2, 1> {
   static constexpr Special kSpecial = Special::WithStatus;
   static constexpr int kUnroll = 1;
   static constexpr bool kStaged = true;
+  template <class V>
+  struct Half {
+    V sum, diff;
+  };
   template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE void front(D d, V a, V b, V& c0, V& c1, hn::Mask<D>& special) {
+  static HWY_INLINE Half<V> front(D d, V a, V b, hn::Mask<D>& special) {
     special = hn::Eq(b, hn::Zero(d));
-    c0 = hn::Add(a, b);
-    c1 = hn::Sub(a, b);
+    return {hn::Add(a, b), hn::Sub(a, b)};
   }
   template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE V back(D, V, V, V c0, V c1) {
-    return hn::Mul(c0, c1);
+  static HWY_INLINE V back(D, V, V, const Half<V>& h) {
+    return hn::Mul(h.sum, h.diff);
   }
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V a, V b, hn::Mask<D>& special) {
-    V c0, c1;
-    front(d, a, b, c0, c1, special);
-    return back(d, a, b, c0, c1);
+    return back(d, a, b, front(d, a, b, special));
   }
   static StatusCode rare(const float* a, const float*, float* r) {
     *r = -7;

@@ -198,9 +198,13 @@ struct Atan2K : KernelTraits<float, 2, 1> {
   static constexpr bool kStaged = kAcc == kLow && HWY_TARGET > HWY_AVX3;
 
   // Lower accuracy, first half: the reduced argument t = min/max (negated
-  // above the diagonal) in c0 and the base angle (0 or pi/2) in c1.
+  // above the diagonal) and the base angle (0 or pi/2).
+  template <class V>
+  struct Half {
+    V t, base;
+  };
   template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE void front(D d, V y, V x, V& c0, V& c1, hn::Mask<D>& special) {
+  static HWY_INLINE Half<V> front(D d, V y, V x, hn::Mask<D>& special) {
     const hn::RebindToSigned<D> di;
     const V ay = hn::Abs(y), ax = hn::Abs(x);
     // |y| < |x| on the bit patterns: the same as on the values except in
@@ -211,18 +215,18 @@ struct Atan2K : KernelTraits<float, 2, 1> {
     // Every lane outside the band to the scalar routine, zeros included: it
     // gives the zero rule's values, and the branch-free step is much the
     // shorter.
-    c0 = quotientByParts<true>(d, num, den, special);
-    c1 = hn::IfThenZeroElse(k, cf(d, 0x3FC90FDBu));
+    const V t = quotientByParts<true>(d, num, den, special);
+    return {t, hn::IfThenZeroElse(k, cf(d, 0x3FC90FDBu))};
   }
 
   // Lower accuracy, second half: the polynomial and the quadrant.
   template <class D, class V = hn::Vec<D>>
-  static HWY_INLINE V back(D d, V y, V x, V t, V base) {
+  static HWY_INLINE V back(D d, V y, V x, const Half<V>& h) {
     const hn::RebindToSigned<D> di;
     const V sx = signBit(d, x), sy = signBit(d, y);
     const auto xneg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, x), hn::Zero(di)));
-    const V s = hn::Mul(t, t);
-    V R = hn::MulAdd(t, atan2PolyLa(d, s), base);
+    const V s = hn::Mul(h.t, h.t);
+    V R = hn::MulAdd(h.t, atan2PolyLa(d, s), h.base);
     R = hn::Or(R, sx);
     R = hn::IfThenElse(xneg, hn::Add(R, cf(d, 0x40490FDBu)), R);
     return hn::Or(R, sy);
@@ -231,9 +235,7 @@ struct Atan2K : KernelTraits<float, 2, 1> {
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V y, V x, hn::Mask<D>& special) {
     if constexpr (kAcc == kLow) {
-      V t, base;
-      front(d, y, x, t, base, special);
-      return back(d, y, x, t, base);
+      return back(d, y, x, front(d, y, x, special));
     } else {
       return computeWithZeroRule(d, y, x, special);
     }

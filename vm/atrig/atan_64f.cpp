@@ -122,7 +122,51 @@ static_assert(kAtanQuarters[1] == 0x3FCF5B75F92C80DDull && kAtanQuarters[4] == k
 template <int kAcc>
 struct AtanDK : KernelTraits<double> {
   static constexpr Special kSpecial = kAcc == kLow ? Special::None : Special::WithoutStatus;
-  static constexpr int kUnroll = 4;
+  // High accuracy at 256 bits: the step (reduction, twice refined
+  // reciprocal, polynomial) is one long chain, so the frame runs the quotient
+  // of the next vector ahead of the polynomial of the current one.
+  static constexpr bool kStaged = kAcc == kHigh && HWY_TARGET > HWY_AVX3;
+  static constexpr int kUnroll = kStaged ? 1 : 4;
+
+  // High accuracy, first half: the quotient about the centre with its
+  // residual (the centre's low part added) and the centre's high part.
+  template <class V, class M>
+  struct Half {
+    V q, delta, h;
+    M m0;
+  };
+  template <class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE Half<V, M> front(D d, V x, M& special) {
+    const V a = hn::Abs(x);
+    const V one = hn::Set(d, 1.0);
+    const auto m0 = hn::Gt(a, hn::Set(d, 0.4375)), m1 = hn::Gt(a, hn::Set(d, 0.6875)),
+               m2 = hn::Gt(a, hn::Set(d, 1.1875)), m3 = hn::Gt(a, hn::Set(d, 2.4375));
+    V c, h, l;
+    selectCentre(d, m0, m1, m2, m3, c, h, l);
+    const V n = hn::IfThenElse(m3, hn::Set(d, -1.0), hn::Sub(a, c));
+    const V den = hn::IfThenElse(m3, a, hn::MulAdd(c, a, one));
+    const V r0 = rcpApprox<false>(d, den);  // den >= 0
+    const V e = hn::NegMulAdd(r0, den, one);
+    const V r1 = hn::MulAdd(hn::MulAdd(e, e, e), r0, r0);
+    const V r2 = hn::MulAdd(hn::NegMulAdd(r1, den, one), r1, r1);
+    const V q = hn::Mul(r2, n);
+    V delta = hn::Mul(hn::NegMulAdd(q, den, n), r2);
+    delta = hn::IfThenElse(m0, hn::Add(delta, l), delta);
+    // |x| below 2^-1020 or from 2^993, by the upper word of |x|.
+    special = upperWordOutside(a, 0x00300000u, 0x7DFFFFFFu);
+    return {q, delta, h, m0};
+  }
+
+  // High accuracy, second half: the polynomial, the centre and the sign.
+  template <class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE V back(D d, V x, const Half<V, M>& f) {
+    const V s = hn::Mul(f.q, f.q), s2 = hn::Mul(s, s);
+    const V W = haPoly(d, s, s2);
+    V y = hn::Add(hn::MulAdd(hn::Mul(W, s), f.q, f.delta), f.q);
+    y = hn::IfThenElse(f.m0, hn::Add(y, f.h), y);
+    return hn::Or(y, hn::And(x, cd(d, kSignMask)));
+  }
+
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
     const V a = hn::Abs(x);
@@ -159,26 +203,8 @@ struct AtanDK : KernelTraits<double> {
       const V r = hn::Add(hn::MulAdd(ts, P, t), h);
       return hn::Xor(r, hn::Xor(x, a));
     } else if constexpr (kAcc == kHigh) {
-      const auto m0 = hn::Gt(a, hn::Set(d, 0.4375)), m1 = hn::Gt(a, hn::Set(d, 0.6875)),
-                 m2 = hn::Gt(a, hn::Set(d, 1.1875)), m3 = hn::Gt(a, hn::Set(d, 2.4375));
-      V c, h, l;
-      selectCentre(d, m0, m1, m2, m3, c, h, l);
-      const V n = hn::IfThenElse(m3, hn::Set(d, -1.0), hn::Sub(a, c));
-      const V den = hn::IfThenElse(m3, a, hn::MulAdd(c, a, one));
-      const V r0 = rcpApprox<false>(d, den);  // den >= 0
-      const V e = hn::NegMulAdd(r0, den, one);
-      const V r1 = hn::MulAdd(hn::MulAdd(e, e, e), r0, r0);
-      const V r2 = hn::MulAdd(hn::NegMulAdd(r1, den, one), r1, r1);
-      const V q = hn::Mul(r2, n);
-      V delta = hn::Mul(hn::NegMulAdd(q, den, n), r2);
-      delta = hn::IfThenElse(m0, hn::Add(delta, l), delta);
-      const V s = hn::Mul(q, q), s2 = hn::Mul(s, s);
-      const V W = haPoly(d, s, s2);
-      V y = hn::Add(hn::MulAdd(hn::Mul(W, s), q, delta), q);
-      y = hn::IfThenElse(m0, hn::Add(y, h), y);
-      // |x| below 2^-1020 or from 2^993, by the upper word of |x|.
-      special = upperWordOutside(a, 0x00300000u, 0x7DFFFFFFu);
-      return hn::Or(y, sign);
+      (void)sign;
+      return back(d, x, front(d, x, special));
     } else {
       const auto small = hn::Le(a, one);
       const V base = hn::Xor(hn::IfThenZeroElse(small, cd(d, kHalfPi)), sign);

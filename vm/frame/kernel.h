@@ -34,16 +34,15 @@
 //     template <int K> void computeBlock(D, const V* x, V* r1, V* r2, M* special)
 //   and with two sources (or a scalar operand, broadcast in b):
 //     template <int K> void computeBlock(D, const V* a, const V* b, V* r, M* special)
-//   A policy with kStaged (default false; two sources, one result,
-//   kUnroll 1, no kBlock) splits compute() into a front and a back half that
-//   hand two vectors over:
-//     void front(D, V a, V b, V& c0, V& c1, M& special)
-//     V back(D, V a, V b, V c0, V c1)
-//   where compute(d, a, b, m) is back(d, a, b, c0, c1) after front(d, a, b,
-//   c0, c1, m). The main loop then runs the front of the next vector before
-//   the back of the current one, so that a long dependency chain of one vector
-//   overlaps the other's and the out-of-order window holds twice the ready
-//   work; the other loops use compute().
+//   A policy with kStaged (default false; one result, kUnroll 1, no kBlock,
+//   no scalar operand) splits compute() into a front and a back half: the
+//   front returns what the back needs (any copyable record of vectors),
+//     C front(D, V x, M& special)          C front(D, V a, V b, M& special)
+//     V back(D, V x, const C&)             V back(D, V a, V b, const C&)
+//   and compute() is the back of the front. The main loop then runs the front
+//   of the next vector before the back of the current one, so that a long
+//   dependency chain of one vector overlaps the other's and the out-of-order
+//   window holds twice the ready work; the other loops use compute().
 //   A policy with kScalarArg (kSrc 1, kDst 1) takes a second operand that is
 //   one scalar passed by value, as the constant-exponent power does: compute
 //   and rare have the two-source forms and see the scalar broadcast in every
@@ -110,7 +109,7 @@ class KernelFrame {
   static_assert(kUnroll >= 1 && kUnroll <= 4, "unroll");
   static_assert(!kScalar || (kSrc == 1 && kDst == 1), "a scalar operand goes with one source and one result");
   static_assert(!kBlock || kDst == 1 || (kSrc == 1 && !kScalar), "block computation with two results from one source");
-  static_assert(!kStaged || (kSrc == 2 && kDst == 1 && kUnroll == 1 && !kBlock), "staged computation");
+  static_assert(!kStaged || (kDst == 1 && kUnroll == 1 && !kBlock && !kScalar), "staged computation");
 
   struct Args {
     const T* s0;
@@ -227,13 +226,25 @@ class KernelFrame {
     finishBlock(Args{s0, s1, d0, nullptr}, i, status);
   }
 
+  static HWY_INLINE auto front(D d, const T* s0, const T* s1, std::size_t i, M& m) {
+    if constexpr (kSrc == 2) {
+      return P::front(d, hn::LoadU(d, s0 + i), hn::LoadU(d, s1 + i), m);
+    } else {
+      (void)s1;
+      return P::front(d, hn::LoadU(d, s0 + i), m);
+    }
+  }
+
   // The back half of the staged vector at element i and its store.
-  static HWY_INLINE void backStaged(D d, const T* s0, const T* s1, T* d0, std::size_t i, V c0, V c1,
+  template <class C>
+  static HWY_INLINE void backStaged(D d, const T* s0, const T* s1, T* d0, std::size_t i, const C& carry,
                                     bool special, StatusCode& status) {
     if (HWY_UNLIKELY(special)) {
       finishStaged(s0, s1, d0, i, status);
+    } else if constexpr (kSrc == 2) {
+      hn::StoreU(P::back(d, hn::LoadU(d, s0 + i), hn::LoadU(d, s1 + i), carry), d, d0 + i);
     } else {
-      hn::StoreU(P::back(d, hn::LoadU(d, s0 + i), hn::LoadU(d, s1 + i), c0, c1), d, d0 + i);
+      hn::StoreU(P::back(d, hn::LoadU(d, s0 + i), carry), d, d0 + i);
     }
   }
 
@@ -257,21 +268,18 @@ class KernelFrame {
       // Every full vector, the front one vector ahead of the back. A vector
       // with special lanes is recomputed whole and finished out of line.
       if (len >= n) {
-        V c0, c1;
         M m = hn::FirstN(d, 0);
-        P::front(d, hn::LoadU(d, s0), hn::LoadU(d, s1), c0, c1, m);
+        auto carry = front(d, s0, s1, 0, m);
         bool special = !hn::AllFalse(d, m);
         for (; i + 2 * n <= len; i += n) {
-          V e0, e1;
           M mNext = hn::FirstN(d, 0);
-          P::front(d, hn::LoadU(d, s0 + i + n), hn::LoadU(d, s1 + i + n), e0, e1, mNext);
+          const auto next = front(d, s0, s1, i + n, mNext);
           const bool specialNext = !hn::AllFalse(d, mNext);
-          backStaged(d, s0, s1, d0, i, c0, c1, special, status);
-          c0 = e0;
-          c1 = e1;
+          backStaged(d, s0, s1, d0, i, carry, special, status);
+          carry = next;
           special = specialNext;
         }
-        backStaged(d, s0, s1, d0, i, c0, c1, special, status);
+        backStaged(d, s0, s1, d0, i, carry, special, status);
         i += n;
       }
     } else if (len >= kUnroll * n) {
