@@ -157,3 +157,70 @@ TEST(KernelFrame, ScalarOperandReachesEveryLaneAndTheSpecialPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Staged: the front hands a + b and a - b to the back, which multiplies them;
+// b == 0 is special (value -7, status 18, but only where a is negative).
+struct ToyStaged : KernelTraits<float, 2, 1> {
+  static constexpr Special kSpecial = Special::WithStatus;
+  static constexpr int kUnroll = 1;
+  static constexpr bool kStaged = true;
+  template <class V>
+  struct Half {
+    V sum, diff;
+  };
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE Half<V> front(D d, V a, V b, hn::Mask<D>& special) {
+    special = hn::Eq(b, hn::Zero(d));
+    return {hn::Add(a, b), hn::Sub(a, b)};
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V back(D, V, V, const Half<V>& h) {
+    return hn::Mul(h.sum, h.diff);
+  }
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V compute(D d, V a, V b, hn::Mask<D>& special) {
+    return back(d, a, b, front(d, a, b, special));
+  }
+  static StatusCode rare(const float* a, const float*, float* r) {
+    *r = -7;
+    return *a < 0 ? StatusPoleMet : StatusOk;
+  }
+};
+
+// Special lanes in the first, a middle and the last full vector and in the
+// tail, each alone and all together, written in place or to a guarded buffer.
+TEST(KernelFrame, StagedVectorsWithSpecialLanes) {
+  const int n8 = static_cast<int>(hn::Lanes(hn::ScalableTag<float>()));
+  for (int n : {1, n8 - 1, n8, n8 + 1, 2 * n8, 2 * n8 + 3, 5 * n8, 5 * n8 + 1}) {
+    std::vector<float> a(n), b(n);
+    for (int i = 0; i < n; ++i) {
+      a[i] = static_cast<float>(i + 1);
+      b[i] = static_cast<float>(i % 5 + 1);
+    }
+    for (int where : {0, n / 2, n - 1, -1}) {
+      std::vector<float> bb = b;
+      std::vector<float> aa = a;
+      if (where >= 0) {
+        bb[where] = 0;
+      } else {
+        for (int i = 0; i < n; i += n8) bb[i] = 0;
+      }
+      aa[n - 1] = -aa[n - 1];  // reports only when its lane is special
+      const bool lastSpecial = bb[n - 1] == 0;
+      const StatusCode want = lastSpecial ? StatusPoleMet : StatusOk;
+      ovktest::Guarded<float> r(n);
+      EXPECT_EQ(ovk::vm::binaryKernel<ToyStaged>(aa.data(), bb.data(), r.data(), n), want) << n << " " << where;
+      std::vector<float> inPlace = aa;
+      EXPECT_EQ(ovk::vm::binaryKernel<ToyStaged>(inPlace.data(), bb.data(), inPlace.data(), n), want);
+      for (int i = 0; i < n; ++i) {
+        const float v = bb[i] == 0 ? -7.0f : (aa[i] + bb[i]) * (aa[i] - bb[i]);
+        ASSERT_EQ(r[i], v) << n << " " << where << " " << i;
+        ASSERT_EQ(inPlace[i], v) << n << " " << where << " " << i;
+      }
+    }
+  }
+}
+
+}  // namespace

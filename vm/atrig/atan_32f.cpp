@@ -44,13 +44,14 @@ HWY_INLINE V atanPolyLa(D d, V s) {
 // P = fma(s, O, E).
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V atan2PolyLa(D d, V s) {
+  const auto c = [d](std::uint32_t bits) { return heldConst(d, fromBitsCF(bits)); };
   const V s2 = hn::Mul(s, s);
   const V E = hn::MulAdd(
-      s2, hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, cf(d, 0x3B322CC0u), cf(d, 0x3D2BC384u)), cf(d, 0x3DD96474u)),
-                     cf(d, 0x3E4CB79Fu)),
-      hn::Set(d, 1.0f));
-  const V O = hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, cf(d, 0xBC7F2631u), cf(d, 0xBD987629u)), cf(d, 0xBE1161F8u)),
-                         cf(d, 0xBEAAAA49u));
+      s2, hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, c(0x3B322CC0u), c(0x3D2BC384u)), c(0x3DD96474u)),
+                     c(0x3E4CB79Fu)),
+      c(0x3F800000u));
+  const V O = hn::MulAdd(s2, hn::MulAdd(s2, hn::MulAdd(s2, c(0xBC7F2631u), c(0xBD987629u)), c(0xBE1161F8u)),
+                         c(0xBEAAAA49u));
   return hn::MulAdd(s, O, E);
 }
 
@@ -190,8 +191,60 @@ struct Atan2K : KernelTraits<float, 2, 1> {
   // the sixteen AVX2 registers, spill, and are no faster (two or four vectors
   // per step measured mostly 1-3% slower).
   static constexpr int kUnroll = HWY_TARGET <= HWY_AVX3 ? 4 : 1;
+  // Lower accuracy at 256 bits: the step is one long chain (reciprocal,
+  // quotient, scaling, polynomial) that runs out of the out-of-order window,
+  // so the frame runs the quotient of the next vector ahead of the
+  // polynomial of the current one.
+  static constexpr bool kStaged = kAcc == kLow && HWY_TARGET > HWY_AVX3;
+
+  // Lower accuracy, first half: the reduced argument t = min/max (negated
+  // above the diagonal) and the base angle (0 or pi/2).
+  template <class V>
+  struct Half {
+    V t, base;
+  };
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE Half<V> front(D d, V y, V x, hn::Mask<D>& special) {
+    const hn::RebindToSigned<D> di;
+    const V ay = hn::Abs(y), ax = hn::Abs(x);
+    // |y| < |x| on the bit patterns: the same as on the values except in
+    // NaN lanes, which are candidates and get the scalar routine's result.
+    const auto k = hn::RebindMask(d, hn::Lt(hn::BitCast(di, ay), hn::BitCast(di, ax)));
+    const V num = hn::IfThenElse(k, ay, hn::Neg(ax));
+    const V den = hn::IfThenElse(k, ax, ay);
+    // Every lane outside the band to the scalar routine, zeros included: it
+    // gives the zero rule's values, and the branch-free step is much the
+    // shorter.
+    const V t = quotientByParts<true>(d, num, den, special);
+    return {t, hn::IfThenZeroElse(k, cf(d, 0x3FC90FDBu))};
+  }
+
+  // Lower accuracy, second half: the polynomial and the quadrant.
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V back(D d, V y, V x, const Half<V>& h) {
+    const hn::RebindToSigned<D> di;
+    const V sx = signBit(d, x), sy = signBit(d, y);
+    const auto xneg = hn::RebindMask(d, hn::Lt(hn::BitCast(di, x), hn::Zero(di)));
+    const V s = hn::Mul(h.t, h.t);
+    V R = hn::MulAdd(h.t, atan2PolyLa(d, s), h.base);
+    R = hn::Or(R, sx);
+    R = hn::IfThenElse(xneg, hn::Add(R, cf(d, 0x40490FDBu)), R);
+    return hn::Or(R, sy);
+  }
+
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V y, V x, hn::Mask<D>& special) {
+    if constexpr (kAcc == kLow) {
+      return back(d, y, x, front(d, y, x, special));
+    } else {
+      return computeWithZeroRule(d, y, x, special);
+    }
+  }
+
+  // High accuracy and fast: the zero rule settles zero operands in the vector
+  // code.
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V computeWithZeroRule(D d, V y, V x, hn::Mask<D>& special) {
     const hn::RebindToSigned<D> di;
     const V ay = hn::Abs(y), ax = hn::Abs(x);
     const V sx = signBit(d, x), sy = signBit(d, y);
@@ -225,38 +278,26 @@ struct Atan2K : KernelTraits<float, 2, 1> {
       A = hn::IfThenElse(xneg, hn::Add(A, cf(d, 0x40490FE0u)), A);
       res = hn::Or(A, sy);
     } else {
-      // |y| < |x| on the bit patterns: the same as on the values except in
-      // NaN lanes, which are candidates and get the scalar routine's result.
+      // |y| < |x| on the bit patterns, as at lower accuracy.
       const auto k = hn::RebindMask(d, hn::Lt(hn::BitCast(di, ay), hn::BitCast(di, ax)));
       const V num = hn::IfThenElse(k, ay, hn::Neg(ax));
       const V den = hn::IfThenElse(k, ax, ay);
-      V t;
-      if constexpr (kAcc == kLow) {
-        // Every lane outside the band to the scalar routine, zeros included:
-        // it gives the zero rule's values, and the branch-free step is much
-        // the shorter.
-        t = quotientByParts<true>(d, num, den, special);
-      } else {
-        V r = rcpEstimate14(d, den);
-        r = hn::Mul(r, hn::NegMulAdd(den, r, hn::Set(d, 2.0f)));
-        t = hn::Mul(num, r);
-      }
+      V r = rcpEstimate14(d, den);
+      r = hn::Mul(r, hn::NegMulAdd(den, r, hn::Set(d, 2.0f)));
+      const V t = hn::Mul(num, r);
       const V s = hn::Mul(t, t);
-      const V P = kAcc == kLow ? atan2PolyLa(d, s) : atanPolyEp(d, s);
-      V R = hn::MulAdd(t, P, hn::IfThenZeroElse(k, halfPi));
+      V R = hn::MulAdd(t, atanPolyEp(d, s), hn::IfThenZeroElse(k, halfPi));
       R = hn::Or(R, sx);
       R = hn::IfThenElse(xneg, hn::Add(R, pi), R);
       res = hn::Or(R, sy);
     }
-    if constexpr (kAcc != kLow) {
-      // Candidates for the zero rule and the scalar routine: an operand
-      // outside [2^-124 (HA) or 2^-125, 2^123).
-      const std::uint32_t k1 = kAcc == kHigh ? 0x81800000u : 0x81000000u;
-      const std::uint32_t k2 = kAcc == kHigh ? 0xFB800000u : 0xFC000000u;
-      const auto cand = hn::RebindMask(d, eitherOutsideBand(d, ay, ax, k1, k2));
-      if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) {
-        res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
-      }
+    // Candidates for the zero rule and the scalar routine: an operand
+    // outside [2^-124 (HA) or 2^-125, 2^123).
+    const std::uint32_t k1 = kAcc == kHigh ? 0x81800000u : 0x81000000u;
+    const std::uint32_t k2 = kAcc == kHigh ? 0xFB800000u : 0xFC000000u;
+    const auto cand = hn::RebindMask(d, eitherOutsideBand(d, ay, ax, k1, k2));
+    if (HWY_UNLIKELY(!hn::AllFalse(d, cand))) {
+      res = atan2ZeroRule(d, y, x, sx, sy, xneg, halfPi, pi, cand, res, special);
     }
     return res;
   }

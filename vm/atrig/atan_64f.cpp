@@ -122,64 +122,123 @@ static_assert(kAtanQuarters[1] == 0x3FCF5B75F92C80DDull && kAtanQuarters[4] == k
 template <int kAcc>
 struct AtanDK : KernelTraits<double> {
   static constexpr Special kSpecial = kAcc == kLow ? Special::None : Special::WithoutStatus;
-  static constexpr int kUnroll = 4;
+  // Lower and high accuracy at 256 bits: the step (reduction, refined
+  // reciprocal, polynomial) is one long chain, so the frame runs the quotient
+  // of the next vector ahead of the polynomial of the current one.
+  static constexpr bool kStaged = kAcc != kFast && HWY_TARGET > HWY_AVX3;
+  static constexpr int kUnroll = kStaged ? 1 : 4;
+
+  // Lower accuracy, first half: the quotient about the nearest quarter (or
+  // -1/a about pi/2) and that point's arctangent.
+  template <class V>
+  struct LowHalf {
+    V t, h;
+  };
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE LowHalf<V> frontLow(D d, V x) {
+    const hn::RebindToSigned<D> di;
+    const V a = hn::Abs(x);
+    const V one = hn::Set(d, 1.0);
+    const V shifter = cd(d, 0x4318000000000000ull);  // 1.5 * 2^50: a + shifter holds round(4a)
+    const V v = hn::Add(a, shifter);
+    const V c = hn::Sub(v, shifter);
+    // round(4a) for a below 7.875; beyond, the entry is replaced (or a NaN
+    // passes through the sum).
+    const auto idx = hn::And(hn::BitCast(di, v), hn::Set(di, 31));
+    V h = hn::BitCast(d, loadLanes(di, reinterpret_cast<const std::int64_t*>(kAtanQuarters), idx));
+    V num = hn::Sub(a, c);
+    V den = hn::MulAdd(c, a, one);
+    const auto large = hn::Ge(a, cd(d, 0x401F800000000000ull));  // 7.875
+    num = hn::IfThenElse(large, hn::Set(d, -1.0), num);
+    den = hn::IfThenElse(large, hn::Min(cd(d, 0x47F0000000000000ull), a), den);
+    h = hn::IfThenElse(large, cd(d, kHalfPi), h);
+    const V r0 = rcpApprox<false>(d, den);  // den >= 0
+    const V e = hn::NegMulAdd(r0, den, one);
+    const V r1 = hn::MulAdd(r0, hn::MulAdd(e, e, e), r0);
+    const V q0 = hn::Mul(num, r0);
+    return {hn::MulAdd(r1, hn::NegMulAdd(q0, den, num), q0), h};
+  }
+
+  // Lower accuracy, second half: the polynomial and the sign.
+  template <class D, class V = hn::Vec<D>>
+  static HWY_INLINE V backLow(D d, V x, const LowHalf<V>& f) {
+    const V t = f.t;
+    const V s = hn::Mul(t, t), s2 = hn::Mul(s, s);
+    const V A = hn::MulAdd(cd(d, 0x3FB2E9B9F5C4FE97ull), s, cd(d, 0xBFB74257C46790CCull));
+    V B = hn::MulAdd(cd(d, 0x3FBC71BFEFF916A0ull), s, cd(d, 0xBFC249248EEF04DAull));
+    B = hn::MulAdd(s2, A, B);
+    const V ts = hn::Mul(t, s);
+    const V C = hn::MulAdd(cd(d, 0x3FC999999998741Eull), s, cd(d, 0xBFD555555555554Dull));
+    const V P = hn::MulAdd(s2, B, C);
+    const V r = hn::Add(hn::MulAdd(ts, P, t), f.h);
+    return hn::Xor(r, hn::Xor(x, hn::Abs(x)));
+  }
+
+  // High accuracy, first half: the quotient about the centre with its
+  // residual (the centre's low part added) and the centre's high part.
+  template <class V, class M>
+  struct Half {
+    V q, delta, h;
+    M m0;
+  };
+  template <class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE Half<V, M> frontHigh(D d, V x, M& special) {
+    const V a = hn::Abs(x);
+    const V one = hn::Set(d, 1.0);
+    const auto m0 = hn::Gt(a, hn::Set(d, 0.4375)), m1 = hn::Gt(a, hn::Set(d, 0.6875)),
+               m2 = hn::Gt(a, hn::Set(d, 1.1875)), m3 = hn::Gt(a, hn::Set(d, 2.4375));
+    V c, h, l;
+    selectCentre(d, m0, m1, m2, m3, c, h, l);
+    const V n = hn::IfThenElse(m3, hn::Set(d, -1.0), hn::Sub(a, c));
+    const V den = hn::IfThenElse(m3, a, hn::MulAdd(c, a, one));
+    const V r0 = rcpApprox<false>(d, den);  // den >= 0
+    const V e = hn::NegMulAdd(r0, den, one);
+    const V r1 = hn::MulAdd(hn::MulAdd(e, e, e), r0, r0);
+    const V r2 = hn::MulAdd(hn::NegMulAdd(r1, den, one), r1, r1);
+    const V q = hn::Mul(r2, n);
+    V delta = hn::Mul(hn::NegMulAdd(q, den, n), r2);
+    delta = hn::IfThenElse(m0, hn::Add(delta, l), delta);
+    // |x| below 2^-1020 or from 2^993, by the upper word of |x|.
+    special = upperWordOutside(a, 0x00300000u, 0x7DFFFFFFu);
+    return {q, delta, h, m0};
+  }
+
+  // High accuracy, second half: the polynomial, the centre and the sign.
+  template <class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE V backHigh(D d, V x, const Half<V, M>& f) {
+    const V s = hn::Mul(f.q, f.q), s2 = hn::Mul(s, s);
+    const V W = haPoly(d, s, s2);
+    V y = hn::Add(hn::MulAdd(hn::Mul(W, s), f.q, f.delta), f.q);
+    y = hn::IfThenElse(f.m0, hn::Add(y, f.h), y);
+    return hn::Or(y, hn::And(x, cd(d, kSignMask)));
+  }
+
+  // The staged halves of the frame.
+  template <class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+  static HWY_INLINE auto front(D d, V x, M& special) {
+    if constexpr (kAcc == kLow) {
+      return frontLow(d, x);
+    } else {
+      return frontHigh(d, x, special);
+    }
+  }
+  template <class D, class V = hn::Vec<D>, class F>
+  static HWY_INLINE V back(D d, V x, const F& f) {
+    if constexpr (kAcc == kLow) {
+      return backLow(d, x, f);
+    } else {
+      return backHigh(d, x, f);
+    }
+  }
+
   template <class D, class V = hn::Vec<D>>
   static HWY_INLINE V compute(D d, V x, hn::Mask<D>& special) {
-    const V a = hn::Abs(x);
-    const V sign = hn::And(x, cd(d, kSignMask));
-    const V one = hn::Set(d, 1.0);
-    if constexpr (kAcc == kLow) {
-      (void)special;
-      const hn::RebindToSigned<D> di;
-      const V shifter = cd(d, 0x4318000000000000ull);  // 1.5 * 2^50: a + shifter holds round(4a)
-      const V v = hn::Add(a, shifter);
-      const V c = hn::Sub(v, shifter);
-      // round(4a) for a below 7.875; beyond, the entry is replaced (or a NaN
-      // passes through the sum).
-      const auto idx = hn::And(hn::BitCast(di, v), hn::Set(di, 31));
-      V h = hn::BitCast(d, loadLanes(di, reinterpret_cast<const std::int64_t*>(kAtanQuarters), idx));
-      V num = hn::Sub(a, c);
-      V den = hn::MulAdd(c, a, one);
-      const auto large = hn::Ge(a, cd(d, 0x401F800000000000ull));  // 7.875
-      num = hn::IfThenElse(large, hn::Set(d, -1.0), num);
-      den = hn::IfThenElse(large, hn::Min(cd(d, 0x47F0000000000000ull), a), den);
-      h = hn::IfThenElse(large, cd(d, kHalfPi), h);
-      const V r0 = rcpApprox<false>(d, den);  // den >= 0
-      const V e = hn::NegMulAdd(r0, den, one);
-      const V r1 = hn::MulAdd(r0, hn::MulAdd(e, e, e), r0);
-      const V q0 = hn::Mul(num, r0);
-      const V t = hn::MulAdd(r1, hn::NegMulAdd(q0, den, num), q0);
-      const V s = hn::Mul(t, t), s2 = hn::Mul(s, s);
-      const V A = hn::MulAdd(cd(d, 0x3FB2E9B9F5C4FE97ull), s, cd(d, 0xBFB74257C46790CCull));
-      V B = hn::MulAdd(cd(d, 0x3FBC71BFEFF916A0ull), s, cd(d, 0xBFC249248EEF04DAull));
-      B = hn::MulAdd(s2, A, B);
-      const V ts = hn::Mul(t, s);
-      const V C = hn::MulAdd(cd(d, 0x3FC999999998741Eull), s, cd(d, 0xBFD555555555554Dull));
-      const V P = hn::MulAdd(s2, B, C);
-      const V r = hn::Add(hn::MulAdd(ts, P, t), h);
-      return hn::Xor(r, hn::Xor(x, a));
-    } else if constexpr (kAcc == kHigh) {
-      const auto m0 = hn::Gt(a, hn::Set(d, 0.4375)), m1 = hn::Gt(a, hn::Set(d, 0.6875)),
-                 m2 = hn::Gt(a, hn::Set(d, 1.1875)), m3 = hn::Gt(a, hn::Set(d, 2.4375));
-      V c, h, l;
-      selectCentre(d, m0, m1, m2, m3, c, h, l);
-      const V n = hn::IfThenElse(m3, hn::Set(d, -1.0), hn::Sub(a, c));
-      const V den = hn::IfThenElse(m3, a, hn::MulAdd(c, a, one));
-      const V r0 = rcpApprox<false>(d, den);  // den >= 0
-      const V e = hn::NegMulAdd(r0, den, one);
-      const V r1 = hn::MulAdd(hn::MulAdd(e, e, e), r0, r0);
-      const V r2 = hn::MulAdd(hn::NegMulAdd(r1, den, one), r1, r1);
-      const V q = hn::Mul(r2, n);
-      V delta = hn::Mul(hn::NegMulAdd(q, den, n), r2);
-      delta = hn::IfThenElse(m0, hn::Add(delta, l), delta);
-      const V s = hn::Mul(q, q), s2 = hn::Mul(s, s);
-      const V W = haPoly(d, s, s2);
-      V y = hn::Add(hn::MulAdd(hn::Mul(W, s), q, delta), q);
-      y = hn::IfThenElse(m0, hn::Add(y, h), y);
-      // |x| below 2^-1020 or from 2^993, by the upper word of |x|.
-      special = upperWordOutside(a, 0x00300000u, 0x7DFFFFFFu);
-      return hn::Or(y, sign);
+    if constexpr (kAcc != kFast) {
+      return back(d, x, front(d, x, special));
     } else {
+      const V a = hn::Abs(x);
+      const V sign = hn::And(x, cd(d, kSignMask));
+      const V one = hn::Set(d, 1.0);
       const auto small = hn::Le(a, one);
       const V base = hn::Xor(hn::IfThenZeroElse(small, cd(d, kHalfPi)), sign);
       const V r0 = rcpApprox(d, x);

@@ -34,6 +34,15 @@
 //     template <int K> void computeBlock(D, const V* x, V* r1, V* r2, M* special)
 //   and with two sources (or a scalar operand, broadcast in b):
 //     template <int K> void computeBlock(D, const V* a, const V* b, V* r, M* special)
+//   A policy with kStaged (default false; one result, kUnroll 1, no kBlock,
+//   no scalar operand) splits compute() into a front and a back half: the
+//   front returns what the back needs (any copyable record of vectors),
+//     C front(D, V x, M& special)          C front(D, V a, V b, M& special)
+//     V back(D, V x, const C&)             V back(D, V a, V b, const C&)
+//   and compute() is the back of the front. The main loop then runs the front
+//   of the next vector before the back of the current one, so that a long
+//   dependency chain of one vector overlaps the other's and the out-of-order
+//   window holds twice the ready work; the other loops use compute().
 //   A policy with kScalarArg (kSrc 1, kDst 1) takes a second operand that is
 //   one scalar passed by value, as the constant-exponent power does: compute
 //   and rare have the two-source forms and see the scalar broadcast in every
@@ -93,12 +102,14 @@ class KernelFrame {
   static constexpr int kUnroll = P::kUnroll;
   static constexpr bool kScalar = ScalarArgOf<P>::value;
   static constexpr bool kBlock = BlockOf<P>::value;
+  static constexpr bool kStaged = P::kStaged;
   static_assert(kSrc == 1 || kSrc == 2, "one or two sources");
   static_assert(kDst == 1 || kDst == 2, "one or two destinations");
   static_assert(!(kSrc == 2 && kDst == 2), "two sources and two destinations");
   static_assert(kUnroll >= 1 && kUnroll <= 4, "unroll");
   static_assert(!kScalar || (kSrc == 1 && kDst == 1), "a scalar operand goes with one source and one result");
   static_assert(!kBlock || kDst == 1 || (kSrc == 1 && !kScalar), "block computation with two results from one source");
+  static_assert(!kStaged || (kDst == 1 && kUnroll == 1 && !kBlock && !kScalar), "staged computation");
 
   struct Args {
     const T* s0;
@@ -209,6 +220,34 @@ class KernelFrame {
     if constexpr (kDst == 2) hn::StoreU(r1, d, d1 + i);
   }
 
+  // A staged vector with special lanes, recomputed and finished; the record
+  // is built here, off the main loop.
+  static HWY_NOINLINE void finishStaged(const T* s0, const T* s1, T* d0, std::size_t i, StatusCode& status) {
+    finishBlock(Args{s0, s1, d0, nullptr}, i, status);
+  }
+
+  static HWY_INLINE auto front(D d, const T* s0, const T* s1, std::size_t i, M& m) {
+    if constexpr (kSrc == 2) {
+      return P::front(d, hn::LoadU(d, s0 + i), hn::LoadU(d, s1 + i), m);
+    } else {
+      (void)s1;
+      return P::front(d, hn::LoadU(d, s0 + i), m);
+    }
+  }
+
+  // The back half of the staged vector at element i and its store.
+  template <class C>
+  static HWY_INLINE void backStaged(D d, const T* s0, const T* s1, T* d0, std::size_t i, const C& carry,
+                                    bool special, StatusCode& status) {
+    if (HWY_UNLIKELY(special)) {
+      finishStaged(s0, s1, d0, i, status);
+    } else if constexpr (kSrc == 2) {
+      hn::StoreU(P::back(d, hn::LoadU(d, s0 + i), hn::LoadU(d, s1 + i), carry), d, d0 + i);
+    } else {
+      hn::StoreU(P::back(d, hn::LoadU(d, s0 + i), carry), d, d0 + i);
+    }
+  }
+
   static StatusCode loop(const Args& args, std::size_t len) {
     // Pointers live in registers for the whole loop; the record is rebuilt
     // only for the special-lane path, so stores through the destinations
@@ -225,7 +264,25 @@ class KernelFrame {
     // element wins.
     StatusCode status = StatusOk;
     std::size_t i = 0;
-    if (len >= kUnroll * n) {
+    if constexpr (kStaged) {
+      // Every full vector, the front one vector ahead of the back. A vector
+      // with special lanes is recomputed whole and finished out of line.
+      if (len >= n) {
+        M m = hn::FirstN(d, 0);
+        auto carry = front(d, s0, s1, 0, m);
+        bool special = !hn::AllFalse(d, m);
+        for (; i + 2 * n <= len; i += n) {
+          M mNext = hn::FirstN(d, 0);
+          const auto next = front(d, s0, s1, i + n, mNext);
+          const bool specialNext = !hn::AllFalse(d, mNext);
+          backStaged(d, s0, s1, d0, i, carry, special, status);
+          carry = next;
+          special = specialNext;
+        }
+        backStaged(d, s0, s1, d0, i, carry, special, status);
+        i += n;
+      }
+    } else if (len >= kUnroll * n) {
       for (; i + kUnroll * n <= len; i += kUnroll * n) {
         V x0[kUnroll], x1[kUnroll], r0[kUnroll], r1[kUnroll];
         M m[kUnroll];
@@ -327,6 +384,7 @@ struct KernelTraits {
   static constexpr Special kSpecial = Special::None;
   static constexpr T kFill = static_cast<T>(0.75);
   static constexpr int kUnroll = 2;
+  static constexpr bool kStaged = false;
 };
 
 }  // namespace ovk::vm
