@@ -622,6 +622,18 @@ struct PackedPairsIn {
       cb = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCb));
       cr = hn::BitCast(D16(), hn::TableLookupBytesOr0(x, maskCr));
     }
+    // kLanes / 2 pixels from pair k on in their own order, one 16-bit lane
+    // each: lanes 2j and 2j + 1 hold pair j's two pixels and its two chroma
+    // bytes (Cb in lane cbLane of the two). The luma as Y 2^6 and the lane's
+    // chroma as C 2^6, each by one byte pair product; dupCb (dupCr) is the
+    // byte shuffle copying each pair's Cb (Cr) lane to both of its lanes.
+    hn::Vec<D8> weightC, dupCb, dupCr;
+    int cbLane;
+    void loadPairLanes16(int k, V16& y64, V16& c64) const {
+      const hn::Vec<D8> x = hn::LoadU(D8(), p + 4 * k);
+      y64 = pairProducts(x, weightY);
+      c64 = pairProducts(x, weightC);
+    }
     void load16(int k, V16& ye, V16& yo, V16& uc, V16& vc) const {
       const D8 d;
       const hn::Repartition<std::uint64_t, D8> d64;
@@ -648,19 +660,25 @@ struct PackedPairsIn {
     // Lane l of a block (pixel l of its eight, pair l / 2): Cb (Cr) in the
     // low byte; the luma pair product weighs the byte of the lane's pixel
     // (every order has its lumas at y0 and y0 + 2, of one parity).
-    alignas(16) std::uint8_t mb[16], mr[16], wy[16];
+    alignas(16) std::uint8_t mb[16], mr[16], wy[16], wc[16], db[16], dr[16];
+    const int cbLane = op.o.cb >> 1, crLane = op.o.cr >> 1;
     for (int l = 0; l < 8; ++l) {
       mb[2 * l] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cb);
       mr[2 * l] = static_cast<std::uint8_t>(4 * (l >> 1) + op.o.cr);
       mb[2 * l + 1] = mr[2 * l + 1] = 0x80;
-      wy[2 * l] = (op.o.y0 & 1) ? 0 : 64;
-      wy[2 * l + 1] = (op.o.y0 & 1) ? 64 : 0;
+      wy[2 * l] = wc[2 * l + 1] = (op.o.y0 & 1) ? 0 : 64;
+      wy[2 * l + 1] = wc[2 * l] = (op.o.y0 & 1) ? 64 : 0;
+      const int pair = l & ~1;
+      db[2 * l] = static_cast<std::uint8_t>(2 * (pair + cbLane)), db[2 * l + 1] = static_cast<std::uint8_t>(db[2 * l] + 1);
+      dr[2 * l] = static_cast<std::uint8_t>(2 * (pair + crLane)), dr[2 * l + 1] = static_cast<std::uint8_t>(dr[2 * l] + 1);
     }
     const D8 d;
     return {op.p + r * op.step,    op.o,
             ownBoth,               hn::LoadDup128(d, my),
             hn::LoadDup128(d, mc), hn::LoadDup128(d, mb),
-            hn::LoadDup128(d, mr), hn::LoadDup128(d, wy)};
+            hn::LoadDup128(d, mr), hn::LoadDup128(d, wy),
+            hn::LoadDup128(d, wc), hn::LoadDup128(d, db),
+            hn::LoadDup128(d, dr), cbLane};
   }
 };
 
@@ -1016,7 +1034,10 @@ struct PixelDest16<R, kA, std::void_t<decltype(R::kSwapped)>> : std::bool_consta
 // the order of loadPixels16): saturating packs pair channels 0 and 2, and 1
 // with the alpha, and two rounds of interleaving within the blocks give
 // pixels 0 to 4N - 1 and 4N to 8N - 1 in order.
-template <Alpha kA, class DR>
+// kOwnOrder: the results in the pixels' own order (loadPairLanes16), the
+// interleaved vectors holding pixels 0 to 3 and 8 to 11 (4 to 7 and 12 to
+// 15), stored as 128-bit halves (AVX2 vectors of two blocks).
+template <Alpha kA, bool kOwnOrder = false, class DR>
 inline void storePixels16(const DR& dr, int i, V16 r, V16 g, V16 b) {
   const D8 d8;
   const D16 d16;
@@ -1025,8 +1046,18 @@ inline void storePixels16(const DR& dr, int i, V16 r, V16 g, V16 b) {
   const V16 w01 = hn::BitCast(d16, hn::InterleaveLower(d8, x02, x1a));
   const V16 w23 = hn::BitCast(d16, hn::InterleaveUpper(d8, x02, x1a));
   std::uint8_t* q = dr.p + 4 * i;
-  hn::StoreU(hn::BitCast(d8, hn::InterleaveLower(d16, w01, w23)), d8, q);
-  hn::StoreU(hn::BitCast(d8, hn::InterleaveUpper(d16, w01, w23)), d8, q + HWY_LANES(std::uint8_t));
+  const auto lo = hn::BitCast(d8, hn::InterleaveLower(d16, w01, w23)), hi = hn::BitCast(d8, hn::InterleaveUpper(d16, w01, w23));
+  if constexpr (kOwnOrder) {
+    static_assert(!kOwnOrder || HWY_LANES(std::uint8_t) == 32, "two blocks per vector");
+    const hn::Half<D8> h;
+    hn::StoreU(hn::LowerHalf(h, lo), h, q);
+    hn::StoreU(hn::LowerHalf(h, hi), h, q + 16);
+    hn::StoreU(hn::UpperHalf(h, lo), h, q + 32);
+    hn::StoreU(hn::UpperHalf(h, hi), h, q + 48);
+  } else {
+    hn::StoreU(lo, d8, q);
+    hn::StoreU(hi, d8, q + HWY_LANES(std::uint8_t));
+  }
 }
 
 template <class Form, Alpha kA, class SR, class DR>
@@ -1036,6 +1067,17 @@ inline void pairsInverse(const SR& s, const DR& d, int k0, int k1) {
                 PixelDest16<DR, kA>::value) {
     // Pixel-order lanes, every pixel with its pair's chroma.
     constexpr int kHalfPairs = kRunPairs / 2;  // one vector of 16-bit lanes of pixels
+    if constexpr (HWY_TARGET == HWY_AVX2) {
+      // Each pair's chroma terms once, in its two lanes, on AVX2.
+      using L = Lanes16<Form>;
+      const typename L::PairFactors f = L::pairFactors(s.cbLane == 0);
+      for (; k + kHalfPairs <= k1; k += kHalfPairs) {
+        V16 y64, c64, r, g, b;
+        s.loadPairLanes16(k, y64, c64);
+        L::pairPixels(f, s.dupCb, s.dupCr, y64, c64, r, g, b);
+        storePixels16<kA, true>(d, 2 * k, r, g, b);
+      }
+    }
     for (; k + kHalfPairs <= k1; k += kHalfPairs) {
       V16 y64, cb, cr, r, g, b;
       s.loadPixels16(k, y64, cb, cr);

@@ -478,6 +478,41 @@ struct Q9Ycc : SharedChroma16<Q9Ycc<kY, kR, kGr, kGb, kB, kShift>, kShift> {
     g = hn::ShiftRight<kShift>(hn::Sub(yh, hn::Add(q9(v, kGr), q9(u, kGb))));
     b = hn::ShiftRight<kShift>(hn::Add(yh, q9(u, kB)));
   }
+  // The same on lanes in the pixels' own order, lanes 2j and 2j + 1 pair
+  // j's pixels and its Cb and Cr (Cb in the even lane when cbEven), the
+  // chroma arriving as C 2^6. Each lane's products are the q9 terms of its
+  // own chroma, as (C - 128) 2^7 k = (C 2^6 - 2^13) 2k (where 2k passes 15
+  // bits, the lane doubled and the factor k): rb holds the B term in the Cb
+  // lane and the R term in the Cr lane, gt the two G terms; dupCb (dupCr)
+  // copies a pair's Cb (Cr) lane to both of its lanes, and each lane's luma
+  // less its pair's two G terms is the same wrapped sum in either order.
+  static constexpr bool kTwiceK = 2 * kR <= 32767 && 2 * kB <= 32767;
+  static constexpr std::int16_t kM = kTwiceK ? 2 : 1;
+  struct PairFactors {
+    V16 rb, g;
+  };
+  static V16 laneFactors(bool cbEven, std::int16_t kCb, std::int16_t kCr) {
+    const std::uint16_t e = static_cast<std::uint16_t>(cbEven ? kCb : kCr), o = static_cast<std::uint16_t>(cbEven ? kCr : kCb);
+    return hn::BitCast(D16(), hn::Set(D32(), static_cast<std::int32_t>(e | (std::uint32_t{o} << 16))));
+  }
+  static PairFactors pairFactors(bool cbEven) {
+    return {laneFactors(cbEven, static_cast<std::int16_t>(kM * kB), static_cast<std::int16_t>(kM * kR)),
+            laneFactors(cbEven, static_cast<std::int16_t>(kM * kGb), static_cast<std::int16_t>(kM * kGr))};
+  }
+  static void pairPixels(const PairFactors& f, hn::Vec<D8> dupCb, hn::Vec<D8> dupCr, V16 y64, V16 c64, V16& r, V16& g,
+                         V16& b) {
+    const D16 d;
+    const D8 d8;
+    const V16 yh = hn::Add(q9(hn::Sub(y64, hn::Set(d, 1024)), 2 * kY), hn::Set(d, static_cast<std::int16_t>(1 << (kShift - 1))));
+    V16 c = hn::Sub(c64, hn::Set(d, 8192));
+    if constexpr (!kTwiceK) c = hn::Add(c, c);
+    const V16 rb = hn::MulHigh(c, f.rb), gt = hn::MulHigh(c, f.g);
+    alignas(16) static constexpr std::uint8_t kSwap[16] = {2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9, 14, 15, 12, 13};
+    auto lanes = [&](V16 v, hn::Vec<D8> m) { return hn::BitCast(d, hn::TableLookupBytes(hn::BitCast(d8, v), m)); };
+    r = hn::ShiftRight<kShift>(hn::Add(yh, lanes(rb, dupCr)));
+    g = hn::ShiftRight<kShift>(hn::Sub(hn::Sub(yh, gt), lanes(gt, hn::LoadDup128(d8, kSwap))));
+    b = hn::ShiftRight<kShift>(hn::Add(yh, lanes(rb, dupCb)));
+  }
 };
 // Forms with pixels(): 16-bit lanes of pixels, each with its own chroma.
 template <class F, class = void>
