@@ -37,6 +37,30 @@ inline int specKernelSize(const void* spec) {
 
 // ---------------------------------------------------------------- vertical pass
 
+// Sum of one output of the vertical pass from the window values ld(0 ...
+// K - 1) and weights wt(0 ... r): outer pair first, inner pairs fused
+// inward, centre fused last (with swap3, the centre product first).
+template <class LD, class WT>
+HWY_INLINE auto columnSum(const LD& ld, const WT& wt, int K, bool swap3) {
+  const int r = K >> 1;
+  auto P = [&](int j) { return addF(ld(j), ld(K - 1 - j)); };
+  if (swap3) return fmaF(wt(0), P(0), mulF(wt(1), ld(1)));
+  auto a = mulF(wt(0), P(0));
+  for (int j = 1; j < r; ++j) a = fmaF(wt(j), P(j), a);
+  return fmaF(wt(r), ld(r), a);
+}
+
+// Weighted means of bytes (positive weights of sum one, so within a
+// rounding error of 0 ... 255) as whole numbers in 32-bit lanes for the
+// saturating packs: adding 1.5 * 2^23 rounds them in the current rounding
+// mode, as the conversion would, and leaves those in the low bits, and the
+// packs then give what clamping to 0 ... 255 first would.
+template <class D, class V>
+HWY_INLINE auto roundForPack(D df, V v) {
+  const hn::RebindToSigned<D> di;
+  return hn::Sub(hn::BitCast(di, hn::Add(v, hn::Set(df, 12582912.0f))), hn::Set(di, 0x4B400000));
+}
+
 // Destination row from the window rows[0 ... K - 1] (rows y - r ... y + r):
 // outer pair first, inner pairs fused inward, centre fused last; three
 // float rows with the large-image flag take the centre product first.
@@ -57,13 +81,7 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
   const bool trunc = std::is_same_v<T, std::int16_t> && K == 5;
   constexpr float lo = flt ? 0.0f : (std::is_same_v<T, std::int16_t> ? -32768.0f : 0.0f);
   constexpr float hi = std::is_same_v<T, std::uint8_t> ? 255.0f : (std::is_same_v<T, std::int16_t> ? 32767.0f : 65535.0f);
-  auto value = [&](const auto& ld, const auto& wt) {
-    auto P = [&](int j) { return addF(ld(j), ld(K - 1 - j)); };
-    if (swap3) return fmaF(wt(0), P(0), mulF(wt(1), ld(1)));
-    auto a = mulF(wt(0), P(0));
-    for (int j = 1; j < r; ++j) a = fmaF(wt(j), P(j), a);
-    return fmaF(wt(r), ld(r), a);
-  };
+  auto value = [&](const auto& ld, const auto& wt) { return columnSum(ld, wt, K, swap3); };
   // Local copies of the window pointers (the stores must not reload them)
   // for the fixed sizes.
   const float* fixedRows[KF ? KF : 1];
@@ -102,15 +120,8 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
   std::int64_t e = 0;
 #if HWY_TARGET <= HWY_AVX2
   if constexpr (std::is_same_v<T, std::uint8_t>) {
-    // Four vectors of 8-bit outputs at a time, packed together. The values
-    // are weighted means of bytes (positive weights of sum one), so they lie
-    // within a rounding error of 0 ... 255: adding 1.5 * 2^23 rounds them to
-    // whole numbers in the current rounding mode, as the conversion would,
-    // and leaves those in the low bits, and the saturating packs then give
-    // what clamping to 0 ... 255 first would.
-    auto clampRound = [&](decltype(hn::Zero(df)) v) {
-      return hn::Sub(hn::BitCast(di, hn::Add(v, hn::Set(df, 12582912.0f))), hn::Set(di, 0x4B400000));
-    };
+    // Four vectors of 8-bit outputs at a time, packed together.
+    auto clampRound = [&](decltype(hn::Zero(df)) v) { return roundForPack(df, v); };
     for (; e + 4 * N <= n; e += 4 * N) {
       prefetch(e, 4 * N);
       const auto a = clampRound(value([&](int j) { return hn::LoadU(df, rowPtr(j) + e); }, wv));
@@ -159,6 +170,50 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
       ovk::store<T>(dst + e, static_cast<T>(trunc ? v : std::nearbyint(v)));
     }
   }
+}
+
+// Destination rows y (d0) and y + 1 (d1) of 8-bit outputs from the window
+// rows[0 ... K] (rows y - r ... y + r + 1), as column makes each of them
+// from rows[0 ... K - 1] and rows[1 ... K]: the K + 1 window vectors at an
+// element are loaded once for both outputs, which halves the reads of the
+// window (it outgrows the level-1 cache for wide rows).
+template <int K>
+void columnPair(const float* const* rows, std::uint8_t* d0, std::uint8_t* d1, std::int64_t n, const float* w,
+                bool large, const std::uint8_t* next) {
+  const float* p[K + 1];
+  for (int j = 0; j <= K; ++j) p[j] = rows[j];
+  std::int64_t e = 0;
+#if HWY_TARGET <= HWY_AVX2
+  const hn::ScalableTag<float> df;
+  const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
+  constexpr int r = K >> 1;
+  hn::Vec<decltype(df)> wk[r + 1];
+  for (int j = 0; j <= r; ++j) wk[j] = hn::Set(df, w[j]);
+  auto wv = [&](int j) { return wk[j]; };
+  for (; e + 4 * N <= n; e += 4 * N) {
+    if (next != nullptr) hwy::Prefetch(next + e);
+    hn::Vec<decltype(df)> a[4], b[4];
+    for (int q = 0; q < 4; ++q) {
+      hn::Vec<decltype(df)> L[K + 1];
+      for (int j = 0; j <= K; ++j) L[j] = hn::LoadU(df, p[j] + e + q * N);
+      a[q] = columnSum([&](int j) { return L[j]; }, wv, K, false);
+      b[q] = columnSum([&](int j) { return L[j + 1]; }, wv, K, false);
+    }
+    simd::storeBytes4<false>(roundForPack(df, a[0]), roundForPack(df, a[1]), roundForPack(df, a[2]),
+                             roundForPack(df, a[3]), d0 + e);
+    simd::storeBytes4<false>(roundForPack(df, b[0]), roundForPack(df, b[1]), roundForPack(df, b[2]),
+                             roundForPack(df, b[3]), d1 + e);
+  }
+#endif
+  if (e == n) return;
+  const float* t0[K];
+  const float* t1[K];
+  for (int j = 0; j < K; ++j) {
+    t0[j] = p[j] + e;
+    t1[j] = p[j + 1] + e;
+  }
+  column<std::uint8_t, K>(t0, d0 + e, n - e, w, K, large, false, next != nullptr ? next + e : nullptr);
+  column<std::uint8_t, K>(t1, d1 + e, n - e, w, K, large, false, nullptr);
 }
 
 // ---------------------------------------------------------------- border rows
@@ -289,8 +344,14 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
   std::uint8_t* base = alignUp(buffer, 64);
   const std::int64_t S = (4 * n + 63) & ~std::int64_t{63};
   auto slot = [&](std::int64_t s) { return reinterpret_cast<float*>(base + s * S); };
+  // Eight-bit rows of the fixed kernel sizes make two output rows at a
+  // time from a ring of K + 1 rows (the slot of the scratch row, which then
+  // follows the ring; its border rows need at most 12 r bytes of the 12 K
+  // after it, and the window's pointers live here).
+  const bool pair = std::is_same_v<T, std::uint8_t> && K <= 11 && Ht >= 2;
+  const int R = pair ? K + 1 : K;
   const Rows<T, C> rows{reinterpret_cast<const std::uint8_t*>(pSrc), srcStep, W, Ht, border, K, r, value, w,
-                        reinterpret_cast<T*>(base + K * S)};
+                        reinterpret_cast<T*>(base + R * S)};
   // Large images (against the largest cache) change the order of the
   // three-row float pass.
   constexpr std::uint64_t F = C * (std::is_same_v<T, float> ? 8 : (sizeof(T) == 2 ? 4 : 1));
@@ -303,18 +364,20 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
   }
   // Float outputs of large images store streaming.
   const bool stream = std::is_same_v<T, float> && large;
-  int fill = K - 1, centre = r;
+  // Row i (from -r) of the horizontal pass sits in slot (i + r) mod R.
+  auto slotOf = [&](std::int64_t i) { return slot((i + r) % R); };
   // The window's row pointers live in the scratch row, free while the
-  // column pass runs (8 K bytes of its S + 12 K).
-  auto** win = reinterpret_cast<const float**>(base + K * S);
+  // column pass runs (8 K bytes of its S + 12 K), or here for pairs.
+  const float* pairWin[12];
+  auto** win = pair ? pairWin : reinterpret_cast<const float**>(base + K * S);
+  auto dstRow = [&](std::int64_t y) { return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep); };
+  // The source row that the horizontal pass after output row y reads, to
+  // prefetch while the column pass runs.
+  auto nextSrc = [&](std::int64_t y) { return y + r + 1 < Ht ? rows.src + (y + r + 1) * srcStep : nullptr; };
   auto emit = [&](std::int64_t y) {
-    // Row y - r + j of the window sits in slot (centre - r + j) mod K.
-    const int first = (centre - r + K) % K;
-    for (int j = 0; j < K; ++j) win[j] = slot(first + j < K ? first + j : first + j - K);
-    T* d = reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep);
-    // The source row that the next horizontal pass reads, to prefetch
-    // while this row's column pass runs.
-    const std::uint8_t* next = y + r + 1 < Ht ? rows.src + (y + r + 1) * srcStep : nullptr;
+    for (int j = 0; j < K; ++j) win[j] = slotOf(y - r + j);
+    T* d = dstRow(y);
+    const std::uint8_t* next = nextSrc(y);
     if (K == 3)
       column<T, 3>(win, d, n, w, K, large, stream, next);
     else if (K == 5)
@@ -327,15 +390,37 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
       column<T, 11>(win, d, n, w, K, large, stream, next);
     else
       column<T>(win, d, n, w, K, large, stream, next);
-    fill = (fill + 1) % K;
-    centre = (centre + 1) % K;
+  };
+  auto emitPair = [&](std::int64_t y) {
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      for (int j = 0; j <= K; ++j) win[j] = slotOf(y - r + j);
+      using Pair = void (*)(const float* const*, std::uint8_t*, std::uint8_t*, std::int64_t, const float*, bool,
+                            const std::uint8_t*);
+      static constexpr Pair kPair[6] = {nullptr, &columnPair<3>, &columnPair<5>, &columnPair<7>, &columnPair<9>,
+                                        &columnPair<11>};
+      kPair[r](win, dstRow(y), dstRow(y + 1), n, w, large, nextSrc(y + 1));
+    }
+  };
+  // Output row y once the rows up to y + r are in the ring: pairs wait for
+  // the next row, the last row goes alone.
+  std::int64_t pending = -1;
+  auto done = [&](std::int64_t y) {
+    if (!pair) return emit(y);
+    if (pending >= 0) {
+      emitPair(pending);
+      pending = -1;
+    } else if (y == Ht - 1) {
+      emit(y);
+    } else {
+      pending = y;
+    }
   };
   auto memRow = [&](std::int64_t i) { return reinterpret_cast<const T*>(rows.src + i * srcStep); };
   if (border == BorderInMemAll) {
     for (int i = 0; i < 2 * r; ++i) rowMem<T, C>(memRow(i - r), slot(i), W, w, K);
     for (std::int64_t y = 0; y < Ht; ++y) {
-      rowMem<T, C>(memRow(y + r), slot(fill), W, w, K);
-      emit(y);
+      rowMem<T, C>(memRow(y + r), slotOf(y + r), W, w, K);
+      done(y);
     }
     return;
   }
@@ -356,14 +441,14 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
   const bool sides = (border & 0xC0) == 0xC0;
   for (std::int64_t y = 0; y < Ht - r; ++y) {
     if (sides)
-      rowMem<T, C>(memRow(y + r), slot(fill), W, w, K);
+      rowMem<T, C>(memRow(y + r), slotOf(y + r), W, w, K);
     else
-      rows.inMemory(y + r, slot(fill));
-    emit(y);
+      rows.inMemory(y + r, slotOf(y + r));
+    done(y);
   }
   for (std::int64_t y = Ht - r > 0 ? Ht - r : 0; y < Ht; ++y) {
-    rows.any(y + r, slot(fill));
-    emit(y);
+    rows.any(y + r, slotOf(y + r));
+    done(y);
   }
 }
 
