@@ -7,17 +7,24 @@ namespace ovk::split {
 
 using namespace bfly;
 
+// Each kernel is flattened: left to the inliner, the butterflies of 7, 11
+// and 13 points ran as calls with their inputs and outputs passed through
+// the stack, a third of the time of a transform of 1001.
+
 template <int P, bool kInv>
-void ownscrDftPrimeOdd_64f(const double* srcRe, const double* srcIm, int stride, double* work,
-                           int columns, int count, const int32_t* idx) {
+__attribute__((flatten)) void ownscrDftPrimeOdd_64f(const double* srcRe, const double* srcIm,
+                                                    int stride, double* work, int columns, int count,
+                                                    const int32_t* idx) {
   frame::firstStage<P>(srcRe, srcIm, stride, work, columns, count, idx, BflyOdd<P, kInv>());
 }
 template <int P, bool kInv>
-void ownscDftFactOdd_AVX2_64fc(const double* src, double* dst, int m, int count, const double* tw) {
+__attribute__((flatten)) void ownscDftFactOdd_AVX2_64fc(const double* src, double* dst, int m,
+                                                        int count, const double* tw) {
   frame::middleStage<P, kInv>(src, dst, m, count, tw, BflyOdd<P, kInv>());
 }
 template <int P, bool kInv>
-void ownscrDftFactOdd_64f(const double* src, double* dstRe, double* dstIm, int m, const double* tw) {
+__attribute__((flatten)) void ownscrDftFactOdd_64f(const double* src, double* dstRe, double* dstIm,
+                                                   int m, const double* tw) {
   frame::lastStage<P, kInv>(src, dstRe, dstIm, m, tw, BflyOdd<P, kInv>());
 }
 
