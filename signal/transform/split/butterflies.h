@@ -194,9 +194,8 @@ struct BflyOdd {
     return sine && h >= 4;
   }
 
-  // Inlined into every step: as a call, its 2P vectors went through memory.
   template <class V>
-  HWY_INLINE void operator()(V* xr, V* xi, int shape) const {
+  void operator()(V* xr, V* xi, int shape) const {
     const hn::DFromV<V> d;
     V* x[2] = {xr, xi};
     V a[2][H], b[2][H], t[2][H], v[2][H];

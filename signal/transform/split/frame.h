@@ -348,9 +348,11 @@ void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int 
     // The columns of all blocks four at a time by gathers through the index
     // table: the paired columns (all but an odd count's last) in one stream,
     // the lone last columns, whose butterflies may sum in another order, in
-    // another. A short group repeats its last column in the spare lanes and
-    // stores only its own.
+    // another. The last group of a stream runs one or two lanes when it has
+    // as many columns; of three, it repeats its last column in the spare
+    // lane and stores only its own.
     const hn::RebindToSigned<D4> d4;
+    const hn::RebindToSigned<D2> d2;
     const int paired = columns - columns % 2;
     struct Lanes {
       alignas(32) int64_t in[4];
@@ -359,7 +361,10 @@ void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int 
     } both[2];
     auto flush = [&](auto shape, Lanes& g) {
       for (int l = g.live; l < 4; ++l) g.in[l] = g.in[g.live - 1];
-      run(D4(), shape, [&g](int c) { return g.out[c]; }, g.live, 0, hn::LoadU(d4, g.in));
+      auto pos = [&g](int c) { return g.out[c]; };
+      if (g.live == 1) run(D1(), shape, pos, 1, g.in[0], 0);
+      else if (g.live == 2) run(D2(), shape, pos, 2, 0, hn::LoadU(d2, g.in));
+      else run(D4(), shape, pos, g.live, 0, hn::LoadU(d4, g.in));
       g.live = 0;
     };
     for (int t = 0; t < count; ++t) {

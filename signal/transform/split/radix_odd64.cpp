@@ -7,9 +7,10 @@ namespace ovk::split {
 
 using namespace bfly;
 
-// Each kernel is flattened: left to the inliner, the butterflies of 7, 11
-// and 13 points ran as calls with their inputs and outputs passed through
-// the stack, a third of the time of a transform of 1001.
+// Each kernel is flattened: left to the inliner, the first stage's
+// butterfly and gather step ran as calls with their vectors passed through
+// the stack. (Forced into every step of every kernel, the butterfly spilled
+// more than the call costs: a transform of 1001 ran slower.)
 
 template <int P, bool kInv>
 __attribute__((flatten)) void ownscrDftPrimeOdd_64f(const double* srcRe, const double* srcIm,
