@@ -275,19 +275,20 @@ void lastStage(const T* src, T* dstRe, T* dstIm, int m, const T* tw, const Bfly&
 // First stage of length P: count blocks of `columns` columns, untwiddled,
 // each column's outputs at work element (t*columns + j)*P, blocked when the
 // next stage's sub-length P is a multiple of the group, else interleaved.
-// Double precision: per block four and two columns at a time by gathers at
-// the column stride, an odd count's last column alone. Single precision:
-// the columns of all blocks in output order, eight at a time (then four,
-// two, one) by gathers through the index table.
+// Double precision: the columns of all blocks four at a time by gathers
+// through the index table, an odd count's last columns in a stream of their
+// own. Single precision: the columns of all blocks in output order, eight
+// at a time (then four, two, one) by gathers through the index table.
 template <int P, class T, class Bfly>
 void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int count,
                 const int32_t* idx, const Bfly& bfly) {
   constexpr int G = kGroup<T>;
   constexpr bool kBlocked = P % G == 0;
   const int64_t step = int64_t(stride) * columns;
-  // Columns i0 .. i0 + lanes - 1 in output order, the first at input
-  // offset in and the others at the gather offsets at.
-  auto run = [&](auto d, auto shape, int64_t i0, int64_t in, auto at) {
+  // Columns of lanes 0 .. live - 1 (all when live < 0) at the output
+  // positions pos(c), the first at input offset in and the others at the
+  // gather offsets at.
+  auto run = [&](auto d, auto shape, auto pos, int live, int64_t in, auto at) {
     using D = decltype(d);
     constexpr int kL = int(kLanes<D>);
     hn::Vec<D> xr[P], xi[P];
@@ -307,8 +308,8 @@ void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int 
       hn::Store(xr[k], d, yr[k]);
       hn::Store(xi[k], d, yi[k]);
     }
-    for (int c = 0; c < kL; ++c) {
-      T* out = work + 2 * (i0 + c) * P;
+    for (int c = 0; c < (live < 0 ? kL : live); ++c) {
+      T* out = work + 2 * pos(c) * P;
       for (int k = 0; k < P; ++k) {
         const int64_t o = kBlocked ? 2 * G * (k / G) + k % G : 2 * k;
         out[o] = yr[k][c];
@@ -330,11 +331,12 @@ void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int 
         off[l] = idx[t] + j * stride;
         if (++j == columns) j = 0, ++t;
       }
+      auto pos = [i0](int c) { return i0 + c; };
       if constexpr (kL == 1) {
-        run(d, ShapeC<kAlone>(), i0, off[0], 0);
+        run(d, ShapeC<kAlone>(), pos, -1, off[0], 0);
       } else {
         const hn::Rebind<int32_t, decltype(d)> dl;
-        run(d, ShapeC<kPaired>(), i0, 0, hn::LoadU(dl, off));
+        run(d, ShapeC<kPaired>(), pos, -1, 0, hn::LoadU(dl, off));
       }
     };
     int64_t i = 0;
@@ -343,18 +345,41 @@ void firstStage(const T* sr, const T* si, int stride, T* work, int columns, int 
     if (i + 2 <= total) lanes(D2(), i), i += 2;
     if (i < total) lanes(D1(), i);
   } else {
+    // The columns of all blocks four at a time by gathers through the index
+    // table: the paired columns (all but an odd count's last) in one stream,
+    // the lone last columns, whose butterflies may sum in another order, in
+    // another. The last group of a stream runs one or two lanes when it has
+    // as many columns; of three, it repeats its last column in the spare
+    // lane and stores only its own.
     const hn::RebindToSigned<D4> d4;
     const hn::RebindToSigned<D2> d2;
-    const auto at4 = hn::Mul(hn::Iota(d4, 0), hn::Set(d4, int64_t(stride)));
-    const auto at2 = hn::Mul(hn::Iota(d2, 0), hn::Set(d2, int64_t(stride)));
     const int paired = columns - columns % 2;
+    struct Lanes {
+      alignas(32) int64_t in[4];
+      int64_t out[4];
+      int live = 0;
+    } both[2];
+    auto flush = [&](auto shape, Lanes& g) {
+      for (int l = g.live; l < 4; ++l) g.in[l] = g.in[g.live - 1];
+      auto pos = [&g](int c) { return g.out[c]; };
+      if (g.live == 1) run(D1(), shape, pos, 1, g.in[0], 0);
+      else if (g.live == 2) run(D2(), shape, pos, 2, 0, hn::LoadU(d2, g.in));
+      else run(D4(), shape, pos, g.live, 0, hn::LoadU(d4, g.in));
+      g.live = 0;
+    };
     for (int t = 0; t < count; ++t) {
       const int64_t base = int64_t(t) * columns;
-      int j = 0;
-      for (; j + 4 <= paired; j += 4) run(D4(), ShapeC<kPaired>(), base + j, idx[t] + int64_t(j) * stride, at4);
-      for (; j + 2 <= paired; j += 2) run(D2(), ShapeC<kPaired>(), base + j, idx[t] + int64_t(j) * stride, at2);
-      if (j < columns) run(D1(), ShapeC<kAlone>(), base + j, idx[t] + int64_t(j) * stride, 0);
+      for (int j = 0; j < columns; ++j) {
+        Lanes& g = both[j < paired ? 0 : 1];
+        g.in[g.live] = idx[t] + int64_t(j) * stride;
+        g.out[g.live] = base + j;
+        if (++g.live < 4) continue;
+        if (j < paired) flush(ShapeC<kPaired>(), g);
+        else flush(ShapeC<kAlone>(), g);
+      }
     }
+    if (both[0].live) flush(ShapeC<kPaired>(), both[0]);
+    if (both[1].live) flush(ShapeC<kAlone>(), both[1]);
   }
 }
 
