@@ -9,6 +9,8 @@
 #ifndef OVK_CORE_SIMD_FIRST_SOURCE_H
 #define OVK_CORE_SIMD_FIRST_SOURCE_H
 
+#include <type_traits>
+
 #include <hwy/highway.h>
 
 namespace ovk::simd {
@@ -22,6 +24,14 @@ enum class FirstOp { kAdd, kSub, kMul };
 // operations read too is loaded once).
 enum class Second { kAny, kRegister };
 
+// True for float or double lanes, the only ones the forms take: they pick
+// the single or double instruction by lane size alone.
+template <class V>
+constexpr bool floatLanes() {
+  using T = hn::TFromV<V>;
+  return std::is_same_v<T, float> || std::is_same_v<T, double>;
+}
+
 #define OVK_FIRST_SOURCE_ASM(mnemonic)                                       \
   do {                                                                       \
     if constexpr (kB == Second::kAny)                                        \
@@ -34,6 +44,7 @@ enum class Second { kAny, kRegister };
 // otherwise b's. Elsewhere than on x86, a select of a's quieted NaN.
 template <FirstOp kOp, Second kB, class V>
 HWY_INLINE V firstSource(V a, V b) {
+  static_assert(floatLanes<V>(), "lanes of float or double");
 #if HWY_ARCH_X86
   constexpr bool kSingle = sizeof(hn::TFromV<V>) == 4;
   V r;
@@ -87,6 +98,7 @@ HWY_INLINE V mulFirst(V a, V b) {
 // register or memory. Vectors, and single floats in the low lane.
 template <class V>
 HWY_INLINE V mulAddFirst(V acc, V a, V b) {
+  static_assert(floatLanes<V>(), "lanes of float or double");
   if constexpr (sizeof(hn::TFromV<V>) == 4)
     asm("vfmadd231ps %2, %1, %0" : "+v"(acc.raw) : "v"(a.raw), "vm"(b.raw));
   else

@@ -31,7 +31,8 @@ StatusCode haarFwd(const T* src, int len, T* low, T* high) {
   // Vectors of pairs when the outputs overlap no input (the element loop
   // defines the overlapping calls); the same operations lane by lane, the
   // sums with their first operand as the first source (whose NaN the element
-  // loops keep) and h in a register, loaded once where it is loaded.
+  // loops keep) and h from a register (haarInv loads it once for its sum and
+  // its difference).
   const std::int64_t bytes = static_cast<std::int64_t>(sizeof(T)) * pairs;
   if (apart(src, 2 * bytes, low, bytes) && apart(src, 2 * bytes, high, bytes)) {
     const hn::ScalableTag<T> d;
