@@ -486,7 +486,7 @@ struct Q9Ycc : SharedChroma16<Q9Ycc<kY, kR, kGr, kGb, kB, kShift>, kShift> {
   // lane and the R term in the Cr lane, gt the two G terms; dupCb (dupCr)
   // copies a pair's Cb (Cr) lane to both of its lanes, and each lane's luma
   // less its pair's two G terms is the same wrapped sum in either order.
-  static constexpr bool kTwiceK = 2 * kR <= 32767 && 2 * kB <= 32767;
+  static constexpr bool kTwiceK = 2 * kR <= 32767 && 2 * kGr <= 32767 && 2 * kGb <= 32767 && 2 * kB <= 32767;
   static constexpr std::int16_t kM = kTwiceK ? 2 : 1;
   struct PairFactors {
     V16 rb, g;

@@ -1170,8 +1170,7 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
         // key map (each row looked at once: a step's last two rows are the
         // next one's first two).
         const int n = static_cast<int>(xr - xl);
-        bool signLast[2] = {};
-        std::int64_t lastAt = -2;  // row of signLast[0]
+        std::int64_t clearAt = -2;  // rows clearAt and clearAt + 1 hold no sign bit
         auto step = [&](auto pairs) {
           constexpr int R = 2 * decltype(pairs)::value;
           const T* rows[2 * R + 2];
@@ -1182,13 +1181,12 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
           for (int k = 0; k < R; ++k) outs[k] = dstRow(static_cast<int>(y + k)) + xl;
           bool sign = false;
           for (int i = 0; i < R + 2 && !sign; ++i)
-            sign = lastAt == y - 1 && i < 2 ? signLast[i] : anySignBit(rows[i], n + 2);
+            sign = !(clearAt == y - 1 && i < 2) && anySignBit(rows[i], n + 2);
           if (!sign) {
-            signLast[0] = signLast[1] = false;
-            lastAt = y + R - 1;
+            clearAt = y + R - 1;
             floatSq3PairsByBits<R / 2>(rows, outs, n, ahead ? rows + R + 2 : nullptr);
           } else {
-            lastAt = -2;
+            clearAt = -2;
             floatSq3PairsByKey<R / 2>(rows, outs, n, ahead ? rows + R + 2 : nullptr);
           }
           y += R;
