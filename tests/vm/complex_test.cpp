@@ -860,7 +860,9 @@ void expectOverlapMatchesOneElementACall(Unary<C> fn, const char* name) {
   constexpr int kLen = 37;
   for (int shift : {1, 2, 10}) {  // in parts
     std::vector<R> whole(2 * kLen + shift);
-    for (std::size_t i = 0; i < whole.size(); ++i) whole[i] = static_cast<R>(static_cast<int>(i % 7) - 3) * R(0.23) + R(0.05);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      whole[i] = static_cast<R>(static_cast<int>(i % 7) - 3) * R(0.23) + R(0.05);
+    }
     std::vector<R> single = whole;
     fn(reinterpret_cast<const C*>(whole.data()), reinterpret_cast<C*>(whole.data() + shift), kLen);
     for (int i = 0; i < kLen; ++i) {
