@@ -854,26 +854,30 @@ TEST(VmComplex, ArgumentChecksLengthsAndInPlace) {
 
 // A destination that starts inside the source, past its start (by half an
 // element, one and five), reads earlier results as later operands: the same
-// values as one element a call.
-TEST(VmComplex, OverlappingBuffersMatchOneElementACall) {
+// values as one element a call, in single and in double precision.
+template <class C, class R>
+void expectOverlapMatchesOneElementACall(Unary<C> fn, const char* name) {
   constexpr int kLen = 37;
-  for (const UnaryFn& f : kUnary) {
-    for (int shift : {1, 2, 10}) {  // in floats
-      std::vector<float> whole(2 * kLen + shift);
-      for (std::size_t i = 0; i < whole.size(); ++i) {
-        whole[i] = static_cast<float>(static_cast<int>(i % 7) - 3) * 0.23f + 0.05f;
-      }
-      std::vector<float> single = whole;
-      f.f32[1](reinterpret_cast<const Complex32f*>(whole.data()), reinterpret_cast<Complex32f*>(whole.data() + shift),
-               kLen);
-      for (int i = 0; i < kLen; ++i) {
-        f.f32[1](reinterpret_cast<const Complex32f*>(single.data() + 2 * i),
-                 reinterpret_cast<Complex32f*>(single.data() + 2 * i + shift), 1);
-      }
-      for (std::size_t i = 0; i < whole.size(); ++i) {
-        ASSERT_EQ(bitsOf(whole[i]), bitsOf(single[i])) << f.name << " shift " << shift << " float " << i;
-      }
+  for (int shift : {1, 2, 10}) {  // in parts
+    std::vector<R> whole(2 * kLen + shift);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      whole[i] = static_cast<R>(static_cast<int>(i % 7) - 3) * R(0.23) + R(0.05);
     }
+    std::vector<R> single = whole;
+    fn(reinterpret_cast<const C*>(whole.data()), reinterpret_cast<C*>(whole.data() + shift), kLen);
+    for (int i = 0; i < kLen; ++i) {
+      fn(reinterpret_cast<const C*>(single.data() + 2 * i), reinterpret_cast<C*>(single.data() + 2 * i + shift), 1);
+    }
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      ASSERT_EQ(bitsOf(whole[i]), bitsOf(single[i])) << name << " shift " << shift << " part " << i;
+    }
+  }
+}
+
+TEST(VmComplex, OverlappingBuffersMatchOneElementACall) {
+  for (const UnaryFn& f : kUnary) {
+    expectOverlapMatchesOneElementACall<Complex32f, float>(f.f32[1], f.name);
+    expectOverlapMatchesOneElementACall<Complex64f, double>(f.f64[1], f.name);
   }
 }
 

@@ -190,7 +190,9 @@ struct ToyStaged : KernelTraits<float, 2, 1> {
 };
 
 // Special lanes in the first, a middle and the last full vector and in the
-// tail, each alone and all together, written in place or to a guarded buffer.
+// tail, each alone and all together, written in place or to a guarded buffer;
+// the sources end at a guard page, so the front of the vector ahead must not
+// read past the last element.
 TEST(KernelFrame, StagedVectorsWithSpecialLanes) {
   const int n8 = static_cast<int>(hn::Lanes(hn::ScalableTag<float>()));
   for (int n : {1, n8 - 1, n8, n8 + 1, 2 * n8, 2 * n8 + 3, 5 * n8, 5 * n8 + 1}) {
@@ -210,10 +212,14 @@ TEST(KernelFrame, StagedVectorsWithSpecialLanes) {
       aa[n - 1] = -aa[n - 1];  // reports only when its lane is special
       const bool lastSpecial = bb[n - 1] == 0;
       const StatusCode want = lastSpecial ? StatusPoleMet : StatusOk;
-      ovktest::Guarded<float> r(n);
-      EXPECT_EQ(ovk::vm::binaryKernel<ToyStaged>(aa.data(), bb.data(), r.data(), n), want) << n << " " << where;
-      std::vector<float> inPlace = aa;
-      EXPECT_EQ(ovk::vm::binaryKernel<ToyStaged>(inPlace.data(), bb.data(), inPlace.data(), n), want);
+      ovktest::Guarded<float> ga(n), gb(n), r(n);
+      ga.assign(aa);
+      gb.assign(bb);
+      EXPECT_EQ(ovk::vm::binaryKernel<ToyStaged>(ga.data(), gb.data(), r.data(), n), want) << n << " " << where;
+      EXPECT_TRUE(r.canariesIntact()) << n << " " << where;
+      ovktest::Guarded<float> inPlace(n);
+      inPlace.assign(aa);
+      EXPECT_EQ(ovk::vm::binaryKernel<ToyStaged>(inPlace.data(), gb.data(), inPlace.data(), n), want);
       for (int i = 0; i < n; ++i) {
         const float v = bb[i] == 0 ? -7.0f : (aa[i] + bb[i]) * (aa[i] - bb[i]);
         ASSERT_EQ(r[i], v) << n << " " << where << " " << i;
