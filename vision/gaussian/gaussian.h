@@ -172,6 +172,9 @@ void column(const float* const* rows, T* dst, std::int64_t n, const float* w, in
   }
 }
 
+// Largest kernel size whose 8-bit rows take the two-row pass.
+constexpr int kPairMaxK = 11;
+
 // Destination rows y (d0) and y + 1 (d1) of 8-bit outputs from the window
 // rows[0 ... K] (rows y - r ... y + r + 1), as column makes each of them
 // from rows[0 ... K - 1] and rows[1 ... K]: the K + 1 window vectors at an
@@ -347,8 +350,8 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
   // Eight-bit rows of the fixed kernel sizes make two output rows at a
   // time from a ring of K + 1 rows (the slot of the scratch row, which then
   // follows the ring; its border rows need at most 12 r bytes of the 12 K
-  // after it, and the window's pointers live here).
-  const bool pair = std::is_same_v<T, std::uint8_t> && K <= 11 && Ht >= 2;
+  // after it, and the window's pointers live on the stack).
+  const bool pair = std::is_same_v<T, std::uint8_t> && K <= kPairMaxK && Ht >= 2;
   const int R = pair ? K + 1 : K;
   const Rows<T, C> rows{reinterpret_cast<const std::uint8_t*>(pSrc), srcStep, W, Ht, border, K, r, value, w,
                         reinterpret_cast<T*>(base + R * S)};
@@ -367,8 +370,8 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
   // Row i (from -r) of the horizontal pass sits in slot (i + r) mod R.
   auto slotOf = [&](std::int64_t i) { return slot((i + r) % R); };
   // The window's row pointers live in the scratch row, free while the
-  // column pass runs (8 K bytes of its S + 12 K), or here for pairs.
-  const float* pairWin[12];
+  // column pass runs (8 K bytes of its S + 12 K), or on the stack for pairs.
+  const float* pairWin[kPairMaxK + 1];
   auto** win = pair ? pairWin : reinterpret_cast<const float**>(base + K * S);
   auto dstRow = [&](std::int64_t y) { return reinterpret_cast<T*>(reinterpret_cast<std::uint8_t*>(pDst) + y * dstStep); };
   // The source row that the horizontal pass after output row y reads, to
@@ -396,8 +399,8 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
       for (int j = 0; j <= K; ++j) win[j] = slotOf(y - r + j);
       using Pair = void (*)(const float* const*, std::uint8_t*, std::uint8_t*, std::int64_t, const float*, bool,
                             const std::uint8_t*);
-      static constexpr Pair kPair[6] = {nullptr, &columnPair<3>, &columnPair<5>, &columnPair<7>, &columnPair<9>,
-                                        &columnPair<11>};
+      static constexpr Pair kPair[kPairMaxK / 2 + 1] = {nullptr,        &columnPair<3>, &columnPair<5>,
+                                                        &columnPair<7>, &columnPair<9>, &columnPair<11>};
       kPair[r](win, dstRow(y), dstRow(y + 1), n, w, large, nextSrc(y + 1));
     }
   };
