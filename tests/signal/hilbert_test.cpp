@@ -61,8 +61,9 @@ struct Api<double> {
   static constexpr auto cplxInv = ovksDFTInv_CToC_64fc;
 };
 
+// The Hilbert transform z of n uniform samples x.
 template <class T>
-void checkLength(int n) {
+void hilbertOfUniform(int n, std::vector<T>& x, std::vector<typename Api<T>::C>& z) {
   using A = Api<T>;
   int s = 0, b = 0;
   ASSERT_EQ(A::size(n, HintNone, &s, &b), StatusOk) << n;
@@ -71,9 +72,17 @@ void checkLength(int n) {
   auto* hs = reinterpret_cast<HilbertSpec*>(spec.data() + 1);
   ASSERT_EQ(A::init(n, HintNone, hs, buf.data() + 1), StatusOk) << n;
   const auto u = ovktest::uniform<double>(size_t(n), -1.0, 1.0, n);
-  std::vector<T> x(u.begin(), u.end());
-  std::vector<typename A::C> z(n);
+  x.assign(u.begin(), u.end());
+  z.resize(size_t(n));
   ASSERT_EQ(A::run(x.data(), z.data(), hs, buf.data() + 1), StatusOk) << n;
+}
+
+template <class T>
+void checkLength(int n) {
+  std::vector<T> x;
+  std::vector<typename Api<T>::C> z;
+  hilbertOfUniform(n, x, z);
+  if (::testing::Test::HasFatalFailure()) return;
   const auto want = analytic(std::vector<long double>(x.begin(), x.end()));
   long double e = 0, w = 0;
   for (int k = 0; k < n; ++k) {
@@ -127,16 +136,10 @@ std::vector<typename Api<T>::C> composed(const std::vector<T>& x) {
 TEST(Hilbert, EqualsTheComposedTransformsBitForBit) {
   auto check = [](auto zero, int n) {
     using T = decltype(zero);
-    using A = Api<T>;
-    int s = 0, b = 0;
-    ASSERT_EQ(A::size(n, HintNone, &s, &b), StatusOk) << n;
-    std::vector<uint8_t> spec(s + 1), buf(b + 1);
-    auto* hs = reinterpret_cast<HilbertSpec*>(spec.data() + 1);
-    ASSERT_EQ(A::init(n, HintNone, hs, buf.data() + 1), StatusOk) << n;
-    const auto u = ovktest::uniform<double>(size_t(n), -1.0, 1.0, 3 * n);
-    std::vector<T> x(u.begin(), u.end());
-    std::vector<typename A::C> z(n);
-    ASSERT_EQ(A::run(x.data(), z.data(), hs, buf.data() + 1), StatusOk) << n;
+    std::vector<T> x;
+    std::vector<typename Api<T>::C> z;
+    hilbertOfUniform(n, x, z);
+    if (::testing::Test::HasFatalFailure()) return;
     const auto want = composed(x);
     EXPECT_EQ(std::memcmp(z.data(), want.data(), sizeof(z[0]) * size_t(n)), 0) << n;
   };
