@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <vector>
 
 #include "common/random.h"
@@ -39,6 +40,12 @@ struct Api<float> {
   static constexpr auto size = ovksHilbertGetSize_32f32fc;
   static constexpr auto init = ovksHilbertInit_32f32fc;
   static constexpr auto run = ovksHilbert_32f32fc;
+  static constexpr auto realSize = ovksDFTGetSize_R_32f;
+  static constexpr auto realInit = ovksDFTInit_R_32f;
+  static constexpr auto realFwd = ovksDFTFwd_RToCCS_32f;
+  static constexpr auto cplxSize = ovksDFTGetSize_C_32fc;
+  static constexpr auto cplxInit = ovksDFTInit_C_32fc;
+  static constexpr auto cplxInv = ovksDFTInv_CToC_32fc;
 };
 template <>
 struct Api<double> {
@@ -46,10 +53,17 @@ struct Api<double> {
   static constexpr auto size = ovksHilbertGetSize_64f64fc;
   static constexpr auto init = ovksHilbertInit_64f64fc;
   static constexpr auto run = ovksHilbert_64f64fc;
+  static constexpr auto realSize = ovksDFTGetSize_R_64f;
+  static constexpr auto realInit = ovksDFTInit_R_64f;
+  static constexpr auto realFwd = ovksDFTFwd_RToCCS_64f;
+  static constexpr auto cplxSize = ovksDFTGetSize_C_64fc;
+  static constexpr auto cplxInit = ovksDFTInit_C_64fc;
+  static constexpr auto cplxInv = ovksDFTInv_CToC_64fc;
 };
 
+// The Hilbert transform z of n uniform samples x.
 template <class T>
-void checkLength(int n) {
+void hilbertOfUniform(int n, std::vector<T>& x, std::vector<typename Api<T>::C>& z) {
   using A = Api<T>;
   int s = 0, b = 0;
   ASSERT_EQ(A::size(n, HintNone, &s, &b), StatusOk) << n;
@@ -58,9 +72,17 @@ void checkLength(int n) {
   auto* hs = reinterpret_cast<HilbertSpec*>(spec.data() + 1);
   ASSERT_EQ(A::init(n, HintNone, hs, buf.data() + 1), StatusOk) << n;
   const auto u = ovktest::uniform<double>(size_t(n), -1.0, 1.0, n);
-  std::vector<T> x(u.begin(), u.end());
-  std::vector<typename A::C> z(n);
+  x.assign(u.begin(), u.end());
+  z.resize(size_t(n));
   ASSERT_EQ(A::run(x.data(), z.data(), hs, buf.data() + 1), StatusOk) << n;
+}
+
+template <class T>
+void checkLength(int n) {
+  std::vector<T> x;
+  std::vector<typename Api<T>::C> z;
+  hilbertOfUniform(n, x, z);
+  if (::testing::Test::HasFatalFailure()) return;
   const auto want = analytic(std::vector<long double>(x.begin(), x.end()));
   long double e = 0, w = 0;
   for (int k = 0; k < n; ++k) {
@@ -79,6 +101,55 @@ TEST(Hilbert, AgainstFftw) {
     checkLength<float>(n);
     checkLength<double>(n);
     if (::testing::Test::HasFailure()) return;
+  }
+}
+
+// The analytic signal as the public transforms give it: the real forward
+// DFT, the one-sided spectrum built in place (1..(n+1)/2-1 doubled, above
+// n/2 zero), the complex inverse with 1/n in place.
+template <class T>
+std::vector<typename Api<T>::C> composed(const std::vector<T>& x) {
+  using A = Api<T>;
+  using C = typename A::C;
+  const int n = int(x.size());
+  int s = 0, i = 0, b = 0;
+  EXPECT_EQ(A::realSize(n, FftDivInvByN, HintNone, &s, &i, &b), StatusOk);
+  std::vector<uint8_t> rs(s), ri(i + 1), rb(b + 1);
+  EXPECT_EQ(A::realInit(n, FftDivInvByN, HintNone, rs.data(), ri.data()), StatusOk);
+  std::vector<C> z(n, C{T(0), T(0)});
+  EXPECT_EQ(A::realFwd(x.data(), reinterpret_cast<T*>(z.data()),
+                       reinterpret_cast<DftSpec*>(rs.data()), rb.data()),
+            StatusOk);
+  for (int k = 1; k < (n + 1) / 2; ++k) z[k] = C{z[k].re + z[k].re, z[k].im + z[k].im};
+  for (int k = n / 2 + 1; k < n; ++k) z[k] = C{T(0), T(0)};
+  EXPECT_EQ(A::cplxSize(n, FftDivInvByN, HintNone, &s, &i, &b), StatusOk);
+  std::vector<uint8_t> cs(s), ci(i + 1), cb(b + 1);
+  EXPECT_EQ(A::cplxInit(n, FftDivInvByN, HintNone, cs.data(), ci.data()), StatusOk);
+  EXPECT_EQ(A::cplxInv(z.data(), z.data(), reinterpret_cast<DftSpec*>(cs.data()), cb.data()),
+            StatusOk);
+  return z;
+}
+
+// Power-of-two lengths build the spectrum in the inverse's work area and
+// start the inverse there: the bits are those of the in-place composition.
+// (Lengths 1 and 2 give (x, 0) as they are, see ShortAndCosine.)
+TEST(Hilbert, EqualsTheComposedTransformsBitForBit) {
+  auto check = [](auto zero, int n) {
+    using T = decltype(zero);
+    std::vector<T> x;
+    std::vector<typename Api<T>::C> z;
+    hilbertOfUniform(n, x, z);
+    if (::testing::Test::HasFatalFailure()) return;
+    const auto want = composed(x);
+    EXPECT_EQ(std::memcmp(z.data(), want.data(), sizeof(z[0]) * size_t(n)), 0) << n;
+  };
+  for (int order = 2; order <= 16; ++order) {
+    check(0.0f, 1 << order);
+    check(0.0, 1 << order);
+  }
+  for (int n : {3, 6, 255, 1000}) {
+    check(0.0f, n);
+    check(0.0, n);
   }
 }
 

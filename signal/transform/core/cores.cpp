@@ -117,7 +117,8 @@ void cFftCoreOf(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_
       if constexpr (kScaled) {  // the unrolled passes end in registers: scale afterwards
         using P = IlvPolicy<VecTag<T>>;
         const IBuf<T> d{reinterpret_cast<T*>(dst)};
-        for (size_t i = 0; i < (size_t(1) << order); i += P::K) P::store(d, i, P::scale(P::load(d, i), c));
+        for (size_t i = 0; i < (size_t(1) << order); i += P::K)
+          P::store(d, i, P::scale(P::load(d, i), c));
       }
       return;
     }

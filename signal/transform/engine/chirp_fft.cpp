@@ -113,12 +113,14 @@ HWY_INLINE void storeOut(T* dst, size_t i, size_t n, CV<T> v) {
 // Radix, stride, butterflies and table offset of every pass of the padded
 // order, and the head of the blocked schedule; built at compile time, so
 // that every pass runs with constant strides and counts.
+template <class T>
 struct Plan {
   static constexpr int kMaxPasses = 12;
-  // Longest tail transform (its compact copies hold two of K * kMaxTail
-  // complex values, 64 KiB at most): the head takes at least two passes, and
-  // more while the tail is longer.
-  static constexpr size_t kMaxTail = 1024;
+  // Longest tail transform: its two compact copies of K * kMaxTail complex
+  // values each take 64 KiB of stack together at any vector width (1024
+  // points at 256 bits). The head takes at least two passes, and more while
+  // the tail is longer.
+  static constexpr size_t kMaxTail = (size_t(64) << 10) / (2 * Pol<T>::K * sizeof(Cplx<T>));
   int passes = 0, head = 0;
   int radix[kMaxPasses] = {};
   size_t s[kMaxPasses] = {}, m[kMaxPasses] = {}, tw[kMaxPasses] = {};
@@ -147,7 +149,7 @@ struct Plan {
 template <class T, bool kInv, int kOrder, int k, int kEnd, bool kCompact>
 HWY_INLINE int passesFrom(const T* tw, const fft::IBuf<T>* b, int cur) {
   if constexpr (k < kEnd) {
-    constexpr Plan pl(kOrder);
+    constexpr Plan<T> pl(kOrder);
     constexpr size_t s = kCompact ? pl.s[k] / pl.s[pl.head] * Pol<T>::K : pl.s[k];
     if constexpr (pl.radix[k] == 8)
       fft::passStrided8<Pol<T>, kInv>(b[cur], b[cur ^ 1], s, pl.m[k], tw + pl.tw[k]);
@@ -165,7 +167,7 @@ template <class T, bool kInv, int kOrder>
 HWY_INLINE fft::IBuf<T> tailPasses(const T* tw, fft::IBuf<T> x, size_t q0,
                                    const fft::IBuf<T>* sc) {
   constexpr size_t K = Pol<T>::K;
-  constexpr Plan pl(kOrder);
+  constexpr Plan<T> pl(kOrder);
   constexpr int h = pl.head;
   constexpr size_t S = pl.s[h];
   if constexpr (pl.radix[h] == 8)
@@ -187,7 +189,7 @@ template <class T, int kOrder, size_t kStep>
 HWY_INLINE void filterStage(const T* tw, fft::IBuf<T> z, fft::IBuf<T> y, const T* f, size_t q0) {
   using P = Pol<T>;
   constexpr size_t K = P::K;
-  constexpr Plan pl(kOrder);
+  constexpr Plan<T> pl(kOrder);
   constexpr int kLast = pl.radix[pl.passes - 1];
   const fft::VecTag<T> d;
   constexpr size_t m = pl.N / 8;
@@ -216,7 +218,7 @@ template <class T, bool kInv, int kOrder, size_t kStep>
 HWY_INLINE void outputStage(fft::IBuf<T> z, const T* c, T* dst, size_t n, size_t q0) {
   using P = Pol<T>;
   constexpr size_t K = P::K;
-  constexpr Plan pl(kOrder);
+  constexpr Plan<T> pl(kOrder);
   constexpr int kLast = pl.radix[pl.passes - 1];
   const fft::VecTag<T> d;
   constexpr size_t s = pl.N / kLast;
@@ -248,13 +250,13 @@ template <class T, bool kInv, int kOrder>
 void chirpOrder(const Cplx<T>* src, Cplx<T>* dst, int n, const Cplx<T>* chirp,
                 const Cplx<T>* filter, const T* tw, Cplx<T>* bufA, Cplx<T>* bufB) {
   constexpr size_t K = Pol<T>::K;
-  constexpr Plan pl(kOrder);
+  constexpr Plan<T> pl(kOrder);
   constexpr size_t S = pl.s[pl.head];
-  static_assert(pl.N / S <= Plan::kMaxTail, "the tail fits its compact copies");
+  static_assert(pl.N / S <= Plan<T>::kMaxTail, "the tail fits its compact copies");
   const T* c = reinterpret_cast<const T*>(chirp);
   const T* f = reinterpret_cast<const T*>(filter);
   const fft::IBuf<T> bufs[2] = {{reinterpret_cast<T*>(bufA)}, {reinterpret_cast<T*>(bufB)}};
-  // the tail's compact copies, on the stack: 64 KiB at most
+  // the tail's compact copies, on the stack: 64 KiB at most (Plan)
   constexpr size_t kCompact = blockedOrder<T>(kOrder) ? 2 * K * (pl.N / S) : 1;
   alignas(64) T compact[2 * kCompact];
   const fft::IBuf<T> sc[2] = {{compact}, {compact + kCompact}};

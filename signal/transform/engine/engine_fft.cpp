@@ -248,8 +248,9 @@ void runComplex(const Cplx<T>* src, Cplx<T>* dst, int m, const EngineFftSpec* sp
     return;
   }
   const T* tw = static_cast<const T*>(spec->twiddle);
-  if (scaled) fft::cFftCoreScaled<T, kInv>(src, dst, m, tw, alignedWork<T>(work), spec->order <= 10, scale);
-  else fft::cFftCore<T, kInv>(src, dst, m, tw, alignedWork<T>(work), spec->order <= 10);
+  uint8_t* w = alignedWork<T>(work);
+  if (scaled) fft::cFftCoreScaled<T, kInv>(src, dst, m, tw, w, spec->order <= 10, scale);
+  else fft::cFftCore<T, kInv>(src, dst, m, tw, w, spec->order <= 10);
 }
 
 template <class T, bool kInv>

@@ -1438,7 +1438,8 @@ __attribute__((noinline, aligned(64))) void primeNGroup15(const S* src, Cplx<T>*
 template <int P>
 constexpr bool kFlattenFixed = P == 9 || P == 14 || P == 16;
 template <class T, int P, bool kInv, class S>
-__attribute__((noinline, flatten)) void primeNFixed(const S* src, Cplx<T>* dst, const int32_t* index) {
+__attribute__((noinline, flatten)) void primeNFixed(const S* src, Cplx<T>* dst,
+                                                    const int32_t* index) {
   primeNBody<T, P, kInv, S>(src, 1, dst, kFixedTransforms<P>, 1, index);
 }
 
