@@ -190,11 +190,7 @@ struct Blocks {
   static StatusCode run(const C32* src, C32* dst, int len) {
     if (len < 1) return StatusBadSize;
     if (src == nullptr || dst == nullptr) return StatusNullPointer;
-    // A destination that overlaps the source without being it sees earlier
-    // results as later operands: element by element only.
-    const std::uintptr_t s = reinterpret_cast<std::uintptr_t>(src), o = reinterpret_cast<std::uintptr_t>(dst);
-    const std::uintptr_t bytes = static_cast<std::uintptr_t>(len) * sizeof(C32);
-    if (s != o && s < o + bytes && o < s + bytes) return unaryLoop<C32, true, kFn>(src, dst, len);
+    if (overlapsUnequally(src, dst, len)) return unaryLoop<C32, true, kFn>(src, dst, len);
     FpFrameGuard<FpFrame::ExtendedX87> fp;
     const std::uint32_t word = ps_get_ssx();
     Blocks b{{src, src, dst}, word, (word & kRoundingControl) != 0};

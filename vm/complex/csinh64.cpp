@@ -263,9 +263,7 @@ struct Blocks {
   static StatusCode run(const C64* src, C64* dst, int len) {
     if (len < 1) return StatusBadSize;
     if (src == nullptr || dst == nullptr) return StatusNullPointer;
-    const std::uintptr_t s = reinterpret_cast<std::uintptr_t>(src), o = reinterpret_cast<std::uintptr_t>(dst);
-    const std::uintptr_t bytes = static_cast<std::uintptr_t>(len) * sizeof(C64);
-    if (s != o && s < o + bytes && o < s + bytes) return unaryLoop<C64, true, kFn>(src, dst, len);
+    if (overlapsUnequally(src, dst, len)) return unaryLoop<C64, true, kFn>(src, dst, len);
     FpFrameGuard<FpFrame::ExtendedX87> fp;
     Blocks b{{src, src, dst}};
     const DD d;
@@ -274,7 +272,7 @@ struct Blocks {
     const double* in = reinterpret_cast<const double*>(src);
     double* out = reinterpret_cast<double*>(dst);
     std::size_t i = 0;
-    for (; i + n <= count; i += n) b.block(i, n, in + 2 * i, out + 2 * i);
+    for (; i + n <= count; i += n) b.block(i, in + 2 * i, out + 2 * i);
     for (; i < count; ++i) b.element(i, load<C64>(src + i));
     return b.loop.status;
   }
@@ -283,7 +281,7 @@ struct Blocks {
 
   void element(std::size_t i, C64 z) { loop.store(static_cast<int>(i), kFn(z.re, z.im), specialPair(z)); }
 
-  HWY_INLINE void block(std::size_t base, std::size_t active, const double* from, double* to) {
+  HWY_INLINE void block(std::size_t base, const double* from, double* to) {
     const DD d;
     VD xr, xi, re, im;
     hn::LoadInterleaved2(d, from, xr, xi);
@@ -296,18 +294,18 @@ struct Blocks {
       hn::StoreInterleaved2(re, im, d, to);
       return;
     }
-    redo(base, active, xr, xi, ok, re, im);
+    redo(base, xr, xi, ok, re, im);
   }
 
   // Element by element in order: a kept element is stored from its heads,
   // every other takes the scalar function.
-  HWY_NOINLINE void redo(std::size_t base, std::size_t active, VD xr, VD xi, MD ok, VD re, VD im) {
+  HWY_NOINLINE void redo(std::size_t base, VD xr, VD xi, MD ok, VD re, VD im) {
     const DD d;
     alignas(64) double x[2 * kMaxD], r[2 * kMaxD], keep[kMaxD];
     hn::StoreInterleaved2(xr, xi, d, x);
     hn::StoreInterleaved2(re, im, d, r);
     hn::Store(hn::VecFromMask(d, ok), d, keep);
-    for (std::size_t j = 0; j < active; ++j) {
+    for (std::size_t j = 0; j < hn::Lanes(d); ++j) {
       if (bitsOf(keep[j]) != 0) {
         loop.store(static_cast<int>(base + j), Complex64f{r[2 * j], r[2 * j + 1]}, false);
       } else {

@@ -84,6 +84,16 @@ struct Loop {
 template <class C, ComplexUnaryScalar kFn>
 struct UnaryTag {};
 
+// A destination that overlaps the source without being it: a vector step
+// would read elements the loop has already replaced, so such calls take the
+// element loop.
+template <class C>
+bool overlapsUnequally(const C* src, const C* dst, int len) {
+  const std::uintptr_t s = reinterpret_cast<std::uintptr_t>(src), o = reinterpret_cast<std::uintptr_t>(dst);
+  const std::uintptr_t bytes = static_cast<std::uintptr_t>(len) * sizeof(C);
+  return s != o && s < o + bytes && o < s + bytes;
+}
+
 template <class C, bool kWarn, ComplexUnaryScalar kFn>
 StatusCode unaryLoop(const C* src, C* dst, int len) {
   if (len < 1) return StatusBadSize;
