@@ -10,6 +10,22 @@
 namespace ovk::lz4 {
 namespace {
 
+// Tables of int32 entries (sources of 64 KB and more) reach any earlier
+// position; tables of uint16 entries hold twice the hashes and reach 65535
+// bytes back.
+template <class Entry>
+constexpr bool kWide = sizeof(Entry) == 4;
+template <class Entry>
+constexpr std::uint32_t kMask = kWide<Entry> ? kHashEntries - 1 : 2 * kHashEntries - 1;
+
+// Candidate c, before p in the source, is taken: in reach and its first four
+// bytes equal. Its bytes are compared whether or not it is in reach, and one
+// branch takes both tests.
+template <class Entry>
+inline bool accepted(const std::uint8_t* src, std::int64_t p, std::int32_t c) {
+  return (!kWide<Entry> || p - c <= 65535) & (load32(src + c) == load32(src + p));
+}
+
 // Matches right at the anchor, the common case on text, the first one from
 // candidate c: a literal run of 0, no backward extension; before each probe
 // the position two before the anchor is entered. Out of line, so that the
@@ -20,8 +36,7 @@ namespace {
 template <class Entry>
 [[gnu::noinline]] bool fastRun(const std::uint8_t* src, std::int32_t srcLen, const Table<Entry> table, Sequences& out,
                                std::int32_t c, std::int64_t limit) {
-  constexpr bool kWide = sizeof(Entry) == 4;
-  constexpr std::uint32_t kMask = kWide ? kHashEntries - 1 : 2 * kHashEntries - 1;
+  constexpr std::uint32_t kM = kMask<Entry>;
   std::uint8_t* op = out.op;
   const std::uint8_t* ip = src + out.anchor;
   bool more;
@@ -50,11 +65,11 @@ template <class Entry>
       more = false;
       break;
     }
-    table.put(positionHashBits(ip - 2, kMask), static_cast<std::int32_t>(n - 2));
-    const std::uint32_t h = positionHashBits(ip, kMask);
+    table.put(positionHashBits(ip - 2, kM), static_cast<std::int32_t>(n - 2));
+    const std::uint32_t h = positionHashBits(ip, kM);
     c = table.get(h);
     table.put(h, static_cast<std::int32_t>(n));
-    if (!((!kWide || n - c <= 65535) & (load32(src + c) == load32(ip)))) {
+    if (!accepted<Entry>(src, n, c)) {
       more = true;
       break;
     }
@@ -67,22 +82,18 @@ template <class Entry>
 template <class Entry>
 std::int32_t fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* dst, std::uint8_t* mem,
                   std::int32_t acceleration) {
-  constexpr bool kWide = sizeof(Entry) == 4;
-  constexpr std::uint32_t kMask = kWide ? kHashEntries - 1 : 2 * kHashEntries - 1;
   const Table<Entry> table{mem};
   const std::int64_t limit = static_cast<std::int64_t>(srcLen) - 44;
   Sequences out{src, dst};
-  if (!kWide && srcLen < 46) return out.last(srcLen);
+  if (!kWide<Entry> && srcLen < 46) return out.last(srcLen);
 
-  auto hash = [&](std::int64_t p) { return positionHashBits(src + p, kMask); };
+  auto hash = [&](std::int64_t p) { return positionHashBits(src + p, kMask<Entry>); };
   constexpr std::int32_t kNone = -1;
   auto probe = [&](std::int64_t p) {
     const std::uint32_t h = hash(p);
     const std::int32_t c = table.get(h);
     table.put(h, static_cast<std::int32_t>(p));
-    // c lies before p in the source: its bytes are compared whether or not
-    // it is in reach, and one branch takes both tests.
-    return ((!kWide || p - c <= 65535) & (load32(src + c) == load32(src + p))) ? c : kNone;
+    return accepted<Entry>(src, p, c) ? c : kNone;
   };
   // A search from p: the position and candidate of the first accepted
   // probe, or a candidate kNone.
@@ -98,7 +109,7 @@ std::int32_t fast(const std::uint8_t* src, std::int32_t srcLen, std::uint8_t* ds
       k += 4;
       s = k >> 6;
     }
-    if (!kWide) {
+    if (!kWide<Entry>) {
       for (std::int64_t j = 0; p < limit; ++j) {
         q = p;
         const std::int32_t c = probe(q);
