@@ -1241,12 +1241,8 @@ HWY_INLINE void storeIlvRuns(const C<T, Ilv<T>>* y, Out out) {
 template <class T, int P, bool kInv, class E, class Out>
 HWY_INLINE void ilvBlock(const E* in, int64_t row, Out out) {
   using Cv = C<T, Ilv<T>>;
-  const Tag<T> d;
   Cv x[P], y[P];
-  for (int q = 0; q < P; ++q) {
-    if constexpr (std::is_same_v<E, T>) x[q].v = hn::LoadU(d, in + q * row);
-    else x[q].v = hn::PromoteTo(d, hn::LoadU(hn::Rebind<E, Tag<T>>(), in + q * row));
-  }
+  for (int q = 0; q < P; ++q) x[q].v = loadIlv<T>(in + q * row);
   Butterfly<T, P, kInv>::run(x, y);
   storeIlvRuns<T, P>(y, out);
 }
