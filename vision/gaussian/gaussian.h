@@ -182,7 +182,7 @@ constexpr int kPairMaxK = 11;
 // window (it outgrows the level-1 cache for wide rows).
 template <int K>
 void columnPair(const float* const* rows, std::uint8_t* d0, std::uint8_t* d1, std::int64_t n, const float* w,
-                bool large, const std::uint8_t* next) {
+                const std::uint8_t* next) {
   const float* p[K + 1];
   for (int j = 0; j <= K; ++j) p[j] = rows[j];
   std::int64_t e = 0;
@@ -215,8 +215,9 @@ void columnPair(const float* const* rows, std::uint8_t* d0, std::uint8_t* d1, st
     t0[j] = p[j] + e;
     t1[j] = p[j + 1] + e;
   }
-  column<std::uint8_t, K>(t0, d0 + e, n - e, w, K, large, false, next != nullptr ? next + e : nullptr);
-  column<std::uint8_t, K>(t1, d1 + e, n - e, w, K, large, false, nullptr);
+  // (Byte outputs never take the large-image order: that flag is for float.)
+  column<std::uint8_t, K>(t0, d0 + e, n - e, w, K, false, false, next != nullptr ? next + e : nullptr);
+  column<std::uint8_t, K>(t1, d1 + e, n - e, w, K, false, false, nullptr);
 }
 
 // ---------------------------------------------------------------- border rows
@@ -397,11 +398,11 @@ void driver(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep, 
   auto emitPair = [&](std::int64_t y) {
     if constexpr (std::is_same_v<T, std::uint8_t>) {
       for (int j = 0; j <= K; ++j) win[j] = slotOf(y - r + j);
-      using Pair = void (*)(const float* const*, std::uint8_t*, std::uint8_t*, std::int64_t, const float*, bool,
+      using Pair = void (*)(const float* const*, std::uint8_t*, std::uint8_t*, std::int64_t, const float*,
                             const std::uint8_t*);
       static constexpr Pair kPair[kPairMaxK / 2 + 1] = {nullptr,        &columnPair<3>, &columnPair<5>,
                                                         &columnPair<7>, &columnPair<9>, &columnPair<11>};
-      kPair[r](win, dstRow(y), dstRow(y + 1), n, w, large, nextSrc(y + 1));
+      kPair[r](win, dstRow(y), dstRow(y + 1), n, w, nextSrc(y + 1));
     }
   };
   // Output row y once the rows up to y + r are in the ring: pairs wait for
