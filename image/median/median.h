@@ -845,67 +845,52 @@ inline hn::Vec<D> signedKeyV(D d, hn::Vec<D> b) {
   return hn::IfNegativeThenElse(b, hn::Xor(b, hn::Set(d, hwy::LimitsMax<K>())), b);
 }
 // Float rows into the integer networks: each value mapped to its key as it
-// is loaded, each result mapped back as it is stored.
-template <class F>
+// is loaded, each result mapped back as it is stored. A float with its sign
+// clear is its own key: rows with no sign bit set run the same network on
+// their bits, unmapped both ways (kMapped false).
+template <class F, bool kMapped = true>
 struct KeyIo {
   using K = std::conditional_t<sizeof(F) == 4, std::int32_t, std::int64_t>;
   template <class D>
+  static hn::Vec<D> map(D d, hn::Vec<D> v) {
+    if constexpr (kMapped) return signedKeyV(d, v);
+    else return v;
+  }
+  static K map(K k) {
+    if constexpr (kMapped) return signedKey(k);
+    else return k;
+  }
+  template <class D>
   static hn::Vec<D> load(D d, const F* p) {
     const hn::Rebind<F, D> df;
-    return signedKeyV(d, hn::BitCast(d, hn::LoadU(df, p)));
+    return map(d, hn::BitCast(d, hn::LoadU(df, p)));
   }
   static K ld(const F* p, int i) {
     K k;
     std::memcpy(&k, reinterpret_cast<const std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), sizeof k);
-    return signedKey(k);
+    return map(k);
   }
   template <class D>
   static void store(D d, hn::Vec<D> v, F* p) {
     const hn::Rebind<F, D> df;
-    hn::StoreU(hn::BitCast(df, signedKeyV(d, v)), df, p);
+    hn::StoreU(hn::BitCast(df, map(d, v)), df, p);
   }
   static void st(F* p, int i, K v) {
-    const K k = signedKey(v);
+    const K k = map(v);
     std::memcpy(reinterpret_cast<std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), &k, sizeof k);
   }
 };
+template <class F>
+using BitsIo = KeyIo<F, false>;
 // 3x3 on floats: the key network reading the rows themselves, so no row
 // is copied or mapped in a separate pass.
 template <class F>
 void floatSq3ByKey(const F* const* r, F* out, int n) {
   Kernels<typename KeyIo<F>::K>::template sq3Io<true, 1, KeyIo<F>>(r, out, n);
 }
-template <int kPairs, class F>
-void floatSq3PairsByKey(const F* const* r, F* const* out, int n, const F* const* next = nullptr) {
-  Kernels<typename KeyIo<F>::K>::template sq3PairsIo<kPairs, KeyIo<F>>(r, out, n, next);
-}
-// A float with its sign clear is its own key: rows with no sign bit set run
-// the same network on their bits, unmapped both ways.
-template <class F>
-struct BitsIo {
-  using K = typename KeyIo<F>::K;
-  template <class D>
-  static hn::Vec<D> load(D d, const F* p) {
-    const hn::Rebind<F, D> df;
-    return hn::BitCast(d, hn::LoadU(df, p));
-  }
-  static K ld(const F* p, int i) {
-    K k;
-    std::memcpy(&k, reinterpret_cast<const std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), sizeof k);
-    return k;
-  }
-  template <class D>
-  static void store(D, hn::Vec<D> v, F* p) {
-    const hn::Rebind<F, D> df;
-    hn::StoreU(hn::BitCast(df, v), df, p);
-  }
-  static void st(F* p, int i, K v) {
-    std::memcpy(reinterpret_cast<std::uint8_t*>(p) + sizeof(F) * static_cast<std::size_t>(i), &v, sizeof v);
-  }
-};
-template <int kPairs, class F>
-void floatSq3PairsByBits(const F* const* r, F* const* out, int n, const F* const* next = nullptr) {
-  Kernels<typename KeyIo<F>::K>::template sq3PairsIo<kPairs, BitsIo<F>>(r, out, n, next);
+template <int kPairs, bool kMapped, class F>
+void floatSq3Pairs(const F* const* r, F* const* out, int n, const F* const* next = nullptr) {
+  Kernels<typename KeyIo<F>::K>::template sq3PairsIo<kPairs, KeyIo<F, kMapped>>(r, out, n, next);
 }
 // Whether any of the n floats from p has its sign bit set (-0 and NaNs with
 // the sign set count); stops at the first block that has one.
@@ -1184,10 +1169,10 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
             sign = !(clearAt == y - 1 && i < 2) && anySignBit(rows[i], n + 2);
           if (!sign) {
             clearAt = y + R - 1;
-            floatSq3PairsByBits<R / 2>(rows, outs, n, ahead ? rows + R + 2 : nullptr);
+            floatSq3Pairs<R / 2, false>(rows, outs, n, ahead ? rows + R + 2 : nullptr);
           } else {
             clearAt = -2;
-            floatSq3PairsByKey<R / 2>(rows, outs, n, ahead ? rows + R + 2 : nullptr);
+            floatSq3Pairs<R / 2, true>(rows, outs, n, ahead ? rows + R + 2 : nullptr);
           }
           y += R;
         };

@@ -173,9 +173,9 @@ TEST(MedianNetworks, Float3x3KeysOnLoadMatchMappedCopies) {
       for (int k = 0; k < 4; ++k) floatFixedByKey(k3x3, r + k, reinterpret_cast<float*>(b[k].data() + 1), n, 3, 3);
       float* po[4];
       for (int k = 0; k < 4; ++k) po[k] = reinterpret_cast<float*>(p[k].data() + 1);
-      floatSq3PairsByKey<1>(r, po, n);
+      floatSq3Pairs<1, true>(r, po, n);
       for (int k = 0; k < 4; ++k) po[k] = reinterpret_cast<float*>(q[k].data() + 1);
-      floatSq3PairsByKey<2>(r, po, n, r + 2);
+      floatSq3Pairs<2, true>(r, po, n, r + 2);
       EXPECT_EQ(a, b[0]) << "width " << n;
       for (int k = 0; k < 2; ++k) EXPECT_EQ(p[k], b[k]) << "width " << n << " row " << k;
       for (int k = 0; k < 4; ++k) EXPECT_EQ(q[k], b[k]) << "width " << n << " row " << k;
