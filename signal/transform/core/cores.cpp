@@ -143,9 +143,7 @@ void cFftCore(const Cplx<T>* src, Cplx<T>* dst, int order, const T* tw, uint8_t*
 template <class T>
 bool cFftCoreCopiesInPlace(int order) {
   if (order <= 1 || (order >= kUnrolledFrom<T> && order <= kUnrolledTo<T>)) return false;
-  const int e = radix8Passes(order);
-  const int passes = e + (order - 3 * e) / 2;
-  return ((passes - 1) & 1) != 0;  // the schedule of stockham<..., true> and stockhamFixed
+  return ((passCount(order) - 1) & 1) != 0;  // the schedule of stockham<..., true> and stockhamFixed
 }
 template bool cFftCoreCopiesInPlace<float>(int);
 template bool cFftCoreCopiesInPlace<double>(int);

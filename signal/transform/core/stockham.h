@@ -658,8 +658,7 @@ HWY_INLINE void stockham(Buf src, Buf dst, Buf work, int order, const T* tw, T c
     if constexpr (kScaled) scaleAfter(dst, N, c);
     return;
   }
-  const int e = radix8Passes(order);
-  const int passes = e + (order - 3 * e) / 2;
+  const int passes = passCount(order);
   const int alternating = kLastInPlace ? passes - 1 : passes;
   Buf a = startOf<T>(src, dst, work, N, alternating);
   using Pol = Policies<T, Buf>;
@@ -709,8 +708,7 @@ template <class T, class Buf, bool kInv, int kOrder, int kPass, size_t kN, size_
           class Pol = Policies<T, Buf>, bool kScaled = false>
 HWY_INLINE void stockhamFixedPasses(Buf a, Buf dst, Buf work, const T* tw, const T* full,
                                     T c = T(1)) {
-  constexpr int e = radix8Passes(kOrder);
-  constexpr int passes = e + (kOrder - 3 * e) / 2;
+  constexpr int passes = passCount(kOrder);
   constexpr int alternating = passes - 1;
   constexpr int k = kPass + 1;
   constexpr bool r8 = passRadix(kOrder, kPass) == 8;
@@ -746,8 +744,7 @@ template <class T, class Buf, bool kInv, int kOrder, class Pol = Policies<T, Buf
           bool kScaled = false>
 HWY_INLINE void stockhamFixed(Buf src, Buf dst, Buf work, const T* tw,
                               const T* full = nullptr, T c = T(1)) {
-  constexpr int e = radix8Passes(kOrder);
-  constexpr int passes = e + (kOrder - 3 * e) / 2;
+  constexpr int passes = passCount(kOrder);
   const Buf a = startOf<T>(src, dst, work, size_t(1) << kOrder, passes - 1);
   stockhamFixedPasses<T, Buf, kInv, kOrder, 0, size_t(1) << kOrder, 1, Pol, kScaled>(
       a, dst, work, tw, full, c);

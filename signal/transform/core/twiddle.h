@@ -54,6 +54,12 @@ constexpr int radix8Passes(int order) {
   return e;
 }
 
+// Passes of the order: the radix-8 ones, then radix-4 over the bits left.
+constexpr int passCount(int order) {
+  const int e = radix8Passes(order);
+  return e + (order - 3 * e) / 2;
+}
+
 // Radix of pass `pass` (0-based): the radix-8 passes, then the radix-4 ones.
 constexpr int passRadix(int order, int pass) { return pass < radix8Passes(order) ? 8 : 4; }
 
