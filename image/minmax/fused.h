@@ -455,6 +455,14 @@ inline std::size_t workBytes(std::int64_t width, int kw, int C) {
 // Tallest mask the schedule takes (its row pointers live on the stack).
 constexpr int kMaxHeight = 128;
 
+// Whether run is the faster schedule for f: paired columns cost half the
+// mask height per output, and past about 25 rows narrow pixels run faster
+// through the block column pass.
+template <class T, int C>
+constexpr bool pays(const window::Frame& f) {
+  return !(f.kh > 25 && C * sizeof(T) < 4);
+}
+
 // Whether run takes the region f: a mask of at most kMaxHeight rows, work
 // memory of workBytes, and a destination clear of the source bytes the
 // window reads. Column-first output pairs reread source rows that an

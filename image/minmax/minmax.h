@@ -259,10 +259,7 @@ StatusCode filterMinMax(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       static_cast<std::size_t>(bufferBytes(roi, mask, sizeof(T), C, std::is_floating_point_v<T>) - 32);
   const int kw = mask.width, kh = mask.height;
   if constexpr (std::is_integral_v<T> && !kAlpha) {
-    // Paired columns cost half the mask height per output; past about 25
-    // rows, narrow pixels run faster through the block column pass below.
-    const bool tallNarrow = kh > 25 && C * sizeof(T) < 4;
-    if (!tallNarrow && fused::fits<T>(pSrc, srcStep, pDst, dstStep, f, work)) {
+    if (fused::pays<T, C>(f) && fused::fits<T>(pSrc, srcStep, pDst, dstStep, f, work)) {
       fused::run<kMax, T, C>(pSrc, srcStep, pDst, dstStep, f, local, pBuffer);
       return StatusOk;
     }

@@ -129,9 +129,9 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
   if constexpr (std::is_integral_v<T>) {
     // Integer rectangles run column first, reading the source rows in place
     // (the image library's min/max schedule), where the destination stays
-    // clear of the source and the work memory holds its rows; under masks
-    // past 25 rows, narrow pixels keep the paired rows below.
-    if ((m.maskClass & MaskClassFull) != 0 && !(H > 25 && C * sizeof(T) < 4) &&
+    // clear of the source and the work memory holds its rows, and where that
+    // schedule pays (tall masks on narrow pixels keep the paired rows below).
+    if ((m.maskClass & MaskClassFull) != 0 && image::minmax::fused::pays<T, C>(f) &&
         image::minmax::fused::fits<T>(pSrc, srcStep, pDst, dstStep, f, workBytes)) {
       image::minmax::fused::run<kMax, T, C>(pSrc, srcStep, pDst, dstStep, f, value, work);
       return StatusOk;
