@@ -113,11 +113,21 @@ template <bool kChecked, class Entry, class History>
   // Candidates straight from the table entries, without the position base
   // on the chain: with history in one buffer the base is the stream start.
   const std::int32_t base = History::kBased ? table.base : 0;
-  const std::uint8_t* const entryBase = src - base;
+  // Opaque to the compiler: kept whole in a register, the candidate is one
+  // indexed address off the entry (not src + (entry - base), a cycle more
+  // on the chain).
+  const std::uint8_t* entryBase = src - base;
+  asm("" : "+r"(entryBase));
   std::uint8_t* const dst = out.dst;
   std::uint8_t* op = out.op;
   const std::uint8_t* ip = src + out.anchor;
-  const std::uint8_t* cp = hist.at(c);
+  // Bytes 4-11 of the match against the candidate, taken where the
+  // candidate is accepted (no candidate pointer live across the loop).
+  auto bytes4to11 = [&](const std::uint8_t* p, const std::uint8_t* q) -> std::uint64_t {
+    if constexpr (History::kSeparate) return 0;
+    return load64(p + 4) ^ load64(q + 4);
+  };
+  std::uint64_t x = bytes4to11(ip, hist.at(c));
   std::int64_t r;
   for (;;) {
     const std::int32_t a = static_cast<std::int32_t>(ip - src);
@@ -128,8 +138,6 @@ template <bool kChecked, class Entry, class History>
     table.put(h, a);
     table.put(positionHash(ip + 1), a + 1);
     table.put(positionHash(ip + 2), a + 2);
-    std::uint64_t x = 0;
-    if constexpr (!History::kSeparate) x = load64(ip4) ^ load64(cp + 4);
     if (x != 0) [[likely]] {
       const auto m = static_cast<std::uint32_t>(_tzcnt_u64(x) >> 3);
       if (kChecked && (op - dst) + 3 >= guard) {
@@ -158,15 +166,12 @@ template <bool kChecked, class Entry, class History>
     h = positionHash(ip);
     const std::int32_t e = table.entry(h);
     c = e - base;
-    if constexpr (History::kSeparate) {
-      cp = hist.at(c);
-    } else {
-      cp = entryBase + e;
-    }
+    const std::uint8_t* const cp = History::kSeparate ? hist.at(c) : entryBase + e;
     if (!hist.reach(static_cast<std::int32_t>(ip - src), c) || load32(cp) != load32(ip)) {
       r = c;
       break;
     }
+    x = bytes4to11(ip, cp);
   }
   out.op = op;
   out.anchor = static_cast<std::int32_t>(ip - src);
