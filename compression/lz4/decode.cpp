@@ -122,11 +122,12 @@ struct Position {
 // Short sequences far from both ends, from ip and op with at least kFastIn
 // bytes of input and kFastOut of room left: at most 14 literals and a match
 // of at most 18 bytes whose source starts at or after low (an address of the
-// output side). Each takes one 16-byte literal copy and one 32-byte match
-// store (the bytes past the match are overwritten later): a match from
-// fewer than 16 bytes back is a shuffle of the bytes before it into its
-// period, one from farther back the shuffle of row 16 (its first 16 bytes
-// copied), followed for 17 or 18 bytes by the source's next 16. Returns at the
+// output side). Each takes one 16-byte literal copy (into scratch when the
+// run is empty) and one 32-byte match store (the bytes past the match are
+// overwritten later): a match from fewer than 16 bytes back is a shuffle of
+// the bytes before it into its period, one from farther back the shuffle of
+// row 16 (its first 16 bytes copied), followed for 17 or 18 bytes by the
+// source's next 16. Returns at the
 // first sequence it does not take, which the general way decodes from its
 // token with the same result and status, or where the margins end.
 //
@@ -140,6 +141,7 @@ template <bool kDict>
   // The loop is entered with both margins, so these lie inside the buffers.
   const std::uint8_t* const ipLast = iend - kFastIn;
   const std::uint8_t* const opLast = oend - kFastOut;
+  alignas(16) std::uint8_t scratch[16];  // the literal store of sequences without literals
   do {
     const std::uint32_t token = ip[0];
     const std::uint32_t ll = token >> 4, mc = token & 15;
@@ -166,7 +168,16 @@ template <bool kDict>
         continue;
       }
     }
-    std::memcpy(op, lit, 16);
+    {
+      // Without literals the match store covers the 16 bytes at op: the
+      // literal store goes to a scratch block by a select (no branch, the
+      // run length is unpredictable on records), and the output sees one
+      // store less where most sequences have no literals (text).
+      std::uint8_t* to = op;
+      if (ll == 0) to = scratch;
+      __asm__("" : "+r"(to));
+      std::memcpy(to, lit, 16);
+    }
     const std::uint8_t* const match = mop - offset;
     const std::uint32_t period = offset < 16 ? offset : 16;
     store256(mop, pattern32(match, period));
