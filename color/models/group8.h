@@ -146,10 +146,26 @@ inline void loadGroupF(const float* s, int count, VF8& r, VF8& g, VF8& b) {
   const DF8 df;
   VF8 a;
   if (fullGroup(count)) {
-    if constexpr (kCh == 3)
+    if constexpr (kCh == 3) {
       hn::LoadInterleaved3(df, s, r, g, b);
-    else
+    } else {
+#if HWY_TARGET == HWY_AVX2
+      // Pixels 2j in lane j of the low 128-bit block and 2j + 1 in lane j
+      // of the high one: a 4x4 transpose within each block (seven
+      // shuffles, none across blocks, the fourth channel left out).
+      // storeGroupF<4> takes full groups in this order.
+      const __m256 p0 = _mm256_loadu_ps(s), p1 = _mm256_loadu_ps(s + 8), p2 = _mm256_loadu_ps(s + 16),
+                   p3 = _mm256_loadu_ps(s + 24);
+      const __m256d t0 = _mm256_castps_pd(_mm256_unpacklo_ps(p0, p1)), t1 = _mm256_castps_pd(_mm256_unpackhi_ps(p0, p1)),
+                    t2 = _mm256_castps_pd(_mm256_unpacklo_ps(p2, p3)), t3 = _mm256_castps_pd(_mm256_unpackhi_ps(p2, p3));
+      r = VF8{_mm256_castpd_ps(_mm256_unpacklo_pd(t0, t2))};
+      g = VF8{_mm256_castpd_ps(_mm256_unpackhi_pd(t0, t2))};
+      b = VF8{_mm256_castpd_ps(_mm256_unpacklo_pd(t1, t3))};
+      (void)a;
+#else
       hn::LoadInterleaved4(df, s, r, g, b, a);
+#endif
+    }
     return;
   }
   alignas(32) float t[3][8] = {};
@@ -162,27 +178,33 @@ inline void loadGroupF(const float* s, int count, VF8& r, VF8& g, VF8& b) {
 // the low or high half of one of four 128-bit blocks of interleaved x and y
 // (an 8-byte store of either half), z one lane of z (a 4-byte store), so
 // the pixels need 5 shuffles where whole (x, y, z, z) blocks need 24 (the
-// same two stores a pixel). The fourth float is neither read nor written;
-// the lines are prefetched as storeThreeOfFour does.
+// same two stores a pixel). kBlockOrder: the lanes hold the pixels in the
+// order of loadGroupF<4> (pixel 2j in lane j of the low 128-bit block, 2j + 1
+// in lane j of the high one), else in order. The fourth float is neither
+// read nor written; the lines are prefetched as storeThreeOfFour does.
+template <bool kBlockOrder = false>
 inline void storeThreeFloats(float* d, VF8 x, VF8 y, VF8 z) {
   const __m256 lo = _mm256_unpacklo_ps(x.raw, y.raw), hi = _mm256_unpackhi_ps(x.raw, y.raw);
-  // Pixels (0, 1), (2, 3), (4, 5), (6, 7).
+  // Pixels (0, 1), (2, 3), (4, 5), (6, 7); in block order (0, 2), (4, 6),
+  // (1, 3), (5, 7).
   const __m128 xy[4] = {_mm256_castps256_ps128(lo), _mm256_castps256_ps128(hi), _mm256_extractf128_ps(lo, 1),
                         _mm256_extractf128_ps(hi, 1)};
   const __m128 zq[2] = {_mm256_castps256_ps128(z.raw), _mm256_extractf128_ps(z.raw, 1)};
   auto* q = reinterpret_cast<std::uint8_t*>(d);
   for (int k = 0; k < 4; ++k) simd::prefetchStoreAhead(q + 32 * k);
+  // Byte offsets of pixel p and of the pixel after it in a pair or in z.
+  constexpr int kPair = kBlockOrder ? 32 : 16, kZ = kBlockOrder ? 32 : 16;
   for (int k = 0; k < 4; ++k) {
-    std::uint8_t* r = q + 32 * k;
+    std::uint8_t* r = q + (kBlockOrder ? 64 * (k & 1) + 16 * (k >> 1) : 32 * k);
     _mm_storel_pi(reinterpret_cast<__m64*>(r), xy[k]);
-    _mm_storeh_pi(reinterpret_cast<__m64*>(r + 16), xy[k]);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(r + kPair), xy[k]);
   }
   for (int h = 0; h < 2; ++h) {
-    std::uint8_t* r = q + 64 * h + 8;
+    std::uint8_t* r = q + (kBlockOrder ? 16 : 64) * h + 8;
     ovk::store<float>(r, _mm_cvtss_f32(zq[h]));
-    ovk::store<int>(r + 16, _mm_extract_ps(zq[h], 1));
-    ovk::store<int>(r + 32, _mm_extract_ps(zq[h], 2));
-    ovk::store<int>(r + 48, _mm_extract_ps(zq[h], 3));
+    ovk::store<int>(r + kZ, _mm_extract_ps(zq[h], 1));
+    ovk::store<int>(r + 2 * kZ, _mm_extract_ps(zq[h], 2));
+    ovk::store<int>(r + 3 * kZ, _mm_extract_ps(zq[h], 3));
   }
 }
 #endif
@@ -194,7 +216,7 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
       hn::StoreInterleaved3(x, y, z, df, d);
     } else {
 #if HWY_TARGET == HWY_AVX2
-      storeThreeFloats(d, x, y, z);
+      storeThreeFloats<true>(d, x, y, z);
 #else
       // Pixels 0-3 of each 128-bit half as (x, y, z, z) blocks, stored
       // without their fourth float.

@@ -37,6 +37,32 @@ inline std::int32_t roundClamp(float s, float lo, float hi) {
   return static_cast<std::int32_t>(r);
 }
 
+#if HWY_TARGET == HWY_AVX2
+// 32 four-byte pixels of the 8u blocks where no sum of terms reaches 2^15
+// (so none saturates and every sum is a non-negative signed 16-bit value),
+// on the pixels' own 32-bit lanes: the 16-bit shift by 8 leaves (R 2^8,
+// B 2^8) in each lane, whose high products by (QR, QB) are both terms at
+// once, summed exactly by one pairwise multiply-add by 1; G 2^8 masked out
+// of two vectors and packed into one takes one high product by QG for 16
+// pixels, in the order of the packed sums. fl((t + 64) / 128) is the
+// rounding multiply of t by 2^8. The packs work within 128-bit blocks; one
+// 32-bit lane permutation restores the pixel order. 5 shuffles per 32
+// pixels where grouping the channels first takes 16.
+inline void grayQuadsLanes(const std::uint8_t* p, std::uint8_t* o, __m256i krb, __m256i kg) {
+  const __m256i mg = _mm256_set1_epi32(0xFF00), k256 = _mm256_set1_epi16(256), one = _mm256_set1_epi16(1);
+  auto sixteen = [&](const std::uint8_t* q) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)),
+                  b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32));
+    auto rb = [&](__m256i v) { return _mm256_madd_epi16(_mm256_mulhi_epu16(_mm256_slli_epi16(v, 8), krb), one); };
+    const __m256i g = _mm256_packus_epi32(_mm256_and_si256(a, mg), _mm256_and_si256(b, mg));
+    const __m256i t = _mm256_add_epi16(_mm256_packus_epi32(rb(a), rb(b)), _mm256_mulhi_epu16(g, kg));
+    return _mm256_mulhrs_epi16(t, k256);
+  };
+  const __m256i y = _mm256_packus_epi16(sixteen(p), sixteen(p + 64));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm256_permutevar8x32_epi32(y, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+}
+#endif
+
 // 8u: blocks of 16 (the first 16 fl(w/16) pixels) add the terms
 // fl(v Q / 256) with unsigned 16-bit saturation, plus 64, shifted by 7; the
 // tail rounds the exact Q15 sum.
@@ -94,12 +120,23 @@ void rows8u(const std::uint8_t* src, std::int64_t sstep, std::uint8_t* dst, std:
     const auto hi = grayHalf(hn::BitCast(d8, q.lo23), hn::BitCast(d8, q.hi23));
     hn::StoreU(quadOrder(packU8(lo, hi)), d8, o);
   };
+#if HWY_TARGET == HWY_AVX2
+  // The largest sum of terms, each term at most fl(255 b / 256).
+  const bool lanes = kCh == 4 && ((255 * b0) >> 8) + ((255 * b1) >> 8) + ((255 * b2) >> 8) < 32768;
+  const __m256i krb = _mm256_set1_epi32(b0 | (b2 << 16)), kg = _mm256_set1_epi16(static_cast<std::int16_t>(b1));
+#endif
   for (std::int64_t y = 0; y < size.height; ++y) {
     const std::uint8_t* s = src + y * sstep;
     std::uint8_t* d = dst + y * dstep;
     int i = 0;
     for (; i + kRun <= n; i += kRun) {
       if constexpr (kCh == 4) {
+#if HWY_TARGET == HWY_AVX2
+        if (lanes) {
+          grayQuadsLanes(s + 4 * i, d + i, krb, kg);
+          continue;
+        }
+#endif
         quads4(s + 4 * i, d + i);
         continue;
       }

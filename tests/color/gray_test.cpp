@@ -46,17 +46,26 @@ T* rowPtr(T* p, int step, int y) {
 
 // ---- 8u over the cube ---------------------------------------------------------
 
+// n pixels of kCh bytes walking the RGB cube (pixel k is (k >> 16, k >> 8, k)
+// in bytes), any fourth byte varied.
+template <int kCh>
+std::vector<std::uint8_t> cubePixels(std::size_t n) {
+  std::vector<std::uint8_t> src(n * kCh);
+  for (std::size_t k = 0; k < n; ++k) {
+    src[kCh * k] = static_cast<std::uint8_t>(k >> 16);
+    src[kCh * k + 1] = static_cast<std::uint8_t>(k >> 8);
+    src[kCh * k + 2] = static_cast<std::uint8_t>(k);
+    if (kCh == 4) src[kCh * k + 3] = static_cast<std::uint8_t>(k * 13);
+  }
+  return src;
+}
+
 template <int kCh>
 void cube8u(StatusCode (*fn)(const std::uint8_t*, int, std::uint8_t*, int, ImageSize)) {
   for (int w : {4096, 15}) {
     const int h = (16777216 + w - 1) / w;
-    std::vector<std::uint8_t> src(static_cast<std::size_t>(w) * h * kCh), dst(static_cast<std::size_t>(w) * h);
-    for (std::size_t k = 0; k < dst.size(); ++k) {
-      src[kCh * k] = static_cast<std::uint8_t>(k >> 16);
-      src[kCh * k + 1] = static_cast<std::uint8_t>(k >> 8);
-      src[kCh * k + 2] = static_cast<std::uint8_t>(k);
-      if (kCh == 4) src[kCh * k + 3] = static_cast<std::uint8_t>(k * 13);
-    }
+    std::vector<std::uint8_t> dst(static_cast<std::size_t>(w) * h);
+    const std::vector<std::uint8_t> src = cubePixels<kCh>(dst.size());
     ASSERT_EQ(fn(src.data(), w * kCh, dst.data(), w, {w, h}), StatusOk);
     long bad = 0;
     for (std::size_t k = 0; k < dst.size(); ++k) {
@@ -150,6 +159,25 @@ TEST(Gray, EveryTypeEveryWidth) {
   for (const double* w : {static_cast<const double*>(nullptr), kCaller64}) {
     everyWidth<double, double, 3>(ovkiColorToGray_64f_C3C1R, w);
     everyWidth<double, double, 4>(ovkiColorToGray_64f_AC4C1R, w);
+  }
+}
+
+// Caller weights around the point where the block terms of a white pixel sum
+// to 2^15 (32767 and 32768: four-byte rows take another form below it) and
+// where they saturate 16 bits, over the cube in blocks and at every width.
+TEST(Gray, EightBitWeightsAroundSignedRange) {
+  const float kSets[][3] = {{1.0f, 0.00390625f, 0.0f}, {1.0f, 129.0f / 32768, 0.0f}, {0.5f, 0.5f, 0.0f},
+                            {0.4f, 0.4f, 0.21f}, {1.9f, 1.9f, 1.9f}, {0.0f, 0.0f, 1.0f}};
+  const int w = 4096, h = 4096;
+  std::vector<std::uint8_t> dst(static_cast<std::size_t>(w) * h);
+  const std::vector<std::uint8_t> src = cubePixels<4>(dst.size());
+  for (const auto& wts : kSets) {
+    ASSERT_EQ(ovkiColorToGray_8u_AC4C1R(src.data(), w * 4, dst.data(), w, {w, h}, wts), StatusOk);
+    long bad = 0;
+    for (std::size_t k = 0; k < dst.size(); ++k) bad += dst[k] != gray8Block(&src[4 * k], wts);
+    EXPECT_EQ(bad, 0) << "weights " << wts[0] << " " << wts[1] << " " << wts[2];
+    everyWidth<std::uint8_t, float, 4>(ovkiColorToGray_8u_AC4C1R, wts);
+    everyWidth<std::uint8_t, float, 3>(ovkiColorToGray_8u_C3C1R, wts);
   }
 }
 
