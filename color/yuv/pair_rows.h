@@ -193,6 +193,13 @@ struct PairPack {
     }
   }
 };
+// Block forms whose two rows of three-byte pixels run faster taken in turn,
+// the second row loaded after the first row's lumas are stored (fewer live
+// vectors than with both rows loaded first; measured).
+template <class F, class = void>
+struct RowsInTurn16 : std::false_type {};
+template <class F>
+struct RowsInTurn16<F, std::void_t<decltype(F::kRowsInTurn)>> : std::bool_constant<F::kRowsInTurn> {};
 // Forms that give their luma (chroma) results unshifted too (kLumaPreShift,
 // kChromaPreShift > 0: rowLumaRaw, rowChromaRaw or blockRaw give the
 // unsigned x whose fl(x / 2^n) are the results), for the stores' PairPack
@@ -325,6 +332,7 @@ struct Fwd16<pairs::BlockRounded> {
     o = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kScale << 8))));
   }
   // The unshifted results lie below 2^14.
+  static constexpr bool kRowsInTurn = true;
   static constexpr int kLumaPreShift = 6;
   static constexpr int kChromaPreShift = 6;
   static V16 rowLumaRaw(V16 r, V16 g, V16 b) {
@@ -941,18 +949,23 @@ inline void rowForward422(const SR& s, const DR& d, int w) {
 // ---- 4:4:4 to 4:2:0 (row pairs) ------------------------------------------------
 
 // One run of blocks of a RowForm16 form: each row's lumas and pair sums,
-// the two rows' sums added. Both rows are loaded before anything is stored.
+// the two rows' sums added. Both rows are loaded before anything is stored,
+// or (RowsInTurn16 forms, three-byte pixels) each row as it is taken.
 template <class F, class SR, class DR>
 HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
   using O = RunOrder<SR, DR>;
   using LumaPack = PairPack<LumaInRange16<F>::value, typename O::Order, LumaPreShift16<F>::value>;
   static_assert(ChromaPreShift16<F>::value == 0 || (UnitDest<DR>::value && !O::kPlanes),
                 "unshifted chroma goes to byte-pair stores");
+  constexpr bool kInTurn = RowsInTurn16<F>::value && !QuadSource<SR>::value;
   hn::Vec<D8> x[2][3];
-  loadRun<O::kUnits>(s0, 2 * k, x[0][0], x[0][1], x[0][2]);
-  loadRun<O::kUnits>(s1, 2 * k, x[1][0], x[1][1], x[1][2]);
+  if constexpr (!kInTurn) {
+    loadRun<O::kUnits>(s0, 2 * k, x[0][0], x[0][1], x[0][2]);
+    loadRun<O::kUnits>(s1, 2 * k, x[1][0], x[1][1], x[1][2]);
+  }
   V16 sum[3];
   for (int r = 0; r < 2; ++r) {
+    if constexpr (kInTurn) loadRun<O::kUnits>(r ? s1 : s0, 2 * k, x[r][0], x[r][1], x[r][2]);
     V16 ye, yo, h[3];
     rowLanes16<F, true>(x[r], ye, yo, h);
     (r ? d1 : d0).storeLuma16(k, ye, yo, LumaPack());
