@@ -263,6 +263,19 @@ template <class Form>
 struct Fwd16 {
   static constexpr bool kHas = false;
 };
+// k in every 16-bit lane, read from a table through a pointer the optimiser
+// cannot see through: inside a long loop each use stays a memory operand,
+// where a broadcast constant would be rebuilt from an immediate (two vector
+// operations) when the registers run short.
+template <std::int16_t kK>
+HWY_INLINE V16 tableConst16() {
+  alignas(64) static constexpr std::int16_t kV[32] = {kK, kK, kK, kK, kK, kK, kK, kK, kK, kK, kK,
+                                                      kK, kK, kK, kK, kK, kK, kK, kK, kK, kK, kK,
+                                                      kK, kK, kK, kK, kK, kK, kK, kK, kK, kK};
+  const std::int16_t* p = kV;
+  asm("" : "+r"(p));
+  return hn::Load(D16(), p);
+}
 // fl(k s / 2^n) as the high half of (s 2^(16 - n)) k.
 template <int kN>
 inline V16 mulHighQ(V16 s, std::int16_t k) {
@@ -295,11 +308,14 @@ struct ChromaFc2x16 {
     return hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)), hn::Set(du, std::uint16_t{2112})));
   }
   static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
-    const D16 d;
-    auto m = [&](V16 x, std::int16_t k) { return hn::MulHigh(x, hn::Set(d, k)); };
-    const V16 bias = hn::Set(d, 16448);
-    u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(m(sr, -9699), m(sg, -19071)), m(sb, 28770)), bias));
-    v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(m(sr, 28770), m(sg, -24117)), m(sb, -4653)), bias));
+    using hn::MulHigh;
+    const V16 bias = tableConst16<16448>();
+    u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(MulHigh(sr, tableConst16<-9699>()), MulHigh(sg, tableConst16<-19071>())),
+                                          MulHigh(sb, tableConst16<28770>())),
+                                  bias));
+    v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(MulHigh(sr, tableConst16<28770>()), MulHigh(sg, tableConst16<-24117>())),
+                                          MulHigh(sb, tableConst16<-4653>())),
+                                  bias));
   }
 };
 template <>
@@ -342,11 +358,14 @@ struct Fwd16<pairs::BlockRounded> {
                    hn::Set(d, 1026));
   }
   static void rowChromaRaw(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
-    const D16 d;
-    auto m = [&](V16 x, std::int16_t k) { return hn::MulFixedPoint15(x, hn::Set(d, k)); };
-    const V16 bias = hn::Set(d, 8194);
-    u = hn::Add(hn::Sub(m(sb, 7193), hn::Add(m(sg, 4768), m(sr, 2425))), bias);
-    v = hn::Add(hn::Sub(m(sr, 7193), hn::Add(m(sb, 1163), m(sg, 6029))), bias);
+    using hn::MulFixedPoint15;
+    const V16 bias = tableConst16<8194>();
+    u = hn::Add(hn::Sub(MulFixedPoint15(sb, tableConst16<7193>()),
+                        hn::Add(MulFixedPoint15(sg, tableConst16<4768>()), MulFixedPoint15(sr, tableConst16<2425>()))),
+                bias);
+    v = hn::Add(hn::Sub(MulFixedPoint15(sr, tableConst16<7193>()),
+                        hn::Add(MulFixedPoint15(sb, tableConst16<1163>()), MulFixedPoint15(sg, tableConst16<6029>()))),
+                bias);
   }
   static V16 rowLuma(V16 r, V16 g, V16 b) { return hn::ShiftRight<6>(rowLumaRaw(r, g, b)); }
   static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
