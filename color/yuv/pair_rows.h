@@ -172,16 +172,47 @@ struct UnitOrder {
 };
 // Even and odd results of a run's pairs as bytes in the order Order:
 // saturated, or (kInRange, for results known to lie within 0..255) each lane
-// its own byte pair, the odd result shifted into the high byte.
-template <bool kInRange = false, class Order = InOrder>
+// its own byte pair, the odd result shifted into the high byte. kShift > 0:
+// the lanes hold the results times 2^kShift plus a remainder below it (the
+// results fl(x / 2^kShift), x unsigned), the odd ones shifted left by
+// 8 - kShift and byte-blended over the shifted even ones (one shift fewer).
+template <bool kInRange = false, class Order = InOrder, int kShift = 0>
 struct PairPack {
   hn::Vec<D8> operator()(V16 e, V16 o) const {
-    if constexpr (kInRange)
+    static_assert(kShift == 0 || kInRange, "the blend takes results within 0..255");
+    if constexpr (kShift > 0) {
+      const D8 d8;
+      const D16u du;
+      const auto hi = hn::MaskFromVec(hn::BitCast(d8, hn::Set(du, std::uint16_t{0xFF00})));
+      const auto lo = hn::BitCast(d8, hn::ShiftRight<kShift>(hn::BitCast(du, e)));
+      return Order()(hn::IfThenElse(hi, hn::BitCast(d8, hn::ShiftLeft<8 - kShift>(o)), lo));
+    } else if constexpr (kInRange) {
       return Order()(hn::BitCast(D8(), hn::Or(e, hn::ShiftLeft<8>(o))));
-    else
+    } else {
       return Order()(pairBytesPacked<false>(e, o));
+    }
   }
 };
+// Block forms whose two rows of three-byte pixels run faster taken in turn,
+// the second row loaded after the first row's lumas are stored (fewer live
+// vectors than with both rows loaded first; measured).
+template <class F, class = void>
+struct RowsInTurn16 : std::false_type {};
+template <class F>
+struct RowsInTurn16<F, std::void_t<decltype(F::kRowsInTurn)>> : std::bool_constant<F::kRowsInTurn> {};
+// Forms that give their luma (chroma) results unshifted too (kLumaPreShift,
+// kChromaPreShift > 0: rowLumaRaw, rowChromaRaw or blockRaw give the
+// unsigned x whose fl(x / 2^n) are the results), for the stores' PairPack
+// to shift.
+template <class F, class = void>
+struct LumaPreShift16 : std::integral_constant<int, 0> {};
+template <class F>
+struct LumaPreShift16<F, std::void_t<decltype(F::kLumaPreShift)>> : std::integral_constant<int, F::kLumaPreShift> {};
+template <class F, class = void>
+struct ChromaPreShift16 : std::integral_constant<int, 0> {};
+template <class F>
+struct ChromaPreShift16<F, std::void_t<decltype(F::kChromaPreShift)>>
+    : std::integral_constant<int, F::kChromaPreShift> {};
 // Sources that give their channel bytes in a unit order, and destinations
 // that take a PairPack for their luma and chroma pair bytes.
 template <class R, class = void>
@@ -232,6 +263,19 @@ template <class Form>
 struct Fwd16 {
   static constexpr bool kHas = false;
 };
+// k in every 16-bit lane, read from a table through a pointer the optimiser
+// cannot see through: inside a long loop each use stays a memory operand,
+// where a broadcast constant would be rebuilt from an immediate (two vector
+// operations) when the registers run short.
+template <std::int16_t kK>
+HWY_INLINE V16 tableConst16() {
+  alignas(64) static constexpr std::int16_t kV[32] = {kK, kK, kK, kK, kK, kK, kK, kK, kK, kK, kK,
+                                                      kK, kK, kK, kK, kK, kK, kK, kK, kK, kK, kK,
+                                                      kK, kK, kK, kK, kK, kK, kK, kK, kK, kK};
+  const std::int16_t* p = kV;
+  asm("" : "+r"(p));
+  return hn::Load(D16(), p);
+}
 // fl(k s / 2^n) as the high half of (s 2^(16 - n)) k.
 template <int kN>
 inline V16 mulHighQ(V16 s, std::int16_t k) {
@@ -242,29 +286,36 @@ inline V16 mulHighQ(V16 s, std::int16_t k) {
 // half), the q8 products their unsigned high halves; the pair (block) sums
 // as S 2^(16 - kN), the chroma products their high halves. Every term is
 // monotone with its factor's sign: luma 16..235, chroma 16..240.
+// The block form's lumas come unshifted too (below 2^15).
 template <int kN>
 struct ChromaFc2x16 {
   static constexpr bool kHas = true;
   static constexpr int kSumScale = 1 << (16 - kN);
   static constexpr bool kLumaInRange = true;
   static constexpr bool kChromaInRange = true;
+  static constexpr int kLumaPreShift = kN == 11 ? 7 : 0;
   static void lanes(hn::Vec<D8> x, V16& e, V16& o) {
     const auto w = hn::BitCast(D16u(), x);
     e = hn::BitCast(D16(), hn::ShiftLeft<8>(w));
     o = hn::BitCast(D16(), hn::And(w, hn::Set(D16u(), std::uint16_t{0xFF00})));
   }
   static V16 rowLuma(V16 r, V16 g, V16 b) {
+    return hn::ShiftRight<7>(rowLumaRaw(r, g, b));
+  }
+  static V16 rowLumaRaw(V16 r, V16 g, V16 b) {
     const D16u du;
     auto q8 = [&](V16 x, std::uint16_t k) { return hn::MulHigh(hn::BitCast(du, x), hn::Set(du, k)); };
-    return hn::ShiftRight<7>(hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)),
-                                                       hn::Set(du, std::uint16_t{2112}))));
+    return hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)), hn::Set(du, std::uint16_t{2112})));
   }
   static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
-    const D16 d;
-    auto m = [&](V16 x, std::int16_t k) { return hn::MulHigh(x, hn::Set(d, k)); };
-    const V16 bias = hn::Set(d, 16448);
-    u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(m(sr, -9699), m(sg, -19071)), m(sb, 28770)), bias));
-    v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(m(sr, 28770), m(sg, -24117)), m(sb, -4653)), bias));
+    using hn::MulHigh;
+    const V16 bias = tableConst16<16448>();
+    u = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(MulHigh(sr, tableConst16<-9699>()), MulHigh(sg, tableConst16<-19071>())),
+                                          MulHigh(sb, tableConst16<28770>())),
+                                  bias));
+    v = hn::ShiftRight<7>(hn::Add(hn::Add(hn::Add(MulHigh(sr, tableConst16<28770>()), MulHigh(sg, tableConst16<-24117>())),
+                                          MulHigh(sb, tableConst16<-4653>())),
+                                  bias));
   }
 };
 template <>
@@ -296,18 +347,31 @@ struct Fwd16<pairs::BlockRounded> {
     e = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), std::uint16_t{kScale})));
     o = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kScale << 8))));
   }
-  static V16 rowLuma(V16 r, V16 g, V16 b) {
+  // The unshifted results lie below 2^14.
+  static constexpr bool kRowsInTurn = true;
+  static constexpr int kLumaPreShift = 6;
+  static constexpr int kChromaPreShift = 6;
+  static V16 rowLumaRaw(V16 r, V16 g, V16 b) {
     const D16 d;
-    return hn::ShiftRight<6>(hn::Add(hn::Add(hn::Add(hn::MulFixedPoint15(r, hn::Set(d, 8422)), hn::MulFixedPoint15(g, hn::Set(d, 16516))),
-                                             hn::MulFixedPoint15(b, hn::Set(d, 3212))),
-                                     hn::Set(d, 1026)));
+    return hn::Add(hn::Add(hn::Add(hn::MulFixedPoint15(r, hn::Set(d, 8422)), hn::MulFixedPoint15(g, hn::Set(d, 16516))),
+                           hn::MulFixedPoint15(b, hn::Set(d, 3212))),
+                   hn::Set(d, 1026));
   }
+  static void rowChromaRaw(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
+    using hn::MulFixedPoint15;
+    const V16 bias = tableConst16<8194>();
+    u = hn::Add(hn::Sub(MulFixedPoint15(sb, tableConst16<7193>()),
+                        hn::Add(MulFixedPoint15(sg, tableConst16<4768>()), MulFixedPoint15(sr, tableConst16<2425>()))),
+                bias);
+    v = hn::Add(hn::Sub(MulFixedPoint15(sr, tableConst16<7193>()),
+                        hn::Add(MulFixedPoint15(sb, tableConst16<1163>()), MulFixedPoint15(sg, tableConst16<6029>()))),
+                bias);
+  }
+  static V16 rowLuma(V16 r, V16 g, V16 b) { return hn::ShiftRight<6>(rowLumaRaw(r, g, b)); }
   static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
-    const D16 d;
-    auto m = [&](V16 x, std::int16_t k) { return hn::MulFixedPoint15(x, hn::Set(d, k)); };
-    const V16 bias = hn::Set(d, 8194);
-    u = hn::ShiftRight<6>(hn::Add(hn::Sub(m(sb, 7193), hn::Add(m(sg, 4768), m(sr, 2425))), bias));
-    v = hn::ShiftRight<6>(hn::Add(hn::Sub(m(sr, 7193), hn::Add(m(sb, 1163), m(sg, 6029))), bias));
+    rowChromaRaw(sr, sg, sb, u, v);
+    u = hn::ShiftRight<6>(u);
+    v = hn::ShiftRight<6>(v);
   }
 };
 
@@ -380,15 +444,21 @@ struct Fwd16<pairs::BlockExpanded> {
   static constexpr bool kHas = true;
   static constexpr bool kBlock = true;
   static constexpr int kScale = 4;
-  // The luma products are monotone with positive factors: luma 0..254.
+  // The luma products are monotone with positive factors: luma 0..254,
+  // from the sums h of the products (blockRaw) as fl(h / 2).
   static constexpr bool kLumaInRange = true;
+  static constexpr int kLumaPreShift = 1;
   static void block(const V16 (&p)[4][3], V16 (&y)[4], V16& u, V16& v) {
+    blockRaw(p, y, u, v);
+    for (auto& l : y) l = hn::ShiftRight<1>(l);
+  }
+  static void blockRaw(const V16 (&p)[4][3], V16 (&h4)[4], V16& u, V16& v) {
     const D16 d;
     auto q = [&](V16 x4, std::int16_t k) { return hn::MulHigh(x4, hn::Set(d, k)); };
     V16 sum = hn::Zero(d);
     for (int i = 0; i < 4; ++i) {
       const V16 h = hn::Add(hn::Add(q(p[i][0], 9798), q(p[i][1], 19235)), q(p[i][2], 3736));
-      y[i] = hn::ShiftRight<1>(h);
+      h4[i] = h;
       sum = hn::Add(sum, h);
     }
     const V16 s = hn::ShiftRight<2>(sum);
@@ -821,14 +891,20 @@ struct RowForm16<F, std::void_t<decltype(F::kSumScale)>> : std::true_type {};
 
 // One row of a run of a RowForm16 form: the even and odd lumas and each
 // channel's sums of horizontal pairs, one byte pair product at kSumScale.
-template <class F>
+// kRaw: the lumas unshifted (rowLumaRaw) where the form has them.
+template <class F, bool kRaw = false>
 HWY_INLINE void rowLanes16(const hn::Vec<D8> (&x)[3], V16& ye, V16& yo, V16 (&sum)[3]) {
   static_assert(F::kSumScale <= 64, "pair sums of bytes at kSumScale within 15 bits");
   const auto wh = hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(F::kSumScale * 0x0101)));
   V16 e[3], o[3];
   for (int c = 0; c < 3; ++c) F::lanes(x[c], e[c], o[c]), sum[c] = pairProducts(x[c], wh);
-  ye = F::rowLuma(e[0], e[1], e[2]);
-  yo = F::rowLuma(o[0], o[1], o[2]);
+  if constexpr (kRaw && LumaPreShift16<F>::value > 0) {
+    ye = F::rowLumaRaw(e[0], e[1], e[2]);
+    yo = F::rowLumaRaw(o[0], o[1], o[2]);
+  } else {
+    ye = F::rowLuma(e[0], e[1], e[2]);
+    yo = F::rowLuma(o[0], o[1], o[2]);
+  }
 }
 
 // ---- 4:4:4 to 4:2:2 ------------------------------------------------------------
@@ -892,24 +968,34 @@ inline void rowForward422(const SR& s, const DR& d, int w) {
 // ---- 4:4:4 to 4:2:0 (row pairs) ------------------------------------------------
 
 // One run of blocks of a RowForm16 form: each row's lumas and pair sums,
-// the two rows' sums added. Both rows are loaded before anything is stored.
+// the two rows' sums added. Both rows are loaded before anything is stored,
+// or (RowsInTurn16 forms, three-byte pixels) each row as it is taken.
 template <class F, class SR, class DR>
 HWY_INLINE void blockRunRows16(const SR& s0, const SR& s1, const DR& d0, const DR& d1, int k) {
   using O = RunOrder<SR, DR>;
-  using LumaPack = PairPack<LumaInRange16<F>::value, typename O::Order>;
+  using LumaPack = PairPack<LumaInRange16<F>::value, typename O::Order, LumaPreShift16<F>::value>;
+  static_assert(ChromaPreShift16<F>::value == 0 || (UnitDest<DR>::value && !O::kPlanes),
+                "unshifted chroma goes to byte-pair stores");
+  constexpr bool kInTurn = RowsInTurn16<F>::value && !QuadSource<SR>::value;
   hn::Vec<D8> x[2][3];
-  loadRun<O::kUnits>(s0, 2 * k, x[0][0], x[0][1], x[0][2]);
-  loadRun<O::kUnits>(s1, 2 * k, x[1][0], x[1][1], x[1][2]);
+  if constexpr (!kInTurn) {
+    loadRun<O::kUnits>(s0, 2 * k, x[0][0], x[0][1], x[0][2]);
+    loadRun<O::kUnits>(s1, 2 * k, x[1][0], x[1][1], x[1][2]);
+  }
   V16 sum[3];
   for (int r = 0; r < 2; ++r) {
+    if constexpr (kInTurn) loadRun<O::kUnits>(r ? s1 : s0, 2 * k, x[r][0], x[r][1], x[r][2]);
     V16 ye, yo, h[3];
-    rowLanes16<F>(x[r], ye, yo, h);
+    rowLanes16<F, true>(x[r], ye, yo, h);
     (r ? d1 : d0).storeLuma16(k, ye, yo, LumaPack());
     for (int c = 0; c < 3; ++c) sum[c] = r ? hn::Add(sum[c], h[c]) : h[c];
   }
   V16 u, v;
-  F::rowChroma(sum[0], sum[1], sum[2], u, v);
-  storeChromaRun<O, PairPack<ChromaInRange16<F>::value, typename O::Order>>(d0, k, u, v);
+  if constexpr (ChromaPreShift16<F>::value > 0)
+    F::rowChromaRaw(sum[0], sum[1], sum[2], u, v);
+  else
+    F::rowChroma(sum[0], sum[1], sum[2], u, v);
+  storeChromaRun<O, PairPack<ChromaInRange16<F>::value, typename O::Order, ChromaPreShift16<F>::value>>(d0, k, u, v);
 }
 
 template <class Form, class SR, class DR>
@@ -941,8 +1027,11 @@ inline void blocksForward(const SR& s0r, const SR& s1r, const DR& d0r, const DR&
       if constexpr (WholeBlock16<F>::value) {
         const V16 p[4][3] = {{e0[0], e0[1], e0[2]}, {o0[0], o0[1], o0[2]}, {e1[0], e1[1], e1[2]}, {o1[0], o1[1], o1[2]}};
         V16 y[4];
-        F::block(p, y, u, v);
-        using Pack = PairPack<LumaInRange16<F>::value, Order>;
+        if constexpr (LumaPreShift16<F>::value > 0)
+          F::blockRaw(p, y, u, v);
+        else
+          F::block(p, y, u, v);
+        using Pack = PairPack<LumaInRange16<F>::value, Order, LumaPreShift16<F>::value>;
         d0.storeLuma16(k, y[0], y[1], Pack());
         d1.storeLuma16(k, y[2], y[3], Pack());
         // The unit-order chroma stored here, then `continue`: GCC schedules
