@@ -1426,10 +1426,10 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         const auto* next = reinterpret_cast<const std::uint8_t*>(pSrc) + (y + kh - A) * srcStep + p0 * e;
         for (std::int64_t o = 0; o < (p1 - p0) * e; o += 64) hwy::Prefetch(next + o);
       }
-      // Integer destinations request their next row for writing; float rows
-      // run faster without (measured: the short column stage of small kernels
-      // leaves the request no time to pay off).
-      if (!std::is_floating_point_v<D> && y + 1 < H) {
+      // Integer destinations under tall kernels request their next row for
+      // writing; float rows and short kernels run faster without (measured:
+      // a short column stage leaves the request no time to pay off).
+      if (!std::is_floating_point_v<D> && kh >= 8 && y + 1 < H) {
         const std::int64_t e = static_cast<std::int64_t>(sizeof(D)) * C;
         auto* nd = reinterpret_cast<std::uint8_t*>(pDst) + (y + 1) * dstStep + s0 * e;
         for (std::int64_t o = 0; o < (s1 - s0) * e; o += 64) __builtin_prefetch(nd + o, 1);
