@@ -8,7 +8,9 @@
 // ring rows of C * (W + kw - 1) floats, then the work area. The row stage writes the bordered
 // row (samples as floats, or as int32 for 16-bit taps) into its ring row and
 // filters it in place: output element i reads only elements i and later,
-// and a vector block loads all it needs before it stores. Wide rows go in
+// and a vector block loads all it needs before it stores. The inner pixels
+// of 8u rows that take scaled taps read the source bytes instead, and the
+// samples only they read are not written to the ring. Wide rows go in
 // vertical strips whose ring rows (strip width + kw - 1 pixels each) take
 // the start of that room.
 //
@@ -200,10 +202,11 @@ void buildRange(const S* row, std::int64_t W, int kw, int border, const S* value
 }
 
 // The bordered samples that output pixels [x0, x1) of a row read, positions
-// [x0 - a, x1 + b), into ext from its start.
+// [x0 - a, x1 + b), into ext from its start; positions [skip0, skip1) inside
+// the row are left out (their pixels' filter reads the source itself).
 template <class S, class L, int C>
 void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, L* ext, std::int64_t x0,
-              std::int64_t x1) {
+              std::int64_t x1, std::int64_t skip0 = 0, std::int64_t skip1 = 0) {
   const std::int64_t a = (kw - 1) / 2, b = kw - 1 - a;
   const RowBorder rb{W, border & 0xF, (border & BorderInMemLeft) != 0, (border & BorderInMemRight) != 0};
   const std::int64_t p0 = x0 - a, p1 = x1 + b;
@@ -214,11 +217,18 @@ void buildRow(const S* row, std::int64_t W, int kw, int border, const S* value, 
   };
   const std::int64_t m0 = p0 > 0 ? p0 : 0, m1 = p1 < W ? p1 : W;
   for (std::int64_t x = p0; x < m0 && x < p1; ++x) put(x);
-  if (m1 > m0) {
-    L* mid = ext + (m0 - p0) * C;
-    const S* in = row + m0 * C;
-    const std::int64_t n = (m1 - m0) * C;
+  auto convert = [&](std::int64_t q0, std::int64_t q1) {
+    L* mid = ext + (q0 - p0) * C;
+    const S* in = row + q0 * C;
+    const std::int64_t n = (q1 - q0) * C;
     for (std::int64_t i = 0; i < n; ++i) mid[i] = static_cast<L>(ovk::load<S>(in + i));
+  };
+  const std::int64_t k0 = skip0 > m0 ? skip0 : m0, k1 = skip1 < m1 ? skip1 : m1;
+  if (k1 > k0) {
+    convert(m0, k0);
+    convert(k1, m1);
+  } else if (m1 > m0) {
+    convert(m0, m1);
   }
   for (std::int64_t x = m1 > m0 ? m1 : m0; x < p1; ++x) put(x);
 }
@@ -562,6 +572,8 @@ void filterScaled(const void* inRow, float* out, std::int64_t n, const float* f,
   auto sample = [&](std::int64_t j) {
     if constexpr (std::is_same_v<L, std::int32_t>)
       return hn::ConvertTo(df, hn::LoadU(di, in + j));
+    else if constexpr (std::is_same_v<L, std::uint8_t>)
+      return hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(hn::Rebind<std::uint8_t, decltype(df)>(), in + j)));
     else
       return hn::LoadU(df, in + j);
   };
@@ -670,53 +682,84 @@ template <int C>
 void filterFixed(const float* in, float* out, std::int64_t n, const float* t, int kw, int form,
                  std::int64_t lead = 0) {
   const hn::ScalableTag<float> df;
+  using Vec = hn::Vec<decltype(df)>;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
-  auto one = [&](auto x, auto mul, auto fma, auto add, int f) {
+  // tap(k): tap k as a float or as a vector of it; nk taps.
+  auto one = [](auto x, auto tap, auto mul, auto fma, auto add, int f, int nk) {
     if (f == kSumSplitPair) {
-      auto A = mul(t[1], x(1));
-      auto B = mul(t[3], x(3));
-      A = fma(t[0], x(0), A);
-      B = fma(t[2], x(2), B);
-      A = fma(t[4], x(4), A);
+      auto A = mul(tap(1), x(1));
+      auto B = mul(tap(3), x(3));
+      A = fma(tap(0), x(0), A);
+      B = fma(tap(2), x(2), B);
+      A = fma(tap(4), x(4), A);
       return add(B, A);
     }
     if (f == kSumFourPlusOne) {
-      const auto tt = add(add(mul(t[0], x(0)), mul(t[3], x(3))), add(mul(t[2], x(2)), mul(t[4], x(4))));
-      return fma(t[1], x(1), tt);
+      const auto tt = add(add(mul(tap(0), x(0)), mul(tap(3), x(3))), add(mul(tap(2), x(2)), mul(tap(4), x(4))));
+      return fma(tap(1), x(1), tt);
     }
     if (f == kSumFourPlusLast) {
-      const auto tt = add(add(mul(t[0], x(0)), mul(t[2], x(2))), add(mul(t[1], x(1)), mul(t[3], x(3))));
-      return fma(t[4], x(4), tt);
+      const auto tt = add(add(mul(tap(0), x(0)), mul(tap(2), x(2))), add(mul(tap(1), x(1)), mul(tap(3), x(3))));
+      return fma(tap(4), x(4), tt);
     }
-    if (f == kSumRoundedLast) return add(fma(t[0], x(0), mul(t[1], x(1))), mul(t[2], x(2)));
+    if (f == kSumRoundedLast) return add(fma(tap(0), x(0), mul(tap(1), x(1))), mul(tap(2), x(2)));
     // Second tap first, or the chain.
-    auto acc = f == kSumSecondFirst ? fma(t[0], x(0), mul(t[1], x(1))) : fma(t[1], x(1), mul(t[0], x(0)));
-    for (int k = 2; k < kw; ++k) acc = fma(t[k], x(k), acc);
+    auto acc = f == kSumSecondFirst ? fma(tap(0), x(0), mul(tap(1), x(1))) : fma(tap(1), x(1), mul(tap(0), x(0)));
+    for (int k = 2; k < nk; ++k) acc = fma(tap(k), x(k), acc);
     return acc;
   };
   std::int64_t i = 0;
   const bool byElement = form == kSumMixed0 || form == kSumMixed1 || form == kSumPairLead0;
-  if (!byElement) {
-    auto mul = [&](float a, hn::Vec<decltype(df)> b) { return hn::Mul(hn::Set(df, a), b); };
-    auto fma = [&](float a, hn::Vec<decltype(df)> b, hn::Vec<decltype(df)> c) { return hn::MulAdd(hn::Set(df, a), b, c); };
-    auto add = [&](hn::Vec<decltype(df)> a, hn::Vec<decltype(df)> b) { return hn::Add(a, b); };
+  // The vector blocks for form F and KW taps (KW 0: kw), the first five taps
+  // broadcast once.
+  auto vectors = [&](auto F, auto KW) {
+    constexpr int kF = decltype(F)::value, kKW = decltype(KW)::value;
+    const int nk = kKW > 0 ? kKW : kw;
+    Vec tv[5];
+    for (int k = 0; k < 5; ++k) tv[k] = hn::Set(df, k < nk ? t[k] : 0.0f);
+    auto tap = [&](int k) { return k < 5 ? tv[k] : hn::Set(df, t[k]); };
+    auto mul = [](Vec a, Vec b) { return hn::Mul(a, b); };
+    auto fma = [](Vec a, Vec b, Vec c) { return hn::MulAdd(a, b, c); };
+    auto add = [](Vec a, Vec b) { return hn::Add(a, b); };
     // Two vectors a step: independent chains (a block loads before it
     // stores, so rows filtered in place stay correct).
     for (; i + 2 * N <= n; i += 2 * N) {
       auto x0 = [&](int k) { return hn::LoadU(df, in + i + std::int64_t{k} * C); };
       auto x1 = [&](int k) { return hn::LoadU(df, in + i + N + std::int64_t{k} * C); };
-      const auto v0 = one(x0, mul, fma, add, form);
-      const auto v1 = one(x1, mul, fma, add, form);
+      const auto v0 = one(x0, tap, mul, fma, add, kF, nk);
+      const auto v1 = one(x1, tap, mul, fma, add, kF, nk);
       hn::StoreU(v0, df, out + i);
       hn::StoreU(v1, df, out + i + N);
     }
     for (; i + N <= n; i += N) {
       auto x = [&](int k) { return hn::LoadU(df, in + i + std::int64_t{k} * C); };
-      hn::StoreU(one(x, mul, fma, add, form), df, out + i);
+      hn::StoreU(one(x, tap, mul, fma, add, kF, nk), df, out + i);
     }
+  };
+  if (!byElement) {
+    using I = std::integral_constant<int, 0>;
+    using I3 = std::integral_constant<int, 3>;
+    using I5 = std::integral_constant<int, 5>;
+    if (form == kSumSplitPair)
+      vectors(std::integral_constant<int, kSumSplitPair>{}, I5{});
+    else if (form == kSumFourPlusOne)
+      vectors(std::integral_constant<int, kSumFourPlusOne>{}, I5{});
+    else if (form == kSumFourPlusLast)
+      vectors(std::integral_constant<int, kSumFourPlusLast>{}, I5{});
+    else if (form == kSumRoundedLast)
+      vectors(std::integral_constant<int, kSumRoundedLast>{}, I3{});
+    else if (form == kSumSecondFirst && kw == 3)
+      vectors(std::integral_constant<int, kSumSecondFirst>{}, I3{});
+    else if (form == kSumSecondFirst && kw == 5)
+      vectors(std::integral_constant<int, kSumSecondFirst>{}, I5{});
+    else if (form == kSumSecondFirst)
+      vectors(std::integral_constant<int, kSumSecondFirst>{}, I{});
+    else
+      vectors(std::integral_constant<int, kSumChain>{}, I{});
   }
   for (; i < n; ++i) {
     auto x = [&](int k) { return ovk::load<float>(in + (i + std::int64_t{k} * C)); };
+    auto tap = [&](int k) { return t[k]; };
     auto mul = [](float a, float b) { return a * b; };
     auto fma = [](float a, float b, float c) { return std::fma(a, b, c); };
     auto add = [](float a, float b) { return a + b; };
@@ -725,7 +768,7 @@ void filterFixed(const float* in, float* out, std::int64_t n, const float* t, in
       f = static_cast<int>(i % C) == (form == kSumMixed0 ? 0 : 1) ? kSumSecondFirst : kSumChain;
     else if (form == kSumPairLead0)
       f = i % C == 0 && (i / C + lead) % 2 == 0 ? kSumSecondFirst : kSumChain;
-    ovk::store<float>(out + i, one(x, mul, fma, add, f));
+    ovk::store<float>(out + i, one(x, tap, mul, fma, add, f, kw));
   }
 }
 
@@ -840,9 +883,12 @@ inline D convertSum(float v) {
 // cannot make the compiler reload it. inRange: every sum lies inside the
 // int32 range, where rounding and the saturating packs give the clamped
 // value without the clamp.
-template <class D, class Row, class Coef>
-void columnChains(const Row row, const Coef c, const int n, D* const dst, const std::int64_t count,
+// kN > 0 fixes n at compile time, so that the steps unroll with their
+// coefficients and rows in registers.
+template <class D, int kN = 0, class Row, class Coef>
+void columnChains(const Row row, const Coef c, const int nr, D* const dst, const std::int64_t count,
                   const bool inRange) {
+  const int n = kN > 0 ? kN : nr;
   const hn::ScalableTag<float> df;
   using Vec = hn::Vec<decltype(df)>;
   const std::int64_t N = static_cast<std::int64_t>(hn::Lanes(df));
@@ -909,7 +955,14 @@ void columnStage(const float* ring, std::int64_t ringRow, int n, int start, cons
       cs[k] = coef(k);
       rp[k] = slot(k);
     }
-    columnChains<D>([&rp](int k) { return rp[k]; }, [&cs](int k) { return cs[k]; }, n, dst, count, inRange);
+    auto rows = [&rp](int k) { return rp[k]; };
+    auto coefs = [&cs](int k) { return cs[k]; };
+    if (n == 3)
+      columnChains<D, 3>(rows, coefs, n, dst, count, inRange);
+    else if (n == 5)
+      columnChains<D, 5>(rows, coefs, n, dst, count, inRange);
+    else
+      columnChains<D>(rows, coefs, n, dst, count, inRange);
   } else {
     columnChains<D>(slot, coef, n, dst, count, inRange);
   }
@@ -1151,6 +1204,14 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
     add(W, kSumUsual);
   }
 
+  // The pixels [scaled0, scaled1) whose row sums take scaled taps.
+  std::int64_t scaled0 = 0, scaled1 = 0;
+  for (int g = 0; g < nPlan; ++g)
+    if (plan[g].form == kSumScaled) {
+      scaled0 = g > 0 ? plan[g - 1].end : 0;
+      scaled1 = plan[g].end;
+    }
+
   // 8u samples under 16-bit taps: whether every partial sum of a row
   // output's products is exact (see filterExact).
   bool exact = false, small = false;
@@ -1297,11 +1358,20 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
       }
     }
     using L = Lane<S, kIntTaps>;
-    buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out), s0, s1);
+    // 8u samples: the pixels of scaled sums read the source bytes, so their
+    // bordered samples that no other pixel reads are not converted.
+    constexpr bool kBytes = std::is_same_v<S, std::uint8_t> && kIntTaps;
+    if constexpr (kBytes)
+      buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out), s0, s1, scaled0 + b, scaled1 - a);
+    else
+      buildRow<S, L, C>(row, W, kw, border, value, reinterpret_cast<L*>(out), s0, s1);
     auto fl = [&](const void* in, float* o, std::int64_t n, int form, [[maybe_unused]] std::int64_t x0,
                   [[maybe_unused]] std::int64_t lead) {
       if (form == kSumScaled) {
-        filterScaled<L, C>(in, o, n, scaledTaps, kw);
+        if constexpr (kBytes)
+          filterScaled<std::uint8_t, C>(row + (x0 - a) * C, o, n, scaledTaps, kw);
+        else
+          filterScaled<L, C>(in, o, n, scaledTaps, kw);
         return;
       }
       if constexpr (std::is_same_v<L, float> && !kIntTaps) {
@@ -1356,7 +1426,10 @@ void drive(const S* pSrc, std::int64_t srcStep, D* pDst, std::int64_t dstStep, I
         const auto* next = reinterpret_cast<const std::uint8_t*>(pSrc) + (y + kh - A) * srcStep + p0 * e;
         for (std::int64_t o = 0; o < (p1 - p0) * e; o += 64) hwy::Prefetch(next + o);
       }
-      if (y + 1 < H) {
+      // Integer destinations under tall kernels request their next row for
+      // writing; float rows and short kernels run faster without (measured:
+      // a short column stage leaves the request no time to pay off).
+      if (!std::is_floating_point_v<D> && kh >= 8 && y + 1 < H) {
         const std::int64_t e = static_cast<std::int64_t>(sizeof(D)) * C;
         auto* nd = reinterpret_cast<std::uint8_t*>(pDst) + (y + 1) * dstStep + s0 * e;
         for (std::int64_t o = 0; o < (s1 - s0) * e; o += 64) __builtin_prefetch(nd + o, 1);
