@@ -374,15 +374,17 @@ int div64fc(const Complex64f* a, const Complex64f* b, Complex64f* d, int len) {
     const Parts64 x0 = splitParts(pa + 2 * i), x1 = splitParts(pa + 2 * i + 8);
     const auto m0 = hn::Add(hn::Mul(x0.re, x0.re), hn::Mul(x0.im, x0.im));   // m0 m2 | m1 m3
     const auto m1 = hn::Add(hn::Mul(x1.re, x1.re), hn::Mul(x1.im, x1.im));   // m4 m6 | m5 m7
-    const auto mx0 = hn::SwapAdjacentBlocks(m0), mx1 = hn::SwapAdjacentBlocks(m1);
+    const auto evens = hn::ConcatLowerLower(dd, m1, m0), odds = hn::ConcatUpperUpper(dd, m1, m0);
     // p01 p23 p45 p67
-    const auto p = hn::ConcatLowerLower(dd, hn::Mul(m1, mx1), hn::Mul(m0, mx0));
+    const auto p = hn::Mul(evens, odds);
     if (!normalPair(p)) {
       for (int k = i; k < i + 8; k += 2) block2(k);
       continue;
     }
     const auto r = hn::Div(one, p);
-    const auto t0 = hn::Mul(mx0, hn::ConcatLowerLower(dd, r, r)), t1 = hn::Mul(mx1, hn::ConcatUpperUpper(dd, r, r));
+    // t of elements 0 2 4 6 and 1 3 5 7, then in the parts' lane order
+    const auto te = hn::Mul(odds, r), to = hn::Mul(evens, r);
+    const auto t0 = hn::ConcatLowerLower(dd, to, te), t1 = hn::ConcatUpperUpper(dd, to, te);
     const Parts64 n0 = splitParts(pb + 2 * i), n1 = splitParts(pb + 2 * i + 8);
     const auto re0 = hn::Mul(simd::addFirst(hn::Mul(x0.im, n0.im), hn::Mul(x0.re, n0.re)), t0);
     const auto im0 = hn::Mul(hn::Sub(hn::Mul(x0.re, n0.im), hn::Mul(x0.im, n0.re)), t0);
