@@ -63,14 +63,25 @@ constexpr std::uint64_t kPlcShort = 96;
 // them moved past the second by another product, and the last word absorbs
 // both products. The register's path through the call is then one product
 // and one CRC step whatever the length; the streams' steps do not wait on it.
+// Whole words skip the three byte tests with one, and up to four words
+// take one jump into straight-line steps: at these lengths the call is
+// mostly its branches.
 inline std::uint32_t plcShort(const std::uint8_t* p, std::uint64_t n, std::uint32_t r) {
-  if (n & 1) r = step1(r, p), p += 1;
-  if (n & 2) r = step2(r, p), p += 2;
-  if (n & 4) r = step4(r, p), p += 4;
+  if (n & 7) {
+    if (n & 1) r = step1(r, p), p += 1;
+    if (n & 2) r = step2(r, p), p += 2;
+    if (n & 4) r = step4(r, p), p += 4;
+  }
   const std::uint64_t q = n >> 3;
   if (q < 5) {
     std::uint64_t x = r;
-    for (std::uint64_t i = 0; i < q; ++i) x = step8(x, load64(p + 8 * i));
+    switch (q) {
+      case 4: x = step8(x, load64(p)), p += 8; [[fallthrough]];
+      case 3: x = step8(x, load64(p)), p += 8; [[fallthrough]];
+      case 2: x = step8(x, load64(p)), p += 8; [[fallthrough]];
+      case 1: x = step8(x, load64(p)); [[fallthrough]];
+      default: break;
+    }
     return static_cast<std::uint32_t>(x);
   }
   const std::uint64_t h = (q - 1) / 2;  // words of the first stream
