@@ -98,11 +98,12 @@ inline void threeStreams(const std::uint8_t* p, std::uint64_t words, std::uint64
   c1 = step8(c1, load64(s1 + 8 * i));
 }
 
+// Up to seven bytes to an 8-byte boundary in at most three steps (1, 2
+// and 4 bytes, each leaving the next wider one aligned); takes n >= 7.
 inline std::uint32_t alignTo8(const std::uint8_t*& p, std::uint64_t& n, std::uint32_t r) {
-  while (reinterpret_cast<std::uintptr_t>(p) & 7u) {
-    r = step1(r, p++);
-    --n;
-  }
+  if (reinterpret_cast<std::uintptr_t>(p) & 1u) r = step1(r, p), p += 1, n -= 1;
+  if (reinterpret_cast<std::uintptr_t>(p) & 2u) r = step2(r, p), p += 2, n -= 2;
+  if (reinterpret_cast<std::uintptr_t>(p) & 4u) r = step4(r, p), p += 4, n -= 4;
   return r;
 }
 
