@@ -84,8 +84,8 @@ inline std::uint64_t advance(std::uint32_t c, const MulTable& t) {
 // Three streams of `words` 8-byte words from p: c0 from r over the first,
 // c1 and c2 from 0 over the second and the third without its last word,
 // interleaved so that the three instruction chains overlap.
-inline void threeStreams(const std::uint8_t* p, std::uint64_t words, std::uint32_t& c0, std::uint32_t& c1,
-                         std::uint32_t& c2) {
+inline void threeStreams(const std::uint8_t* p, std::uint64_t words, std::uint64_t& c0, std::uint64_t& c1,
+                         std::uint64_t& c2) {
   const std::uint8_t* s1 = p + 8 * words;
   const std::uint8_t* s2 = s1 + 8 * words;
   std::uint64_t i = 0;
@@ -98,11 +98,12 @@ inline void threeStreams(const std::uint8_t* p, std::uint64_t words, std::uint32
   c1 = step8(c1, load64(s1 + 8 * i));
 }
 
+// Up to seven bytes to an 8-byte boundary in at most three steps (1, 2
+// and 4 bytes, each leaving the next wider one aligned); takes n >= 7.
 inline std::uint32_t alignTo8(const std::uint8_t*& p, std::uint64_t& n, std::uint32_t r) {
-  while (reinterpret_cast<std::uintptr_t>(p) & 7u) {
-    r = step1(r, p++);
-    --n;
-  }
+  if (reinterpret_cast<std::uintptr_t>(p) & 1u) r = step1(r, p), p += 1, n -= 1;
+  if (reinterpret_cast<std::uintptr_t>(p) & 2u) r = step2(r, p), p += 2, n -= 2;
+  if (reinterpret_cast<std::uintptr_t>(p) & 4u) r = step4(r, p), p += 4, n -= 4;
   return r;
 }
 
@@ -118,16 +119,18 @@ inline std::uint32_t alignTo8(const std::uint8_t*& p, std::uint64_t& n, std::uin
     else
       break;
     if (w <= 3) {
-      for (std::uint64_t i = 0; i < 3 * w; ++i) r = step8(r, load64(p + 8 * i));
+      std::uint64_t x = r;
+      for (std::uint64_t i = 0; i < 3 * w; ++i) x = step8(x, load64(p + 8 * i));
+      r = static_cast<std::uint32_t>(x);
     } else {
-      std::uint32_t c0 = r, c1 = 0, c2 = 0;
+      std::uint64_t c0 = r, c1 = 0, c2 = 0;
       threeStreams(p, w, c0, c1, c2);
       const __m128i k = _mm_set_epi64x(static_cast<long long>(K_table.e[w].k2), static_cast<long long>(K_table.e[w].k1));
       const __m128i a = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(c0)), k, 0x00);
       const __m128i b = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(c1)), k, 0x10);
       const std::uint64_t t = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_xor_si128(a, b))) ^
                               load64(p + 24 * w - 8);
-      r = step8(c2, t);
+      r = static_cast<std::uint32_t>(step8(c2, t));
     }
     p += 24 * w;
     n -= 24 * w;
@@ -147,10 +150,11 @@ std::uint32_t ownscrc_216_asm(const std::uint8_t* p, std::uint64_t n, std::uint3
   if (n >= 8) {
     r = alignTo8(p, n, r);
     auto round = [&](std::uint64_t L, const MulTable& far, const MulTable& near) {
-      std::uint32_t c0 = r, c1 = 0, c2 = 0;
+      std::uint64_t c0 = r, c1 = 0, c2 = 0;
       threeStreams(p, L / 8, c0, c1, c2);
-      const std::uint64_t t = advance(c0, far) ^ advance(c1, near) ^ load64(p + 3 * L - 8);
-      r = step8(c2, t);
+      const std::uint64_t t = advance(static_cast<std::uint32_t>(c0), far) ^
+                              advance(static_cast<std::uint32_t>(c1), near) ^ load64(p + 3 * L - 8);
+      r = static_cast<std::uint32_t>(step8(c2, t));
       p += 3 * L;
       n -= 3 * L;
     };
@@ -158,9 +162,11 @@ std::uint32_t ownscrc_216_asm(const std::uint8_t* p, std::uint64_t n, std::uint3
     if (n >= 864) round(288, mul_table_568, mul_table_280);
     if (n >= 432) round(144, mul_table_280, mul_table_136);
     if (n >= 216) round(72, mul_table_136, mul_table_64);
+    std::uint64_t x = r;
     for (std::uint64_t bit = 128; bit >= 8; bit >>= 1)
       if (n & bit)
-        for (std::uint64_t i = 0; i < bit / 8; ++i, p += 8) r = step8(r, load64(p));
+        for (std::uint64_t i = 0; i < bit / 8; ++i, p += 8) x = step8(x, load64(p));
+    r = static_cast<std::uint32_t>(x);
   }
   if (n & 4) r = step4(r, p), p += 4;
   if (n & 2) r = step2(r, p), p += 2;

@@ -46,8 +46,10 @@ using dc::load16;
 using dc::load32;
 using dc::load64;
 
-// The CRC32 instruction on 8, 4, 2 and 1 bytes.
-inline std::uint32_t step8(std::uint32_t r, std::uint64_t w) { return static_cast<std::uint32_t>(_mm_crc32_u64(r, w)); }
+// The CRC32 instruction on 8, 4, 2 and 1 bytes. The 8-byte form keeps the
+// register in 64 bits (the instruction reads its low half and clears the
+// high one), so that a chain of steps needs no zero extension between them.
+inline std::uint64_t step8(std::uint64_t r, std::uint64_t w) { return _mm_crc32_u64(r, w); }
 inline std::uint32_t step4(std::uint32_t r, const std::uint8_t* p) { return _mm_crc32_u32(r, load32(p)); }
 inline std::uint32_t step2(std::uint32_t r, const std::uint8_t* p) { return _mm_crc32_u16(r, load16(p)); }
 inline std::uint32_t step1(std::uint32_t r, const std::uint8_t* p) { return _mm_crc32_u8(r, *p); }
@@ -61,17 +63,29 @@ constexpr std::uint64_t kPlcShort = 96;
 // them moved past the second by another product, and the last word absorbs
 // both products. The register's path through the call is then one product
 // and one CRC step whatever the length; the streams' steps do not wait on it.
+// Whole words skip the three byte tests with one, and up to four words
+// take one jump into straight-line steps: at these lengths the call is
+// mostly its branches.
 inline std::uint32_t plcShort(const std::uint8_t* p, std::uint64_t n, std::uint32_t r) {
-  if (n & 1) r = step1(r, p), p += 1;
-  if (n & 2) r = step2(r, p), p += 2;
-  if (n & 4) r = step4(r, p), p += 4;
+  if (n & 7) {
+    if (n & 1) r = step1(r, p), p += 1;
+    if (n & 2) r = step2(r, p), p += 2;
+    if (n & 4) r = step4(r, p), p += 4;
+  }
   const std::uint64_t q = n >> 3;
   if (q < 5) {
-    for (std::uint64_t i = 0; i < q; ++i) r = step8(r, load64(p + 8 * i));
-    return r;
+    std::uint64_t x = r;
+    switch (q) {
+      case 4: x = step8(x, load64(p)), p += 8; [[fallthrough]];
+      case 3: x = step8(x, load64(p)), p += 8; [[fallthrough]];
+      case 2: x = step8(x, load64(p)), p += 8; [[fallthrough]];
+      case 1: x = step8(x, load64(p)); [[fallthrough]];
+      default: break;
+    }
+    return static_cast<std::uint32_t>(x);
   }
   const std::uint64_t h = (q - 1) / 2;  // words of the first stream
-  std::uint32_t b = 0, c = 0;
+  std::uint64_t b = 0, c = 0;
   const std::uint8_t* s = p + 8 * h;  // the second stream, h or h + 1 words
   for (std::uint64_t i = 0; i < h; ++i) {
     b = step8(b, load64(p + 8 * i));
@@ -84,7 +98,7 @@ inline std::uint32_t plcShort(const std::uint8_t* p, std::uint64_t n, std::uint3
   const __m128i y = _mm_clmulepi64_si128(_mm_cvtsi32_si128(static_cast<int>(b)), k, 0x10);
   const std::uint64_t t = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_xor_si128(x, y))) ^
                           load64(p + 8 * (q - 1));
-  return step8(c, t);
+  return static_cast<std::uint32_t>(step8(c, t));
 }
 
 }  // namespace ovk::c32c

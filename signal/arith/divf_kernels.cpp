@@ -43,6 +43,18 @@ constexpr float kEstLo = 0x1p-126f;
 constexpr float kEstHi = 0x1p125f;
 bool inEstimateRange(float ax) { return ax >= kEstLo && ax < kEstHi; }
 
+// The same range on the bits of non-negative floats (or NaNs of either sign),
+// taken over the least and greatest lanes of several vectors:
+// [2^-126, 2^125) is [0x00800000, 0x7E000000), and the least minus
+// 0x00800000 or the greatest plus 0x02000000 is negative when a lane leaves
+// it. Integer lanes leave the multiply pipes to the arithmetic.
+template <class VI>
+bool bitsInEstimateRange(VI least, VI greatest) {
+  const hn::DFromV<VI> di;
+  const auto out = hn::Or(hn::Sub(least, hn::Set(di, 0x00800000)), hn::Add(greatest, hn::Set(di, 0x02000000)));
+  return hn::AllFalse(di, hn::Lt(out, hn::Zero(di)));
+}
+
 // ---------------------------------------------------------------- real
 // d = b / a. A zero divisor gives a NaN for a zero or NaN numerator and
 // otherwise an infinity with the sign of the product of the operands' signs,
@@ -229,10 +241,17 @@ int div32fc(const Complex32f* a, const Complex32f* b, Complex32f* d, int len) {
       quotients(at, &v, std::integral_constant<int, 1>{});
     }
   };
+  // Both blocks of a step tested at once on the bits of m, which is never
+  // a negative number.
+  const hn::RebindToSigned<decltype(df)> di;
+  auto bothInRange = [&](hn::Vec256<float> m0, hn::Vec256<float> m1) {
+    const auto b0 = hn::BitCast(di, m0), b1 = hn::BitCast(di, m1);
+    return bitsInEstimateRange(hn::Min(b0, b1), hn::Max(b0, b1));
+  };
   int i = 0;
   for (; i + 16 <= len; i += 16) {
     const Split v[2] = {split(i), split(i + 8)};
-    if (HWY_LIKELY(hn::AllTrue(df, hn::And(inRange(v[0].m), inRange(v[1].m))))) {
+    if (HWY_LIKELY(bothInRange(v[0].m, v[1].m))) {
       quotients(i, v, std::integral_constant<int, 2>{});
     } else {
       block8(i, v[0]);
@@ -355,15 +374,17 @@ int div64fc(const Complex64f* a, const Complex64f* b, Complex64f* d, int len) {
     const Parts64 x0 = splitParts(pa + 2 * i), x1 = splitParts(pa + 2 * i + 8);
     const auto m0 = hn::Add(hn::Mul(x0.re, x0.re), hn::Mul(x0.im, x0.im));   // m0 m2 | m1 m3
     const auto m1 = hn::Add(hn::Mul(x1.re, x1.re), hn::Mul(x1.im, x1.im));   // m4 m6 | m5 m7
-    const auto mx0 = hn::SwapAdjacentBlocks(m0), mx1 = hn::SwapAdjacentBlocks(m1);
+    const auto evens = hn::ConcatLowerLower(dd, m1, m0), odds = hn::ConcatUpperUpper(dd, m1, m0);
     // p01 p23 p45 p67
-    const auto p = hn::ConcatLowerLower(dd, hn::Mul(m1, mx1), hn::Mul(m0, mx0));
+    const auto p = hn::Mul(evens, odds);
     if (!normalPair(p)) {
       for (int k = i; k < i + 8; k += 2) block2(k);
       continue;
     }
     const auto r = hn::Div(one, p);
-    const auto t0 = hn::Mul(mx0, hn::ConcatLowerLower(dd, r, r)), t1 = hn::Mul(mx1, hn::ConcatUpperUpper(dd, r, r));
+    // t of elements 0 2 4 6 and 1 3 5 7, then in the parts' lane order
+    const auto te = hn::Mul(odds, r), to = hn::Mul(evens, r);
+    const auto t0 = hn::ConcatLowerLower(dd, to, te), t1 = hn::ConcatUpperUpper(dd, to, te);
     const Parts64 n0 = splitParts(pb + 2 * i), n1 = splitParts(pb + 2 * i + 8);
     const auto re0 = hn::Mul(simd::addFirst(hn::Mul(x0.im, n0.im), hn::Mul(x0.re, n0.re)), t0);
     const auto im0 = hn::Mul(hn::Sub(hn::Mul(x0.re, n0.im), hn::Mul(x0.im, n0.re)), t0);
@@ -463,13 +484,10 @@ int divCRev32f(const float* s, const float* pv, float* d, int len) {
   };
   // Thirty-two elements a step (four independent chains) while all lie in
   // the estimate's range, tested once on the least and greatest magnitude
-  // bits: [2^-126, 2^125) is [0x00800000, 0x7E000000), and the least minus
-  // 0x00800000 or the greatest plus 0x02000000 is negative when a lane
-  // leaves it (NaNs included).
+  // bits.
   const hn::RebindToSigned<decltype(df)> di;
   const hn::RebindToUnsigned<decltype(df)> du;
   const auto magnitude = hn::Set(du, 0x7FFFFFFFu);
-  const auto below = hn::Set(di, 0x00800000), above = hn::Set(di, 0x02000000);
   int i = head;
   // One group of four first where that puts the stores on 32-byte boundaries.
   if (((ds | dd) & 3) == 0 && ((dd + 4 * static_cast<std::uintptr_t>(i)) & 31) == 16 && i + 36 <= len) {
@@ -484,8 +502,7 @@ int divCRev32f(const float* s, const float* pv, float* d, int len) {
       const auto u2 = hn::And(hn::BitCast(du, x2), magnitude), u3 = hn::And(hn::BitCast(du, x3), magnitude);
       const auto least = hn::BitCast(di, hn::Min(hn::Min(u0, u1), hn::Min(u2, u3)));
       const auto greatest = hn::BitCast(di, hn::Max(hn::Max(u0, u1), hn::Max(u2, u3)));
-      const auto out = hn::Or(hn::Sub(least, below), hn::Add(greatest, above));
-      if (HWY_UNLIKELY(!hn::AllFalse(di, hn::Lt(out, hn::Zero(di))))) break;
+      if (HWY_UNLIKELY(!bitsInEstimateRange(least, greatest))) break;
       const auto q0 = quotient(x0), q1 = quotient(x1), q2 = quotient(x2), q3 = quotient(x3);
       hn::StoreU(q0, df, d + i);
       hn::StoreU(q1, df, d + i + 8);

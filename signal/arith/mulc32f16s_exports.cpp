@@ -13,6 +13,7 @@
 
 #include "ovks.h"
 #include "signal/arith/entries.h"
+#include "signal/frame/fpctl.h"
 #include "signal/frame/unaligned.h"
 
 namespace ovk::arith {
@@ -20,29 +21,31 @@ namespace {
 
 // The clamps take a NaN product to 32767 (the vector minimum returns its
 // second operand for a NaN); the rounding to nearest even is explicit, so
-// the caller's rounding mode neither matters nor changes. The rounded value
-// r (|r| <= 2^15) plus 1.5 * 2^23 is exact and holds r in its low bits, so
-// sixteen of them pack to 16 bits with one saturating pack (exact here) and
-// one lane permutation; the tail converts eight at a time.
-void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, int sf) {
+// the caller's rounding mode neither matters nor changes. The clamped,
+// rounded value converts exactly by truncation; sixteen of them pack to 16
+// bits with one saturating pack (exact here) and one lane permutation; the
+// tail converts eight at a time. Where the caller's mode rounds to nearest
+// and its inexact flag is set and masked, the conversion instruction rounds
+// by itself: the same integers, and it can raise nothing more (the clamped
+// lanes hold no NaN and nothing out of range, and an inexact result only
+// sets the flag that is set). Both conversions are the instructions
+// themselves: the vector library's adds a fix-up for lanes out of range,
+// which the clamps leave none of.
+template <bool kModeRounds>
+void mulC32f16sLanes(const float* s, float val, std::int16_t* d, int len) {
   namespace hn = hwy::HWY_NAMESPACE;
-  if (sf != 0) {
-    sf = sf < -127 ? -127 : (sf > 126 ? 126 : sf);
-    const std::uint32_t bits = static_cast<std::uint32_t>(127 - sf) << 23;
-    float scale;
-    std::memcpy(&scale, &bits, sizeof scale);
-    val = val * scale;
-  }
   const hn::Full256<float> df;
   const hn::Full256<std::int32_t> di;
   const hn::Full256<std::int16_t> dh;
   const hn::Rebind<std::int16_t, decltype(df)> dh8;
   constexpr int kLanes = 8;
   const auto v = hn::Set(df, val), hi = hn::Set(df, 32767.0f), lo = hn::Set(df, -32768.0f);
-  const auto magic = hn::Set(df, 12582912.0f);
-  const auto magicBits = hn::Set(di, 0x4B400000);
-  auto rounded = [&](const float* x) { return hn::Round(hn::Max(hn::Min(hn::Mul(hn::LoadU(df, x), v), hi), lo)); };
-  auto ints = [&](const float* x) { return hn::Sub(hn::BitCast(di, hn::Add(rounded(x), magic)), magicBits); };
+  auto clamped = [&](const float* x) { return hn::Max(hn::Min(hn::Mul(hn::LoadU(df, x), v), hi), lo); };
+  auto rounded = [&](const float* x) { return hn::Round(clamped(x)); };
+  auto ints = [&](const float* x) {
+    if constexpr (kModeRounds) return hn::Vec256<std::int32_t>{_mm256_cvtps_epi32(clamped(x).raw)};
+    else return hn::Vec256<std::int32_t>{_mm256_cvttps_epi32(rounded(x).raw)};
+  };
   // The pack interleaves 64-bit groups of its operands: a0 b0 a1 b1.
   alignas(32) static constexpr std::int32_t kOrder[8] = {0, 1, 4, 5, 2, 3, 6, 7};
   const auto order = hn::SetTableIndices(di, kOrder);
@@ -62,6 +65,23 @@ void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, in
     one(x, z);
     for (int k = 0; k < len - i; ++k) store<std::int16_t>(d + i + k, z[k]);
   }
+}
+
+// The scaled form applies 2^-sf to the constant in single precision.
+void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, int sf) {
+  if (sf != 0) {
+    sf = sf < -127 ? -127 : (sf > 126 ? 126 : sf);
+    const std::uint32_t bits = static_cast<std::uint32_t>(127 - sf) << 23;
+    float scale;
+    std::memcpy(&scale, &bits, sizeof scale);
+    val = val * scale;
+  }
+  constexpr std::uint32_t kInexact = 0x20, kInexactMask = 0x1000;
+  constexpr std::uint32_t kSel = kMxcsrRounding | kInexact | kInexactMask;
+  if ((ps_get_ssx() & kSel) == (kInexact | kInexactMask))
+    mulC32f16sLanes<true>(s, val, d, len);
+  else
+    mulC32f16sLanes<false>(s, val, d, len);
 }
 
 void ownsMulC_Low_32f16s(const float* s, float val, std::int16_t* d, int len) {

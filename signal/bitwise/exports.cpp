@@ -115,7 +115,9 @@ struct RightOp {
 
 // Bytes are shifted eight at a time in 64-bit words, the bits that cross
 // into a neighbouring byte cleared with a mask (no byte-wide shifts exist);
-// the wider types shift lane by lane.
+// the wider types shift lane by lane. Both vector loops are unrolled: a loop
+// of one vector step is a few instructions, and its speed then hangs on
+// where it falls in the code (about half where it straddles a 64-byte line).
 template <class Op, class T>
 void shiftKernel(const T* s, T* d, int len, int v) {
   int i = 0;
@@ -123,8 +125,6 @@ void shiftKernel(const T* s, T* d, int len, int v) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     const std::uint64_t keep = (std::is_same_v<Op, LeftOp> ? (0xFFu << v) & 0xFFu : 0xFFu >> v) * kOnes;
     const int words = len / 8;
-    // Unrolled: the loop of one vector step is a few instructions, and its
-    // speed then hangs on where it falls in the code.
 #pragma GCC ivdep
 #pragma GCC unroll 4
     for (int k = 0; k < words; ++k) {
@@ -134,9 +134,13 @@ void shiftKernel(const T* s, T* d, int len, int v) {
       std::memcpy(d + 8 * k, &w, 8);
     }
     i = 8 * words;
-  }
 #pragma GCC ivdep
-  for (; i < len; ++i) store<T>(d + i, Op::apply(load<T>(s + i), v));
+    for (; i < len; ++i) store<T>(d + i, Op::apply(load<T>(s + i), v));
+  } else {
+#pragma GCC ivdep
+#pragma GCC unroll 4
+    for (; i < len; ++i) store<T>(d + i, Op::apply(load<T>(s + i), v));
+  }
 }
 
 // Front to back, each element read just before its result is written: the
