@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "image/point/dotprod.h"
@@ -32,18 +34,40 @@ void dotProd32fBody(const std::uint8_t* pa, std::int64_t as, const std::uint8_t*
       acc[k] = hn::MulAdd(hn::PromoteTo(dd, hn::LoadU(df, ra + 4 * k)), hn::PromoteTo(dd, hn::LoadU(df, rb + 4 * k)),
                           acc[k]);
   };
-  for (std::int64_t y = 0; y < h; ++y) {
-    const auto* ra = reinterpret_cast<const float*>(pa + y * as);
-    const auto* rb = reinterpret_cast<const float*>(pb + y * bs);
-    // Widening loads (one convert from memory per four floats, no lane
-    // extracts), two runs per step; the lane of every product is unchanged.
-    std::int64_t x = 0;
-    for (; x + 2 * kN <= body; x += 2 * kN) {
-      run(ra + x, rb + x);
-      run(ra + x + kN, rb + x + kN);
+  // Rows whose steps ask for the two cache lines kAhead floats further on
+  // (into the rows below past a row's end); the conversions leave too few
+  // loads in flight for data streaming in from the last-level cache or
+  // memory to keep pace. Only rows of increasing addresses whose requests
+  // all end before the last row's end ask, so that none leaves the images.
+  constexpr std::int64_t kAhead = 1024;
+  auto reach = [&](std::int64_t s) {
+    const std::int64_t room = (h - 1) * s - 4 * (kAhead + 16);
+    return s <= 0 || room < 0 ? std::int64_t(0) : room / s + 1;
+  };
+  const std::int64_t ra0 = reach(as), rb0 = reach(bs);
+  const std::int64_t asking = ra0 < rb0 ? ra0 : rb0;
+  auto rows = [&](std::int64_t y0, std::int64_t y1, auto ask) {
+    for (std::int64_t y = y0; y < y1; ++y) {
+      const auto* ra = reinterpret_cast<const float*>(pa + y * as);
+      const auto* rb = reinterpret_cast<const float*>(pb + y * bs);
+      // Widening loads (one convert from memory per four floats, no lane
+      // extracts), two runs per step; the lane of every product is unchanged.
+      std::int64_t x = 0;
+      for (; x + 2 * kN <= body; x += 2 * kN) {
+        if constexpr (decltype(ask)::value) {
+          hwy::Prefetch(ra + x + kAhead);
+          hwy::Prefetch(rb + x + kAhead);
+          hwy::Prefetch(ra + x + kAhead + 16);
+          hwy::Prefetch(rb + x + kAhead + 16);
+        }
+        run(ra + x, rb + x);
+        run(ra + x + kN, rb + x + kN);
+      }
+      if (x < body) run(ra + x, rb + x);
     }
-    if (x < body) run(ra + x, rb + x);
-  }
+  };
+  rows(0, asking, std::true_type{});
+  rows(asking, h, std::false_type{});
   for (int k = 0; k < kN / 4; ++k) hn::StoreU(acc[k], dd, lanes + 4 * k);
 }
 
