@@ -2,6 +2,8 @@
 // and 32u, and the constant-count shifts of 8u, 16u, 16s and 32s. Constants
 // and counts with a known result end in the zero and copy functions, whose
 // status is returned; their checks then stand for the entry's own.
+#include <immintrin.h>
+
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -113,34 +115,59 @@ struct RightOp {
   static T apply(T x, int v) { return static_cast<T>(x >> v); }
 };
 
-// Bytes are shifted eight at a time in 64-bit words, the bits that cross
-// into a neighbouring byte cleared with a mask (no byte-wide shifts exist);
-// the wider types shift lane by lane. Both vector loops are unrolled: a loop
-// of one vector step is a few instructions, and its speed then hangs on
-// where it falls in the code (about half where it straddles a 64-byte line).
+// One 256-bit step: the count sits in a register (it is a run-time
+// argument), so the shifts take it from the low quadword of an xmm. Bytes
+// shift as 16-bit lanes, the bits that cross into the neighbouring byte
+// cleared with a mask (AVX2 has no byte-wide shifts).
+template <class Op, class T>
+__m256i shiftVec(__m256i x, __m128i count, __m256i keep) {
+  constexpr bool kLeft = std::is_same_v<Op, LeftOp>;
+  if constexpr (sizeof(T) == 1) {
+    return _mm256_and_si256(kLeft ? _mm256_sll_epi16(x, count) : _mm256_srl_epi16(x, count), keep);
+  } else if constexpr (sizeof(T) == 2) {
+    if constexpr (kLeft) return _mm256_sll_epi16(x, count);
+    else if constexpr (std::is_signed_v<T>) return _mm256_sra_epi16(x, count);
+    else return _mm256_srl_epi16(x, count);
+  } else {
+    if constexpr (kLeft) return _mm256_sll_epi32(x, count);
+    else if constexpr (std::is_signed_v<T>) return _mm256_sra_epi32(x, count);
+    else return _mm256_srl_epi32(x, count);
+  }
+}
+
+// Four vectors a step, then one, then the tail: a loop of one vector a step
+// is a few instructions whose speed hangs on where it falls in the code and
+// on the buffers' offsets. All four loads of a step precede its stores, and
+// each element is read before its own result is written, so a destination
+// equal to the source gives the in-place result. Bytes left over are shifted
+// eight at a time in 64-bit words with the same mask, the rest one by one.
 template <class Op, class T>
 void shiftKernel(const T* s, T* d, int len, int v) {
+  constexpr int kLanes = 32 / sizeof(T);
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  const std::uint64_t keep = (std::is_same_v<Op, LeftOp> ? (0xFFu << v) & 0xFFu : 0xFFu >> v) * kOnes;
+  const __m128i count = _mm_cvtsi32_si128(v);
+  const __m256i keepV = _mm256_set1_epi64x(static_cast<long long>(keep));
+  auto ld = [](const T* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
+  auto st = [](T* p, __m256i x) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), x); };
   int i = 0;
-  if constexpr (sizeof(T) == 1) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    const std::uint64_t keep = (std::is_same_v<Op, LeftOp> ? (0xFFu << v) & 0xFFu : 0xFFu >> v) * kOnes;
-    const int words = len / 8;
-#pragma GCC ivdep
-#pragma GCC unroll 4
-    for (int k = 0; k < words; ++k) {
-      std::uint64_t w;
-      std::memcpy(&w, s + 8 * k, 8);
-      w = (std::is_same_v<Op, LeftOp> ? w << v : w >> v) & keep;
-      std::memcpy(d + 8 * k, &w, 8);
-    }
-    i = 8 * words;
-#pragma GCC ivdep
-    for (; i < len; ++i) store<T>(d + i, Op::apply(load<T>(s + i), v));
-  } else {
-#pragma GCC ivdep
-#pragma GCC unroll 4
-    for (; i < len; ++i) store<T>(d + i, Op::apply(load<T>(s + i), v));
+  for (; i + 4 * kLanes <= len; i += 4 * kLanes) {
+    const __m256i x0 = ld(s + i), x1 = ld(s + i + kLanes), x2 = ld(s + i + 2 * kLanes), x3 = ld(s + i + 3 * kLanes);
+    st(d + i, shiftVec<Op, T>(x0, count, keepV));
+    st(d + i + kLanes, shiftVec<Op, T>(x1, count, keepV));
+    st(d + i + 2 * kLanes, shiftVec<Op, T>(x2, count, keepV));
+    st(d + i + 3 * kLanes, shiftVec<Op, T>(x3, count, keepV));
   }
+  for (; i + kLanes <= len; i += kLanes) st(d + i, shiftVec<Op, T>(ld(s + i), count, keepV));
+  if constexpr (sizeof(T) == 1) {
+    for (; i + 8 <= len; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, s + i, 8);
+      w = (std::is_same_v<Op, LeftOp> ? w << v : w >> v) & keep;
+      std::memcpy(d + i, &w, 8);
+    }
+  }
+  for (; i < len; ++i) store<T>(d + i, Op::apply(load<T>(s + i), v));
 }
 
 // Front to back, each element read just before its result is written: the

@@ -85,11 +85,27 @@ std::uint16_t floatToHalf(float f, HalfRnd r) {
 
 // ---- Instruction kernels (F16C) ----
 
-void f16c16f32f(const std::uint16_t* s, float* d, std::int64_t len) {
+// Runs step(i) over blocks of eight elements, four blocks a turn and then
+// one, and returns where the tail starts. A loop of one vector a step is a
+// few instructions whose speed hangs on where it falls in the code and on
+// the buffers' offsets; four a step take that away.
+template <class Step>
+std::int64_t eightBlocks(std::int64_t len, Step step) {
   std::int64_t i = 0;
-  for (; i + 8 <= len; i += 8) {
-    _mm256_storeu_ps(d + i, _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))));
+  for (; i + 32 <= len; i += 32) {
+    step(i);
+    step(i + 8);
+    step(i + 16);
+    step(i + 24);
   }
+  for (; i + 8 <= len; i += 8) step(i);
+  return i;
+}
+
+void f16c16f32f(const std::uint16_t* s, float* d, std::int64_t len) {
+  std::int64_t i = eightBlocks(len, [&](std::int64_t k) {
+    _mm256_storeu_ps(d + k, _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k))));
+  });
   for (; i < len; ++i) store<float>(d + i, _cvtsh_ss(load<std::uint16_t>(s + i)));
 }
 
@@ -108,18 +124,18 @@ std::uint16_t cvtToHalf1(float f) {
 
 template <HalfRnd R>
 void f16c32f16f(const float* s, std::uint16_t* d, std::int64_t len) {
-  std::int64_t i = 0;
-  for (; i + 8 <= len; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), cvtToHalf<R>(_mm256_loadu_ps(s + i)));
+  std::int64_t i = eightBlocks(len, [&](std::int64_t k) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), cvtToHalf<R>(_mm256_loadu_ps(s + k)));
+  });
   for (; i < len; ++i) store<std::uint16_t>(d + i, cvtToHalf1<R>(load<float>(s + i)));
 }
 
 template <HalfRnd R>
 void f16c16s16f(const std::int16_t* s, std::uint16_t* d, std::int64_t len) {
-  std::int64_t i = 0;
-  for (; i + 8 <= len; i += 8) {
-    const __m256i w = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), cvtToHalf<R>(_mm256_cvtepi32_ps(w)));
-  }
+  std::int64_t i = eightBlocks(len, [&](std::int64_t k) {
+    const __m256i w = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), cvtToHalf<R>(_mm256_cvtepi32_ps(w)));
+  });
   for (; i < len; ++i) store<std::uint16_t>(d + i, cvtToHalf1<R>(static_cast<float>(load<std::int16_t>(s + i))));
 }
 
@@ -178,8 +194,9 @@ void f16c16f16s(const std::uint16_t* s, std::int16_t* d, std::int64_t len, int s
     const __m256i w = _mm256_cvttps_epi32(v);
     return _mm_packs_epi32(_mm256_castsi256_si128(w), _mm256_extracti128_si256(w, 1));
   };
-  std::int64_t i = 0;
-  for (; i + 8 <= len; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), block(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i))));
+  std::int64_t i = eightBlocks(len, [&](std::int64_t k) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), block(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k))));
+  });
   if (i < len) {
     alignas(16) std::uint16_t in[8] = {};
     alignas(16) std::int16_t out[8];
