@@ -144,7 +144,6 @@ inline void storeGroup(std::uint8_t* d, int count, VI8 x, VI8 y, VI8 z) {
 template <int kCh>
 inline void loadGroupF(const float* s, int count, VF8& r, VF8& g, VF8& b) {
   const DF8 df;
-  VF8 a;
   if (fullGroup(count)) {
     if constexpr (kCh == 3) {
       hn::LoadInterleaved3(df, s, r, g, b);
@@ -161,8 +160,8 @@ inline void loadGroupF(const float* s, int count, VF8& r, VF8& g, VF8& b) {
       r = VF8{_mm256_castpd_ps(_mm256_unpacklo_pd(t0, t2))};
       g = VF8{_mm256_castpd_ps(_mm256_unpackhi_pd(t0, t2))};
       b = VF8{_mm256_castpd_ps(_mm256_unpacklo_pd(t1, t3))};
-      (void)a;
 #else
+      VF8 a;
       hn::LoadInterleaved4(df, s, r, g, b, a);
 #endif
     }
@@ -192,19 +191,20 @@ inline void storeThreeFloats(float* d, VF8 x, VF8 y, VF8 z) {
   const __m128 zq[2] = {_mm256_castps256_ps128(z.raw), _mm256_extractf128_ps(z.raw, 1)};
   auto* q = reinterpret_cast<std::uint8_t*>(d);
   for (int k = 0; k < 4; ++k) simd::prefetchStoreAhead(q + 32 * k);
-  // Byte offsets of pixel p and of the pixel after it in a pair or in z.
-  constexpr int kPair = kBlockOrder ? 32 : 16, kZ = kBlockOrder ? 32 : 16;
+  // Bytes between the two pixels of an xy half and between neighbouring z
+  // lanes: pixels two apart in block order, else adjacent ones.
+  constexpr int kNext = kBlockOrder ? 32 : 16;
   for (int k = 0; k < 4; ++k) {
     std::uint8_t* r = q + (kBlockOrder ? 64 * (k & 1) + 16 * (k >> 1) : 32 * k);
     _mm_storel_pi(reinterpret_cast<__m64*>(r), xy[k]);
-    _mm_storeh_pi(reinterpret_cast<__m64*>(r + kPair), xy[k]);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(r + kNext), xy[k]);
   }
   for (int h = 0; h < 2; ++h) {
     std::uint8_t* r = q + (kBlockOrder ? 16 : 64) * h + 8;
     ovk::store<float>(r, _mm_cvtss_f32(zq[h]));
-    ovk::store<int>(r + kZ, _mm_extract_ps(zq[h], 1));
-    ovk::store<int>(r + 2 * kZ, _mm_extract_ps(zq[h], 2));
-    ovk::store<int>(r + 3 * kZ, _mm_extract_ps(zq[h], 3));
+    ovk::store<int>(r + kNext, _mm_extract_ps(zq[h], 1));
+    ovk::store<int>(r + 2 * kNext, _mm_extract_ps(zq[h], 2));
+    ovk::store<int>(r + 3 * kNext, _mm_extract_ps(zq[h], 3));
   }
 }
 #endif

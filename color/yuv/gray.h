@@ -46,7 +46,7 @@ inline std::int32_t roundClamp(float s, float lo, float hi) {
 // of two vectors and packed into one takes one high product by QG for 16
 // pixels, in the order of the packed sums. fl((t + 64) / 128) is the
 // rounding multiply of t by 2^8. The packs work within 128-bit blocks; one
-// 32-bit lane permutation restores the pixel order. 5 shuffles per 32
+// 32-bit lane permutation restores the pixel order. 6 shuffles per 32
 // pixels where grouping the channels first takes 16.
 inline void grayQuadsLanes(const std::uint8_t* p, std::uint8_t* o, __m256i krb, __m256i kg) {
   const __m256i mg = _mm256_set1_epi32(0xFF00), k256 = _mm256_set1_epi16(256), one = _mm256_set1_epi16(1);

@@ -127,9 +127,9 @@ struct Position {
 // overwritten later): a match from fewer than 16 bytes back is a shuffle of
 // the bytes before it into its period, one from farther back the shuffle of
 // row 16 (its first 16 bytes copied), followed for 17 or 18 bytes by the
-// source's next 16. Returns at the
-// first sequence it does not take, which the general way decodes from its
-// token with the same result and status, or where the margins end.
+// source's next 16. Returns at the first sequence it does not take, which
+// the general way decodes from its token with the same result and status, or
+// where the margins end.
 //
 // With kDict the positions from base up to low stand for the separate
 // dictionary at dict: a match of at most 16 bytes with 16 bytes of it there
