@@ -286,7 +286,8 @@ inline V16 mulHighQ(V16 s, std::int16_t k) {
 // half), the q8 products their unsigned high halves; the pair (block) sums
 // as S 2^(16 - kN), the chroma products their high halves. Every term is
 // monotone with its factor's sign: luma 16..235, chroma 16..240.
-// The block form's lumas come unshifted too (below 2^15).
+// The block form (kN = 11) gives its lumas unshifted too (rowLumaRaw,
+// below 2^15).
 template <int kN>
 struct ChromaFc2x16 {
   static constexpr bool kHas = true;
@@ -305,7 +306,8 @@ struct ChromaFc2x16 {
   static V16 rowLumaRaw(V16 r, V16 g, V16 b) {
     const D16u du;
     auto q8 = [&](V16 x, std::uint16_t k) { return hn::MulHigh(hn::BitCast(du, x), hn::Set(du, k)); };
-    return hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)), hn::Set(du, std::uint16_t{2112})));
+    return hn::BitCast(D16(), hn::Add(hn::Add(hn::Add(q8(r, 8422), q8(g, 16515)), q8(b, 3212)),
+                                      hn::Set(du, std::uint16_t{2112})));
   }
   static void rowChroma(V16 sr, V16 sg, V16 sb, V16& u, V16& v) {
     using hn::MulHigh;
@@ -347,8 +349,8 @@ struct Fwd16<pairs::BlockRounded> {
     e = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), std::uint16_t{kScale})));
     o = pairProducts(x, hn::BitCast(D8(), hn::Set(D16u(), static_cast<std::uint16_t>(kScale << 8))));
   }
-  // The unshifted results lie below 2^14.
   static constexpr bool kRowsInTurn = true;
+  // The unshifted results (rowLumaRaw, rowChromaRaw) lie below 2^14.
   static constexpr int kLumaPreShift = 6;
   static constexpr int kChromaPreShift = 6;
   static V16 rowLumaRaw(V16 r, V16 g, V16 b) {
