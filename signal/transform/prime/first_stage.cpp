@@ -1472,6 +1472,25 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
   primeNBody<T, P, kInv, S>(src, stride, dst, m, count, index);
 }
 
+template <class T, int P, bool kInv>
+void ownscDftPrimeFixed(const Cplx<T>* src, Cplx<T>* dst) {
+  static_assert(kFixedTransforms<P> != 0, "a length with a group of fixed geometry");
+  if constexpr (kFlattenFixed<P>) primeNFixed<T, P, kInv, Cplx<T>>(src, dst, nullptr);
+  else primeNBody<T, P, kInv, Cplx<T>>(src, 1, dst, kFixedTransforms<P>, 1, nullptr);
+}
+#define OVK_PRIME_FIXED(P)                                                                   \
+  template void ownscDftPrimeFixed<float, P, false>(const Complex32f*, Complex32f*);        \
+  template void ownscDftPrimeFixed<float, P, true>(const Complex32f*, Complex32f*);         \
+  template void ownscDftPrimeFixed<double, P, false>(const Complex64f*, Complex64f*);       \
+  template void ownscDftPrimeFixed<double, P, true>(const Complex64f*, Complex64f*);
+OVK_PRIME_FIXED(5)
+OVK_PRIME_FIXED(6)
+OVK_PRIME_FIXED(8)
+OVK_PRIME_FIXED(9)
+OVK_PRIME_FIXED(14)
+OVK_PRIME_FIXED(16)
+#undef OVK_PRIME_FIXED
+
 // First stage of every leaf of a depth-first plan. Leaf o reads its block j
 // at src + o + index[j] + ..., and the positions g = o + index[j] of all
 // leaves and blocks are 0 .. count*leaves - 1 once each (the entries are

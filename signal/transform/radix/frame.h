@@ -673,6 +673,17 @@ HWY_INLINE bool fixedStage(const Cplx<T>* src, Cplx<T>* dst, int m, const Cplx<T
 }
 }  // namespace radix
 
+template <int R, class T, bool kInv, int kM>
+void radixStageFixed(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles) {
+  static_assert(radixFixedGeometry(R, kM), "a copy of fixed geometry");
+  radix::fixedCopy<R, T, kInv, kM>(src, dst, twiddles);
+}
+#define OVK_RADIX_FIXED(R, M)                                                                        \
+  template void radixStageFixed<R, float, false, M>(const Complex32f*, Complex32f*, const Complex32f*);  \
+  template void radixStageFixed<R, float, true, M>(const Complex32f*, Complex32f*, const Complex32f*);   \
+  template void radixStageFixed<R, double, false, M>(const Complex64f*, Complex64f*, const Complex64f*); \
+  template void radixStageFixed<R, double, true, M>(const Complex64f*, Complex64f*, const Complex64f*);
+
 template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
   if (count == 1 && radix::fixedStage<R, T, kInv>(src, dst, m, twiddles, radix::FixedColumns<R>())) return;
