@@ -531,6 +531,7 @@ StatusCode dftStraight(const Cplx<T>* src, Cplx<T>* dst, const EngineDftSpec* sp
   if (!src || !dst || !work) return StatusNullPointer;
   if (kInv ? spec->invScaled : spec->fwdScaled)
     return straightScaled<T, kInv>(src, dst, spec, align64<uint8_t>(work));
+  if (spec->straightFixed[kInv]) return ownscDftPrimeFactFixed<T, kInv>(spec, src, dst, align64<uint8_t>(work));
   return ownscDftPrimeFactStraight<T, kInv>(spec, src, dst, align64<uint8_t>(work));
 }
 

@@ -70,6 +70,10 @@ struct EngineDftSpec {
   // stage table of the straight schedule.
   void (*straightFirst[2])();
   uint8_t straightStage[ovk::engine::kPfMaxRecords];
+  // Plans of one twiddled record whose first stage and stage both have
+  // copies of fixed geometry: the two calls of the straight schedule as one
+  // function of each direction, or null.
+  void (*straightFixed[2])();
 };
 
 namespace ovk::engine {

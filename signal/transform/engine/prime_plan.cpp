@@ -529,6 +529,54 @@ bool fusesThreeFour(const PrimeFactorPlan& p) {
 
 }  // namespace
 
+namespace {
+
+template <class T>
+using StraightFn = StatusCode (*)(const EngineDftSpec*, const Cplx<T>*, Cplx<T>*, uint8_t*);
+template <class T>
+struct FixedPlanFns {
+  StraightFn<T> fn[2];
+};
+
+// The straight schedule of R x P, one twiddled record of R over a first
+// stage of P (columns P), with both copies of fixed geometry called directly.
+template <class T, bool kInv, int R, int P>
+StatusCode fixedPlan(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst, uint8_t* work) {
+  Cplx<T>* B = src != dst ? dst : reinterpret_cast<Cplx<T>*>(work);
+  ownscDftPrimeFixed<T, P, kInv>(src, B);
+  radixStageFixed<R, T, kInv, P>(B, dst, static_cast<const Cplx<T>*>(spec->plan.stages[0].twiddleTable));
+  // a plain call, as in straightRun
+  asm volatile("" ::: "memory");
+  return StatusOk;
+}
+template <class T, int R, int P>
+constexpr FixedPlanFns<T> fixedPair() {
+  return {{fixedPlan<T, false, R, P>, fixedPlan<T, true, R, P>}};
+}
+// The plans 50, 60, 90, 140 and 160 = 10 x P and 120 = 15 x 8: the record's
+// columns are the first stage's length, its radix that stage's count of
+// transforms.
+template <class T>
+FixedPlanFns<T> fixedPlanOf(int R, int P) {
+  struct Row {
+    int R, P;
+    FixedPlanFns<T> fns;
+  };
+  static constexpr Row kRows[] = {{10, 5, fixedPair<T, 10, 5>()},   {10, 6, fixedPair<T, 10, 6>()},
+                                  {10, 9, fixedPair<T, 10, 9>()},   {10, 14, fixedPair<T, 10, 14>()},
+                                  {10, 16, fixedPair<T, 10, 16>()}, {15, 8, fixedPair<T, 15, 8>()}};
+  for (const Row& row : kRows)
+    if (row.R == R && row.P == P) return row.fns;
+  return {{nullptr, nullptr}};
+}
+
+}  // namespace
+
+template <class T, bool kInv>
+StatusCode ownscDftPrimeFactFixed(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst, uint8_t* work) {
+  return reinterpret_cast<StraightFn<T>>(spec->straightFixed[kInv])(spec, src, dst, work);
+}
+
 template <class T>
 bool pfStraight(EngineDftSpec* spec, int n) {
   const PrimeFactorPlan& plan = spec->plan;
@@ -543,6 +591,9 @@ bool pfStraight(EngineDftSpec* spec, int n) {
     if (plan.stages[j].radix < 2 || plan.stages[j].radix > 16) return false;
   spec->straightFirst[0] = reinterpret_cast<void (*)()>(fwd);
   spec->straightFirst[1] = reinterpret_cast<void (*)()>(inv);
+  const FixedPlanFns<T> fixed = fixedPlanOf<T>(c == 0 ? plan.stages[0].radix : 0, P);
+  spec->straightFixed[0] = reinterpret_cast<void (*)()>(fixed.fn[0]);
+  spec->straightFixed[1] = reinterpret_cast<void (*)()>(fixed.fn[1]);
   for (int j = 0; j <= c; ++j) spec->straightStage[j] = uint8_t(Runner<T, false>::stageEntry(plan, j));
   return true;
 }
@@ -675,6 +726,10 @@ template HalfRun ownscDftPrimeFactHalf<true>(const EngineDftSpec*, const Complex
                                                           Cplx<T>*, uint8_t*);              \
   template StatusCode ownscDftPrimeFactStraight<T, true>(const EngineDftSpec*, const Cplx<T>*,  \
                                                          Cplx<T>*, uint8_t*);               \
+  template StatusCode ownscDftPrimeFactFixed<T, false>(const EngineDftSpec*, const Cplx<T>*,  \
+                                                       Cplx<T>*, uint8_t*);                 \
+  template StatusCode ownscDftPrimeFactFixed<T, true>(const EngineDftSpec*, const Cplx<T>*,   \
+                                                      Cplx<T>*, uint8_t*);                  \
   template bool ownsTestDftPrimeFact<T>(PrimeFactorPlan*, int);                             \
   template int64_t pfGetSize<T>(EngineDftSpec*, int);                                       \
   template uint8_t* pfInit<T>(EngineDftSpec*, int, const Cplx<T>*, int, uint8_t*);          \

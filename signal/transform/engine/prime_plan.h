@@ -36,6 +36,11 @@ template <class T, bool kInv>
 StatusCode ownscDftPrimeFactStraight(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
                                      uint8_t* work);
 
+// The same for a plan whose straightFixed entries are set (pfStraight):
+// those copies called directly, the same bits.
+template <class T, bool kInv>
+StatusCode ownscDftPrimeFactFixed(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst, uint8_t* work);
+
 template <class T, bool kInv>
 void ownscDftPrimeFact(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T>* dst,
                        uint8_t* work);

@@ -264,6 +264,21 @@ template <class T, class S>
 inline C<T, S> addI(C<T, S> p, C<T, S> q) { return add(p, mulI(q)); }
 template <class T, class S>
 inline C<T, S> subI(C<T, S> p, C<T, S> q) { return sub(p, mulI(q)); }
+// The same on interleaved values: Q's parts exchanged, then one add-subtract
+// (P.re - Q.im, P.im + Q.re) or one fused subtract-add of P*1 (P.re + Q.im,
+// P.im - Q.re: the product exact, one rounding a part) in place of the sign
+// flip and the add (the same bits but for the sign of a NaN). The fused one
+// runs on the multiplier ports, which the first stages load less than the
+// adders.
+template <class T>
+inline C<T, Ilv<T>> addI(C<T, Ilv<T>> p, C<T, Ilv<T>> q) {
+  return {radix::addSub<T>(p.v, hn::Reverse2(Tag<T>(), q.v))};
+}
+template <class T>
+inline C<T, Ilv<T>> subI(C<T, Ilv<T>> p, C<T, Ilv<T>> q) {
+  const Tag<T> d;
+  return {fft::mulSubAdd(p.v, hn::Set(d, T(1)), hn::Reverse2(d, q.v))};
+}
 
 // Length 12, single precision: 3 x 4 by the prime-factor map, the sqrt(3)/2
 // of the 3-point outputs applied after the first radix-2 level; the inverse
@@ -1456,6 +1471,25 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
   }
   primeNBody<T, P, kInv, S>(src, stride, dst, m, count, index);
 }
+
+template <class T, int P, bool kInv>
+void ownscDftPrimeFixed(const Cplx<T>* src, Cplx<T>* dst) {
+  static_assert(kFixedTransforms<P> != 0, "a length with a group of fixed geometry");
+  if constexpr (kFlattenFixed<P>) primeNFixed<T, P, kInv, Cplx<T>>(src, dst, nullptr);
+  else primeNBody<T, P, kInv, Cplx<T>>(src, 1, dst, kFixedTransforms<P>, 1, nullptr);
+}
+#define OVK_PRIME_FIXED(P)                                                                   \
+  template void ownscDftPrimeFixed<float, P, false>(const Complex32f*, Complex32f*);        \
+  template void ownscDftPrimeFixed<float, P, true>(const Complex32f*, Complex32f*);         \
+  template void ownscDftPrimeFixed<double, P, false>(const Complex64f*, Complex64f*);       \
+  template void ownscDftPrimeFixed<double, P, true>(const Complex64f*, Complex64f*);
+OVK_PRIME_FIXED(5)
+OVK_PRIME_FIXED(6)
+OVK_PRIME_FIXED(8)
+OVK_PRIME_FIXED(9)
+OVK_PRIME_FIXED(14)
+OVK_PRIME_FIXED(16)
+#undef OVK_PRIME_FIXED
 
 // First stage of every leaf of a depth-first plan. Leaf o reads its block j
 // at src + o + index[j] + ..., and the positions g = o + index[j] of all

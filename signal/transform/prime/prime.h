@@ -40,6 +40,12 @@ template <class T, bool kInv>
 void ownscDftFact(const Cplx<T>* src, Cplx<T>* dst, int R, int m, const void* table,
                   const Cplx<T>* twiddle, Cplx<T>* scratch);
 
+// ownscDftPrimeN<T, P, kInv> on its one group of fixed geometry (count 1,
+// stride 1, m = 10 for P = 5, 6, 9, 14, 16 and m = 15 for P = 8; the index
+// not read) without the dispatch on its arguments.
+template <class T, int P, bool kInv>
+void ownscDftPrimeFixed(const Cplx<T>* src, Cplx<T>* dst);
+
 // The dedicated first-stage kernel of length P in this precision, or null.
 template <class T, bool kInv>
 PrimeFirstFn<T> primeFirstKernel(int P);

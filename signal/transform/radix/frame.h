@@ -181,6 +181,13 @@ HWY_INLINE void merge(SV<T> x, V<T>* a, V<T>* b) {
 template <int R, class T, bool kInv>
 struct Butterfly;
 
+// a - b in even lanes and a + b in odd lanes, one rounding each.
+template <class T>
+HWY_INLINE V<T> addSub(V<T> a, V<T> b) {
+  if constexpr (sizeof(T) == 8) return V<T>{_mm256_addsub_pd(a.raw, b.raw)};
+  else return V<T>{_mm256_addsub_ps(a.raw, b.raw)};
+}
+
 // u + i*v and u - i*v, one rounding per part.
 template <class T, class X>
 HWY_INLINE X addI(X u, X v) {
@@ -188,7 +195,9 @@ HWY_INLINE X addI(X u, X v) {
     return {hn::Sub(u.re, v.im), hn::Add(u.im, v.re)};
   } else {
     // even lanes u.re - v.im, odd lanes u.im + v.re: one add-subtract
-    return fft::mulAddSub(u, hn::Set(D<T>(), T(1)), hn::Reverse2(D<T>(), v));
+    // (on the adder ports, which the butterflies load less than the
+    // multiplier ports)
+    return addSub<T>(u, hn::Reverse2(D<T>(), v));
   }
 }
 template <class T, class X>
@@ -663,6 +672,17 @@ HWY_INLINE bool fixedStage(const Cplx<T>* src, Cplx<T>* dst, int m, const Cplx<T
   return ((m == kM && (fixedCopy<R, T, kInv, kM>(src, dst, twiddles), true)) || ...);
 }
 }  // namespace radix
+
+template <int R, class T, bool kInv, int kM>
+void radixStageFixed(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles) {
+  static_assert(radixFixedGeometry(R, kM), "a copy of fixed geometry");
+  radix::fixedCopy<R, T, kInv, kM>(src, dst, twiddles);
+}
+#define OVK_RADIX_FIXED(R, M)                                                                        \
+  template void radixStageFixed<R, float, false, M>(const Complex32f*, Complex32f*, const Complex32f*);  \
+  template void radixStageFixed<R, float, true, M>(const Complex32f*, Complex32f*, const Complex32f*);   \
+  template void radixStageFixed<R, double, false, M>(const Complex64f*, Complex64f*, const Complex64f*); \
+  template void radixStageFixed<R, double, true, M>(const Complex64f*, Complex64f*, const Complex64f*);
 
 template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {

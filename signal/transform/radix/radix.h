@@ -31,6 +31,11 @@ constexpr bool radixFixedGeometry(int R, int m) {
   return (R == 10 && (m == 5 || m == 6 || m == 9 || m == 14 || m == 16)) || (R == 15 && (m == 8 || m == 16));
 }
 
+// The one-block stage of radix R over kM columns (radixFixedGeometry) as its
+// copy of fixed geometry: radixStage<R, T, kInv>(src, dst, kM, 1, twiddles).
+template <int R, class T, bool kInv, int kM>
+void radixStageFixed(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles);
+
 // Layouts a stage can read, write and take its twiddles in (bits of
 // kLayout). In the split layout each group of G columns of a row, the 64
 // bytes at an element offset that is a multiple of G, holds the group's real
