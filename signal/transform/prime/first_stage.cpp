@@ -1,6 +1,7 @@
 // First-stage kernels of the complex prime-factor DFT: the butterflies of the
 // dedicated lengths with their fixed operation order, the frame that walks
 // the index table, and the generic kernel over the direct table's matrix.
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 #include <immintrin.h>
 
@@ -1655,14 +1656,24 @@ HWY_INLINE void threeNineRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
   HWY_ALIGN T stage[kSub][3][R][hn::MaxLanes(D())];  // vector, column k, row i
   const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
   T* o = reinterpret_cast<T*>(dst);
+  constexpr int64_t kBlockBytes = kSub * kV * int64_t(sizeof(Cplx<T>));  // of a row
   for (int64_t p0 = 0; p0 < positions; p0 += kSub * kV) {
     const int nv = positions - p0 < kSub * kV ? int((positions - p0) / kV) : kSub;
-    for (int i = 0; i < R; ++i)
+    // the next staged block's rows, where it is a whole one of these
+    // positions: 27 streams are more than the hardware prefetch follows
+    const bool ahead = p0 + 2 * kSub * kV <= positions;
+    for (int i = 0; i < R; ++i) {
+      if (ahead)
+        for (int q = 0; q < 3; ++q) {
+          const auto* row = reinterpret_cast<const char*>(s + 2 * (p0 + kSub * kV + (i + R * q) * stride));
+          for (int64_t b = 0; b < kBlockBytes; b += 64) hwy::Prefetch(row + b);
+        }
       for (int v = 0; v < nv; ++v) {
         Cv y[3];
         threeAt<R, kInv, T>(s, p0 + v * kV, i, stride, y);
         for (int k = 0; k < 3; ++k) hn::Store(y[k].v, d, stage[v][k][i]);
       }
+    }
     for (int v = 0; v < nv; ++v) {
       Cv z[3 * R];
       for (int k = 0; k < 3; ++k) {
