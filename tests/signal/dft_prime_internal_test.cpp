@@ -413,9 +413,10 @@ TEST(PrimePlan, GeometryAndIndex) {
 // The depth-first walk with the first stage of all leaves in one pass gives
 // the bits of the walk that runs it inside each leaf: lengths above the
 // breadth-first span with every last radix, both precisions and directions,
-// out of place and in place.
+// out of place and in place. fused counts the plans whose leaf pass also
+// takes the radix-9 record of three columns over a first stage of 3.
 template <class T>
-void leafPassMatches(int n, bool inv, int* engaged) {
+void leafPassMatches(int n, bool inv, int* engaged, int* fused) {
   engine::PrimeFactorPlan probe{};
   if (!engine::ownsTestDftPrimeFact<T>(&probe, n)) return;
   EngineDftSpec spec;
@@ -432,6 +433,9 @@ void leafPassMatches(int n, bool inv, int* engaged) {
   if (p.lastStage >= 1 && n > engine::kPfSplitLen &&
       (inv ? primeLeavesKernel<T, true>(P) : primeLeavesKernel<T, false>(P)))
     ++*engaged;
+  if (p.lastStage >= 1 && n > engine::kPfSplitLen && P == 3 && p.stages[p.lastStage].radix == 9 &&
+      p.stages[p.lastStage].columnCount == 3)
+    ++*fused;
   const auto x = randomData<T>(n, 61 + n);
   std::vector<uint8_t> work(spec.workBytes + 64);
   uint8_t* w = engine::align64<uint8_t>(work.data());
@@ -453,14 +457,16 @@ TEST(PrimePlan, LeafPassKeepsTheBits) {
                          10935, 12288, 14112, 15625, 16807, 17280, 18432, 20736, 24576, 26000,
                          27648, 30720, 35721, 41472, 46656, 50625, 59049, 61440, 69984, 78125,
                          82944, 98304, 110592, 117649, 131220, 248832};
-  int engaged[2] = {0, 0};
+  int engaged[2] = {0, 0}, fused[2] = {0, 0};
   for (int n : lengths)
     for (bool inv : {false, true}) {
-      leafPassMatches<float>(n, inv, &engaged[0]);
-      leafPassMatches<double>(n, inv, &engaged[1]);
+      leafPassMatches<float>(n, inv, &engaged[0], &fused[0]);
+      leafPassMatches<double>(n, inv, &engaged[1], &fused[1]);
     }
   EXPECT_GE(engaged[0], 20);
   EXPECT_GE(engaged[1], 20);
+  EXPECT_GE(fused[0], 4);
+  EXPECT_GE(fused[1], 4);
 }
 
 }  // namespace

@@ -494,6 +494,19 @@ struct Runner {
     leafPasses(B, c - 1);
     return true;
   }
+  // The same with the first stage of 3 and the last record (radix 9 over
+  // three columns) in one pass (fusesThreeNine).
+  bool leafPassThreeNine(const Cplx<T>* src, Cplx<T>* B) const {
+    const int c = p->lastStage;
+    PrimeLeaves lv;
+    if (!leavesOf(&lv)) return false;
+    const PrimeFactorStage& s = p->stages[c];
+    if (!primeThreeNine<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
+                                 static_cast<const Cplx<T>*>(s.twiddleTable)))
+      return false;
+    leafPasses(B, c - 1);
+    return true;
+  }
   // The leaves of the leaf pass (false where their blocks are too many).
   bool leavesOf(PrimeLeaves* lv) const {
     const int leaf = leafRecord();
@@ -524,6 +537,16 @@ namespace {
 bool fusesThreeFour(const PrimeFactorPlan& p) {
   const int c = p.lastStage;
   return c >= 1 && p.stages[c + 1].radix == 3 && p.stages[c].radix == 4 && p.stages[c].columnCount == 3 &&
+         !(p.splitStages >> c & 1);
+}
+
+// Whether the leaf pass runs with the last record in one pass: a first
+// stage of 3 under a radix-9 record of three columns in the plain layout
+// (the depth-first plans ending 9 x 3, as 2^a * 3^b), other records after
+// it.
+bool fusesThreeNine(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return c >= 1 && p.stages[c + 1].radix == 3 && p.stages[c].radix == 9 && p.stages[c].columnCount == 3 &&
          !(p.splitStages >> c & 1);
 }
 
@@ -663,7 +686,8 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
     return;
   }
   const PrimeFactorStage& s0 = p->stages[0];
-  if (threeFour && leafPass && run.leafPassThreeFour(src, B)) {
+  if (leafPass && ((threeFour && run.leafPassThreeFour(src, B)) ||
+                   (fusesThreeNine(*p) && run.leafPassThreeNine(src, B)))) {
     run.pass(0, B, dst, 1);
     return;
   }

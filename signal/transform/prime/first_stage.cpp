@@ -1,6 +1,7 @@
 // First-stage kernels of the complex prime-factor DFT: the butterflies of the
 // dedicated lengths with their fixed operation order, the frame that walks
 // the index table, and the generic kernel over the direct table's matrix.
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 #include <immintrin.h>
 
@@ -12,6 +13,7 @@
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/prime/prime.h"
 #include "signal/transform/radix/butterfly4.h"
+#include "signal/transform/radix/butterfly9.h"
 #include "signal/transform/radix/radix.h"
 
 namespace ovk {
@@ -1601,19 +1603,37 @@ void ownscDftPrimeLeaves(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m
 
 namespace {
 
-// The first stage of 3 and the radix-4 record of three columns that follows
-// it, in one pass: position g holds the four transforms of one block of the
-// record, transform i reading src[g + i*stride + q*4*stride]; their outputs
-// are the block's rows, twiddled and transformed in registers, and the
-// block's 12 values go out as one run at dst + at[g]. Per element the
-// operations of the first-stage kernel and then of the radix-4 stage in
-// their order (the twiddle of column 0 applied as well): the bits of the two
-// passes. Interleaved values, kIlvLanes consecutive positions a vector: the
-// rows load without shuffles, the block's 12 vectors stay in registers, and
-// the runs go out through the transposes of storeIlvRuns; a partial last
-// vector moved back to end at the last position (at least a vector; src and
-// dst do not overlap). twiddles: the record's table (runs of a group per
-// row, rows 1..3). kStride: the stride of the plans with a copy of constant
+// The first stage of 3 and the radix-R record of three columns that follows
+// it: position g holds the R transforms of one block of the record,
+// transform i reading src[g + i*stride + q*R*stride]; their outputs are the
+// block's rows, twiddled and transformed in registers, and the block's 3R
+// values go out as one run at dst + at[g]. Per element the operations of the
+// first-stage kernel and then of the radix-R stage in their order (the
+// twiddle of column 0 applied as well): the bits of the two passes.
+// Interleaved values, kIlvLanes consecutive positions a vector: the rows
+// load without shuffles and the runs go out through the transposes of
+// storeIlvRuns. twiddles: the record's table (runs of a group per row, rows
+// 1..R-1).
+//
+// The transform number i of the kIlvLanes positions from g0: its outputs y.
+template <int R, bool kInv, class T, class E>
+HWY_INLINE void threeAt(const E* s, int64_t g0, int i, int64_t stride, C<T, Ilv<T>>* y) {
+  C<T, Ilv<T>> x[3];
+  for (int q = 0; q < 3; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + R * q) * stride));
+  Butterfly<T, 3, kInv>::run(x, y);
+}
+// Column k of the record on its rows t: rows 1..R-1 twiddled by (wr(r),
+// wi(r)), the radix-R butterfly, row r to z[3r + k].
+template <int R, bool kInv, class T, class Wr, class Wi>
+HWY_INLINE void recordColumn(hn::Vec<Tag<T>>* t, int k, Wr wr, Wi wi, C<T, Ilv<T>>* z) {
+  for (int r = 1; r < R; ++r) t[r] = radix::twiddleSplit<T, kInv>(t[r], wr(r), wi(r));
+  radix::Butterfly<R, T, kInv>::run(t);
+  for (int r = 0; r < R; ++r) z[r * 3 + k].v = t[r];
+}
+
+// R = 4: the block's 12 vectors stay in registers; a partial last vector
+// moved back to end at the last position (at least a vector; src and dst do
+// not overlap). kStride: the stride of the plans with a copy of constant
 // geometry (0: the run-time stride).
 template <bool kInv, int64_t kStride, class T, class S>
 HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at,
@@ -1637,20 +1657,71 @@ HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
   ilvPositions<T>(positions, [&](int64_t g0) HWY_ATTR __attribute__((always_inline)) {
     V t[3][4];  // column k of the record, row i
     for (int i = 0; i < 4; ++i) {
-      Cv x[3], y[3];
-      for (int q = 0; q < 3; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + 4 * q) * stride));
-      Butterfly<T, 3, kInv>::run(x, y);
+      Cv y[3];
+      threeAt<4, kInv, T>(s, g0, i, stride, y);
       for (int k = 0; k < 3; ++k) t[k][i] = y[k].v;
     }
     Cv z[12];
-    for (int k = 0; k < 3; ++k) {
-      for (int r = 1; r < 4; ++r)
-        t[k][r] = radix::twiddleSplit<T, kInv>(t[k][r], wr[3 * (r - 1) + k], wi[3 * (r - 1) + k]);
-      radix::Butterfly<4, T, kInv>::run(t[k]);
-      for (int r = 0; r < 4; ++r) z[r * 3 + k].v = t[k][r];
-    }
+    for (int k = 0; k < 3; ++k)
+      recordColumn<4, kInv, T>(
+          t[k], k, [&](int r) { return wr[3 * (r - 1) + k]; }, [&](int r) { return wi[3 * (r - 1) + k]; }, z);
     storeIlvRuns<T, 12>(z, [&](int l) { return o + 2 * at[g0 + l]; });
   });
+}
+
+// R = 9, over positions a multiple of kIlvLanes: the first stages of a few
+// vectors of positions run first, one transform number i after the other,
+// into a block on the stack, then the record's columns from there (the same
+// operations on the same values). Taken whole per position, the 27 input
+// rows (in the plans that take it a multiple of 4 KiB apart) fell in one set
+// of the first-level cache, and the block's 27 vectors spilled anyway; the
+// record's own stage ran the three columns in a masked vector of four.
+template <bool kInv, class T, class S>
+HWY_INLINE void threeNineRuns(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at,
+                              int64_t positions, const Cplx<T>* twiddles) {
+  using D = Tag<T>;
+  using V = hn::Vec<D>;
+  using Cv = C<T, Ilv<T>>;
+  const D d;
+  constexpr int R = 9;
+  constexpr int G = 32 / int(sizeof(T));  // twiddles a row of the table
+  constexpr int64_t kV = kIlvLanes<T>;
+  constexpr int kSub = 8;  // vectors of positions a staged block
+  HWY_ALIGN T stage[kSub][3][R][hn::MaxLanes(D())];  // vector, column k, row i
+  const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
+  T* o = reinterpret_cast<T*>(dst);
+  constexpr int64_t kBlockBytes = kSub * kV * int64_t(sizeof(Cplx<T>));  // of a row
+  for (int64_t p0 = 0; p0 < positions; p0 += kSub * kV) {
+    const int nv = positions - p0 < kSub * kV ? int((positions - p0) / kV) : kSub;
+    // the next staged block's rows, where it is a whole one of these
+    // positions: 27 streams are more than the hardware prefetch follows
+    const bool ahead = p0 + 2 * kSub * kV <= positions;
+    for (int i = 0; i < R; ++i) {
+      if (ahead)
+        for (int q = 0; q < 3; ++q) {
+          const auto* row = reinterpret_cast<const char*>(s + 2 * (p0 + kSub * kV + (i + R * q) * stride));
+          for (int64_t b = 0; b < kBlockBytes; b += 64) hwy::Prefetch(row + b);
+        }
+      for (int v = 0; v < nv; ++v) {
+        Cv y[3];
+        threeAt<R, kInv, T>(s, p0 + v * kV, i, stride, y);
+        for (int k = 0; k < 3; ++k) hn::Store(y[k].v, d, stage[v][k][i]);
+      }
+    }
+    for (int v = 0; v < nv; ++v) {
+      Cv z[3 * R];
+      for (int k = 0; k < 3; ++k) {
+        V t[R];
+        for (int r = 0; r < R; ++r) t[r] = hn::Load(d, stage[v][k][r]);
+        const T* wk = reinterpret_cast<const T*>(twiddles + k);
+        recordColumn<R, kInv, T>(
+            t, k, [&](int r) { return hn::Set(d, wk[2 * (r - 1) * G]); },
+            [&](int r) { return hn::Set(d, wk[2 * (r - 1) * G + 1]); }, z);
+      }
+      const int64_t g0 = p0 + v * kV;
+      storeIlvRuns<T, 3 * R>(z, [&](int l) { return o + 2 * at[g0 + l]; });
+    }
+  }
 }
 
 // The run-time stride or the copy of constant geometry that takes it.
@@ -1663,6 +1734,25 @@ void threeFourRunsAt(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* 
     case 256: threeFourRuns<kInv, 256, T>(src, stride, dst, at, positions, twiddles); break;  // 3072
     default: threeFourRuns<kInv, 0, T>(src, stride, dst, at, positions, twiddles);
   }
+}
+
+// The leaf pass of a fused first stage of 3 and radix-R record: runs(from,
+// at, chunk) over chunks of consecutive positions from src + g0 with their
+// output offsets; false (nothing done) where the blocks are too many or the
+// positions not a multiple of 8.
+template <int R, class S, class Runs>
+HWY_INLINE bool threeRecordLeaves(const S* src, uint32_t count, const int32_t* index, const PrimeLeaves& leaves, Runs runs) {
+  const int64_t total = int64_t(count) * leaves.count;
+  if (count == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks) || total % 8 != 0) return false;
+  constexpr int kChunk = LeafOffsets::kChunk;
+  LeafOffsets offsets(count, index, leaves, 3 * R);
+  int64_t at[kChunk];
+  for (int64_t g0 = 0; g0 < total; g0 += kChunk) {
+    const int chunk = total - g0 < kChunk ? int(total - g0) : kChunk;
+    offsets.nextFast(at, chunk);
+    runs(src + g0, at, chunk);
+  }
+  return true;
 }
 
 }  // namespace
@@ -1681,17 +1771,9 @@ bool primeThreeFour(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t count,
     threeFourRunsAt<kInv, T>(src, stride, dst, at, count, twiddles);
     return true;
   }
-  const int64_t total = int64_t(count) * leaves->count;
-  if (count == 0 || leaves->count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks) || total % 8 != 0) return false;
-  constexpr int kChunk = LeafOffsets::kChunk;
-  LeafOffsets offsets(count, index, *leaves, kBlock);
-  int64_t at[kChunk];
-  for (int64_t g0 = 0; g0 < total; g0 += kChunk) {
-    const int chunk = total - g0 < kChunk ? int(total - g0) : kChunk;
-    offsets.nextFast(at, chunk);
-    threeFourRunsAt<kInv, T>(src + g0, stride, dst, at, chunk, twiddles);
-  }
-  return true;
+  return threeRecordLeaves<4>(src, count, index, *leaves, [&](const S* from, const int64_t* at, int chunk) {
+    threeFourRunsAt<kInv, T>(from, stride, dst, at, chunk, twiddles);
+  });
 }
 #define OVK_THREE_FOUR(T, S)                                                                          \
   template bool primeThreeFour<false, T, S>(const S*, uint32_t, Cplx<T>*, uint32_t, const int32_t*,         \
@@ -1702,6 +1784,22 @@ OVK_THREE_FOUR(float, Complex16f)
 OVK_THREE_FOUR(float, Complex32f)
 OVK_THREE_FOUR(double, Complex64f)
 #undef OVK_THREE_FOUR
+
+template <bool kInv, class T>
+bool primeThreeNine(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
+                    const PrimeLeaves& leaves, const Cplx<T>* twiddles) {
+  return threeRecordLeaves<9>(src, count, index, leaves, [&](const Cplx<T>* from, const int64_t* at, int chunk) {
+    threeNineRuns<kInv, T>(from, stride, dst, at, chunk, twiddles);
+  });
+}
+template bool primeThreeNine<false, float>(const Complex32f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                           const PrimeLeaves&, const Complex32f*);
+template bool primeThreeNine<true, float>(const Complex32f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                          const PrimeLeaves&, const Complex32f*);
+template bool primeThreeNine<false, double>(const Complex64f*, uint32_t, Complex64f*, uint32_t, const int32_t*,
+                                            const PrimeLeaves&, const Complex64f*);
+template bool primeThreeNine<true, double>(const Complex64f*, uint32_t, Complex64f*, uint32_t, const int32_t*,
+                                           const PrimeLeaves&, const Complex64f*);
 
 // Two accumulators per output: A sums W*re(x), B sums W*im(x), fused.
 template <class T, bool kInv>

@@ -102,6 +102,15 @@ template <bool kInv, class T, class S>
 bool primeThreeFour(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
                     const PrimeLeaves* leaves, const Cplx<T>* twiddles);
 
+// The leaf pass of the first stage of 3 (m = 9 transforms a block) and the
+// radix-9 record of three columns after it in one pass: the bits of the
+// leaf pass of 3 followed by that record's stage (twiddles: its table),
+// done where count * leaves count is a multiple of 8 and count is at most
+// kMaxBlocks. False: nothing done.
+template <bool kInv, class T>
+bool primeThreeNine(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
+                    const PrimeLeaves& leaves, const Cplx<T>* twiddles);
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_PRIME_PRIME_H
