@@ -12,6 +12,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/fpenv.h"
 #include "common/guarded.h"
 #include "common/random.h"
 #include "ovks.h"
@@ -266,6 +267,40 @@ TEST(MulWide, Float32To16s) {
   EXPECT_EQ(b[0], 0);
   EXPECT_EQ(ovksMulC_32f16s_Sfs(nullptr, 1, b, 1, 0), StatusNullPointer);
   EXPECT_EQ(ovksMulC_Low_32f16s(tiny, 1, b, 0), StatusBadSize);
+}
+
+// Exact products of halves and quarters, over the sixteen-lane loop, its
+// eight-lane step and the last lanes, under every rounding mode with the
+// inexact flag clear, set, and set with its exception unmasked: the
+// results round to nearest even, the mode stays, and the call raises no
+// inexact flag (so nothing in it may convert by the caller's mode unless
+// that mode rounds to nearest and the flag is already set and masked).
+TEST(MulWide, Float32To16sUnderCallerModes) {
+  const int n = 45;
+  std::vector<float> src(n);
+  for (int i = 0; i < n; ++i) src[i] = static_cast<float>(i - 22) * 0.75f;
+  src[3] = 2.5f, src[17] = 3.5f, src[20] = -2.5f, src[33] = -0.5f, src[41] = 32767.5f, src[42] = -32768.5f;
+  src[43] = 40000.25f, src[44] = -1e9f;
+  std::vector<int16_t> want(n);
+  for (int i = 0; i < n; ++i) {
+    const float p = src[i] * 2.0f * 0.5f;
+    want[i] = static_cast<int16_t>(p > 32767.0f ? 32767.0f : (p < -32768.0f ? -32768.0f : std::nearbyint(p)));
+  }
+  constexpr std::uint32_t kInexact = 0x20, kInexactMask = 0x1000;
+  const ovktest::FpEnvGuard guard;
+  for (std::uint32_t mode = 0; mode < 4; ++mode) {
+    for (std::uint32_t flags : {kInexactMask, kInexactMask | kInexact, kInexact}) {
+      const std::uint32_t csr = (0x1F80u & ~(kInexactMask | 0x6000u)) | (mode << 13) | flags;
+      std::vector<int16_t> d(n, 0x5A5A);
+      ovktest::setMxcsr(csr);
+      const StatusCode st = ovksMulC_32f16s_Sfs(src.data(), 2.0f, d.data(), n, 1);
+      const std::uint32_t after = ovktest::getMxcsr();
+      ovktest::setMxcsr(0x1F80u);
+      ASSERT_EQ(st, StatusOk);
+      EXPECT_EQ(after, csr) << std::hex << csr;
+      EXPECT_EQ(d, want) << std::hex << csr;
+    }
+  }
 }
 
 }  // namespace
