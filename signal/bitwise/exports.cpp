@@ -150,7 +150,8 @@ void shiftKernel(const T* s, T* d, int len, int v) {
   const __m256i keepV = _mm256_set1_epi64x(static_cast<long long>(keep));
   auto ld = [](const T* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); };
   auto st = [](T* p, __m256i x) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), x); };
-  int i = 0;
+  // 64-bit index: i + 4 * kLanes stays exact for lengths near the top of int.
+  std::int64_t i = 0;
   for (; i + 4 * kLanes <= len; i += 4 * kLanes) {
     const __m256i x0 = ld(s + i), x1 = ld(s + i + kLanes), x2 = ld(s + i + 2 * kLanes), x3 = ld(s + i + 3 * kLanes);
     st(d + i, shiftVec<Op, T>(x0, count, keepV));

@@ -14,7 +14,7 @@ namespace {
 
 using ovktest::Guarded;
 
-const int kLens[] = {1, 7, 8, 9, 31, 32, 33, 63, 64, 65, 129, 1000};
+const int kLens[] = {1, 7, 8, 9, 31, 32, 33, 63, 64, 65, 129, 255, 1000};
 
 template <class T>
 std::vector<T> data(int n, std::uint64_t seed) {
