@@ -76,9 +76,8 @@ void ownsMulC_32f16s_Sfs(const float* s, float val, std::int16_t* d, int len, in
     std::memcpy(&scale, &bits, sizeof scale);
     val = val * scale;
   }
-  constexpr std::uint32_t kInexact = 0x20, kInexactMask = 0x1000;
-  constexpr std::uint32_t kSel = kMxcsrRounding | kInexact | kInexactMask;
-  if ((ps_get_ssx() & kSel) == (kInexact | kInexactMask))
+  constexpr std::uint32_t kSel = kMxcsrRounding | kMxcsrInexact | kMxcsrInexactMask;
+  if ((ps_get_ssx() & kSel) == (kMxcsrInexact | kMxcsrInexactMask))
     mulC32f16sLanes<true>(s, val, d, len);
   else
     mulC32f16sLanes<false>(s, val, d, len);

@@ -11,8 +11,10 @@ namespace ovk {
 
 // MXCSR bits.
 constexpr std::uint32_t kMxcsrFlags = 0x3F;
+constexpr std::uint32_t kMxcsrInexact = 0x20;
 constexpr std::uint32_t kMxcsrDaz = 0x40;
 constexpr std::uint32_t kMxcsrMasks = 0x1F80;
+constexpr std::uint32_t kMxcsrInexactMask = 0x1000;
 constexpr std::uint32_t kMxcsrRounding = 0x6000;
 constexpr std::uint32_t kMxcsrFtz = 0x8000;
 
