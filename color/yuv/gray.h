@@ -58,8 +58,7 @@ inline void grayQuadsLanes(const std::uint8_t* p, std::uint8_t* o, __m256i krb, 
     const __m256i t = _mm256_add_epi16(_mm256_packus_epi32(rb(a), rb(b)), _mm256_mulhi_epu16(g, kg));
     return _mm256_mulhrs_epi16(t, k256);
   };
-  const __m256i y = _mm256_packus_epi16(sixteen(p), sixteen(p + 64));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(o), _mm256_permutevar8x32_epi32(y, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+  hn::StoreU(quadOrder(packU8(V16{sixteen(p)}, V16{sixteen(p + 64)})), D8(), o);
 }
 #endif
 

@@ -266,21 +266,11 @@ template <class T, class S>
 inline C<T, S> addI(C<T, S> p, C<T, S> q) { return add(p, mulI(q)); }
 template <class T, class S>
 inline C<T, S> subI(C<T, S> p, C<T, S> q) { return sub(p, mulI(q)); }
-// The same on interleaved values: Q's parts exchanged, then one add-subtract
-// (P.re - Q.im, P.im + Q.re) or one fused subtract-add of P*1 (P.re + Q.im,
-// P.im - Q.re: the product exact, one rounding a part) in place of the sign
-// flip and the add (the same bits but for the sign of a NaN). The fused one
-// runs on the multiplier ports, which the first stages load less than the
-// adders.
+// The same on interleaved values.
 template <class T>
-inline C<T, Ilv<T>> addI(C<T, Ilv<T>> p, C<T, Ilv<T>> q) {
-  return {radix::addSub<T>(p.v, hn::Reverse2(Tag<T>(), q.v))};
-}
+inline C<T, Ilv<T>> addI(C<T, Ilv<T>> p, C<T, Ilv<T>> q) { return {radix::addI<T>(p.v, q.v)}; }
 template <class T>
-inline C<T, Ilv<T>> subI(C<T, Ilv<T>> p, C<T, Ilv<T>> q) {
-  const Tag<T> d;
-  return {fft::mulSubAdd(p.v, hn::Set(d, T(1)), hn::Reverse2(d, q.v))};
-}
+inline C<T, Ilv<T>> subI(C<T, Ilv<T>> p, C<T, Ilv<T>> q) { return {radix::subI<T>(p.v, q.v)}; }
 
 // Length 12, single precision: 3 x 4 by the prime-factor map, the sqrt(3)/2
 // of the 3-point outputs applied after the first radix-2 level; the inverse
