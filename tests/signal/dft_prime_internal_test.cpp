@@ -9,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -413,8 +414,12 @@ TEST(PrimePlan, GeometryAndIndex) {
 // The depth-first walk with the first stage of all leaves in one pass gives
 // the bits of the walk that runs it inside each leaf: lengths above the
 // breadth-first span with every last radix, both precisions and directions,
-// out of place and in place. fused counts the plans whose leaf pass also
-// takes the radix-9 record of three columns over a first stage of 3.
+// out of place and in place, on random values and on values with signed
+// zeros, subnormals and huge parts (the order of operations shows in the
+// signs of zeros). fused counts the plans whose leaf pass also takes the
+// radix-9 record of three columns over a first stage of 3; those also keep
+// the signs of NaNs (inputs with NaNs of both signs and infinities), where
+// other leaf kernels' interleaved butterflies may differ from the walk's.
 template <class T>
 void leafPassMatches(int n, bool inv, int* engaged, int* fused) {
   engine::PrimeFactorPlan probe{};
@@ -433,22 +438,33 @@ void leafPassMatches(int n, bool inv, int* engaged, int* fused) {
   if (p.lastStage >= 1 && n > engine::kPfSplitLen &&
       (inv ? primeLeavesKernel<T, true>(P) : primeLeavesKernel<T, false>(P)))
     ++*engaged;
-  if (p.lastStage >= 1 && n > engine::kPfSplitLen && P == 3 && p.stages[p.lastStage].radix == 9 &&
-      p.stages[p.lastStage].columnCount == 3)
-    ++*fused;
-  const auto x = randomData<T>(n, 61 + n);
+  const bool threeNine = p.lastStage >= 1 && n > engine::kPfSplitLen && P == 3 &&
+                         p.stages[p.lastStage].radix == 9 && p.stages[p.lastStage].columnCount == 3;
+  if (threeNine) ++*fused;
   std::vector<uint8_t> work(spec.workBytes + 64);
   uint8_t* w = engine::align64<uint8_t>(work.data());
   auto run = [&](const Cplx<T>* src, Cplx<T>* dst, bool leaf) {
     if (inv) engine::ownscDftPrimeFactWith<T, true>(&spec, src, dst, w, leaf);
     else engine::ownscDftPrimeFactWith<T, false>(&spec, src, dst, w, leaf);
   };
-  std::vector<Cplx<T>> a(n), b(n), c = x;
-  run(x.data(), a.data(), false);
-  run(x.data(), b.data(), true);
-  run(c.data(), c.data(), true);
-  EXPECT_EQ(std::memcmp(a.data(), b.data(), sizeof(Cplx<T>) * n), 0) << n << " inv " << inv;
-  EXPECT_EQ(std::memcmp(a.data(), c.data(), sizeof(Cplx<T>) * n), 0) << n << " inv " << inv << " in place";
+  using L = std::numeric_limits<T>;
+  const T small[] = {T(0), -T(0), L::denorm_min(), -L::min() / T(3), L::max() / T(4)};
+  const T nonFinite[] = {L::quiet_NaN(), -L::quiet_NaN(), L::infinity(), -L::infinity()};
+  for (int kind = 0; kind < (threeNine ? 3 : 2); ++kind) {
+    auto x = randomData<T>(n, 61 + n);
+    T* part = reinterpret_cast<T*>(x.data());
+    if (kind == 1)
+      for (int64_t i = 0; i < 2 * int64_t(n); i += 3) part[i] = small[i % 5];
+    if (kind == 2)
+      for (int64_t i = 0; i < 2 * int64_t(n); i += 997) part[i] = nonFinite[i % 4];
+    std::vector<Cplx<T>> a(n), b(n), c = x;
+    run(x.data(), a.data(), false);
+    run(x.data(), b.data(), true);
+    run(c.data(), c.data(), true);
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), sizeof(Cplx<T>) * n), 0) << n << " inv " << inv << " kind " << kind;
+    EXPECT_EQ(std::memcmp(a.data(), c.data(), sizeof(Cplx<T>) * n), 0)
+        << n << " inv " << inv << " kind " << kind << " in place";
+  }
 }
 
 TEST(PrimePlan, LeafPassKeepsTheBits) {
