@@ -525,3 +525,55 @@ TEST(EngineDft, RealOddDirectSpec) {
     EXPECT_EQ(e->workBytes, (r.single ? 4 : 8) * r.n + 64) << r.n;
   }
 }
+
+// Plans of one twiddled record whose first stage and stage have copies of
+// fixed geometry run through one direct entry of each direction: Init sets
+// it for exactly 50, 60, 90, 140, 160 (10 x P) and 120 (15 x 8), and the
+// interleaved entry then gives the bits of the general straight schedule and
+// of the plan walk, out of place and in place. Scaled directions keep the
+// general schedule (its scaling after it).
+template <class T, engine::FftType kT>
+void fixedEntries(std::vector<int>* fixedLengths) {
+  for (int n = 17; n <= 512; ++n) {
+    for (int flag : {int(FftNoDivision), int(FftDivFwdByN)}) {
+      int s = 0, i = 0, w = 0;
+      ASSERT_EQ(engine::dftGetSize<kT>(n, flag, HintNone, &s, &i, &w), StatusOk) << n;
+      std::vector<uint8_t> specMem(s + 64), init(i + 64), work(w + 64);
+      auto* e = engine::align64<EngineDftSpec>(specMem.data());
+      ASSERT_EQ(engine::dftInit<kT>(n, flag, HintNone, e, init.data()), StatusOk) << n;
+      EXPECT_EQ(e->straightFixed[0] == nullptr, e->straightFixed[1] == nullptr) << n;
+      if (!e->straightFixed[0]) continue;
+      EXPECT_TRUE(e->straight) << n;
+      if (flag == FftNoDivision) fixedLengths->push_back(n);
+      uint8_t* aligned = engine::align64<uint8_t>(work.data());
+      const auto x = randomData<T>(n, 71 + n);
+      for (bool inv : {false, true}) {
+        if (inv ? e->invScaled : e->fwdScaled) continue;
+        std::vector<Cplx<T>> got(n), inPlace = x, straight(n), walk(n);
+        const auto entry = inv ? engine::dftComplex<T, true> : engine::dftComplex<T, false>;
+        ASSERT_EQ(entry(x.data(), got.data(), e, work.data()), StatusOk) << n;
+        ASSERT_EQ(entry(inPlace.data(), inPlace.data(), e, work.data()), StatusOk) << n;
+        if (inv) {
+          engine::ownscDftPrimeFactStraight<T, true>(e, x.data(), straight.data(), aligned);
+          engine::ownscDftPrimeFactWith<T, true>(e, x.data(), walk.data(), aligned, false);
+        } else {
+          engine::ownscDftPrimeFactStraight<T, false>(e, x.data(), straight.data(), aligned);
+          engine::ownscDftPrimeFactWith<T, false>(e, x.data(), walk.data(), aligned, false);
+        }
+        const size_t bytes = sizeof(Cplx<T>) * n;
+        EXPECT_EQ(std::memcmp(got.data(), straight.data(), bytes), 0) << n << " inv " << inv;
+        EXPECT_EQ(std::memcmp(got.data(), walk.data(), bytes), 0) << n << " inv " << inv;
+        EXPECT_EQ(std::memcmp(got.data(), inPlace.data(), bytes), 0) << n << " inv " << inv << " in place";
+      }
+    }
+  }
+}
+
+TEST(PrimePlan, FixedGeometryEntries) {
+  const std::vector<int> want = {50, 60, 90, 120, 140, 160};
+  std::vector<int> single, dbl;
+  fixedEntries<float, engine::FftType::C32fc>(&single);
+  fixedEntries<double, engine::FftType::C64fc>(&dbl);
+  EXPECT_EQ(single, want);
+  EXPECT_EQ(dbl, want);
+}
