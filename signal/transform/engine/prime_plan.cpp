@@ -696,6 +696,32 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
   run.pass(0, B, dst, 1);
 }
 
+namespace {
+
+// The copies of fixed geometry (radixStageFixedL, radixStageHalfFixedL) of
+// the records the plans of 384 and 768 and the lone record of 240 run, by
+// the stage the plan calls and its geometry; null where there is none.
+using FixedStageFn = void (*)(const Complex32f*, Complex32f*, const Complex32f*);
+using FixedHalfFn = void (*)(const Complex32f*, Complex16f*, const Complex32f*, float);
+template <bool kInv>
+FixedStageFn fixedStageOf(RadixStageFn<float> stage, int m, int count) {
+  constexpr int k8 = kTwiddlesSplit | kRowsOutSplit;
+  if (stage == radixStageL<8, float, kInv, k8> && m == 8 && count == 6)
+    return radixStageFixedL<8, float, kInv, k8, 8, 6>;
+  return nullptr;
+}
+template <bool kInv>
+FixedHalfFn fixedHalfOf(RadixStageHalfFn stage, int m) {
+  constexpr int k6 = kTwiddlesSplit | kRowsInSplit;
+  if (stage == radixStageHalf<15, kInv> && m == 16) return radixStageHalfFixedL<15, kInv, 0, 16>;
+  if (stage == radixStageHalfL<6, kInv, k6> && m == 64) return radixStageHalfFixedL<6, kInv, k6, 64>;
+  if (stage == radixStageHalfL<16, kInv, kTwiddlesSplit> && m == 48)
+    return radixStageHalfFixedL<16, kInv, kTwiddlesSplit, 48>;
+  return nullptr;
+}
+
+}  // namespace
+
 template <bool kInv>
 HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
                               uint8_t* work, Complex16f* half, float scale) {
@@ -706,14 +732,27 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
   const PrimeFactorStage& s0 = p->stages[0];
   // the last pass: to half values where record 0 has a dedicated stage (a
   // lone record's copy of fixed geometry runs faster in single precision,
-  // rounded after)
-  const bool toHalf = half && s0.radix <= 16 && !(c == 0 && radixFixedGeometry(s0.radix, s0.columnCount));
+  // rounded after, unless it has a half-writing copy of its own)
+  const RadixStageHalfFn halfStage = s0.radix <= 16 ? Runner<float, kInv>::halfStageOf(*p) : nullptr;
+  const FixedHalfFn fixedLast = half && halfStage ? fixedHalfOf<kInv>(halfStage, s0.columnCount) : nullptr;
+  const bool toHalf =
+      half && s0.radix <= 16 && (fixedLast || !(c == 0 && radixFixedGeometry(s0.radix, s0.columnCount)));
   const HalfRun done = toHalf ? HalfRun::half : HalfRun::single;
   auto last = [&](const Runner<float, kInv>& run, int blocks) {
-    if (toHalf)
-      Runner<float, kInv>::halfStageOf(*p)(dst, half, s0.columnCount, blocks,
-                                           static_cast<const Complex32f*>(s0.twiddleTable), scale);
+    const auto* tw = static_cast<const Complex32f*>(s0.twiddleTable);
+    if (fixedLast) fixedLast(dst, half, tw, scale);
+    else if (toHalf) halfStage(dst, half, s0.columnCount, blocks, tw, scale);
     else run.pass(0, dst, dst, blocks);
+  };
+  // a twiddled pass of a record after the first stage, through its copy of
+  // fixed geometry where it has one
+  auto pass = [&](const Runner<float, kInv>& run, int j) {
+    const PrimeFactorStage& s = p->stages[j];
+    const auto* tw = static_cast<const Complex32f*>(s.twiddleTable);
+    if (s.radix <= 16)
+      if (const FixedStageFn f = fixedStageOf<kInv>(Runner<float, kInv>::stageOf(*p, j), s.columnCount, s.blockCount))
+        return f(dst, dst, tw);
+    run.pass(j, dst, dst, s.blockCount);
   };
   // ownscDftPrimeFact with src apart from dst: dst holds the passes, the
   // work buffer the generic stages' scratch
@@ -729,7 +768,7 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     int top = c;
     if (fusesThreeFour(*p) && run.firstThreeFour(src, dst)) top = c - 1;
     else fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
-    for (int j = top; j > 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);
+    for (int j = top; j > 0; --j) pass(run, j);
     last(run, s0.blockCount);
     return done;
   }

@@ -663,6 +663,18 @@ HWY_NOINLINE void fixedCopy(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twi
   using Out = ToCplx<T, 0, true>;
   radixStageTo<R, T, kInv, Out, false>(src, Out{reinterpret_cast<T*>(dst)}, kM, 1, twiddles);
 }
+// The stage with its geometry fixed at kM columns and kCount blocks in the
+// layouts kLayout (radixStageL; radixStage for 0 where the radix runs
+// split), and the one-block stage writing half values (radixStageHalfL):
+// the bodies of radixStageFixedL and radixStageHalfFixedL.
+template <int R, class T, bool kInv, int kLayout, int kM, int kCount>
+HWY_NOINLINE void fixedCopyL(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles) {
+  radixStageTo<R, T, kInv>(src, ToCplx<T, kLayout>{reinterpret_cast<T*>(dst)}, kM, kCount, twiddles);
+}
+template <int R, bool kInv, int kLayout, int kM, bool kScaled>
+HWY_NOINLINE void fixedCopyHalfL(const Complex32f* src, uint16_t* dst, const Complex32f* twiddles, float scale) {
+  radixStageTo<R, float, kInv>(src, ToHalf<kScaled, kLayout>{dst, hn::Set(D<float>(), scale)}, kM, 1, twiddles);
+}
 // The one-block stage through the copy fixed at kM columns where m is one
 // of them; false (nothing done) otherwise.
 template <int R, class T, bool kInv, int... kM>
@@ -678,6 +690,26 @@ void radixStageFixed(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles) 
   static_assert(radixFixedGeometry(R, kM), "a copy of fixed geometry");
   radix::fixedCopy<R, T, kInv, kM>(src, dst, twiddles);
 }
+template <int R, class T, bool kInv, int kLayout, int kM, int kCount>
+void radixStageFixedL(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles) {
+  radix::fixedCopyL<R, T, kInv, kLayout, kM, kCount>(src, dst, twiddles);
+}
+template <int R, bool kInv, int kLayout, int kM>
+void radixStageHalfFixedL(const Complex32f* src, Complex16f* dst, const Complex32f* twiddles, float scale) {
+  auto* o = reinterpret_cast<uint16_t*>(dst);
+  // x*1 is x but for NaN quieting, which the rounding to half does as well
+  if (scale == 1.0f) radix::fixedCopyHalfL<R, kInv, kLayout, kM, false>(src, o, twiddles, scale);
+  else radix::fixedCopyHalfL<R, kInv, kLayout, kM, true>(src, o, twiddles, scale);
+}
+// The copies of fixed geometry the half-precision plans call: the stage of
+// R over M columns and C blocks in the layouts L (single precision), and
+// the half-writing one of R over M.
+#define OVK_RADIX_FIXED_L(R, L, M, C)                                                                      \
+  template void radixStageFixedL<R, float, false, L, M, C>(const Complex32f*, Complex32f*, const Complex32f*); \
+  template void radixStageFixedL<R, float, true, L, M, C>(const Complex32f*, Complex32f*, const Complex32f*);
+#define OVK_RADIX_FIXED_HALF(R, L, M)                                                                       \
+  template void radixStageHalfFixedL<R, false, L, M>(const Complex32f*, Complex16f*, const Complex32f*, float); \
+  template void radixStageHalfFixedL<R, true, L, M>(const Complex32f*, Complex16f*, const Complex32f*, float);
 #define OVK_RADIX_FIXED(R, M)                                                                        \
   template void radixStageFixed<R, float, false, M>(const Complex32f*, Complex32f*, const Complex32f*);  \
   template void radixStageFixed<R, float, true, M>(const Complex32f*, Complex32f*, const Complex32f*);   \

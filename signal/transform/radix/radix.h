@@ -36,6 +36,18 @@ constexpr bool radixFixedGeometry(int R, int m) {
 template <int R, class T, bool kInv, int kM>
 void radixStageFixed(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles);
 
+// Copies of stages with the geometry fixed at compile time (constant row
+// offsets and block count) for records the half-precision plans run (240,
+// 384, 768): radixStageL<R, T, kInv, kLayout>(src, dst, kM, kCount,
+// twiddles) and radixStageHalfL<R, kInv, kLayout>(src, dst, kM, 1,
+// twiddles, scale) (kLayout 0: radixStage, radixStageHalf), the same bits.
+// The general stages step their rows' offsets at run time; here they are
+// constants of the instructions.
+template <int R, class T, bool kInv, int kLayout, int kM, int kCount>
+void radixStageFixedL(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles);
+template <int R, bool kInv, int kLayout, int kM>
+void radixStageHalfFixedL(const Complex32f* src, Complex16f* dst, const Complex32f* twiddles, float scale);
+
 // Layouts a stage can read, write and take its twiddles in (bits of
 // kLayout). In the split layout each group of G columns of a row, the 64
 // bytes at an element offset that is a multiple of G, holds the group's real
