@@ -699,7 +699,8 @@ void ownscDftPrimeFactWith(const EngineDftSpec* spec, const Cplx<T>* src, Cplx<T
 namespace {
 
 // The copies of fixed geometry (radixStageFixedL, radixStageHalfFixedL) of
-// the records the plans of 384 and 768 and the lone record of 240 run, by
+// the records the plans of 384 and 768 (the radix-4 record of 12 columns
+// over 16 blocks included) and the lone record of 240 run, by
 // the stage the plan calls and its geometry; null where there is none.
 using FixedStageFn = void (*)(const Complex32f*, Complex32f*, const Complex32f*);
 using FixedHalfFn = void (*)(const Complex32f*, Complex16f*, const Complex32f*, float);
@@ -708,6 +709,8 @@ FixedStageFn fixedStageOf(RadixStageFn<float> stage, int m, int count) {
   constexpr int k8 = kTwiddlesSplit | kRowsOutSplit;
   if (stage == radixStageL<8, float, kInv, k8> && m == 8 && count == 6)
     return radixStageFixedL<8, float, kInv, k8, 8, 6>;
+  if (stage == radixStage<4, float, kInv> && m == 12 && count == 16)
+    return radixStageFixedL<4, float, kInv, 0, 12, 16>;
   return nullptr;
 }
 template <bool kInv>
