@@ -707,18 +707,18 @@ using FixedHalfFn = void (*)(const Complex32f*, Complex16f*, const Complex32f*, 
 template <bool kInv>
 FixedStageFn fixedStageOf(RadixStageFn<float> stage, int m, int count) {
   constexpr int k8 = kTwiddlesSplit | kRowsOutSplit;
-  if (stage == radixStageL<8, float, kInv, k8> && m == 8 && count == 6)
+  if (m == 8 && count == 6 && stage == radixStageL<8, float, kInv, k8>)
     return radixStageFixedL<8, float, kInv, k8, 8, 6>;
-  if (stage == radixStage<4, float, kInv> && m == 12 && count == 16)
+  if (m == 12 && count == 16 && stage == radixStage<4, float, kInv>)
     return radixStageFixedL<4, float, kInv, 0, 12, 16>;
   return nullptr;
 }
 template <bool kInv>
 FixedHalfFn fixedHalfOf(RadixStageHalfFn stage, int m) {
   constexpr int k6 = kTwiddlesSplit | kRowsInSplit;
-  if (stage == radixStageHalf<15, kInv> && m == 16) return radixStageHalfFixedL<15, kInv, 0, 16>;
-  if (stage == radixStageHalfL<6, kInv, k6> && m == 64) return radixStageHalfFixedL<6, kInv, k6, 64>;
-  if (stage == radixStageHalfL<16, kInv, kTwiddlesSplit> && m == 48)
+  if (m == 16 && stage == radixStageHalf<15, kInv>) return radixStageHalfFixedL<15, kInv, 0, 16>;
+  if (m == 64 && stage == radixStageHalfL<6, kInv, k6>) return radixStageHalfFixedL<6, kInv, k6, 64>;
+  if (m == 48 && stage == radixStageHalfL<16, kInv, kTwiddlesSplit>)
     return radixStageHalfFixedL<16, kInv, kTwiddlesSplit, 48>;
   return nullptr;
 }
