@@ -728,6 +728,10 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     const PrimeFactorStage& s = p->stages[c];
     int top = c;
     if (fusesThreeFour(*p) && run.firstThreeFour(src, dst)) top = c - 1;
+    else if (fusesThreeNine(*p) && primeThreeNineHalf<kInv>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
+                                                            p->blockIndex,
+                                                            static_cast<const Complex32f*>(s.twiddleTable)))
+      top = c - 1;
     else fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
     for (int j = top; j > 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);
     last(run, s0.blockCount);

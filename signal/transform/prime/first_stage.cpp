@@ -1791,6 +1791,27 @@ template bool primeThreeNine<false, double>(const Complex64f*, uint32_t, Complex
 template bool primeThreeNine<true, double>(const Complex64f*, uint32_t, Complex64f*, uint32_t, const int32_t*,
                                            const PrimeLeaves&, const Complex64f*);
 
+// The first stage of 3 reading half values in its permutation form and the
+// radix-9 record of three columns after it in one pass (972 = 4 x 9 x 9 x 3):
+// position q is block j = the entry that is q, as in primeThreeFour. Run
+// apart, the record's stage took each block's three columns in a masked
+// vector of four, over the whole intermediate array once more.
+template <bool kInv>
+bool primeThreeNineHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                        const int32_t* index, const Complex32f* twiddles) {
+  constexpr uint32_t kInvMax = 2048;
+  constexpr uint32_t kBlock = 27;  // values of a block of the record
+  if (count < stride || count > kInvMax || count % kIlvLanes<float> != 0) return false;
+  int64_t at[kInvMax];
+  for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
+  threeNineRuns<kInv, float>(src, stride, dst, at, count, twiddles);
+  return true;
+}
+template bool primeThreeNineHalf<false>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                        const Complex32f*);
+template bool primeThreeNineHalf<true>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                       const Complex32f*);
+
 // Two accumulators per output: A sums W*re(x), B sums W*im(x), fused.
 template <class T, bool kInv>
 void ownscDftPrime(const Cplx<T>* src, int stride, Cplx<T>* dst, int P, int m,

@@ -111,6 +111,14 @@ template <bool kInv, class T>
 bool primeThreeNine(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
                     const PrimeLeaves& leaves, const Cplx<T>* twiddles);
 
+// The same from half-precision sources in the first stage's permutation
+// form: the first stage of (src, stride, dst, 9, count, index) and then the
+// record's stage, done where count >= stride (the index a permutation),
+// count is a multiple of 4 and at most 2048. False: nothing done.
+template <bool kInv>
+bool primeThreeNineHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                        const int32_t* index, const Complex32f* twiddles);
+
 }  // namespace ovk
 
 #endif  // OVK_SIGNAL_TRANSFORM_PRIME_PRIME_H
