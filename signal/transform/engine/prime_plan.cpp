@@ -550,6 +550,15 @@ bool fusesThreeNine(const PrimeFactorPlan& p) {
          !(p.splitStages >> c & 1);
 }
 
+// Whether the half-reading first stage runs with the last record in one
+// pass: a first stage of 5 under a radix-5 record of five columns in the
+// plain layout (300, 900), other records after it.
+bool fusesFiveFive(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return c >= 1 && p.stages[c + 1].radix == 5 && p.stages[c].radix == 5 && p.stages[c].columnCount == 5 &&
+         !(p.splitStages >> c & 1);
+}
+
 }  // namespace
 
 namespace {
@@ -731,6 +740,10 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     else if (fusesThreeNine(*p) && primeThreeNineHalf<kInv>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
                                                             p->blockIndex,
                                                             static_cast<const Complex32f*>(s.twiddleTable)))
+      top = c - 1;
+    else if (fusesFiveFive(*p) && primeFiveFiveHalf<kInv>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
+                                                          p->blockIndex,
+                                                          static_cast<const Complex32f*>(s.twiddleTable)))
       top = c - 1;
     else fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
     for (int j = top; j > 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);

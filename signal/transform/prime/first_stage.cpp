@@ -13,6 +13,7 @@
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/prime/prime.h"
 #include "signal/transform/radix/butterfly4.h"
+#include "signal/transform/radix/butterfly5.h"
 #include "signal/transform/radix/butterfly9.h"
 #include "signal/transform/radix/radix.h"
 
@@ -1791,6 +1792,79 @@ template bool primeThreeNine<false, double>(const Complex64f*, uint32_t, Complex
 template bool primeThreeNine<true, double>(const Complex64f*, uint32_t, Complex64f*, uint32_t, const int32_t*,
                                            const PrimeLeaves&, const Complex64f*);
 
+namespace {
+
+// The first stage of 5 and the radix-5 record of five columns that follows
+// it, as threeFourRuns: position g holds the record's block (transform i of
+// the first stage reading src[g + i*stride + q*5*stride]), its 25 values
+// twiddled and transformed in registers and stored as one run at
+// dst + at[g]; kIlvLanes consecutive positions a vector, a partial last
+// vector moved back to end at the last position (src and dst apart).
+template <bool kInv, class T, class S>
+HWY_INLINE void fiveFiveRuns(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at, int64_t positions,
+                             const Cplx<T>* twiddles) {
+  using D = Tag<T>;
+  using V = hn::Vec<D>;
+  using Cv = C<T, Ilv<T>>;
+  const D d;
+  constexpr int R = 5;
+  constexpr int G = 32 / int(sizeof(T));  // twiddles a row of the table
+  const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
+  T* o = reinterpret_cast<T*>(dst);
+  ilvPositions<T>(positions, [&](int64_t g0) HWY_ATTR __attribute__((always_inline)) {
+    V t[R][R];  // column k of the record, row i
+    for (int i = 0; i < R; ++i) {
+      Cv x[R], y[R];
+      for (int q = 0; q < R; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + R * q) * stride));
+      Butterfly<T, R, kInv>::run(x, y);
+      for (int k = 0; k < R; ++k) t[k][i] = y[k].v;
+    }
+    Cv z[R * R];
+    for (int k = 0; k < R; ++k) {
+      // column k: rows 1..4 twiddled, the radix-5 butterfly, row r to z[5r + k]
+      const T* wk = reinterpret_cast<const T*>(twiddles + k);
+      for (int r = 1; r < R; ++r)
+        t[k][r] = radix::twiddleSplit<T, kInv>(t[k][r], hn::Set(d, wk[2 * (r - 1) * G]),
+                                               hn::Set(d, wk[2 * (r - 1) * G + 1]));
+      radix::Butterfly<R, T, kInv>::run(t[k]);
+      for (int r = 0; r < R; ++r) z[r * R + k].v = t[k][r];
+    }
+    storeIlvRuns<T, R * R>(z, [&](int l) { return o + 2 * at[g0 + l]; });
+  });
+}
+
+// The output offsets of the fused passes in the first stage's permutation
+// form (count >= stride): position q is block j = the entry that is q, each
+// block kBlock values, handed to runs(at). False (nothing done) where count
+// is below stride or above 2048.
+template <uint32_t kBlock, class Runs>
+HWY_INLINE bool permutationRuns(uint32_t stride, uint32_t count, const int32_t* index, Runs runs) {
+  constexpr uint32_t kInvMax = 2048;
+  if (count < stride || count > kInvMax) return false;
+  int64_t at[kInvMax];
+  for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
+  runs(static_cast<const int64_t*>(at));
+  return true;
+}
+
+}  // namespace
+
+// The first stage of 5 reading half values in its permutation form and the
+// radix-5 record of five columns after it in one pass (300 = 4 x 3 x 5 x 5,
+// 900 = 4 x 9 x 5 x 5): run apart, the record's stage took the five columns
+// of each block as two vectors of four.
+template <bool kInv>
+bool primeFiveFiveHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                       const int32_t* index, const Complex32f* twiddles) {
+  return count >= kIlvLanes<float> && permutationRuns<25>(stride, count, index, [&](const int64_t* at) {
+           fiveFiveRuns<kInv, float>(src, stride, dst, at, count, twiddles);
+         });
+}
+template bool primeFiveFiveHalf<false>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                       const Complex32f*);
+template bool primeFiveFiveHalf<true>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                      const Complex32f*);
+
 // The first stage of 3 reading half values in its permutation form and the
 // radix-9 record of three columns after it in one pass (972 = 4 x 9 x 9 x 3):
 // position q is block j = the entry that is q, as in primeThreeFour. Run
@@ -1799,13 +1873,9 @@ template bool primeThreeNine<true, double>(const Complex64f*, uint32_t, Complex6
 template <bool kInv>
 bool primeThreeNineHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
                         const int32_t* index, const Complex32f* twiddles) {
-  constexpr uint32_t kInvMax = 2048;
-  constexpr uint32_t kBlock = 27;  // values of a block of the record
-  if (count < stride || count > kInvMax || count % kIlvLanes<float> != 0) return false;
-  int64_t at[kInvMax];
-  for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
-  threeNineRuns<kInv, float>(src, stride, dst, at, count, twiddles);
-  return true;
+  return count % kIlvLanes<float> == 0 && permutationRuns<27>(stride, count, index, [&](const int64_t* at) {
+           threeNineRuns<kInv, float>(src, stride, dst, at, count, twiddles);
+         });
 }
 template bool primeThreeNineHalf<false>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
                                         const Complex32f*);
