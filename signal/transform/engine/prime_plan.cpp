@@ -550,13 +550,16 @@ bool fusesThreeNine(const PrimeFactorPlan& p) {
          !(p.splitStages >> c & 1);
 }
 
-// Whether the half-reading first stage runs with the last record in one
-// pass: a first stage of 5 under a radix-5 record of five columns in the
-// plain layout (300, 900), other records after it.
-bool fusesFiveFive(const PrimeFactorPlan& p) {
+// The half-reading first stage with the last record in one pass, where a
+// kernel serves the first stage of P under a radix-R record of P columns in
+// the plain layout (5 x 5: 300, 900; 3 x 5: 540), other records after it;
+// null otherwise.
+template <bool kInv>
+PrimeFirstRecordHalfFn fusedFirstRecordHalf(const PrimeFactorPlan& p) {
   const int c = p.lastStage;
-  return c >= 1 && p.stages[c + 1].radix == 5 && p.stages[c].radix == 5 && p.stages[c].columnCount == 5 &&
-         !(p.splitStages >> c & 1);
+  const int P = p.stages[c + 1].radix;
+  if (c < 1 || p.stages[c].columnCount != P || (p.splitStages >> c & 1)) return nullptr;
+  return primeFirstRecordHalf<kInv>(P, p.stages[c].radix);
 }
 
 }  // namespace
@@ -741,9 +744,9 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
                                                             p->blockIndex,
                                                             static_cast<const Complex32f*>(s.twiddleTable)))
       top = c - 1;
-    else if (fusesFiveFive(*p) && primeFiveFiveHalf<kInv>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
-                                                          p->blockIndex,
-                                                          static_cast<const Complex32f*>(s.twiddleTable)))
+    else if (const PrimeFirstRecordHalfFn fused = fusedFirstRecordHalf<kInv>(*p);
+             fused && fused(src, uint32_t(s.stride), dst, uint32_t(s.blockCount), p->blockIndex,
+                            static_cast<const Complex32f*>(s.twiddleTable)))
       top = c - 1;
     else fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
     for (int j = top; j > 0; --j) run.pass(j, dst, dst, p->stages[j].blockCount);

@@ -12,6 +12,7 @@
 #include "signal/frame/element_at.h"
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/prime/prime.h"
+#include "signal/transform/radix/butterfly3.h"
 #include "signal/transform/radix/butterfly4.h"
 #include "signal/transform/radix/butterfly5.h"
 #include "signal/transform/radix/butterfly9.h"
@@ -1794,42 +1795,43 @@ template bool primeThreeNine<true, double>(const Complex64f*, uint32_t, Complex6
 
 namespace {
 
-// The first stage of 5 and the radix-5 record of five columns that follows
-// it, as threeFourRuns: position g holds the record's block (transform i of
-// the first stage reading src[g + i*stride + q*5*stride]), its 25 values
-// twiddled and transformed in registers and stored as one run at
-// dst + at[g]; kIlvLanes consecutive positions a vector, a partial last
-// vector moved back to end at the last position (src and dst apart).
-template <bool kInv, class T, class S>
-HWY_INLINE void fiveFiveRuns(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at, int64_t positions,
-                             const Cplx<T>* twiddles) {
+// The first stage of P and the radix-R record of P columns that follows it
+// (m = R transforms a block), as threeFourRuns: position g holds the
+// record's block (transform i of the first stage reading
+// src[g + i*stride + q*R*stride]), its P*R values twiddled and transformed in
+// registers and stored as one run at dst + at[g]; kIlvLanes consecutive
+// positions a vector, a partial last vector moved back to end at the last
+// position (src and dst apart).
+template <int P, int R, bool kInv, class T, class S>
+HWY_INLINE void firstRecordRuns(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at,
+                                int64_t positions, const Cplx<T>* twiddles) {
   using D = Tag<T>;
   using V = hn::Vec<D>;
   using Cv = C<T, Ilv<T>>;
   const D d;
-  constexpr int R = 5;
   constexpr int G = 32 / int(sizeof(T));  // twiddles a row of the table
   const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
   T* o = reinterpret_cast<T*>(dst);
   ilvPositions<T>(positions, [&](int64_t g0) HWY_ATTR __attribute__((always_inline)) {
-    V t[R][R];  // column k of the record, row i
+    V t[P][R];  // column k of the record, row i
     for (int i = 0; i < R; ++i) {
-      Cv x[R], y[R];
-      for (int q = 0; q < R; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + R * q) * stride));
-      Butterfly<T, R, kInv>::run(x, y);
-      for (int k = 0; k < R; ++k) t[k][i] = y[k].v;
+      Cv x[P], y[P];
+      for (int q = 0; q < P; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + R * q) * stride));
+      Butterfly<T, P, kInv>::run(x, y);
+      for (int k = 0; k < P; ++k) t[k][i] = y[k].v;
     }
-    Cv z[R * R];
-    for (int k = 0; k < R; ++k) {
-      // column k: rows 1..4 twiddled, the radix-5 butterfly, row r to z[5r + k]
+    Cv z[R * P];
+    for (int k = 0; k < P; ++k) {
+      // column k: rows 1..R-1 twiddled, the radix-R butterfly, row r to
+      // z[P*r + k]
       const T* wk = reinterpret_cast<const T*>(twiddles + k);
       for (int r = 1; r < R; ++r)
         t[k][r] = radix::twiddleSplit<T, kInv>(t[k][r], hn::Set(d, wk[2 * (r - 1) * G]),
                                                hn::Set(d, wk[2 * (r - 1) * G + 1]));
       radix::Butterfly<R, T, kInv>::run(t[k]);
-      for (int r = 0; r < R; ++r) z[r * R + k].v = t[k][r];
+      for (int r = 0; r < R; ++r) z[r * P + k].v = t[k][r];
     }
-    storeIlvRuns<T, R * R>(z, [&](int l) { return o + 2 * at[g0 + l]; });
+    storeIlvRuns<T, R * P>(z, [&](int l) { return o + 2 * at[g0 + l]; });
   });
 }
 
@@ -1849,21 +1851,26 @@ HWY_INLINE bool permutationRuns(uint32_t stride, uint32_t count, const int32_t* 
 
 }  // namespace
 
-// The first stage of 5 reading half values in its permutation form and the
-// radix-5 record of five columns after it in one pass (300 = 4 x 3 x 5 x 5,
-// 900 = 4 x 9 x 5 x 5): run apart, the record's stage took the five columns
-// of each block as two vectors of four.
-template <bool kInv>
-bool primeFiveFiveHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
-                       const int32_t* index, const Complex32f* twiddles) {
-  return count >= kIlvLanes<float> && permutationRuns<25>(stride, count, index, [&](const int64_t* at) {
-           fiveFiveRuns<kInv, float>(src, stride, dst, at, count, twiddles);
+// The first stage of P reading half values in its permutation form and the
+// radix-R record of P columns after it in one pass: 5 x 5 (300 =
+// 4 x 3 x 5 x 5, 900 = 4 x 9 x 5 x 5) and 3 x 5 (540 = 4 x 9 x 3 x 5). Run
+// apart, the record's stage took the five columns of each block as two
+// vectors of four.
+template <int P, int R, bool kInv>
+bool firstRecordHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                     const int32_t* index, const Complex32f* twiddles) {
+  return count >= kIlvLanes<float> && permutationRuns<P * R>(stride, count, index, [&](const int64_t* at) {
+           firstRecordRuns<P, R, kInv, float>(src, stride, dst, at, count, twiddles);
          });
 }
-template bool primeFiveFiveHalf<false>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
-                                       const Complex32f*);
-template bool primeFiveFiveHalf<true>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
-                                      const Complex32f*);
+template <bool kInv>
+PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R) {
+  if (P == 5 && R == 5) return firstRecordHalf<5, 5, kInv>;
+  if (P == 5 && R == 3) return firstRecordHalf<5, 3, kInv>;
+  return nullptr;
+}
+template PrimeFirstRecordHalfFn primeFirstRecordHalf<false>(int, int);
+template PrimeFirstRecordHalfFn primeFirstRecordHalf<true>(int, int);
 
 // The first stage of 3 reading half values in its permutation form and the
 // radix-9 record of three columns after it in one pass (972 = 4 x 9 x 9 x 3):

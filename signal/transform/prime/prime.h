@@ -119,14 +119,15 @@ template <bool kInv>
 bool primeThreeNineHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
                         const int32_t* index, const Complex32f* twiddles);
 
-// The first stage of 5 from half-precision sources in its permutation form
-// (the first stage of (src, stride, dst, 5, count, index)) and the radix-5
-// record of five columns after it (twiddles: its table) in one pass: the
-// bits of the two passes, done where count >= stride, 4 <= count <= 2048.
-// False: nothing done.
+// The first stage of P from half-precision sources in its permutation form
+// (the first stage of (src, stride, dst, R, count, index)) and the radix-R
+// record of P columns after it (twiddles: its table) in one pass: the bits
+// of the two passes, done where count >= stride, 4 <= count <= 2048. False:
+// nothing done. primeFirstRecordHalf: the kernel of P and R, or null.
+using PrimeFirstRecordHalfFn = bool (*)(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                                        const int32_t* index, const Complex32f* twiddles);
 template <bool kInv>
-bool primeFiveFiveHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
-                       const int32_t* index, const Complex32f* twiddles);
+PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R);
 
 }  // namespace ovk
 

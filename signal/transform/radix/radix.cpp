@@ -1,4 +1,5 @@
 // Radix stage kernels of radices 2 to 5.
+#include "signal/transform/radix/butterfly3.h"
 #include "signal/transform/radix/butterfly4.h"
 #include "signal/transform/radix/butterfly5.h"
 #include "signal/transform/radix/frame.h"
@@ -13,26 +14,6 @@ struct Butterfly<2, T, kInv> {
     const X a = t[0], b = t[1];
     t[0] = add(a, b);
     t[1] = sub(a, b);
-  }
-};
-
-template <class T, bool kInv>
-struct Butterfly<3, T, kInv> {
-  template <class X>
-  static HWY_INLINE void run(X* t) {
-    const D<T> d;
-    const X s = add(t[1], t[2]), df = sub(t[1], t[2]);
-    const X y0 = add(t[0], s);
-    const X u = mulAdd(hn::Set(d, T(-0.5)), s, t[0]);
-    X p;
-    if constexpr (sizeof(T) == 8) {
-      p = timesMinusI<T>(mul(hn::Set(d, 0.86602540378443860), df));
-    } else {  // the negated constant, its sign carried into the rotation
-      p = timesI<T>(mul(hn::Set(d, -0.866025388f), df));
-    }
-    t[0] = y0;
-    t[1] = kInv ? sub(u, p) : add(u, p);
-    t[2] = kInv ? add(u, p) : sub(u, p);
   }
 };
 
