@@ -494,6 +494,19 @@ struct Runner {
     leafPasses(B, c - 1);
     return true;
   }
+  // The same with the half-reading first stage and the last record in one
+  // pass through fn (fusedFirstRecordLeavesHalf; null: nothing done).
+  bool leafPassFirstRecordHalf(PrimeFirstRecordLeavesHalfFn fn, const Complex16f* src, Complex32f* B) const {
+    const int c = p->lastStage;
+    PrimeLeaves lv;
+    if (!fn || !leavesOf(&lv)) return false;
+    const PrimeFactorStage& s = p->stages[c];
+    if (!fn(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
+            static_cast<const Complex32f*>(s.twiddleTable)))
+      return false;
+    leafPasses(B, c - 1);
+    return true;
+  }
   // The same with the first stage of 3 and the last record (radix 9 over
   // three columns) in one pass (fusesThreeNine).
   bool leafPassThreeNine(const Cplx<T>* src, Cplx<T>* B) const {
@@ -554,12 +567,23 @@ bool fusesThreeNine(const PrimeFactorPlan& p) {
 // kernel serves the first stage of P under a radix-R record of P columns in
 // the plain layout (5 x 5: 300, 900; 3 x 5: 540), other records after it;
 // null otherwise.
+// Whether the last record can run with the first stage: P columns in the
+// plain layout, other records after it.
+bool firstRecordFusable(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return c >= 1 && p.stages[c].columnCount == p.stages[c + 1].radix && !(p.splitStages >> c & 1);
+}
 template <bool kInv>
 PrimeFirstRecordHalfFn fusedFirstRecordHalf(const PrimeFactorPlan& p) {
   const int c = p.lastStage;
-  const int P = p.stages[c + 1].radix;
-  if (c < 1 || p.stages[c].columnCount != P || (p.splitStages >> c & 1)) return nullptr;
-  return primeFirstRecordHalf<kInv>(P, p.stages[c].radix);
+  return firstRecordFusable(p) ? primeFirstRecordHalf<kInv>(p.stages[c + 1].radix, p.stages[c].radix) : nullptr;
+}
+// The same for the leaf passes (5 x 5: 2700).
+template <bool kInv>
+PrimeFirstRecordLeavesHalfFn fusedFirstRecordLeavesHalf(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return firstRecordFusable(p) ? primeFirstRecordLeavesHalf<kInv>(p.stages[c + 1].radix, p.stages[c].radix)
+                               : nullptr;
 }
 
 }  // namespace
@@ -754,6 +778,7 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     return done;
   }
   if (!(fusesThreeFour(*p) && run.leafPassThreeFour(src, dst)) &&
+      !run.leafPassFirstRecordHalf(fusedFirstRecordLeavesHalf<kInv>(*p), src, dst) &&
       !run.leafPassWith(primeLeavesHalfKernel<kInv>(P), src, dst))
     return HalfRun::none;
   last(run, 1);

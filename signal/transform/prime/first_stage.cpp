@@ -1732,12 +1732,17 @@ void threeFourRunsAt(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* 
 // at, chunk) over chunks of consecutive positions from src + g0 with their
 // output offsets; false (nothing done) where the blocks are too many or the
 // positions not a multiple of 8.
-template <int R, class S, class Runs>
+// (kCols: the record's columns, the first stage's length. kAnyCount: runs
+// takes any chunk of at least kIlvLanes positions, and the positions need
+// only be a multiple of that.)
+template <int R, class S, class Runs, int kCols = 3, bool kAnyCount = false>
 HWY_INLINE bool threeRecordLeaves(const S* src, uint32_t count, const int32_t* index, const PrimeLeaves& leaves, Runs runs) {
   const int64_t total = int64_t(count) * leaves.count;
-  if (count == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks) || total % 8 != 0) return false;
+  if (count == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks) ||
+      total % (kAnyCount ? int64_t(kIlvLanes<float>) : 8) != 0)
+    return false;
   constexpr int kChunk = LeafOffsets::kChunk;
-  LeafOffsets offsets(count, index, leaves, 3 * R);
+  LeafOffsets offsets(count, index, leaves, kCols * R);
   int64_t at[kChunk];
   for (int64_t g0 = 0; g0 < total; g0 += kChunk) {
     const int chunk = total - g0 < kChunk ? int(total - g0) : kChunk;
@@ -1863,6 +1868,22 @@ bool firstRecordHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, ui
            firstRecordRuns<P, R, kInv, float>(src, stride, dst, at, count, twiddles);
          });
 }
+// The same as the leaf pass of those leaves (where count * leaves count is a
+// multiple of 4, count at most kMaxBlocks): 5 x 5 (2700 = 4 x 9 x 3 x 5 x 5).
+template <int P, int R, bool kInv>
+bool firstRecordLeavesHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                           const int32_t* index, const PrimeLeaves& leaves, const Complex32f* twiddles) {
+  auto runs = [&](const Complex16f* from, const int64_t* at, int chunk) {
+    firstRecordRuns<P, R, kInv, float>(from, stride, dst, at, chunk, twiddles);
+  };
+  return threeRecordLeaves<R, Complex16f, decltype(runs), P, true>(src, count, index, leaves, runs);
+}
+template <bool kInv>
+PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf(int P, int R) {
+  return P == 5 && R == 5 ? firstRecordLeavesHalf<5, 5, kInv> : nullptr;
+}
+template PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf<false>(int, int);
+template PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf<true>(int, int);
 template <bool kInv>
 PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R) {
   if (P == 5 && R == 5) return firstRecordHalf<5, 5, kInv>;

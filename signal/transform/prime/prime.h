@@ -128,6 +128,13 @@ using PrimeFirstRecordHalfFn = bool (*)(const Complex16f* src, uint32_t stride, 
                                         const int32_t* index, const Complex32f* twiddles);
 template <bool kInv>
 PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R);
+// The same as the leaf pass of those leaves, done where count * leaves
+// count is a multiple of 4 and count is at most kMaxBlocks.
+using PrimeFirstRecordLeavesHalfFn = bool (*)(const Complex16f* src, uint32_t stride, Complex32f* dst,
+                                              uint32_t count, const int32_t* index, const PrimeLeaves& leaves,
+                                              const Complex32f* twiddles);
+template <bool kInv>
+PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf(int P, int R);
 
 }  // namespace ovk
 
