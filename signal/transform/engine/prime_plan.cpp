@@ -563,16 +563,16 @@ bool fusesThreeNine(const PrimeFactorPlan& p) {
          !(p.splitStages >> c & 1);
 }
 
-// The half-reading first stage with the last record in one pass, where a
-// kernel serves the first stage of P under a radix-R record of P columns in
-// the plain layout (5 x 5: 300, 900; 3 x 5: 540), other records after it;
-// null otherwise.
 // Whether the last record can run with the first stage: P columns in the
 // plain layout, other records after it.
 bool firstRecordFusable(const PrimeFactorPlan& p) {
   const int c = p.lastStage;
   return c >= 1 && p.stages[c].columnCount == p.stages[c + 1].radix && !(p.splitStages >> c & 1);
 }
+// The half-reading first stage with the last record in one pass, where a
+// kernel serves the first stage of P under a radix-R record of P columns in
+// the plain layout (5 x 5: 300, 900; 3 x 5: 540; 4 x 5: 500), other records
+// after it; null otherwise.
 template <bool kInv>
 PrimeFirstRecordHalfFn fusedFirstRecordHalf(const PrimeFactorPlan& p) {
   const int c = p.lastStage;

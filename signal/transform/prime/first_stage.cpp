@@ -1858,9 +1858,9 @@ HWY_INLINE bool permutationRuns(uint32_t stride, uint32_t count, const int32_t* 
 
 // The first stage of P reading half values in its permutation form and the
 // radix-R record of P columns after it in one pass: 5 x 5 (300 =
-// 4 x 3 x 5 x 5, 900 = 4 x 9 x 5 x 5) and 3 x 5 (540 = 4 x 9 x 3 x 5). Run
-// apart, the record's stage took the five columns of each block as two
-// vectors of four.
+// 4 x 3 x 5 x 5, 900 = 4 x 9 x 5 x 5), 3 x 5 (540 = 4 x 9 x 3 x 5) and
+// 4 x 5 (500). Run apart, the record's stage took the five columns of each
+// block as two vectors of four.
 template <int P, int R, bool kInv>
 bool firstRecordHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
                      const int32_t* index, const Complex32f* twiddles) {
@@ -1888,6 +1888,7 @@ template <bool kInv>
 PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R) {
   if (P == 5 && R == 5) return firstRecordHalf<5, 5, kInv>;
   if (P == 5 && R == 3) return firstRecordHalf<5, 3, kInv>;
+  if (P == 5 && R == 4) return firstRecordHalf<5, 4, kInv>;
   return nullptr;
 }
 template PrimeFirstRecordHalfFn primeFirstRecordHalf<false>(int, int);
