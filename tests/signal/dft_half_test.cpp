@@ -125,12 +125,15 @@ TEST(DftHalf, LengthsThroughSinglePrecision) {
 // themselves included): the bench lengths and others of every first-stage
 // kind (breadth-first, depth-first leaf passes, lengths whose first stage
 // widens first; the first stage of 3 that runs the radix-4 record after it
-// at 768, 1536, 3072, 6144 and 24576, leaf odometers of one and two digits),
-// all flags, both directions, special values, odd addresses.
+// at 768, 1536, 3072, 6144 and 24576, the first stages that run the last
+// record after them: 3 x 9 at 972 and 1944, 5 x 5 at 300, 900 and 225 (a
+// block count not a multiple of four) and as the leaf pass of 2700, 3 x 5
+// at 540, 4 x 5 at 500; leaf odometers of one and two digits), all flags,
+// both directions, special values, odd addresses.
 TEST(DftHalf, GeneralPathIsTheWidenedSinglePrecisionDft) {
   ovkCoreMaskFeatures(OVK_FEATURE_FP16);
   const std::vector<int> lengths = {
-      17,   18,   20,   24,   30,   36,   60,   97,   100,  120,  192,  240,  288,  300,  324,  360,
+      17,   18,   20,   24,   30,   36,   60,   97,   100,  120,  192,  225,  240,  288,  300,  324,  360,  500,
       384,  432,  480,  540,  576,  600,  648,  720,  768,  864,  900,  960,  972,  1000, 1080, 1152,
       1200, 1536, 1800, 1920, 1944, 2000, 2160, 2304, 2400, 2592, 2700, 2880, 2916, 3000, 3072, 3240,
       3375, 3528, 4000, 4116, 5000, 6000, 6144, 6561, 7200, 9973, 10000, 24576};

@@ -494,6 +494,19 @@ struct Runner {
     leafPasses(B, c - 1);
     return true;
   }
+  // The same with the half-reading first stage and the last record in one
+  // pass through fn (fusedFirstRecordLeavesHalf; null: nothing done).
+  bool leafPassFirstRecordHalf(PrimeFirstRecordLeavesHalfFn fn, const Complex16f* src, Complex32f* B) const {
+    const int c = p->lastStage;
+    PrimeLeaves lv;
+    if (!fn || !leavesOf(&lv)) return false;
+    const PrimeFactorStage& s = p->stages[c];
+    if (!fn(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
+            static_cast<const Complex32f*>(s.twiddleTable)))
+      return false;
+    leafPasses(B, c - 1);
+    return true;
+  }
   // The same with the first stage of 3 and the last record (radix 9 over
   // three columns) in one pass (fusesThreeNine).
   bool leafPassThreeNine(const Cplx<T>* src, Cplx<T>* B) const {
@@ -548,6 +561,29 @@ bool fusesThreeNine(const PrimeFactorPlan& p) {
   const int c = p.lastStage;
   return c >= 1 && p.stages[c + 1].radix == 3 && p.stages[c].radix == 9 && p.stages[c].columnCount == 3 &&
          !(p.splitStages >> c & 1);
+}
+
+// Whether the last record can run with the first stage: P columns in the
+// plain layout, other records after it.
+bool firstRecordFusable(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return c >= 1 && p.stages[c].columnCount == p.stages[c + 1].radix && !(p.splitStages >> c & 1);
+}
+// The half-reading first stage with the last record in one pass, where a
+// kernel serves the first stage of P under a radix-R record of P columns in
+// the plain layout (5 x 5: 300, 900; 3 x 5: 540; 4 x 5: 500), other records
+// after it; null otherwise.
+template <bool kInv>
+PrimeFirstRecordHalfFn fusedFirstRecordHalf(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return firstRecordFusable(p) ? primeFirstRecordHalf<kInv>(p.stages[c + 1].radix, p.stages[c].radix) : nullptr;
+}
+// The same for the leaf passes (5 x 5: 2700).
+template <bool kInv>
+PrimeFirstRecordLeavesHalfFn fusedFirstRecordLeavesHalf(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return firstRecordFusable(p) ? primeFirstRecordLeavesHalf<kInv>(p.stages[c + 1].radix, p.stages[c].radix)
+                               : nullptr;
 }
 
 }  // namespace
@@ -770,12 +806,21 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     const PrimeFactorStage& s = p->stages[c];
     int top = c;
     if (fusesThreeFour(*p) && run.firstThreeFour(src, dst)) top = c - 1;
+    else if (fusesThreeNine(*p) && primeThreeNineHalf<kInv>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
+                                                            p->blockIndex,
+                                                            static_cast<const Complex32f*>(s.twiddleTable)))
+      top = c - 1;
+    else if (const PrimeFirstRecordHalfFn fused = fusedFirstRecordHalf<kInv>(*p);
+             fused && fused(src, uint32_t(s.stride), dst, uint32_t(s.blockCount), p->blockIndex,
+                            static_cast<const Complex32f*>(s.twiddleTable)))
+      top = c - 1;
     else fn(src, uint32_t(s.stride), dst, uint32_t(s.radix), uint32_t(s.blockCount), p->blockIndex);
     for (int j = top; j > 0; --j) pass(run, j);
     last(run, s0.blockCount);
     return done;
   }
   if (!(fusesThreeFour(*p) && run.leafPassThreeFour(src, dst)) &&
+      !run.leafPassFirstRecordHalf(fusedFirstRecordLeavesHalf<kInv>(*p), src, dst) &&
       !run.leafPassWith(primeLeavesHalfKernel<kInv>(P), src, dst))
     return HalfRun::none;
   last(run, 1);

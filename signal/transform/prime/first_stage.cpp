@@ -12,7 +12,9 @@
 #include "signal/frame/element_at.h"
 #include "signal/transform/engine/dft_tables.h"
 #include "signal/transform/prime/prime.h"
+#include "signal/transform/radix/butterfly3.h"
 #include "signal/transform/radix/butterfly4.h"
+#include "signal/transform/radix/butterfly5.h"
 #include "signal/transform/radix/butterfly9.h"
 #include "signal/transform/radix/radix.h"
 
@@ -1730,12 +1732,17 @@ void threeFourRunsAt(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* 
 // at, chunk) over chunks of consecutive positions from src + g0 with their
 // output offsets; false (nothing done) where the blocks are too many or the
 // positions not a multiple of 8.
-template <int R, class S, class Runs>
+// (kCols: the record's columns, the first stage's length. kAnyCount: runs
+// takes any chunk of at least kIlvLanes positions, and the positions need
+// only be a multiple of that.)
+template <int R, class S, class Runs, int kCols = 3, bool kAnyCount = false>
 HWY_INLINE bool threeRecordLeaves(const S* src, uint32_t count, const int32_t* index, const PrimeLeaves& leaves, Runs runs) {
   const int64_t total = int64_t(count) * leaves.count;
-  if (count == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks) || total % 8 != 0) return false;
+  if (count == 0 || leaves.count <= 0 || count > uint32_t(PrimeLeaves::kMaxBlocks) ||
+      total % (kAnyCount ? int64_t(kIlvLanes<float>) : 8) != 0)
+    return false;
   constexpr int kChunk = LeafOffsets::kChunk;
-  LeafOffsets offsets(count, index, leaves, 3 * R);
+  LeafOffsets offsets(count, index, leaves, kCols * R);
   int64_t at[kChunk];
   for (int64_t g0 = 0; g0 < total; g0 += kChunk) {
     const int chunk = total - g0 < kChunk ? int(total - g0) : kChunk;
@@ -1790,6 +1797,119 @@ template bool primeThreeNine<false, double>(const Complex64f*, uint32_t, Complex
                                             const PrimeLeaves&, const Complex64f*);
 template bool primeThreeNine<true, double>(const Complex64f*, uint32_t, Complex64f*, uint32_t, const int32_t*,
                                            const PrimeLeaves&, const Complex64f*);
+
+namespace {
+
+// The first stage of P and the radix-R record of P columns that follows it
+// (m = R transforms a block), as threeFourRuns: position g holds the
+// record's block (transform i of the first stage reading
+// src[g + i*stride + q*R*stride]), its P*R values twiddled and transformed in
+// registers and stored as one run at dst + at[g]; kIlvLanes consecutive
+// positions a vector, a partial last vector moved back to end at the last
+// position (src and dst apart).
+template <int P, int R, bool kInv, class T, class S>
+HWY_INLINE void firstRecordRuns(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at,
+                                int64_t positions, const Cplx<T>* twiddles) {
+  using D = Tag<T>;
+  using V = hn::Vec<D>;
+  using Cv = C<T, Ilv<T>>;
+  const D d;
+  constexpr int G = 32 / int(sizeof(T));  // twiddles a row of the table
+  const auto* s = reinterpret_cast<const PartOf<T, S>*>(src);
+  T* o = reinterpret_cast<T*>(dst);
+  ilvPositions<T>(positions, [&](int64_t g0) HWY_ATTR __attribute__((always_inline)) {
+    V t[P][R];  // column k of the record, row i
+    for (int i = 0; i < R; ++i) {
+      Cv x[P], y[P];
+      for (int q = 0; q < P; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + R * q) * stride));
+      Butterfly<T, P, kInv>::run(x, y);
+      for (int k = 0; k < P; ++k) t[k][i] = y[k].v;
+    }
+    Cv z[R * P];
+    for (int k = 0; k < P; ++k) {
+      // column k: rows 1..R-1 twiddled, the radix-R butterfly, row r to
+      // z[P*r + k]
+      const T* wk = reinterpret_cast<const T*>(twiddles + k);
+      for (int r = 1; r < R; ++r)
+        t[k][r] = radix::twiddleSplit<T, kInv>(t[k][r], hn::Set(d, wk[2 * (r - 1) * G]),
+                                               hn::Set(d, wk[2 * (r - 1) * G + 1]));
+      radix::Butterfly<R, T, kInv>::run(t[k]);
+      for (int r = 0; r < R; ++r) z[r * P + k].v = t[k][r];
+    }
+    storeIlvRuns<T, R * P>(z, [&](int l) { return o + 2 * at[g0 + l]; });
+  });
+}
+
+// The output offsets of the fused passes in the first stage's permutation
+// form (count >= stride): position q is block j = the entry that is q, each
+// block kBlock values, handed to runs(at). False (nothing done) where count
+// is below stride or above 2048.
+template <uint32_t kBlock, class Runs>
+HWY_INLINE bool permutationRuns(uint32_t stride, uint32_t count, const int32_t* index, Runs runs) {
+  constexpr uint32_t kInvMax = 2048;
+  if (count < stride || count > kInvMax) return false;
+  int64_t at[kInvMax];
+  for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
+  runs(static_cast<const int64_t*>(at));
+  return true;
+}
+
+}  // namespace
+
+// The first stage of P reading half values in its permutation form and the
+// radix-R record of P columns after it in one pass: 5 x 5 (300 =
+// 4 x 3 x 5 x 5, 900 = 4 x 9 x 5 x 5), 3 x 5 (540 = 4 x 9 x 3 x 5) and
+// 4 x 5 (500). Run apart, the record's stage took the five columns of each
+// block as two vectors of four.
+template <int P, int R, bool kInv>
+bool firstRecordHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                     const int32_t* index, const Complex32f* twiddles) {
+  return count >= kIlvLanes<float> && permutationRuns<P * R>(stride, count, index, [&](const int64_t* at) {
+           firstRecordRuns<P, R, kInv, float>(src, stride, dst, at, count, twiddles);
+         });
+}
+// The same as the leaf pass of those leaves (where count * leaves count is a
+// multiple of 4, count at most kMaxBlocks): 5 x 5 (2700 = 4 x 9 x 3 x 5 x 5).
+template <int P, int R, bool kInv>
+bool firstRecordLeavesHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                           const int32_t* index, const PrimeLeaves& leaves, const Complex32f* twiddles) {
+  auto runs = [&](const Complex16f* from, const int64_t* at, int chunk) {
+    firstRecordRuns<P, R, kInv, float>(from, stride, dst, at, chunk, twiddles);
+  };
+  return threeRecordLeaves<R, Complex16f, decltype(runs), P, true>(src, count, index, leaves, runs);
+}
+template <bool kInv>
+PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf(int P, int R) {
+  return P == 5 && R == 5 ? firstRecordLeavesHalf<5, 5, kInv> : nullptr;
+}
+template PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf<false>(int, int);
+template PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf<true>(int, int);
+template <bool kInv>
+PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R) {
+  if (P == 5 && R == 5) return firstRecordHalf<5, 5, kInv>;
+  if (P == 5 && R == 3) return firstRecordHalf<5, 3, kInv>;
+  if (P == 5 && R == 4) return firstRecordHalf<5, 4, kInv>;
+  return nullptr;
+}
+template PrimeFirstRecordHalfFn primeFirstRecordHalf<false>(int, int);
+template PrimeFirstRecordHalfFn primeFirstRecordHalf<true>(int, int);
+
+// The first stage of 3 reading half values in its permutation form and the
+// radix-9 record of three columns after it in one pass (972 = 4 x 9 x 9 x 3):
+// position q is block j = the entry that is q, as in primeThreeFour. Run
+// apart, the record's stage took each block's three columns in a masked
+// vector of four, over the whole intermediate array once more.
+template <bool kInv>
+bool primeThreeNineHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
+                        const int32_t* index, const Complex32f* twiddles) {
+  return count % kIlvLanes<float> == 0 && permutationRuns<27>(stride, count, index, [&](const int64_t* at) {
+           threeNineRuns<kInv, float>(src, stride, dst, at, count, twiddles);
+         });
+}
+template bool primeThreeNineHalf<false>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                        const Complex32f*);
+template bool primeThreeNineHalf<true>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
+                                       const Complex32f*);
 
 // Two accumulators per output: A sums W*re(x), B sums W*im(x), fused.
 template <class T, bool kInv>

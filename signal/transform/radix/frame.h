@@ -308,6 +308,8 @@ struct ToCplx {
   static constexpr bool kPlainTail = kPlain;
   // Lone last columns of several blocks may share a vector (put through o).
   static constexpr bool kPacksBlocks = kL == 0;
+  // dst may be src: columns already stored are not read again
+  static constexpr bool kApartFromSrc = false;
   T* o;
   HWY_INLINE void put(V<T> v, int64_t at) const { hn::StoreU(v, D<T>(), o + at); }
   template <class M>
@@ -325,6 +327,7 @@ struct ToHalf {
   static constexpr int kLayout = kL;
   static constexpr bool kPlainTail = false;
   static constexpr bool kPacksBlocks = false;
+  static constexpr bool kApartFromSrc = true;
   uint16_t* o;
   V<float> scale;  // broadcast
   HWY_INLINE hn::Vec<hn::Rebind<hwy::float16_t, D<float>>> round(V<float> v) const {
@@ -342,6 +345,35 @@ struct ToHalf {
     std::memcpy(o + at, b, n * sizeof(uint16_t));
   }
 };
+
+// The last columns of a one-block stage after its whole groups, fewer than
+// a vector holds, as one whole vector ending at column m-1 (dst apart from
+// src, so the columns it shares with the last group are read as they were
+// and get the same values again): plain loads and stores in place of masked
+// ones, which cost the half-writing last stages of 300 and 324 about as much
+// as five whole groups. The vector spans two twiddle groups: its first
+// `before` lanes take the end of the last whole group's runs, the others the
+// start of the next group's (both reads stay inside the table, which holds
+// every group whole).
+template <int R, class T, bool kInv, class Out>
+HWY_INLINE void backVector(const T* s, const Out& out, int m, int splitEnd, const T* w) {
+  const D<T> d;
+  constexpr int kCols = static_cast<int>(hn::MaxLanes(D<T>())) / 2;
+  constexpr int G = kGroup<T>;
+  const int back = m - kCols;
+  const int before = splitEnd - back;  // 1 .. kCols-1
+  const auto first = hn::FirstN(d, static_cast<size_t>(2 * before));
+  const T* w0 = w + 2 * ((int64_t(splitEnd / G - 1) * (R - 1)) * G + (G - before));
+  const T* w1 = w + 2 * ((int64_t(splitEnd / G) * (R - 1)) * G - before);
+  V<T> t[R];
+  for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + 2 * (back + int64_t(r) * m));
+  for (int r = 1; r < R; ++r) {
+    const int64_t run = 2 * int64_t(r - 1) * G;
+    const V<T> v = hn::IfThenElse(first, hn::LoadU(d, w0 + run), hn::LoadU(d, w1 + run));
+    t[r] = twiddleSplit<T, kInv>(t[r], hn::DupEven(v), hn::DupOdd(v));
+  }
+  runPut<R, T, kInv>(t, [&](int r, V<T> v) HWY_ATTR { out.put(v, 2 * (back + int64_t(r) * m)); });
+}
 
 }  // namespace radix
 
@@ -422,6 +454,12 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
     }
   }
   if (splitEnd == m) return;
+  if constexpr (Out::kApartFromSrc) {
+    if (count == 1 && splitEnd > 0 && m - splitEnd < kCols) {
+      backVector<R, T, kInv>(s, out, m, splitEnd, w);
+      return;
+    }
+  }
   if (kSplit && count == 1 && m > kCols && m < G) {
     // One block of more columns than a vector holds but fewer than a pair:
     // the back vector of each row also covers the first columns of the next
