@@ -768,12 +768,13 @@ HWY_NOINLINE void radixStageRuns(const T* s, T* o, int count, const T* w) {
   }
 }
 
-// The one-block stage over kM columns with the geometry a constant: the
-// stage's offsets, masks and tail choices fold (a function of its own, so
-// the stage over a run-time width keeps its register allocation).
-template <int R, class T, bool kInv, int kM>
-HWY_NOINLINE void oneBlockOf(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles) {
-  radixStageTo<R, T, kInv>(src, ToCplx<T>{reinterpret_cast<T*>(dst)}, kM, 1, twiddles);
+// The stage over kM columns (and kCount blocks where not 0) with the
+// geometry a constant: the stage's offsets, masks and tail choices fold (a
+// function of its own, so the stage over a run-time width keeps its
+// register allocation).
+template <int R, class T, bool kInv, int kM, int kCount>
+HWY_NOINLINE void constantWidth(const Cplx<T>* src, Cplx<T>* dst, int count, const Cplx<T>* twiddles) {
+  radixStageTo<R, T, kInv>(src, ToCplx<T>{reinterpret_cast<T*>(dst)}, kM, kCount != 0 ? kCount : count, twiddles);
 }
 }  // namespace radix
 
@@ -781,7 +782,11 @@ template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
   if constexpr (R == 6) {
     // the record of 54 columns over one block (2916)
-    if (m == 54 && count == 1) return radix::oneBlockOf<R, T, kInv, 54>(src, dst, twiddles);
+    if (m == 54 && count == 1) return radix::constantWidth<R, T, kInv, 54, 1>(src, dst, count, twiddles);
+  }
+  if constexpr (R == 3) {
+    // the record of 25 columns (300, 2700)
+    if (m == 25) return radix::constantWidth<R, T, kInv, 25, 0>(src, dst, count, twiddles);
   }
   if constexpr ((R == 3 || R == 5) && sizeof(T) == 4) {
     // blocks of 5 columns (300, 540, 900, 2700)
