@@ -788,12 +788,17 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     // the record of 25 columns (300, 2700)
     if (m == 25) return radix::constantWidth<R, T, kInv, 25, 0>(src, dst, count, twiddles);
   }
-  if constexpr ((R == 3 || R == 5) && sizeof(T) == 4) {
+  if constexpr (R == 3 || R == 5) {
     // blocks of 5 columns (300, 540, 900, 2700)
-    if (m == 5 && count >= 4) {
-      radix::radixStageRuns<R, T, kInv>(reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), count,
-                                        reinterpret_cast<const T*>(twiddles));
-      return;
+    if (m == 5) {
+      if constexpr (sizeof(T) == 4) {
+        if (count >= 4) {
+          radix::radixStageRuns<R, T, kInv>(reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), count,
+                                            reinterpret_cast<const T*>(twiddles));
+          return;
+        }
+      }
+      return radix::constantWidth<R, T, kInv, 5, 0>(src, dst, count, twiddles);
     }
   }
   if (count == 1 && radix::fixedStage<R, T, kInv>(src, dst, m, twiddles, radix::FixedColumns<R>())) return;
