@@ -726,10 +726,9 @@ HWY_INLINE void scatterLanes(V<T> v, T* p, int64_t o1, int64_t o2, int64_t o3) {
 // column kCols's twiddles broadcast). That is kCols + 1 vector butterflies
 // a run where the overlapping back vector took 2 kCols, and its two columns'
 // held twiddles no longer spill; a shorter last run runs the same way in
-// place of a masked vector a block. The twiddles are read where they are
-// used (each a load that also duplicates its parts); the rows of a block
-// are all loaded before any is stored (src may equal dst). The same
-// operations per column as the general stage.
+// place of a masked vector a block. The rows of a block are all loaded
+// before any is stored (src may equal dst). The same operations per column
+// as the general stage.
 template <int R, class T, bool kInv>
 HWY_NOINLINE void radixStageRuns(const T* s, T* o, int count, const T* w) {
   const D<T> d;
@@ -740,16 +739,22 @@ HWY_NOINLINE void radixStageRuns(const T* s, T* o, int count, const T* w) {
   constexpr int64_t block = int64_t(R) * m;
   constexpr int64_t step = 2 * block;  // floats from a block to the next
   const T* wl = w + 2 * kCols;         // the last column's twiddles
+  // the first kCols columns' twiddles split into duplicated real and
+  // imaginary parts once, then read as memory operands by every block
+  HWY_ALIGN T wre[R - 1][2 * kCols], wim[R - 1][2 * kCols];
+  for (int r = 1; r < R; ++r) {
+    const V<T> v = hn::LoadU(d, w + 2 * (r - 1) * G);
+    hn::Store(hn::DupEven(v), d, wre[r - 1]);
+    hn::Store(hn::DupOdd(v), d, wim[r - 1]);
+  }
   for (int b0 = 0; b0 < count; b0 += kCols) {
     const int n = count - b0 < kCols ? count - b0 : kCols;
     for (int j = 0; j < n; ++j) {
       const int64_t base = 2 * (int64_t(b0 + j) * block);
       V<T> t[R];
       for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + base + 2 * r * m);
-      for (int r = 1; r < R; ++r) {
-        const T* wr = w + 2 * (r - 1) * G;
-        t[r] = twiddleSplit<T, kInv>(t[r], hn::DupEven(hn::LoadU(d, wr)), hn::DupOdd(hn::LoadU(d, wr)));
-      }
+      for (int r = 1; r < R; ++r)
+        t[r] = twiddleSplit<T, kInv>(t[r], hn::Load(d, wre[r - 1]), hn::Load(d, wim[r - 1]));
       Butterfly<R, T, kInv>::run(t);
       for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + base + 2 * r * m);
     }
