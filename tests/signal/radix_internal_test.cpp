@@ -194,12 +194,15 @@ TEST(RadixStage, IdentitiesDouble) { runIdentities<double>(); }
 // 5, 6, 8, 9, 14 or 16 columns also takes the stages' copies with a fixed
 // geometry; over four or five blocks the lone last column of 9 (and of 5 in
 // double precision) shares vectors across blocks (four: whole runs of them
-// only; five: a block after the last whole run stays alone). In place the
-// stage gives the same bits.
+// only; five: a block after the last whole run stays alone). Blocks of 5
+// columns in single precision run four blocks to a vector for their last
+// column, a short last run (five to seven blocks) repeating its last block
+// in the surplus lanes; 25 and 54 columns take copies of constant width. In
+// place the stage gives the same bits.
 template <class T>
 void runColumnsAlone(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
-  for (int m : {5, 6, 8, 9, 10, 14, 16, 2 * kGroup<T> + 3}) {
-    for (int count : {1, 3, 4, 5}) {
+  for (int m : {5, 6, 8, 9, 10, 14, 16, 2 * kGroup<T> + 3, 25, 54}) {
+    for (int count : {1, 3, 4, 5, 6, 7}) {
       const int blocks = R == 2 ? 1 : count;
       const size_t n = size_t(R) * m * blocks;
       const auto tw = stageTwiddles<T>(R, m);

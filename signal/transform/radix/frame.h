@@ -754,8 +754,128 @@ void radixStageHalfFixedL(const Complex32f* src, Complex16f* dst, const Complex3
   template void radixStageFixed<R, double, false, M>(const Complex64f*, Complex64f*, const Complex64f*); \
   template void radixStageFixed<R, double, true, M>(const Complex64f*, Complex64f*, const Complex64f*);
 
+namespace radix {
+// The complex values at p, p + o1, p + o2 and p + o3 (float offsets) in
+// lanes 0 to 3 of a vector (p and p + o1 where a vector holds two), and
+// back; lanes whose offsets repeat are written with the same value.
+template <class T>
+HWY_INLINE V<T> gatherLanes(const T* p, int64_t o1, int64_t o2, int64_t o3) {
+  const D<T> d;
+  const hn::Half<D<T>> dh;
+  const hn::Half<decltype(dh)> dq;
+  if constexpr (hn::MaxLanes(D<T>()) == 4) {
+    (void)o2, (void)o3;
+    return hn::Combine(d, hn::LoadU(dh, p + o1), hn::LoadU(dh, p));
+  } else {
+    const auto lo = hn::Combine(dh, hn::LoadU(dq, p + o1), hn::LoadU(dq, p));
+    const auto hi = hn::Combine(dh, hn::LoadU(dq, p + o3), hn::LoadU(dq, p + o2));
+    return hn::Combine(d, hi, lo);
+  }
+}
+template <class T>
+HWY_INLINE void scatterLanes(V<T> v, T* p, int64_t o1, int64_t o2, int64_t o3) {
+  const hn::Half<D<T>> dh;
+  const hn::Half<decltype(dh)> dq;
+  const auto lo = hn::LowerHalf(dh, v), hi = hn::UpperHalf(dh, v);
+  if constexpr (hn::MaxLanes(D<T>()) == 4) {
+    (void)o2, (void)o3;
+    hn::StoreU(lo, dh, p);
+    hn::StoreU(hi, dh, p + o1);
+  } else {
+    hn::StoreU(hn::LowerHalf(dq, lo), dq, p);
+    hn::StoreU(hn::UpperHalf(dq, lo), dq, p + o1);
+    hn::StoreU(hn::LowerHalf(dq, hi), dq, p + o2);
+    hn::StoreU(hn::UpperHalf(dq, hi), dq, p + o3);
+  }
+}
+
+// Blocks of one column more than a vector holds (m = kCols + 1: 5 columns
+// in single precision) over many blocks, block by block in runs of kCols:
+// each block's first kCols columns as one whole vector, then the last
+// column of the run's blocks as one vector (block j of the run in lane j,
+// column kCols's twiddles broadcast). That is kCols + 1 vector butterflies
+// a run where the overlapping back vector took 2 kCols, and its two columns'
+// held twiddles no longer spill; a shorter last run runs the same way in
+// place of a masked vector a block. The rows of a block are all loaded
+// before any is stored (src may equal dst). The same operations per column
+// as the general stage.
+template <int R, class T, bool kInv>
+HWY_NOINLINE void radixStageRuns(const T* s, T* o, int count, const T* w) {
+  const D<T> d;
+  constexpr int kCols = static_cast<int>(hn::MaxLanes(D<T>())) / 2;
+  constexpr int G = kGroup<T>;
+  constexpr int m = kCols + 1;
+  static_assert(m <= G, "the columns are in one twiddle group");
+  constexpr int64_t block = int64_t(R) * m;
+  constexpr int64_t step = 2 * block;  // floats from a block to the next
+  const T* wl = w + 2 * kCols;         // the last column's twiddles
+  // the first kCols columns' twiddles split into duplicated real and
+  // imaginary parts once, then read as memory operands by every block
+  HWY_ALIGN T wre[R - 1][2 * kCols], wim[R - 1][2 * kCols];
+  for (int r = 1; r < R; ++r) {
+    const V<T> v = hn::LoadU(d, w + 2 * (r - 1) * G);
+    hn::Store(hn::DupEven(v), d, wre[r - 1]);
+    hn::Store(hn::DupOdd(v), d, wim[r - 1]);
+  }
+  for (int b0 = 0; b0 < count; b0 += kCols) {
+    const int n = count - b0 < kCols ? count - b0 : kCols;
+    for (int j = 0; j < n; ++j) {
+      const int64_t base = 2 * (int64_t(b0 + j) * block);
+      V<T> t[R];
+      for (int r = 0; r < R; ++r) t[r] = hn::LoadU(d, s + base + 2 * r * m);
+      for (int r = 1; r < R; ++r)
+        t[r] = twiddleSplit<T, kInv>(t[r], hn::Load(d, wre[r - 1]), hn::Load(d, wim[r - 1]));
+      Butterfly<R, T, kInv>::run(t);
+      for (int r = 0; r < R; ++r) hn::StoreU(t[r], d, o + base + 2 * r * m);
+    }
+    // the last column: a short run repeats its last block in the surplus
+    // lanes (loaded before any is stored, the same value stored twice)
+    const int64_t at = 2 * (int64_t(b0) * block + kCols);
+    const int64_t o1 = (n > 1 ? 1 : 0) * step, o2 = (n > 2 ? 2 : n - 1) * step, o3 = (n > 3 ? 3 : n - 1) * step;
+    V<T> t[R];
+    for (int r = 0; r < R; ++r) t[r] = gatherLanes<T>(s + at + 2 * r * m, o1, o2, o3);
+    for (int r = 1; r < R; ++r) {
+      const T* wr = wl + 2 * (r - 1) * G;
+      t[r] = twiddleSplit<T, kInv>(t[r], hn::Set(d, wr[0]), hn::Set(d, wr[1]));
+    }
+    Butterfly<R, T, kInv>::run(t);
+    for (int r = 0; r < R; ++r) scatterLanes<T>(t[r], o + at + 2 * r * m, o1, o2, o3);
+  }
+}
+
+// The stage over kM columns (and kCount blocks where not 0) with the
+// geometry a constant: the stage's offsets, masks and tail choices fold (a
+// function of its own, so the stage over a run-time width keeps its
+// register allocation).
+template <int R, class T, bool kInv, int kM, int kCount>
+HWY_NOINLINE void constantWidth(const Cplx<T>* src, Cplx<T>* dst, int count, const Cplx<T>* twiddles) {
+  radixStageTo<R, T, kInv>(src, ToCplx<T>{reinterpret_cast<T*>(dst)}, kM, kCount != 0 ? kCount : count, twiddles);
+}
+}  // namespace radix
+
 template <int R, class T, bool kInv>
 void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* twiddles) {
+  if constexpr (R == 6) {
+    // the record of 54 columns over one block (2916)
+    if (m == 54 && count == 1) return radix::constantWidth<R, T, kInv, 54, 1>(src, dst, count, twiddles);
+  }
+  if constexpr (R == 3) {
+    // the record of 25 columns (300, 2700)
+    if (m == 25) return radix::constantWidth<R, T, kInv, 25, 0>(src, dst, count, twiddles);
+  }
+  if constexpr (R == 3 || R == 5) {
+    // blocks of 5 columns (300, 540, 900, 2700)
+    if (m == 5) {
+      if constexpr (sizeof(T) == 4) {
+        if (count >= 4) {
+          radix::radixStageRuns<R, T, kInv>(reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), count,
+                                            reinterpret_cast<const T*>(twiddles));
+          return;
+        }
+      }
+      return radix::constantWidth<R, T, kInv, 5, 0>(src, dst, count, twiddles);
+    }
+  }
   if (count == 1 && radix::fixedStage<R, T, kInv>(src, dst, m, twiddles, radix::FixedColumns<R>())) return;
   if (R == 4 && (m == 3 || m == 12)) {
     // the records of 3 and 12 columns over a first stage of 3 (768, 3072):
