@@ -180,6 +180,14 @@ HWY_INLINE void merge(SV<T> x, V<T>* a, V<T>* b) {
 
 template <int R, class T, bool kInv>
 struct Butterfly;
+// A radix whose whole column groups, columns [0, end) of every block, may
+// run through a kernel of its own: take runs them there and returns true,
+// or returns false (nothing done).
+template <int R, class T, bool kInv>
+struct GroupKernel {
+  template <int kLayout, class Out>
+  static HWY_INLINE bool take(const T*, Out, int, int, const T*, int) { return false; }
+};
 
 // a - b in even lanes and a + b in odd lanes, one rounding each.
 template <class T>
@@ -292,6 +300,10 @@ HWY_INLINE void storeFirst(V<T> v, M mask, size_t n, T* p) {
     const hn::Half<decltype(dh)> dq;
     if (n * sizeof(T) == 16) return hn::StoreU(hn::LowerHalf(dh, v), dh, p);
     if (n * sizeof(T) == 8) return hn::StoreU(hn::LowerHalf(dq, hn::LowerHalf(dh, v)), dq, p);
+    if (n * sizeof(T) == 24) {
+      hn::StoreU(hn::LowerHalf(dh, v), dh, p);
+      return hn::StoreU(hn::LowerHalf(dq, hn::UpperHalf(dh, v)), dq, p + 16 / sizeof(T));
+    }
   }
   hn::BlendedStore(v, mask, d, p);
 }
@@ -388,7 +400,8 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       out.put(b, at + 2 * kCols);
     }
   };
-  if (count == 1 || !kHoldSplitTwiddles<R, kLayout>) {
+  if (kSplit && GroupKernel<R, T, kInv>::template take<kLayout>(s, out, m, count, w, splitEnd)) {
+  } else if (count == 1 || !kHoldSplitTwiddles<R, kLayout>) {
     // each twiddle taken as its row is (from a split table, as memory
     // operands): the same values as held ones
     for (int k = 0; k < splitEnd; k += G) {
@@ -692,6 +705,15 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     // constant block geometry, its masks and whole-row counts folded
     if (m == 3) radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, 3, count, twiddles);
     else radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, 12, count, twiddles);
+    return;
+  }
+  constexpr int kCols = static_cast<int>(radix::hn::MaxLanes(radix::D<T>())) / 2;
+  if (R == 9 && m > kCols && (m % kCols) * sizeof(Cplx<T>) >= 16) {
+    // partial column vectors of 16 bytes or more after whole ones read and
+    // written as plain pieces (a masked store a row and block dominated the
+    // tails of three columns; below one vector most rows are stored whole,
+    // and a lone column mostly packs blocks)
+    radixStageTo<R, T, kInv>(src, radix::ToCplx<T, 0, true>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
     return;
   }
   radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
