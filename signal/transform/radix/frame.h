@@ -180,13 +180,14 @@ HWY_INLINE void merge(SV<T> x, V<T>* a, V<T>* b) {
 
 template <int R, class T, bool kInv>
 struct Butterfly;
-// A radix whose whole column groups, columns [0, end) of every block, may
-// run through a kernel of its own: take runs them there and returns true,
-// or returns false (nothing done).
+// A radix whose whole column groups, columns [0, *from) of every block, may
+// run through a kernel of its own: take runs them there (and may run
+// columns after them, *from then moved past those) and returns true, or
+// returns false (nothing done).
 template <int R, class T, bool kInv>
 struct GroupKernel {
   template <int kLayout, class Out>
-  static HWY_INLINE bool take(const T*, Out, int, int, const T*, int) { return false; }
+  static HWY_INLINE bool take(const T*, Out, int, int, const T*, int*) { return false; }
 };
 
 // a - b in even lanes and a + b in odd lanes, one rounding each.
@@ -400,7 +401,8 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       out.put(b, at + 2 * kCols);
     }
   };
-  if (kSplit && GroupKernel<R, T, kInv>::template take<kLayout>(s, out, m, count, w, splitEnd)) {
+  int tailFrom = splitEnd;  // the first column after those done
+  if (kSplit && GroupKernel<R, T, kInv>::template take<kLayout>(s, out, m, count, w, &tailFrom)) {
   } else if (count == 1 || !kHoldSplitTwiddles<R, kLayout>) {
     // each twiddle taken as its row is (from a split table, as memory
     // operands): the same values as held ones
@@ -434,7 +436,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       }
     }
   }
-  if (splitEnd == m) return;
+  if (tailFrom == m) return;
   if (kSplit && count == 1 && m > kCols && m < G) {
     // One block of more columns than a vector holds but fewer than a pair:
     // the back vector of each row also covers the first columns of the next
@@ -548,7 +550,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       (void)k;
     }
   };
-  for (int k = splitEnd; k < m; k += kCols) {
+  for (int k = tailFrom; k < m; k += kCols) {
     const int lanes = m - k < kCols ? m - k : kCols;
     if (lanes == kCols && count == 1) {
       V<T> t[R];
