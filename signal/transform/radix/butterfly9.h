@@ -14,11 +14,8 @@ namespace radix {
 // (4, 5) from fused chains whose constants fold in the inner twiddles.
 template <class T, bool kInv>
 struct Butterfly<9, T, kInv> {
-  // The part of the network that works on each component alone: from rows
-  // t, o = row 0, then the pairs (P, z*Q) that rows (1, 8), (2, 7), (3, 6)
-  // and (4, 5) are formed from with i (run).
   template <class X>
-  static HWY_INLINE void network(const X* t, X* o) {
+  static HWY_INLINE void run(X* t) {
     const V<T> half = hn::Set(D<T>(), T(0.5));
     const V<T> sig = K<T>(0.86602540378443860, 0.866025388f), zeta = K<T>(0.98480775301220802, 0.984807730f);
     const V<T> twoThirds = K<T>(0.66666666666666663, 0.666666687f);
@@ -55,30 +52,15 @@ struct Butterfly<9, T, kInv> {
     const X L = negMulAdd(half, H1, J2), Z = mulAdd(twoThirds, J1, H2);
     const X P4 = mulAdd(c15, L, B[0]), Q4 = mulAdd(c15, Z, D0);
     const X zQ1 = mul(zeta, Q1), zQ2 = mul(zeta, Q2), sQ4 = mul(sig, Q4);
-    o[0] = row0;
-    o[1] = P1, o[2] = zQ1;
-    o[3] = P2, o[4] = zQ2;
-    o[5] = M, o[6] = sN;
-    o[7] = P4, o[8] = sQ4;
-  }
-  // Rows from the values of network.
-  template <class X>
-  static HWY_INLINE void combine(const X* o, X* t) {
-    t[0] = o[0];
-    t[1] = minusI<T, kInv>(o[1], o[2]);
-    t[8] = plusI<T, kInv>(o[1], o[2]);
-    t[2] = minusI<T, kInv>(o[3], o[4]);
-    t[7] = plusI<T, kInv>(o[3], o[4]);
-    t[3] = plusI<T, kInv>(o[5], o[6]);
-    t[6] = minusI<T, kInv>(o[5], o[6]);
-    t[4] = plusI<T, kInv>(o[7], o[8]);
-    t[5] = minusI<T, kInv>(o[7], o[8]);
-  }
-  template <class X>
-  static HWY_INLINE void run(X* t) {
-    X o[9];
-    network(t, o);
-    combine(o, t);
+    t[0] = row0;
+    t[1] = minusI<T, kInv>(P1, zQ1);
+    t[8] = plusI<T, kInv>(P1, zQ1);
+    t[2] = minusI<T, kInv>(P2, zQ2);
+    t[7] = plusI<T, kInv>(P2, zQ2);
+    t[3] = plusI<T, kInv>(M, sN);
+    t[6] = minusI<T, kInv>(M, sN);
+    t[4] = plusI<T, kInv>(P4, sQ4);
+    t[5] = minusI<T, kInv>(P4, sQ4);
   }
 };
 

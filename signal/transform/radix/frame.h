@@ -181,13 +181,12 @@ HWY_INLINE void merge(SV<T> x, V<T>* a, V<T>* b) {
 template <int R, class T, bool kInv>
 struct Butterfly;
 // A radix whose whole column groups, columns [0, *from) of every block, may
-// run through a kernel of its own: take runs them there (and may run
-// columns after them, *from then moved past those) and returns true, or
-// returns false (nothing done).
+// run through a kernel of its own (kOwn): take(s, out, m, count, w, from)
+// runs them there (and may run columns after them, *from then moved past
+// those) and returns true, or returns false (nothing done).
 template <int R, class T, bool kInv>
 struct GroupKernel {
-  template <int kLayout, class Out>
-  static HWY_INLINE bool take(const T*, Out, int, int, const T*, int*) { return false; }
+  static constexpr bool kOwn = false;
 };
 
 // a - b in even lanes and a + b in odd lanes, one rounding each.
@@ -293,7 +292,7 @@ HWY_INLINE V<T> loadFirst(M mask, const T* p, size_t n) {
   }
   return hn::MaskedLoad(mask, d, p);
 }
-template <class T, class M>
+template <class T, class M, bool kThree = false>
 HWY_INLINE void storeFirst(V<T> v, M mask, size_t n, T* p) {
   const D<T> d;
   if constexpr (HWY_TARGET > HWY_AVX3 && hn::MaxLanes(D<T>()) * sizeof(T) == 32) {
@@ -301,7 +300,7 @@ HWY_INLINE void storeFirst(V<T> v, M mask, size_t n, T* p) {
     const hn::Half<decltype(dh)> dq;
     if (n * sizeof(T) == 16) return hn::StoreU(hn::LowerHalf(dh, v), dh, p);
     if (n * sizeof(T) == 8) return hn::StoreU(hn::LowerHalf(dq, hn::LowerHalf(dh, v)), dq, p);
-    if (n * sizeof(T) == 24) {
+    if (kThree && n * sizeof(T) == 24) {
       hn::StoreU(hn::LowerHalf(dh, v), dh, p);
       return hn::StoreU(hn::LowerHalf(dq, hn::UpperHalf(dh, v)), dq, p + 16 / sizeof(T));
     }
@@ -315,7 +314,8 @@ HWY_INLINE void storeFirst(V<T> v, M mask, size_t n, T* p) {
 // kPlainTail: a partial last column vector is read and written through
 // loadFirst and storeFirst (the copies of fixed geometry; in the general
 // stages the extra paths cost the radix-16 stage of 768 spilled registers).
-template <class T, int kL = 0, bool kPlain = false>
+// kThree: three single-precision columns stored as 16 and 8 bytes too.
+template <class T, int kL = 0, bool kPlain = false, bool kThree = false>
 struct ToCplx {
   static constexpr int kLayout = kL;
   static constexpr bool kPlainTail = kPlain;
@@ -325,7 +325,7 @@ struct ToCplx {
   HWY_INLINE void put(V<T> v, int64_t at) const { hn::StoreU(v, D<T>(), o + at); }
   template <class M>
   HWY_INLINE void putFirst(V<T> v, M mask, size_t n, int64_t at) const {
-    if constexpr (kPlain) storeFirst<T>(v, mask, n, o + at);
+    if constexpr (kPlain) storeFirst<T, M, kThree>(v, mask, n, o + at);
     else hn::BlendedStore(v, mask, D<T>(), o + at);
   }
 };
@@ -402,7 +402,10 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
     }
   };
   int tailFrom = splitEnd;  // the first column after those done
-  if (kSplit && GroupKernel<R, T, kInv>::template take<kLayout>(s, out, m, count, w, &tailFrom)) {
+  bool taken = false;
+  if constexpr (GroupKernel<R, T, kInv>::kOwn)
+    taken = kSplit && GroupKernel<R, T, kInv>::template take<kLayout>(s, out, m, count, w, &tailFrom);
+  if (taken) {
   } else if (count == 1 || !kHoldSplitTwiddles<R, kLayout>) {
     // each twiddle taken as its row is (from a split table, as memory
     // operands): the same values as held ones
@@ -709,14 +712,17 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     else radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, 12, count, twiddles);
     return;
   }
-  constexpr int kCols = static_cast<int>(radix::hn::MaxLanes(radix::D<T>())) / 2;
-  if (R == 9 && m > kCols && (m % kCols) * sizeof(Cplx<T>) >= 16) {
-    // partial column vectors of 16 bytes or more after whole ones read and
-    // written as plain pieces (a masked store a row and block dominated the
-    // tails of three columns; below one vector most rows are stored whole,
-    // and a lone column mostly packs blocks)
-    radixStageTo<R, T, kInv>(src, radix::ToCplx<T, 0, true>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
-    return;
+  if constexpr (R == 9) {
+    // partial column vectors of 16 bytes or more after whole ones written
+    // as plain pieces (a masked store a row and block dominated the tails
+    // of three columns; below one vector most rows are stored whole, and a
+    // lone column mostly packs blocks)
+    constexpr int kCols = static_cast<int>(radix::hn::MaxLanes(radix::D<T>())) / 2;
+    if (m > kCols && (m % kCols) * sizeof(Cplx<T>) >= 16) {
+      radixStageTo<R, T, kInv>(src, radix::ToCplx<T, 0, true, true>{reinterpret_cast<T*>(dst)}, m, count,
+                               twiddles);
+      return;
+    }
   }
   radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
 }

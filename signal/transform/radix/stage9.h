@@ -14,8 +14,32 @@
 namespace ovk {
 namespace radix {
 
+// A component of the butterfly's values until rows are formed with i: the
+// network's arithmetic on v; a row formed from (P, z) keeps P in v and z in
+// z, so that one pass of the butterfly over one component leaves the values
+// the rows are formed from.
+template <class T>
+struct Part {
+  V<T> v, z;
+};
+template <class T>
+HWY_INLINE Part<T> add(Part<T> a, Part<T> b) { return {hn::Add(a.v, b.v), a.z}; }
+template <class T>
+HWY_INLINE Part<T> sub(Part<T> a, Part<T> b) { return {hn::Sub(a.v, b.v), a.z}; }
+template <class T>
+HWY_INLINE Part<T> mul(V<T> c, Part<T> a) { return {hn::Mul(c, a.v), a.z}; }
+template <class T>
+HWY_INLINE Part<T> mulAdd(V<T> c, Part<T> a, Part<T> b) { return {hn::MulAdd(c, a.v, b.v), a.z}; }
+template <class T>
+HWY_INLINE Part<T> negMulAdd(V<T> c, Part<T> a, Part<T> b) { return {hn::NegMulAdd(c, a.v, b.v), a.z}; }
+template <class T, bool kInv, class U>
+HWY_INLINE Part<U> minusI(Part<U> p, Part<U> z) { return {p.v, z.v}; }
+template <class T, bool kInv, class U>
+HWY_INLINE Part<U> plusI(Part<U> p, Part<U> z) { return {p.v, z.v}; }
+
 template <class T, bool kInv>
 struct GroupKernel<9, T, kInv> {
+  static constexpr bool kOwn = true;
   // Over several blocks of at least one whole group in the plain layouts
   // (one block runs the frame's loop, which measured faster there; below a
   // group the frame's interleaved vectors give the rows the same bits as the
@@ -38,7 +62,7 @@ struct GroupKernel<9, T, kInv> {
                               Out out, M mask, size_t n) {
     const D<T> d;
     constexpr int R = 9;
-    V<T> re[R], im[R], ro[R], io[R];
+    V<T> re[R], im[R];
     for (int r = 0; r < R; ++r) {
       const V<T> b = kHi == kFirst ? hn::MaskedLoad(mask, d, at + delta) : hn::LoadU(d, at + delta);
       SV<T> x = split<T>(hn::LoadU(d, at), b);
@@ -49,11 +73,21 @@ struct GroupKernel<9, T, kInv> {
       re[r] = x.re;
       im[r] = x.im;
     }
-    Butterfly<R, T, kInv>::network(re, ro);
-    Butterfly<R, T, kInv>::network(im, io);
-    SV<T> y[R], t[R];
-    for (int r = 0; r < R; ++r) y[r] = {ro[r], io[r]};
-    Butterfly<R, T, kInv>::combine(y, t);
+    Part<T> pr[R], pi[R];
+    for (int r = 0; r < R; ++r) pr[r] = {re[r], re[r]}, pi[r] = {im[r], im[r]};
+    Butterfly<R, T, kInv>::run(pr);
+    Butterfly<R, T, kInv>::run(pi);
+    // rows 1, 2, 6, 5 are P - i*z forward (+ inverse), rows 8, 7, 3, 4 the
+    // other sign, (P, z) left in pr and pi at rows 1 to 4
+    constexpr int kMinus[4] = {1, 2, 6, 5}, kPlus[4] = {8, 7, 3, 4};
+    SV<T> t[R];
+    t[0] = {pr[0].v, pi[0].v};
+    for (int q = 0; q < 4; ++q) {
+      const int at = q + 1;
+      const SV<T> p{pr[at].v, pi[at].v}, z{pr[at].z, pi[at].z};
+      t[kMinus[q]] = minusI<T, kInv>(p, z);
+      t[kPlus[q]] = plusI<T, kInv>(p, z);
+    }
     for (int r = 0; r < R; ++r) {
       V<T> lo, hi;
       merge<T>(t[r], &lo, &hi);
@@ -75,15 +109,14 @@ struct GroupKernel<9, T, kInv> {
     constexpr int R = 9;
     constexpr int kCols = static_cast<int>(hn::MaxLanes(D<T>())) / 2;
     constexpr int G = kGroup<T>;
+    // the values of blocks j and j + 1 as one half vector
+    auto pair = [&](const T* p, int j) HWY_ATTR {
+      if constexpr (kCols == 2) return hn::LoadU(dh, p);
+      else return hn::Combine(dh, hn::LoadU(dq, p + (j + 1) * bstep), hn::LoadU(dq, p + j * bstep));
+    };
     V<T> t[R];
     for (int r = 0; r < R; ++r) {
-      if constexpr (kCols == 2) {
-        t[r] = hn::Combine(d, hn::LoadU(dh, at + bstep), hn::LoadU(dh, at));
-      } else {
-        const auto lo = hn::Combine(dh, hn::LoadU(dq, at + bstep), hn::LoadU(dq, at));
-        const auto hi = hn::Combine(dh, hn::LoadU(dq, at + 3 * bstep), hn::LoadU(dq, at + 2 * bstep));
-        t[r] = hn::Combine(d, hi, lo);
-      }
+      t[r] = hn::Combine(d, pair(at + (kCols == 2 ? bstep : 0), kCols == 2 ? 0 : 2), pair(at, 0));
       at += step;
       __asm__("" : "+r"(at));
     }
@@ -94,15 +127,15 @@ struct GroupKernel<9, T, kInv> {
     Butterfly<R, T, kInv>::run(t);
     T* p = out.o + o;
     for (int r = 0; r < R; ++r) {
-      const auto lo = hn::LowerHalf(dh, t[r]), hi = hn::UpperHalf(dh, t[r]);
-      if constexpr (kCols == 2) {
-        hn::StoreU(lo, dh, p);
-        hn::StoreU(hi, dh, p + bstep);
-      } else {
-        hn::StoreU(hn::LowerHalf(dq, lo), dq, p);
-        hn::StoreU(hn::UpperHalf(dq, lo), dq, p + bstep);
-        hn::StoreU(hn::LowerHalf(dq, hi), dq, p + 2 * bstep);
-        hn::StoreU(hn::UpperHalf(dq, hi), dq, p + 3 * bstep);
+      const auto halves = {hn::LowerHalf(dh, t[r]), hn::UpperHalf(dh, t[r])};
+      int j = 0;
+      for (const auto h : halves) {
+        if constexpr (kCols == 2) {
+          hn::StoreU(h, dh, p + int64_t(j++) * bstep);
+        } else {
+          hn::StoreU(hn::LowerHalf(dq, h), dq, p + int64_t(j++) * bstep);
+          hn::StoreU(hn::UpperHalf(dq, h), dq, p + int64_t(j++) * bstep);
+        }
       }
       p += step;
       __asm__("" : "+r"(p));
