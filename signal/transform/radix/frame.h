@@ -188,6 +188,12 @@ template <int R, class T, bool kInv>
 struct GroupKernel {
   static constexpr bool kOwn = false;
 };
+// Whether a stage writing through Out hands its groups to that kernel (an
+// Out with kOwnGroups set, made by the kernel's stage).
+template <class Out, class = void>
+struct OwnGroups : std::false_type {};
+template <class Out>
+struct OwnGroups<Out, std::void_t<decltype(Out::kOwnGroups)>> : std::bool_constant<Out::kOwnGroups> {};
 
 // a - b in even lanes and a + b in odd lanes, one rounding each.
 template <class T>
@@ -403,7 +409,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
   };
   int tailFrom = splitEnd;  // the first column after those done
   bool taken = false;
-  if constexpr (GroupKernel<R, T, kInv>::kOwn)
+  if constexpr (GroupKernel<R, T, kInv>::kOwn && OwnGroups<Out>::value)
     taken = kSplit && GroupKernel<R, T, kInv>::template take<kLayout>(s, out, m, count, w, &tailFrom);
   if (taken) {
   } else if (count == 1 || !kHoldSplitTwiddles<R, kLayout>) {
@@ -712,6 +718,10 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     else radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, 12, count, twiddles);
     return;
   }
+  if constexpr (radix::GroupKernel<R, T, kInv>::kOwn) {
+    // over several blocks the stage of the radix's own kernel
+    if (count > 1) return radix::GroupKernel<R, T, kInv>::stage(src, dst, m, count, twiddles);
+  }
   if constexpr (R == 9) {
     // partial column vectors of 16 bytes or more after whole ones written
     // as plain pieces (a masked store a row and block dominated the tails
@@ -732,6 +742,9 @@ void radixStageHalf(const Complex32f* src, Complex16f* dst, int m, int count, co
                     float scale) {
   auto* o = reinterpret_cast<uint16_t*>(dst);
   const auto s = radix::hn::Set(radix::D<float>(), scale);
+  if constexpr (radix::GroupKernel<R, float, kInv>::kOwn) {
+    if (count > 1) return radix::GroupKernel<R, float, kInv>::stageHalf(src, o, m, count, twiddles, scale, s);
+  }
   // x*1 is x but for NaN quieting, which the rounding to half does as well
   if (scale == 1.0f) radixStageTo<R, float, kInv>(src, radix::ToHalf<false>{o, s}, m, count, twiddles);
   else radixStageTo<R, float, kInv>(src, radix::ToHalf<true>{o, s}, m, count, twiddles);

@@ -40,6 +40,27 @@ HWY_INLINE Part<U> plusI(Part<U> p, Part<U> z) { return {p.v, z.v}; }
 template <class T, bool kInv>
 struct GroupKernel<9, T, kInv> {
   static constexpr bool kOwn = true;
+  // Out, its groups handed to run.
+  template <class O>
+  struct Own : O {
+    static constexpr bool kOwnGroups = true;
+  };
+  // The stage over several blocks (radixStage, radixStageHalf): partial
+  // column vectors of 16 bytes or more after whole ones written as plain
+  // pieces (a masked store a row and block dominated the tails of three
+  // columns; below one vector most rows are stored whole).
+  static HWY_INLINE void stage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T>* w) {
+    constexpr int kCols = static_cast<int>(hn::MaxLanes(D<T>())) / 2;
+    T* o = reinterpret_cast<T*>(dst);
+    if (m > kCols && (m % kCols) * sizeof(Cplx<T>) >= 16)
+      radixStageTo<9, T, kInv>(src, Own<ToCplx<T, 0, true, true>>{{o}}, m, count, w);
+    else radixStageTo<9, T, kInv>(src, Own<ToCplx<T>>{{o}}, m, count, w);
+  }
+  static HWY_INLINE void stageHalf(const Cplx<T>* src, uint16_t* o, int m, int count, const Cplx<T>* w, float scale,
+                                   V<float> s) {
+    if (scale == 1.0f) radixStageTo<9, float, kInv>(src, Own<ToHalf<false>>{{o, s}}, m, count, w);
+    else radixStageTo<9, float, kInv>(src, Own<ToHalf<true>>{{o, s}}, m, count, w);
+  }
   // Over several blocks of at least one whole group in the plain layouts
   // (one block runs the frame's loop, which measured faster there; below a
   // group the frame's interleaved vectors give the rows the same bits as the
@@ -47,7 +68,7 @@ struct GroupKernel<9, T, kInv> {
   // *from: the columns after those done.
   template <int kLayout, class Out>
   static HWY_INLINE bool take(const T* s, Out out, int m, int count, const T* w, int* from) {
-    if (kLayout != 0 || count == 1 || *from == 0) return false;
+    if (kLayout != 0 || *from == 0) return false;
     *from = run(s, out, m, count, w, *from);
     return true;
   }
