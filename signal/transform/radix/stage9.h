@@ -1,10 +1,13 @@
-// Whole column groups of the radix-9 stage. On split pairs the eighteen row
+// The radix-9 stage over several blocks. On split pairs the eighteen row
 // vectors of a group and the network's values do not fit the sixteen vector
 // registers: the network runs on the real parts and then on the imaginary
 // parts (it works on each component alone until rows are formed with i),
 // so each pass holds nine vectors and the other component waits in memory
-// instead of being spilled and reloaded piecemeal. Twiddles are read and
-// split as their row is taken, for every block (held, they spilled).
+// instead of being spilled and reloaded piecemeal. A group's twiddles are
+// split once into memory and read there for every block (held in registers
+// for all blocks, they spilled); each unit steps one row pointer. The
+// columns after the whole groups fill vectors where they can (a partial
+// group, two blocks in one pair, a lone column of four blocks).
 #ifndef OVK_SIGNAL_TRANSFORM_RADIX_STAGE9_H
 #define OVK_SIGNAL_TRANSFORM_RADIX_STAGE9_H
 
