@@ -180,6 +180,20 @@ HWY_INLINE void merge(SV<T> x, V<T>* a, V<T>* b) {
 
 template <int R, class T, bool kInv>
 struct Butterfly;
+// A radix whose whole column groups, columns [0, *from) of every block, may
+// run through a kernel of its own (kOwn): take(s, out, m, count, w, from)
+// runs them there (and may run columns after them, *from then moved past
+// those) and returns true, or returns false (nothing done).
+template <int R, class T, bool kInv>
+struct GroupKernel {
+  static constexpr bool kOwn = false;
+};
+// Whether a stage writing through Out hands its groups to that kernel (an
+// Out with kOwnGroups set, made by the kernel's stage).
+template <class Out, class = void>
+struct OwnGroups : std::false_type {};
+template <class Out>
+struct OwnGroups<Out, std::void_t<decltype(Out::kOwnGroups)>> : std::bool_constant<Out::kOwnGroups> {};
 
 // a - b in even lanes and a + b in odd lanes, one rounding each.
 template <class T>
@@ -284,7 +298,7 @@ HWY_INLINE V<T> loadFirst(M mask, const T* p, size_t n) {
   }
   return hn::MaskedLoad(mask, d, p);
 }
-template <class T, class M>
+template <class T, class M, bool kThree = false>
 HWY_INLINE void storeFirst(V<T> v, M mask, size_t n, T* p) {
   const D<T> d;
   if constexpr (HWY_TARGET > HWY_AVX3 && hn::MaxLanes(D<T>()) * sizeof(T) == 32) {
@@ -292,6 +306,10 @@ HWY_INLINE void storeFirst(V<T> v, M mask, size_t n, T* p) {
     const hn::Half<decltype(dh)> dq;
     if (n * sizeof(T) == 16) return hn::StoreU(hn::LowerHalf(dh, v), dh, p);
     if (n * sizeof(T) == 8) return hn::StoreU(hn::LowerHalf(dq, hn::LowerHalf(dh, v)), dq, p);
+    if (kThree && n * sizeof(T) == 24) {
+      hn::StoreU(hn::LowerHalf(dh, v), dh, p);
+      return hn::StoreU(hn::LowerHalf(dq, hn::UpperHalf(dh, v)), dq, p + 16 / sizeof(T));
+    }
   }
   hn::BlendedStore(v, mask, d, p);
 }
@@ -302,7 +320,8 @@ HWY_INLINE void storeFirst(V<T> v, M mask, size_t n, T* p) {
 // kPlainTail: a partial last column vector is read and written through
 // loadFirst and storeFirst (the copies of fixed geometry; in the general
 // stages the extra paths cost the radix-16 stage of 768 spilled registers).
-template <class T, int kL = 0, bool kPlain = false>
+// kThree: three single-precision columns stored as 16 and 8 bytes too.
+template <class T, int kL = 0, bool kPlain = false, bool kThree = false>
 struct ToCplx {
   static constexpr int kLayout = kL;
   static constexpr bool kPlainTail = kPlain;
@@ -314,7 +333,7 @@ struct ToCplx {
   HWY_INLINE void put(V<T> v, int64_t at) const { hn::StoreU(v, D<T>(), o + at); }
   template <class M>
   HWY_INLINE void putFirst(V<T> v, M mask, size_t n, int64_t at) const {
-    if constexpr (kPlain) storeFirst<T>(v, mask, n, o + at);
+    if constexpr (kPlain) storeFirst<T, M, kThree>(v, mask, n, o + at);
     else hn::BlendedStore(v, mask, D<T>(), o + at);
   }
 };
@@ -420,7 +439,12 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       out.put(b, at + 2 * kCols);
     }
   };
-  if (count == 1 || !kHoldSplitTwiddles<R, kLayout>) {
+  int tailFrom = splitEnd;  // the first column after those done
+  bool taken = false;
+  if constexpr (GroupKernel<R, T, kInv>::kOwn && OwnGroups<Out>::value)
+    taken = kSplit && GroupKernel<R, T, kInv>::template take<kLayout>(s, out, m, count, w, &tailFrom);
+  if (taken) {
+  } else if (count == 1 || !kHoldSplitTwiddles<R, kLayout>) {
     // each twiddle taken as its row is (from a split table, as memory
     // operands): the same values as held ones
     for (int k = 0; k < splitEnd; k += G) {
@@ -453,7 +477,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       }
     }
   }
-  if (splitEnd == m) return;
+  if (tailFrom == m) return;
   if constexpr (Out::kApartFromSrc) {
     if (count == 1 && splitEnd > 0 && m - splitEnd < kCols) {
       backVector<R, T, kInv>(s, out, m, splitEnd, w);
@@ -573,7 +597,7 @@ HWY_INLINE void radixStageTo(const Cplx<T>* src, Out out, int m, int count, cons
       (void)k;
     }
   };
-  for (int k = splitEnd; k < m; k += kCols) {
+  for (int k = tailFrom; k < m; k += kCols) {
     const int lanes = m - k < kCols ? m - k : kCols;
     if (lanes == kCols && count == 1) {
       V<T> t[R];
@@ -884,6 +908,22 @@ void radixStage(const Cplx<T>* src, Cplx<T>* dst, int m, int count, const Cplx<T
     else radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, 12, count, twiddles);
     return;
   }
+  if constexpr (radix::GroupKernel<R, T, kInv>::kOwn) {
+    // over several blocks the stage of the radix's own kernel
+    if (count > 1) return radix::GroupKernel<R, T, kInv>::stage(src, dst, m, count, twiddles);
+  }
+  if constexpr (R == 9) {
+    // partial column vectors of 16 bytes or more after whole ones written
+    // as plain pieces (a masked store a row and block dominated the tails
+    // of three columns; below one vector most rows are stored whole, and a
+    // lone column mostly packs blocks)
+    constexpr int kCols = static_cast<int>(radix::hn::MaxLanes(radix::D<T>())) / 2;
+    if (m > kCols && (m % kCols) * sizeof(Cplx<T>) >= 16) {
+      radixStageTo<R, T, kInv>(src, radix::ToCplx<T, 0, true, true>{reinterpret_cast<T*>(dst)}, m, count,
+                               twiddles);
+      return;
+    }
+  }
   radixStageTo<R, T, kInv>(src, radix::ToCplx<T>{reinterpret_cast<T*>(dst)}, m, count, twiddles);
 }
 
@@ -892,6 +932,9 @@ void radixStageHalf(const Complex32f* src, Complex16f* dst, int m, int count, co
                     float scale) {
   auto* o = reinterpret_cast<uint16_t*>(dst);
   const auto s = radix::hn::Set(radix::D<float>(), scale);
+  if constexpr (radix::GroupKernel<R, float, kInv>::kOwn) {
+    if (count > 1) return radix::GroupKernel<R, float, kInv>::stageHalf(src, o, m, count, twiddles, scale, s);
+  }
   // x*1 is x but for NaN quieting, which the rounding to half does as well
   if (scale == 1.0f) radixStageTo<R, float, kInv>(src, radix::ToHalf<false>{o, s}, m, count, twiddles);
   else radixStageTo<R, float, kInv>(src, radix::ToHalf<true>{o, s}, m, count, twiddles);

@@ -1,5 +1,6 @@
 // Radix stage kernels of radices 7, 9, 11, 13 and 15.
 #include "signal/transform/radix/butterfly9.h"
+#include "signal/transform/radix/stage9.h"
 #include "signal/transform/radix/frame.h"
 
 namespace ovk {
