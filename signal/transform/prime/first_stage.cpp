@@ -1607,20 +1607,21 @@ namespace {
 // storeIlvRuns. twiddles: the record's table (runs of a group per row, rows
 // 1..R-1).
 //
-// The transform number i of the kIlvLanes positions from g0: its outputs y.
-template <int R, bool kInv, class T, class E>
-HWY_INLINE void threeAt(const E* s, int64_t g0, int i, int64_t stride, C<T, Ilv<T>>* y) {
-  C<T, Ilv<T>> x[3];
-  for (int q = 0; q < 3; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + R * q) * stride));
-  Butterfly<T, 3, kInv>::run(x, y);
+// The transform number i of the kIlvLanes positions from g0 (the first
+// stage of P): its outputs y.
+template <int P, int R, bool kInv, class T, class E>
+HWY_INLINE void firstAt(const E* s, int64_t g0, int i, int64_t stride, C<T, Ilv<T>>* y) {
+  C<T, Ilv<T>> x[P];
+  for (int q = 0; q < P; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + R * q) * stride));
+  Butterfly<T, P, kInv>::run(x, y);
 }
-// Column k of the record on its rows t: rows 1..R-1 twiddled by (wr(r),
-// wi(r)), the radix-R butterfly, row r to z[3r + k].
-template <int R, bool kInv, class T, class Wr, class Wi>
+// Column k of the record of P columns on its rows t: rows 1..R-1 twiddled
+// by (wr(r), wi(r)), the radix-R butterfly, row r to z[P*r + k].
+template <int P, int R, bool kInv, class T, class Wr, class Wi>
 HWY_INLINE void recordColumn(hn::Vec<Tag<T>>* t, int k, Wr wr, Wi wi, C<T, Ilv<T>>* z) {
   for (int r = 1; r < R; ++r) t[r] = radix::twiddleSplit<T, kInv>(t[r], wr(r), wi(r));
   radix::Butterfly<R, T, kInv>::run(t);
-  for (int r = 0; r < R; ++r) z[r * 3 + k].v = t[r];
+  for (int r = 0; r < R; ++r) z[r * P + k].v = t[r];
 }
 
 // R = 4: the block's 12 vectors stay in registers; a partial last vector
@@ -1650,12 +1651,12 @@ HWY_INLINE void threeFourRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
     V t[3][4];  // column k of the record, row i
     for (int i = 0; i < 4; ++i) {
       Cv y[3];
-      threeAt<4, kInv, T>(s, g0, i, stride, y);
+      firstAt<3, 4, kInv, T>(s, g0, i, stride, y);
       for (int k = 0; k < 3; ++k) t[k][i] = y[k].v;
     }
     Cv z[12];
     for (int k = 0; k < 3; ++k)
-      recordColumn<4, kInv, T>(
+      recordColumn<3, 4, kInv, T>(
           t[k], k, [&](int r) { return wr[3 * (r - 1) + k]; }, [&](int r) { return wi[3 * (r - 1) + k]; }, z);
     storeIlvRuns<T, 12>(z, [&](int l) { return o + 2 * at[g0 + l]; });
   });
@@ -1696,7 +1697,7 @@ HWY_INLINE void threeNineRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
         }
       for (int v = 0; v < nv; ++v) {
         Cv y[3];
-        threeAt<R, kInv, T>(s, p0 + v * kV, i, stride, y);
+        firstAt<3, R, kInv, T>(s, p0 + v * kV, i, stride, y);
         for (int k = 0; k < 3; ++k) hn::Store(y[k].v, d, stage[v][k][i]);
       }
     }
@@ -1706,7 +1707,7 @@ HWY_INLINE void threeNineRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
         V t[R];
         for (int r = 0; r < R; ++r) t[r] = hn::Load(d, stage[v][k][r]);
         const T* wk = reinterpret_cast<const T*>(twiddles + k);
-        recordColumn<R, kInv, T>(
+        recordColumn<3, R, kInv, T>(
             t, k, [&](int r) { return hn::Set(d, wk[2 * (r - 1) * G]); },
             [&](int r) { return hn::Set(d, wk[2 * (r - 1) * G + 1]); }, z);
       }
@@ -1728,13 +1729,11 @@ void threeFourRunsAt(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* 
   }
 }
 
-// The leaf pass of a fused first stage of 3 and radix-R record: runs(from,
-// at, chunk) over chunks of consecutive positions from src + g0 with their
-// output offsets; false (nothing done) where the blocks are too many or the
-// positions not a multiple of 8.
-// (kCols: the record's columns, the first stage's length. kAnyCount: runs
-// takes any chunk of at least kIlvLanes positions, and the positions need
-// only be a multiple of that.)
+// The leaf pass of a fused first stage of kCols and radix-R record of kCols
+// columns: runs(from, at, chunk) over chunks of consecutive positions from
+// src + g0 with their output offsets; false (nothing done) where the blocks
+// are too many or the positions not a multiple of 8 (kAnyCount: of
+// kIlvLanes, where runs takes any chunk of at least that many positions).
 template <int R, class S, class Runs, int kCols = 3, bool kAnyCount = false>
 HWY_INLINE bool threeRecordLeaves(const S* src, uint32_t count, const int32_t* index, const PrimeLeaves& leaves, Runs runs) {
   const int64_t total = int64_t(count) * leaves.count;
@@ -1820,21 +1819,16 @@ HWY_INLINE void firstRecordRuns(const S* src, int64_t stride, Cplx<T>* dst, cons
   ilvPositions<T>(positions, [&](int64_t g0) HWY_ATTR __attribute__((always_inline)) {
     V t[P][R];  // column k of the record, row i
     for (int i = 0; i < R; ++i) {
-      Cv x[P], y[P];
-      for (int q = 0; q < P; ++q) x[q].v = loadIlv<T>(s + 2 * (g0 + (i + R * q) * stride));
-      Butterfly<T, P, kInv>::run(x, y);
+      Cv y[P];
+      firstAt<P, R, kInv, T>(s, g0, i, stride, y);
       for (int k = 0; k < P; ++k) t[k][i] = y[k].v;
     }
     Cv z[R * P];
     for (int k = 0; k < P; ++k) {
-      // column k: rows 1..R-1 twiddled, the radix-R butterfly, row r to
-      // z[P*r + k]
       const T* wk = reinterpret_cast<const T*>(twiddles + k);
-      for (int r = 1; r < R; ++r)
-        t[k][r] = radix::twiddleSplit<T, kInv>(t[k][r], hn::Set(d, wk[2 * (r - 1) * G]),
-                                               hn::Set(d, wk[2 * (r - 1) * G + 1]));
-      radix::Butterfly<R, T, kInv>::run(t[k]);
-      for (int r = 0; r < R; ++r) z[r * P + k].v = t[k][r];
+      recordColumn<P, R, kInv, T>(
+          t[k], k, [&](int r) { return hn::Set(d, wk[2 * (r - 1) * G]); },
+          [&](int r) { return hn::Set(d, wk[2 * (r - 1) * G + 1]); }, z);
     }
     storeIlvRuns<T, R * P>(z, [&](int l) { return o + 2 * at[g0 + l]; });
   });
