@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/guarded.h"
+#include "common/half_bits.h"
 #include "common/random.h"
 #include "signal/transform/radix/radix.h"
 
@@ -65,7 +66,7 @@ std::vector<cl> reference(int R, int m, int count, const std::vector<Cplx<T>>& x
 
 template <class T>
 void runRadix(int R, ovk::RadixStageFn<T> fwd, ovk::RadixStageFn<T> inv) {
-  for (int m : {0, 1, 3, 4, 6, 8, 12, 13, 40}) {
+  for (int m : {0, 1, 3, 4, 5, 6, 8, 12, 13, 25, 40, 54}) {
     for (int count : {0, 1, 3, 5}) {
       const int blocks = R == 2 ? 1 : count;  // radix 2 ignores count
       const size_t n = static_cast<size_t>(R) * m * std::max(count, 1);
@@ -356,6 +357,47 @@ void onesResidue(double wantDouble, float wantSingle) {
 TEST(RadixStage, OnesResidues) {
   onesResidue<11>(1.2575369699366889e-16, -2.65746039e-08f);
   onesResidue<13>(0x1p-54, -0x1p-25f);
+}
+
+// The half-writing stage gives the single-precision stage's parts scaled and
+// rounded to half, bit for bit: one block whose last one to three columns
+// after the whole groups run as one vector spanning two twiddle groups, the
+// shapes around it, scales to half subnormals and past the half range; src,
+// dst and a twiddle table of whole groups end at a guard page.
+template <int R>
+void halfIsSingleRounded() {
+  constexpr int G = kGroup<float>;
+  for (int m : {3, 5, G, G + 1, G + 3, 2 * G + 2, 3 * G + 3, 5 * G - 1}) {
+    const size_t n = size_t(R) * m;
+    const auto tw = stageTwiddles<float>(R, m);
+    auto rv = ovktest::uniform<double>(2 * n, -4.0, 4.0, 13 * R + m);
+    Guarded<Complex32f> src(n), twg(tw.size());
+    Guarded<Complex16f> dst(n);
+    for (size_t i = 0; i < n; ++i) src[i] = {float(rv[2 * i]), float(rv[2 * i + 1])};
+    for (size_t i = 0; i < tw.size(); ++i) twg[i] = tw[i];
+    std::vector<Complex32f> y(n);
+    for (bool isInv : {false, true}) {
+      (isInv ? ovk::radixStage<R, float, true> : ovk::radixStage<R, float, false>)(src.data(), y.data(), m, 1,
+                                                                                     twg.data());
+      for (float scale : {1.0f, 3e-6f, 5e3f}) {
+        (isInv ? ovk::radixStageHalf<R, true> : ovk::radixStageHalf<R, false>)(src.data(), dst.data(), m, 1,
+                                                                               twg.data(), scale);
+        for (size_t i = 0; i < n; ++i) {
+          EXPECT_EQ(dst[i].re, ovktest::f2h(y[i].re * scale)) << R << " m " << m << " at " << i << " " << scale;
+          EXPECT_EQ(dst[i].im, ovktest::f2h(y[i].im * scale)) << R << " m " << m << " at " << i << " " << scale;
+        }
+      }
+    }
+  }
+}
+TEST(RadixStage, HalfIsSingleRounded) {
+  halfIsSingleRounded<2>();
+  halfIsSingleRounded<3>();
+  halfIsSingleRounded<5>();
+  halfIsSingleRounded<6>();
+  halfIsSingleRounded<8>();
+  halfIsSingleRounded<15>();
+  halfIsSingleRounded<16>();
 }
 
 }  // namespace
