@@ -1752,22 +1752,30 @@ HWY_INLINE bool threeRecordLeaves(const S* src, uint32_t count, const int32_t* i
   return true;
 }
 
+// The output offsets of the fused passes in the first stage's permutation
+// form (count >= stride): position q is block j = the entry that is q, each
+// block kBlock values, handed to runs(at). False (nothing done) where count
+// is below stride or above 2048.
+template <uint32_t kBlock, class Runs>
+HWY_INLINE bool permutationRuns(uint32_t stride, uint32_t count, const int32_t* index, Runs runs) {
+  constexpr uint32_t kInvMax = 2048;
+  if (count < stride || count > kInvMax) return false;
+  int64_t at[kInvMax];
+  for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
+  runs(static_cast<const int64_t*>(at));
+  return true;
+}
+
 }  // namespace
 
 template <bool kInv, class T, class S>
 bool primeThreeFour(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
                     const PrimeLeaves* leaves, const Cplx<T>* twiddles) {
   constexpr uint32_t kBlock = 12;  // values of a block of the record
-  if (!leaves) {
-    // the first stage's permutation form (count >= stride): position q is
-    // block j = the entry that is q
-    constexpr uint32_t kInvMax = 2048;
-    if (count < stride || count > kInvMax || count < 8) return false;
-    int64_t at[kInvMax];
-    for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
-    threeFourRunsAt<kInv, T>(src, stride, dst, at, count, twiddles);
-    return true;
-  }
+  if (!leaves)
+    return count >= 8 && permutationRuns<kBlock>(stride, count, index, [&](const int64_t* at) {
+             threeFourRunsAt<kInv, T>(src, stride, dst, at, count, twiddles);
+           });
   return threeRecordLeaves<4>(src, count, index, *leaves, [&](const S* from, const int64_t* at, int chunk) {
     threeFourRunsAt<kInv, T>(from, stride, dst, at, chunk, twiddles);
   });
@@ -1838,20 +1846,6 @@ HWY_INLINE void firstRecordRuns(const S* src, int64_t stride, Cplx<T>* dst, cons
     }
     storeIlvRuns<T, R * P>(z, [&](int l) { return o + 2 * at[g0 + l]; });
   });
-}
-
-// The output offsets of the fused passes in the first stage's permutation
-// form (count >= stride): position q is block j = the entry that is q, each
-// block kBlock values, handed to runs(at). False (nothing done) where count
-// is below stride or above 2048.
-template <uint32_t kBlock, class Runs>
-HWY_INLINE bool permutationRuns(uint32_t stride, uint32_t count, const int32_t* index, Runs runs) {
-  constexpr uint32_t kInvMax = 2048;
-  if (count < stride || count > kInvMax) return false;
-  int64_t at[kInvMax];
-  for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
-  runs(static_cast<const int64_t*>(at));
-  return true;
 }
 
 }  // namespace
