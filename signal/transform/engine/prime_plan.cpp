@@ -484,39 +484,35 @@ struct Runner {
   // three columns) in one pass (fusesThreeFour).
   template <class S>
   bool leafPassThreeFour(const S* src, Cplx<T>* B) const {
-    const int c = p->lastStage;
-    PrimeLeaves lv;
-    if (!leavesOf(&lv)) return false;
-    const PrimeFactorStage& s = p->stages[c];
-    if (!primeThreeFour<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, &lv,
-                                 static_cast<const Cplx<T>*>(s.twiddleTable)))
-      return false;
-    leafPasses(B, c - 1);
-    return true;
+    return leafPassFused(B, [&](const PrimeFactorStage& s, const PrimeLeaves& lv) {
+      return primeThreeFour<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, &lv,
+                                     static_cast<const Cplx<T>*>(s.twiddleTable));
+    });
   }
   // The same with the half-reading first stage and the last record in one
   // pass through fn (fusedFirstRecordLeavesHalf; null: nothing done).
   bool leafPassFirstRecordHalf(PrimeFirstRecordLeavesHalfFn fn, const Complex16f* src, Complex32f* B) const {
-    const int c = p->lastStage;
-    PrimeLeaves lv;
-    if (!fn || !leavesOf(&lv)) return false;
-    const PrimeFactorStage& s = p->stages[c];
-    if (!fn(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
-            static_cast<const Complex32f*>(s.twiddleTable)))
-      return false;
-    leafPasses(B, c - 1);
-    return true;
+    return fn && leafPassFused(B, [&](const PrimeFactorStage& s, const PrimeLeaves& lv) {
+             return fn(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
+                       static_cast<const Complex32f*>(s.twiddleTable));
+           });
   }
   // The same with the first stage of 3 and the last record (radix 9 over
   // three columns) in one pass (fusesThreeNine).
   bool leafPassThreeNine(const Cplx<T>* src, Cplx<T>* B) const {
+    return leafPassFused(B, [&](const PrimeFactorStage& s, const PrimeLeaves& lv) {
+      return primeThreeNine<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
+                                     static_cast<const Cplx<T>*>(s.twiddleTable));
+    });
+  }
+  // The leaf pass with the first stage and the last record fused:
+  // kernel(stage, leaves) runs that pass (false: nothing done, as where the
+  // blocks are too many), then the passes of the records before it.
+  template <class K>
+  bool leafPassFused(Cplx<T>* B, K kernel) const {
     const int c = p->lastStage;
     PrimeLeaves lv;
-    if (!leavesOf(&lv)) return false;
-    const PrimeFactorStage& s = p->stages[c];
-    if (!primeThreeNine<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
-                                 static_cast<const Cplx<T>*>(s.twiddleTable)))
-      return false;
+    if (!leavesOf(&lv) || !kernel(p->stages[c], lv)) return false;
     leafPasses(B, c - 1);
     return true;
   }
