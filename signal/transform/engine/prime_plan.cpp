@@ -540,13 +540,18 @@ struct Runner {
 
 namespace {
 
+// Whether the last record can run with the first stage: P columns in the
+// plain layout, other records after it.
+bool firstRecordFusable(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return c >= 1 && p.stages[c].columnCount == p.stages[c + 1].radix && !(p.splitStages >> c & 1);
+}
 // Whether the first stage runs with the last record in one pass: a first
 // stage of 3 under a radix-4 record of three columns in the plain layout
 // (the plans 3 x 4 x ... of 3 * 2^k), other records after it.
 bool fusesThreeFour(const PrimeFactorPlan& p) {
   const int c = p.lastStage;
-  return c >= 1 && p.stages[c + 1].radix == 3 && p.stages[c].radix == 4 && p.stages[c].columnCount == 3 &&
-         !(p.splitStages >> c & 1);
+  return firstRecordFusable(p) && p.stages[c + 1].radix == 3 && p.stages[c].radix == 4;
 }
 
 // Whether the leaf pass runs with the last record in one pass: a first
@@ -555,16 +560,9 @@ bool fusesThreeFour(const PrimeFactorPlan& p) {
 // it.
 bool fusesThreeNine(const PrimeFactorPlan& p) {
   const int c = p.lastStage;
-  return c >= 1 && p.stages[c + 1].radix == 3 && p.stages[c].radix == 9 && p.stages[c].columnCount == 3 &&
-         !(p.splitStages >> c & 1);
+  return firstRecordFusable(p) && p.stages[c + 1].radix == 3 && p.stages[c].radix == 9;
 }
 
-// Whether the last record can run with the first stage: P columns in the
-// plain layout, other records after it.
-bool firstRecordFusable(const PrimeFactorPlan& p) {
-  const int c = p.lastStage;
-  return c >= 1 && p.stages[c].columnCount == p.stages[c + 1].radix && !(p.splitStages >> c & 1);
-}
 // The half-reading first stage with the last record in one pass, where a
 // kernel serves the first stage of P under a radix-R record of P columns in
 // the plain layout (5 x 5: 300, 900; 3 x 5: 540; 4 x 5: 500), other records
@@ -802,10 +800,6 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     const PrimeFactorStage& s = p->stages[c];
     int top = c;
     if (fusesThreeFour(*p) && run.firstThreeFour(src, dst)) top = c - 1;
-    else if (fusesThreeNine(*p) && primeThreeNineHalf<kInv>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
-                                                            p->blockIndex,
-                                                            static_cast<const Complex32f*>(s.twiddleTable)))
-      top = c - 1;
     else if (const PrimeFirstRecordHalfFn fused = fusedFirstRecordHalf<kInv>(*p);
              fused && fused(src, uint32_t(s.stride), dst, uint32_t(s.blockCount), p->blockIndex,
                             static_cast<const Complex32f*>(s.twiddleTable)))

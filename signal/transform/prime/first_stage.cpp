@@ -1878,15 +1878,6 @@ PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf(int P, int R) {
 }
 template PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf<false>(int, int);
 template PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf<true>(int, int);
-template <bool kInv>
-PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R) {
-  if (P == 5 && R == 5) return firstRecordHalf<5, 5, kInv>;
-  if (P == 5 && R == 3) return firstRecordHalf<5, 3, kInv>;
-  if (P == 5 && R == 4) return firstRecordHalf<5, 4, kInv>;
-  return nullptr;
-}
-template PrimeFirstRecordHalfFn primeFirstRecordHalf<false>(int, int);
-template PrimeFirstRecordHalfFn primeFirstRecordHalf<true>(int, int);
 
 // The first stage of 3 reading half values in its permutation form and the
 // radix-9 record of three columns after it in one pass (972 = 4 x 9 x 9 x 3):
@@ -1900,10 +1891,17 @@ bool primeThreeNineHalf(const Complex16f* src, uint32_t stride, Complex32f* dst,
            threeNineRuns<kInv, float>(src, stride, dst, at, count, twiddles);
          });
 }
-template bool primeThreeNineHalf<false>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
-                                        const Complex32f*);
-template bool primeThreeNineHalf<true>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
-                                       const Complex32f*);
+
+template <bool kInv>
+PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R) {
+  if (P == 5 && R == 5) return firstRecordHalf<5, 5, kInv>;
+  if (P == 5 && R == 3) return firstRecordHalf<5, 3, kInv>;
+  if (P == 5 && R == 4) return firstRecordHalf<5, 4, kInv>;
+  if (P == 3 && R == 9) return primeThreeNineHalf<kInv>;
+  return nullptr;
+}
+template PrimeFirstRecordHalfFn primeFirstRecordHalf<false>(int, int);
+template PrimeFirstRecordHalfFn primeFirstRecordHalf<true>(int, int);
 
 // Two accumulators per output: A sums W*re(x), B sums W*im(x), fused.
 template <class T, bool kInv>
