@@ -484,39 +484,35 @@ struct Runner {
   // three columns) in one pass (fusesThreeFour).
   template <class S>
   bool leafPassThreeFour(const S* src, Cplx<T>* B) const {
-    const int c = p->lastStage;
-    PrimeLeaves lv;
-    if (!leavesOf(&lv)) return false;
-    const PrimeFactorStage& s = p->stages[c];
-    if (!primeThreeFour<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, &lv,
-                                 static_cast<const Cplx<T>*>(s.twiddleTable)))
-      return false;
-    leafPasses(B, c - 1);
-    return true;
+    return leafPassFused(B, [&](const PrimeFactorStage& s, const PrimeLeaves& lv) {
+      return primeThreeFour<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, &lv,
+                                     static_cast<const Cplx<T>*>(s.twiddleTable));
+    });
   }
   // The same with the half-reading first stage and the last record in one
   // pass through fn (fusedFirstRecordLeavesHalf; null: nothing done).
   bool leafPassFirstRecordHalf(PrimeFirstRecordLeavesHalfFn fn, const Complex16f* src, Complex32f* B) const {
-    const int c = p->lastStage;
-    PrimeLeaves lv;
-    if (!fn || !leavesOf(&lv)) return false;
-    const PrimeFactorStage& s = p->stages[c];
-    if (!fn(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
-            static_cast<const Complex32f*>(s.twiddleTable)))
-      return false;
-    leafPasses(B, c - 1);
-    return true;
+    return fn && leafPassFused(B, [&](const PrimeFactorStage& s, const PrimeLeaves& lv) {
+             return fn(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
+                       static_cast<const Complex32f*>(s.twiddleTable));
+           });
   }
   // The same with the first stage of 3 and the last record (radix 9 over
   // three columns) in one pass (fusesThreeNine).
   bool leafPassThreeNine(const Cplx<T>* src, Cplx<T>* B) const {
+    return leafPassFused(B, [&](const PrimeFactorStage& s, const PrimeLeaves& lv) {
+      return primeThreeNine<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
+                                     static_cast<const Cplx<T>*>(s.twiddleTable));
+    });
+  }
+  // The leaf pass with the first stage and the last record fused:
+  // kernel(stage, leaves) runs that pass (false: nothing done, as where the
+  // blocks are too many), then the passes of the records before it.
+  template <class K>
+  bool leafPassFused(Cplx<T>* B, K kernel) const {
     const int c = p->lastStage;
     PrimeLeaves lv;
-    if (!leavesOf(&lv)) return false;
-    const PrimeFactorStage& s = p->stages[c];
-    if (!primeThreeNine<kInv, T>(src, uint32_t(s.stride), B, uint32_t(s.blockCount), p->blockIndex, lv,
-                                 static_cast<const Cplx<T>*>(s.twiddleTable)))
-      return false;
+    if (!leavesOf(&lv) || !kernel(p->stages[c], lv)) return false;
     leafPasses(B, c - 1);
     return true;
   }
@@ -544,13 +540,18 @@ struct Runner {
 
 namespace {
 
+// Whether the last record can run with the first stage: P columns in the
+// plain layout, other records after it.
+bool firstRecordFusable(const PrimeFactorPlan& p) {
+  const int c = p.lastStage;
+  return c >= 1 && p.stages[c].columnCount == p.stages[c + 1].radix && !(p.splitStages >> c & 1);
+}
 // Whether the first stage runs with the last record in one pass: a first
 // stage of 3 under a radix-4 record of three columns in the plain layout
 // (the plans 3 x 4 x ... of 3 * 2^k), other records after it.
 bool fusesThreeFour(const PrimeFactorPlan& p) {
   const int c = p.lastStage;
-  return c >= 1 && p.stages[c + 1].radix == 3 && p.stages[c].radix == 4 && p.stages[c].columnCount == 3 &&
-         !(p.splitStages >> c & 1);
+  return firstRecordFusable(p) && p.stages[c + 1].radix == 3 && p.stages[c].radix == 4;
 }
 
 // Whether the leaf pass runs with the last record in one pass: a first
@@ -559,16 +560,9 @@ bool fusesThreeFour(const PrimeFactorPlan& p) {
 // it.
 bool fusesThreeNine(const PrimeFactorPlan& p) {
   const int c = p.lastStage;
-  return c >= 1 && p.stages[c + 1].radix == 3 && p.stages[c].radix == 9 && p.stages[c].columnCount == 3 &&
-         !(p.splitStages >> c & 1);
+  return firstRecordFusable(p) && p.stages[c + 1].radix == 3 && p.stages[c].radix == 9;
 }
 
-// Whether the last record can run with the first stage: P columns in the
-// plain layout, other records after it.
-bool firstRecordFusable(const PrimeFactorPlan& p) {
-  const int c = p.lastStage;
-  return c >= 1 && p.stages[c].columnCount == p.stages[c + 1].radix && !(p.splitStages >> c & 1);
-}
 // The half-reading first stage with the last record in one pass, where a
 // kernel serves the first stage of P under a radix-R record of P columns in
 // the plain layout (5 x 5: 300, 900; 3 x 5: 540; 4 x 5: 500), other records
@@ -806,10 +800,6 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     const PrimeFactorStage& s = p->stages[c];
     int top = c;
     if (fusesThreeFour(*p) && run.firstThreeFour(src, dst)) top = c - 1;
-    else if (fusesThreeNine(*p) && primeThreeNineHalf<kInv>(src, uint32_t(s.stride), dst, uint32_t(s.blockCount),
-                                                            p->blockIndex,
-                                                            static_cast<const Complex32f*>(s.twiddleTable)))
-      top = c - 1;
     else if (const PrimeFirstRecordHalfFn fused = fusedFirstRecordHalf<kInv>(*p);
              fused && fused(src, uint32_t(s.stride), dst, uint32_t(s.blockCount), p->blockIndex,
                             static_cast<const Complex32f*>(s.twiddleTable)))

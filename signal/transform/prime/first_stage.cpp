@@ -1751,22 +1751,30 @@ HWY_INLINE bool threeRecordLeaves(const S* src, uint32_t count, const int32_t* i
   return true;
 }
 
+// The output offsets of the fused passes in the first stage's permutation
+// form (count >= stride): position q is block j = the entry that is q, each
+// block kBlock values, handed to runs(at). False (nothing done) where count
+// is below stride or above 2048.
+template <uint32_t kBlock, class Runs>
+HWY_INLINE bool permutationRuns(uint32_t stride, uint32_t count, const int32_t* index, Runs runs) {
+  constexpr uint32_t kInvMax = 2048;
+  if (count < stride || count > kInvMax) return false;
+  int64_t at[kInvMax];
+  for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
+  runs(static_cast<const int64_t*>(at));
+  return true;
+}
+
 }  // namespace
 
 template <bool kInv, class T, class S>
 bool primeThreeFour(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
                     const PrimeLeaves* leaves, const Cplx<T>* twiddles) {
   constexpr uint32_t kBlock = 12;  // values of a block of the record
-  if (!leaves) {
-    // the first stage's permutation form (count >= stride): position q is
-    // block j = the entry that is q
-    constexpr uint32_t kInvMax = 2048;
-    if (count < stride || count > kInvMax || count < 8) return false;
-    int64_t at[kInvMax];
-    for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
-    threeFourRunsAt<kInv, T>(src, stride, dst, at, count, twiddles);
-    return true;
-  }
+  if (!leaves)
+    return count >= 8 && permutationRuns<kBlock>(stride, count, index, [&](const int64_t* at) {
+             threeFourRunsAt<kInv, T>(src, stride, dst, at, count, twiddles);
+           });
   return threeRecordLeaves<4>(src, count, index, *leaves, [&](const S* from, const int64_t* at, int chunk) {
     threeFourRunsAt<kInv, T>(from, stride, dst, at, chunk, twiddles);
   });
@@ -1834,20 +1842,6 @@ HWY_INLINE void firstRecordRuns(const S* src, int64_t stride, Cplx<T>* dst, cons
   });
 }
 
-// The output offsets of the fused passes in the first stage's permutation
-// form (count >= stride): position q is block j = the entry that is q, each
-// block kBlock values, handed to runs(at). False (nothing done) where count
-// is below stride or above 2048.
-template <uint32_t kBlock, class Runs>
-HWY_INLINE bool permutationRuns(uint32_t stride, uint32_t count, const int32_t* index, Runs runs) {
-  constexpr uint32_t kInvMax = 2048;
-  if (count < stride || count > kInvMax) return false;
-  int64_t at[kInvMax];
-  for (uint32_t j = 0; j < count; ++j) at[index[j]] = int64_t(j) * kBlock;
-  runs(static_cast<const int64_t*>(at));
-  return true;
-}
-
 }  // namespace
 
 // The first stage of P reading half values in its permutation form and the
@@ -1878,15 +1872,6 @@ PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf(int P, int R) {
 }
 template PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf<false>(int, int);
 template PrimeFirstRecordLeavesHalfFn primeFirstRecordLeavesHalf<true>(int, int);
-template <bool kInv>
-PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R) {
-  if (P == 5 && R == 5) return firstRecordHalf<5, 5, kInv>;
-  if (P == 5 && R == 3) return firstRecordHalf<5, 3, kInv>;
-  if (P == 5 && R == 4) return firstRecordHalf<5, 4, kInv>;
-  return nullptr;
-}
-template PrimeFirstRecordHalfFn primeFirstRecordHalf<false>(int, int);
-template PrimeFirstRecordHalfFn primeFirstRecordHalf<true>(int, int);
 
 // The first stage of 3 reading half values in its permutation form and the
 // radix-9 record of three columns after it in one pass (972 = 4 x 9 x 9 x 3):
@@ -1900,10 +1885,17 @@ bool primeThreeNineHalf(const Complex16f* src, uint32_t stride, Complex32f* dst,
            threeNineRuns<kInv, float>(src, stride, dst, at, count, twiddles);
          });
 }
-template bool primeThreeNineHalf<false>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
-                                        const Complex32f*);
-template bool primeThreeNineHalf<true>(const Complex16f*, uint32_t, Complex32f*, uint32_t, const int32_t*,
-                                       const Complex32f*);
+
+template <bool kInv>
+PrimeFirstRecordHalfFn primeFirstRecordHalf(int P, int R) {
+  if (P == 5 && R == 5) return firstRecordHalf<5, 5, kInv>;
+  if (P == 5 && R == 3) return firstRecordHalf<5, 3, kInv>;
+  if (P == 5 && R == 4) return firstRecordHalf<5, 4, kInv>;
+  if (P == 3 && R == 9) return primeThreeNineHalf<kInv>;
+  return nullptr;
+}
+template PrimeFirstRecordHalfFn primeFirstRecordHalf<false>(int, int);
+template PrimeFirstRecordHalfFn primeFirstRecordHalf<true>(int, int);
 
 // Two accumulators per output: A sums W*re(x), B sums W*im(x), fused.
 template <class T, bool kInv>

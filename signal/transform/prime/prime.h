@@ -111,19 +111,12 @@ template <bool kInv, class T>
 bool primeThreeNine(const Cplx<T>* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
                     const PrimeLeaves& leaves, const Cplx<T>* twiddles);
 
-// The same from half-precision sources in the first stage's permutation
-// form: the first stage of (src, stride, dst, 9, count, index) and then the
-// record's stage, done where count >= stride (the index a permutation),
-// count is a multiple of 4 and at most 2048. False: nothing done.
-template <bool kInv>
-bool primeThreeNineHalf(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
-                        const int32_t* index, const Complex32f* twiddles);
-
 // The first stage of P from half-precision sources in its permutation form
 // (the first stage of (src, stride, dst, R, count, index)) and the radix-R
 // record of P columns after it (twiddles: its table) in one pass: the bits
 // of the two passes, done where count >= stride, 4 <= count <= 2048. False:
-// nothing done. primeFirstRecordHalf: the kernel of P and R, or null.
+// nothing done. primeFirstRecordHalf: the kernel of P and R, or null (the
+// one of 3 and 9 done where count is also a multiple of 4).
 using PrimeFirstRecordHalfFn = bool (*)(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t count,
                                         const int32_t* index, const Complex32f* twiddles);
 template <bool kInv>
