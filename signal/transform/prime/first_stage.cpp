@@ -2089,9 +2089,21 @@ PrimeLeavesFn<T> primeLeavesKernel(int P) {
 // Each is flattened into a body of its own: the butterflies and stores are
 // then not shared with the single-precision kernels, whose inlining stays as
 // it is without these.
+// The single group of 15 transforms of 16 points (240) from halves in a body
+// of its own, as primeNGroup15 from single precision: flattened into the
+// generic body with its other paths, the group's blocks kept about a third
+// of their instructions as stack references.
+template <bool kInv>
+__attribute__((noinline, flatten, aligned(64))) void halfGroup15(const Complex16f* src, Complex32f* dst,
+                                                                 const int32_t* index) {
+  primeNBody<float, 16, kInv, Complex16f>(src, 1, dst, 15, 1, index);
+}
 template <int P, bool kInv>
 __attribute__((flatten)) void halfFirst(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m,
                                         uint32_t count, const int32_t* index) {
+  if constexpr (P == 16) {
+    if (count == 1 && stride == 1 && m == 15) return halfGroup15<kInv>(src, dst, index);
+  }
   ownscDftPrimeN<float, P, kInv, Complex16f>(src, stride, dst, m, count, index);
 }
 template <int P, bool kInv>
