@@ -1448,6 +1448,16 @@ __attribute__((noinline, flatten)) void primeNFixed(const S* src, Cplx<T>* dst,
   primeNBody<T, P, kInv, S>(src, 1, dst, kFixedTransforms<P>, 1, index);
 }
 
+// The first stage of 8 at 384 (six groups of 8 transforms, stride 6) with
+// its geometry fixed, in a body of its own: the output offsets of its 48
+// positions are worked out without the generic loops, and the blocks no
+// longer share registers with the kernel's other paths.
+template <class T, bool kInv, class S>
+__attribute__((noinline, flatten, aligned(64))) void primeNGroups8x6(const S* src, Cplx<T>* dst,
+                                                                     const int32_t* index) {
+  primeNBody<T, 8, kInv, S>(src, 6, dst, 8, 6, index);
+}
+
 template <class T, int P, bool kInv, class S>
 void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
                     uint32_t count, const int32_t* index) {
@@ -1460,6 +1470,12 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
   if constexpr (P == 16 && sizeof(T) == 4 && !kHalfSource<S>) {
     if (count == 1 && stride == 1 && m == 15) {
       primeNGroup15<T, P, kInv, S>(src, dst, index);
+      return;
+    }
+  }
+  if constexpr (P == 8 && sizeof(T) == 4) {
+    if (count == 6 && stride == 6 && m == 8) {
+      primeNGroups8x6<T, kInv, S>(src, dst, index);
       return;
     }
   }
