@@ -753,11 +753,11 @@ FixedHalfFn fixedHalfOf(RadixStageHalfFn stage, int m) {
   return nullptr;
 }
 
-}  // namespace
-
+// ownscDftPrimeFactHalf but for the lone records with a half-writing copy.
 template <bool kInv>
-HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
-                              uint8_t* work, Complex16f* half, float scale) {
+__attribute__((noinline)) HalfRun primeFactHalfWalk(const EngineDftSpec* spec, const Complex16f* src,
+                                                    Complex32f* dst, uint8_t* work, Complex16f* half,
+                                                    float scale) {
   const PrimeFactorPlan* p = &spec->plan;
   const int c = p->lastStage;
   const int n = p->stages[0].radix * p->stages[0].columnCount;
@@ -815,6 +815,27 @@ HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, 
     return HalfRun::none;
   last(run, 1);
   return done;
+}
+
+}  // namespace
+
+template <bool kInv>
+HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
+                              uint8_t* work, Complex16f* half, float scale) {
+  // A lone record with a half-writing copy of fixed geometry (240 = 15 x
+  // 16): the first stage and that copy, the two calls the walk makes for it,
+  // without the frame of the walk.
+  const PrimeFactorPlan* p = &spec->plan;
+  const PrimeFactorStage& s0 = p->stages[0];
+  if (p->lastStage == 0 && half && s0.radix <= 16)
+    if (const FixedHalfFn last = fixedHalfOf<kInv>(Runner<float, kInv>::halfStageOf(*p), s0.columnCount)) {
+      const PrimeFirstHalfFn fn = primeFirstHalfKernel<kInv>(p->stages[1].radix);
+      if (!fn) return HalfRun::none;
+      fn(src, uint32_t(s0.stride), dst, uint32_t(s0.radix), uint32_t(s0.blockCount), p->blockIndex);
+      last(dst, half, static_cast<const Complex32f*>(s0.twiddleTable), scale);
+      return HalfRun::half;
+    }
+  return primeFactHalfWalk<kInv>(spec, src, dst, work, half, scale);
 }
 template HalfRun ownscDftPrimeFactHalf<false>(const EngineDftSpec*, const Complex16f*, Complex32f*, uint8_t*,
                                               Complex16f*, float);

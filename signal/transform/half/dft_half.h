@@ -200,6 +200,37 @@ const desc::CplxState<float>* engineStateOf(const DftSpec* inner) {
   return fn == engine::dftComplex<float, kInv> || fn == engine::dftStraight<float, kInv> ? s : nullptr;
 }
 
+// The native codelet's result scaled in half precision.
+[[gnu::noinline]] inline void scaleHalfInPlace(Complex16f* dst, int n, uint16_t scale) {
+  const float s = half::toFloat(scale);
+  auto* d = reinterpret_cast<uint16_t*>(dst);
+  for (int j = 0; j < 2 * n; ++j) d[j] = half::toBits(half::toFloat(d[j]) * s);
+}
+
+// The wrapped transform where the engine plan did not write dst: from the
+// half values in src (r none) or from its single-precision result in the
+// work buffer (r single), rounded to half in dst.
+template <bool kInv>
+[[gnu::noinline]] StatusCode dftHalfWidened(const Complex16f* src, Complex16f* dst, const HalfDftSpec* p,
+                                            uint8_t* work, const desc::CplxState<float>* s,
+                                            engine::HalfRun r) {
+  const int n = p->length;
+  auto* in = reinterpret_cast<float*>(work + p->inOffset);
+  auto* out = reinterpret_cast<float*>(work + p->outOffset);
+  const auto* inner = reinterpret_cast<const DftSpec*>(p->inner);
+  auto* co = reinterpret_cast<Complex32f*>(out);
+  const EngineDftSpec* e = s ? s->dftSpec : nullptr;
+  StatusCode st = StatusOk;
+  if (r == engine::HalfRun::none) {
+    convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
+    const auto* ci = reinterpret_cast<const Complex32f*>(in);
+    if (e) st = (kInv ? s->dftInv : s->dftFwd)(ci, co, e, work);
+    else st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work) : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
+  }
+  convertHalf<false>(out, reinterpret_cast<uint16_t*>(dst), 2 * int64_t(n));
+  return st;
+}
+
 template <bool kInv>
 StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, uint8_t* work) {
   if (!spec) return StatusNullPointer;
@@ -209,34 +240,22 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   const int n = p->length;
   if (const HalfNative* k = halfNative(n)) {
     (kInv ? k->inv : k->fwd)(src, dst);
-    if (kInv ? p->invScaled : p->fwdScaled) {
-      const float s = half::toFloat(p->scale);
-      auto* d = reinterpret_cast<uint16_t*>(dst);
-      for (int j = 0; j < 2 * n; ++j) d[j] = half::toBits(half::toFloat(d[j]) * s);
-    }
+    if (kInv ? p->invScaled : p->fwdScaled) scaleHalfInPlace(dst, n, p->scale);
     return StatusOk;
   }
   if (!work) return StatusNullPointer;
-  auto* in = reinterpret_cast<float*>(work + p->inOffset);
-  auto* out = reinterpret_cast<float*>(work + p->outOffset);
   const auto* inner = reinterpret_cast<const DftSpec*>(p->inner);
-  auto* co = reinterpret_cast<Complex32f*>(out);
-  StatusCode st = StatusOk;
   // The engine plan reads half values in its first stage where it can (the
-  // same bits as widening first), its result in co or, where the plan's
-  // last stage rounds to half itself, in dst; else the input is widened.
+  // same bits as widening first), its result in the work buffer or, where
+  // the plan's last stage rounds to half itself, in dst; else the input is
+  // widened. (The widening and rounding passes sit apart, so that the calls
+  // that end in dst run without their frame.)
   const desc::CplxState<float>* s = engineStateOf<kInv>(inner);
   const EngineDftSpec* e = s ? s->dftSpec : nullptr;
+  auto* co = reinterpret_cast<Complex32f*>(work + p->outOffset);
   const engine::HalfRun r = e ? engine::dftComplexHalfIn<kInv>(src, co, e, work, dst) : engine::HalfRun::none;
   if (r == engine::HalfRun::half) return StatusOk;
-  if (r == engine::HalfRun::none) {
-    convertHalf<true>(reinterpret_cast<const uint16_t*>(src), in, 2 * int64_t(n));
-    const auto* ci = reinterpret_cast<const Complex32f*>(in);
-    if (e) st = (kInv ? s->dftInv : s->dftFwd)(ci, co, e, work);
-    else st = kInv ? ovksDFTInv_CToC_32fc(ci, co, inner, work) : ovksDFTFwd_CToC_32fc(ci, co, inner, work);
-  }
-  convertHalf<false>(out, reinterpret_cast<uint16_t*>(dst), 2 * int64_t(n));
-  return st;
+  return dftHalfWidened<kInv>(src, dst, p, work, s, r);
 }
 
 // The lengths of the record-less forms: the native lengths 12 * m (m a product
