@@ -2115,12 +2115,23 @@ __attribute__((noinline, flatten, aligned(64))) void halfGroup15(const Complex16
   primeNBody<float, 16, kInv, Complex16f>(src, 1, dst, 15, 1, index);
 }
 template <int P, bool kInv>
-__attribute__((flatten)) void halfFirst(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m,
-                                        uint32_t count, const int32_t* index) {
+__attribute__((noinline, flatten)) void halfFirstFlat(const Complex16f* src, uint32_t stride, Complex32f* dst,
+                                                      uint32_t m, uint32_t count, const int32_t* index) {
+  ownscDftPrimeN<float, P, kInv, Complex16f>(src, stride, dst, m, count, index);
+}
+// The geometries with a body of their own are picked before the flattened
+// body, whose prologue (the saves and the frame of all its paths) took about
+// 30 instructions a call.
+template <int P, bool kInv>
+void halfFirst(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m, uint32_t count,
+               const int32_t* index) {
   if constexpr (P == 16) {
     if (count == 1 && stride == 1 && m == 15) return halfGroup15<kInv>(src, dst, index);
   }
-  ownscDftPrimeN<float, P, kInv, Complex16f>(src, stride, dst, m, count, index);
+  if constexpr (P == 8) {
+    if (count == 6 && stride == 6 && m == 8) return primeNGroups8x6<float, kInv, Complex16f>(src, dst, index);
+  }
+  halfFirstFlat<P, kInv>(src, stride, dst, m, count, index);
 }
 template <int P, bool kInv>
 __attribute__((flatten)) void halfLeaves(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m,
