@@ -817,24 +817,32 @@ __attribute__((noinline)) HalfRun primeFactHalfWalk(const EngineDftSpec* spec, c
   return done;
 }
 
+// A lone record with a half-writing copy of fixed geometry (240 = 15 x 16):
+// the first stage and that copy, the two calls the walk makes for it,
+// without the frame of the walk.
+template <bool kInv>
+__attribute__((noinline)) HalfRun loneRecordHalf(const PrimeFactorPlan* p, const Complex16f* src,
+                                                 Complex32f* dst, Complex16f* half, float scale,
+                                                 FixedHalfFn last) {
+  const PrimeFirstHalfFn fn = primeFirstHalfKernel<kInv>(p->stages[1].radix);
+  if (!fn) return HalfRun::none;
+  const PrimeFactorStage& s0 = p->stages[0];
+  fn(src, uint32_t(s0.stride), dst, uint32_t(s0.radix), uint32_t(s0.blockCount), p->blockIndex);
+  last(dst, half, static_cast<const Complex32f*>(s0.twiddleTable), scale);
+  return HalfRun::half;
+}
+
 }  // namespace
 
 template <bool kInv>
 HalfRun ownscDftPrimeFactHalf(const EngineDftSpec* spec, const Complex16f* src, Complex32f* dst,
                               uint8_t* work, Complex16f* half, float scale) {
-  // A lone record with a half-writing copy of fixed geometry (240 = 15 x
-  // 16): the first stage and that copy, the two calls the walk makes for it,
-  // without the frame of the walk.
+  // both calls tail calls: no frame here
   const PrimeFactorPlan* p = &spec->plan;
   const PrimeFactorStage& s0 = p->stages[0];
   if (p->lastStage == 0 && half && s0.radix <= 16)
-    if (const FixedHalfFn last = fixedHalfOf<kInv>(Runner<float, kInv>::halfStageOf(*p), s0.columnCount)) {
-      const PrimeFirstHalfFn fn = primeFirstHalfKernel<kInv>(p->stages[1].radix);
-      if (!fn) return HalfRun::none;
-      fn(src, uint32_t(s0.stride), dst, uint32_t(s0.radix), uint32_t(s0.blockCount), p->blockIndex);
-      last(dst, half, static_cast<const Complex32f*>(s0.twiddleTable), scale);
-      return HalfRun::half;
-    }
+    if (const FixedHalfFn last = fixedHalfOf<kInv>(Runner<float, kInv>::halfStageOf(*p), s0.columnCount))
+      return loneRecordHalf<kInv>(p, src, dst, half, scale, last);
   return primeFactHalfWalk<kInv>(spec, src, dst, work, half, scale);
 }
 template HalfRun ownscDftPrimeFactHalf<false>(const EngineDftSpec*, const Complex16f*, Complex32f*, uint8_t*,
