@@ -1449,9 +1449,9 @@ __attribute__((noinline, flatten)) void primeNFixed(const S* src, Cplx<T>* dst,
 }
 
 // The first stage of 8 at 384 (six groups of 8 transforms, stride 6) with
-// its geometry fixed, in a body of its own: the output offsets of its 48
-// positions are worked out without the generic loops, and the blocks no
-// longer share registers with the kernel's other paths.
+// its geometry fixed, in a body of its own: the loops that work out the
+// output offsets of its 48 positions unroll, and the blocks no longer share
+// registers with the kernel's other paths.
 template <class T, bool kInv, class S>
 __attribute__((noinline, flatten, aligned(64))) void primeNGroups8x6(const S* src, Cplx<T>* dst,
                                                                      const int32_t* index) {
@@ -2105,6 +2105,7 @@ PrimeLeavesFn<T> primeLeavesKernel(int P) {
 // Each is flattened into a body of its own: the butterflies and stores are
 // then not shared with the single-precision kernels, whose inlining stays as
 // it is without these.
+
 // The single group of 15 transforms of 16 points (240) from halves in a body
 // of its own, as primeNGroup15 from single precision: flattened into the
 // generic body with its other paths, the group's blocks kept about a third
@@ -2119,9 +2120,9 @@ __attribute__((noinline, flatten)) void halfFirstFlat(const Complex16f* src, uin
                                                       uint32_t m, uint32_t count, const int32_t* index) {
   ownscDftPrimeN<float, P, kInv, Complex16f>(src, stride, dst, m, count, index);
 }
-// The geometries with a body of their own are picked before the flattened
-// body, whose prologue (the saves and the frame of all its paths) took about
-// 30 instructions a call.
+// The geometries with a body of their own (halfGroup15, primeNGroups8x6) are
+// picked before the flattened body is entered: its prologue (the saves and
+// the frame of all its paths) took about 30 instructions a call.
 template <int P, bool kInv>
 void halfFirst(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m, uint32_t count,
                const int32_t* index) {
