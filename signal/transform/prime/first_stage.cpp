@@ -1781,12 +1781,45 @@ HWY_INLINE bool permutationRuns(uint32_t stride, uint32_t count, const int32_t* 
   return true;
 }
 
+// The permutation form of 768 = 16 x 4 x 12: 64 blocks at stride 64, block
+// j = 4q + k at position 16k + q (the digit reversal over the records of 16
+// and 4). Its output offsets are made at compile time; building them on
+// every call cost a twentieth of the transform.
+template <uint32_t kBlock>
+struct TransposedBlocks {
+  static constexpr uint32_t kCount = 64, kRows = 16, kCols = kCount / kRows;
+  int32_t index[kCount];
+  int64_t at[kCount];
+  constexpr TransposedBlocks() : index(), at() {
+    for (uint32_t j = 0; j < kCount; ++j) {
+      const uint32_t q = j / kCols, k = j % kCols;
+      index[j] = int32_t(k * kRows + q);
+      at[k * kRows + q] = int64_t(j) * kBlock;
+    }
+  }
+  // whether index (count entries at that stride) is this permutation
+  bool matches(uint32_t stride, uint32_t count, const int32_t* given) const {
+    if (stride != kCount || count != kCount) return false;
+    const hn::ScalableTag<int32_t> di;
+    const size_t N = hn::Lanes(di);
+    auto diff = hn::Zero(di);
+    for (size_t j = 0; j < kCount; j += N) diff = hn::Or(diff, hn::Xor(hn::LoadU(di, given + j), hn::LoadU(di, index + j)));
+    return hn::AllTrue(di, hn::Eq(diff, hn::Zero(di)));
+  }
+};
+template <uint32_t kBlock>
+constexpr TransposedBlocks<kBlock> kTransposedBlocks{};
+
 }  // namespace
 
 template <bool kInv, class T, class S>
 bool primeThreeFour(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t count, const int32_t* index,
                     const PrimeLeaves* leaves, const Cplx<T>* twiddles) {
   constexpr uint32_t kBlock = 12;  // values of a block of the record
+  if (!leaves && kTransposedBlocks<kBlock>.matches(stride, count, index)) {
+    threeFourRunsAt<kInv, T>(src, stride, dst, kTransposedBlocks<kBlock>.at, count, twiddles);
+    return true;
+  }
   if (!leaves)
     return count >= 8 && permutationRuns<kBlock>(stride, count, index, [&](const int64_t* at) {
              threeFourRunsAt<kInv, T>(src, stride, dst, at, count, twiddles);

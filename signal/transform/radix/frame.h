@@ -725,13 +725,22 @@ HWY_NOINLINE void fixedCopy(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twi
   using Out = ToCplx<T, 0, true>;
   radixStageTo<R, T, kInv, Out, false>(src, Out{reinterpret_cast<T*>(dst)}, kM, 1, twiddles);
 }
+// A radix-4 copy whose columns are not whole groups (768's record of 12
+// columns: one split group and an interleaved vector a block) runs
+// interleaved throughout: eight columns then take 40 vector operations in
+// place of 45 (16 of them the split's shuffles in and out), and the half
+// transform of 768 ran 3-4% faster.
+template <int R, class T, int kLayout, int kM>
+constexpr bool kIlvFixed = R == 4 && kLayout == 0 && kM % kGroup<T> != 0;
 // The stage with its geometry fixed at kM columns and kCount blocks in the
 // layouts kLayout (radixStageL; radixStage for 0 where the radix runs
 // split), and the one-block stage writing half values (radixStageHalfL):
 // the bodies of radixStageFixedL and radixStageHalfFixedL.
 template <int R, class T, bool kInv, int kLayout, int kM, int kCount>
 HWY_NOINLINE void fixedCopyL(const Cplx<T>* src, Cplx<T>* dst, const Cplx<T>* twiddles) {
-  radixStageTo<R, T, kInv>(src, ToCplx<T, kLayout>{reinterpret_cast<T*>(dst)}, kM, kCount, twiddles);
+  constexpr bool kSplit = kSplitRadix<R> && !kIlvFixed<R, T, kLayout, kM>;
+  radixStageTo<R, T, kInv, ToCplx<T, kLayout>, kSplit>(src, ToCplx<T, kLayout>{reinterpret_cast<T*>(dst)}, kM, kCount,
+                                                       twiddles);
 }
 template <int R, bool kInv, int kLayout, int kM, bool kScaled>
 HWY_NOINLINE void fixedCopyHalfL(const Complex32f* src, uint16_t* dst, const Complex32f* twiddles, float scale) {
