@@ -753,7 +753,8 @@ FixedHalfFn fixedHalfOf(RadixStageHalfFn stage, int m) {
   return nullptr;
 }
 
-// ownscDftPrimeFactHalf but for the lone records with a half-writing copy.
+// ownscDftPrimeFactHalf for every plan but a lone record with a
+// half-writing copy (loneRecordHalf).
 template <bool kInv>
 __attribute__((noinline)) HalfRun primeFactHalfWalk(const EngineDftSpec* spec, const Complex16f* src,
                                                     Complex32f* dst, uint8_t* work, Complex16f* half,

@@ -248,8 +248,8 @@ StatusCode dftHalf(const Complex16f* src, Complex16f* dst, const DftSpec* spec, 
   // The engine plan reads half values in its first stage where it can (the
   // same bits as widening first), its result in the work buffer or, where
   // the plan's last stage rounds to half itself, in dst; else the input is
-  // widened. (The widening and rounding passes sit apart, so that the calls
-  // that end in dst run without their frame.)
+  // widened. (The widening and rounding passes sit in dftHalfWidened, so that
+  // the plans that write dst themselves run without their frame.)
   const desc::CplxState<float>* s = engineStateOf<kInv>(inner);
   const EngineDftSpec* e = s ? s->dftSpec : nullptr;
   auto* co = reinterpret_cast<Complex32f*>(work + p->outOffset);
