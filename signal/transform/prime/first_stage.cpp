@@ -1733,9 +1733,12 @@ HWY_INLINE void threeNineRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
   }
 }
 
-// The run-time stride or the copy of constant geometry that takes it.
+// The run-time stride or the copy of constant geometry that takes it. One
+// out-of-line copy for every caller: a copy inlined where the offsets are a
+// constant table is scheduled apart, and where two NaNs meet in an add the
+// sign of the result follows the operand order the scheduling chose.
 template <bool kInv, class T, class S>
-void threeFourRunsAt(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at, int64_t positions,
+HWY_NOINLINE void threeFourRunsAt(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at, int64_t positions,
                      const Cplx<T>* twiddles) {
   switch (stride) {
     case 64: threeFourRuns<kInv, 64, T>(src, stride, dst, at, positions, twiddles); break;    // 768
