@@ -1423,6 +1423,17 @@ HWY_INLINE void primeNBody(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t
 template <int P>
 constexpr uint32_t kFixedTransforms = P == 8 ? 15 : P == 5 || P == 6 || P == 9 || P == 14 || P == 16 ? 10 : 0;
 
+// The geometries whose first stage has a body of its own (from single
+// precision here, from halves in halfFirst): one group of 15 transforms
+// (240 = 15 x 16) and six groups of 8 transforms at stride 6 (384 = 6 x 8 x
+// 8).
+constexpr bool isGroup15(uint32_t stride, uint32_t m, uint32_t count) {
+  return count == 1 && stride == 1 && m == 15;
+}
+constexpr bool isGroups8x6(uint32_t stride, uint32_t m, uint32_t count) {
+  return count == 6 && stride == 6 && m == 8;
+}
+
 // The single group of 15 transforms of length 16 (240 = 15 x 16) in a body
 // of its own: inside ownscDftPrimeN the butterfly of its last vector was
 // compiled as a call (with every live vector spilled around it). Placed at
@@ -1468,13 +1479,13 @@ void ownscDftPrimeN(const S* src, uint32_t stride, Cplx<T>* dst, uint32_t m,
     return;
   }
   if constexpr (P == 16 && sizeof(T) == 4 && !kHalfSource<S>) {
-    if (count == 1 && stride == 1 && m == 15) {
+    if (isGroup15(stride, m, count)) {
       primeNGroup15<T, P, kInv, S>(src, dst, index);
       return;
     }
   }
   if constexpr (P == 8 && sizeof(T) == 4) {
-    if (count == 6 && stride == 6 && m == 8) {
+    if (isGroups8x6(stride, m, count)) {
       primeNGroups8x6<T, kInv, S>(src, dst, index);
       return;
     }
@@ -1738,8 +1749,8 @@ HWY_INLINE void threeNineRuns(const S* src, int64_t stride, Cplx<T>* dst, const 
 // constant table is scheduled apart, and where two NaNs meet in an add the
 // sign of the result follows the operand order the scheduling chose.
 template <bool kInv, class T, class S>
-HWY_NOINLINE void threeFourRunsAt(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at, int64_t positions,
-                     const Cplx<T>* twiddles) {
+HWY_NOINLINE void threeFourRunsAt(const S* src, int64_t stride, Cplx<T>* dst, const int64_t* at,
+                                  int64_t positions, const Cplx<T>* twiddles) {
   switch (stride) {
     case 64: threeFourRuns<kInv, 64, T>(src, stride, dst, at, positions, twiddles); break;    // 768
     case 128: threeFourRuns<kInv, 128, T>(src, stride, dst, at, positions, twiddles); break;  // 1536
@@ -2163,10 +2174,10 @@ template <int P, bool kInv>
 void halfFirst(const Complex16f* src, uint32_t stride, Complex32f* dst, uint32_t m, uint32_t count,
                const int32_t* index) {
   if constexpr (P == 16) {
-    if (count == 1 && stride == 1 && m == 15) return halfGroup15<kInv>(src, dst, index);
+    if (isGroup15(stride, m, count)) return halfGroup15<kInv>(src, dst, index);
   }
   if constexpr (P == 8) {
-    if (count == 6 && stride == 6 && m == 8) return primeNGroups8x6<float, kInv, Complex16f>(src, dst, index);
+    if (isGroups8x6(stride, m, count)) return primeNGroups8x6<float, kInv, Complex16f>(src, dst, index);
   }
   halfFirstFlat<P, kInv>(src, stride, dst, m, count, index);
 }
