@@ -3301,6 +3301,22 @@ OVK_API StatusCode ovkiGradientVectorPrewitt_32f_C1R(const float* pSrc, int srcS
 OVK_API StatusCode ovkiGradientVectorPrewitt_32f_C3C1R(const float* pSrc, int srcStep, float* pGx, int gxStep, float* pGy, int gyStep, float* pMag, int magStep, float* pAngle, int angleStep, ImageSize roiSize, MaskSizeCode mask, NormKind norm, BorderType border, const float* pBorderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiGradientVectorGetBufferSize(ImageSize roiSize, MaskSizeCode mask, DataTypeCode dataType, int numChannels, int* pBufferSize);
 
+/* Sobel magnitude filters: the magnitude of the one-channel Sobel gradient
+   vector above (Mask3x3 or Mask5x5; NormL1 |Gx| + |Gy|, NormL2
+   sqrt(Gx^2 + Gy^2), rounded to nearest for 8u16s), without Gx, Gy or the
+   angle. Checks: pointers, size, step multiples (the 8u source step is not
+   tested), mask, norm (else StatusBadArgument), then the border word:
+   BorderReplicate or BorderConstant (borderValue) with any BorderInMem
+   flags, or BorderInMemAll; the mirror is refused. Steps in bytes, at least
+   1. pBuffer holds ovkiFilterSobelGetBufferSize bytes, which checks mask,
+   norm, the type pair (8u to 16s; 16u, 16s or 32f to 32f) and one channel
+   before the gradient-vector query's own checks. */
+OVK_API StatusCode ovkiFilterSobel_8u16s_C1R(const uint8_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, NormKind normType, BorderType borderType, uint8_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobel_16u32f_C1R(const uint16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, NormKind normType, BorderType borderType, uint16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobel_16s32f_C1R(const int16_t* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, NormKind normType, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobel_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, NormKind normType, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterSobelGetBufferSize(ImageSize roiSize, MaskSizeCode mask, NormKind normType, DataTypeCode srcDataType, DataTypeCode dstDataType, int numChannels, int* pBufferSize);
+
 /* Local binary patterns: each pixel's code has one bit per neighbour that is
    at least the centre (float: neighbour - centre >= 0). Sets: the 3x3 ring,
    the 5x5 eight-point set (8-bit codes) and the 5x5 sixteen-point set (16-bit
@@ -3460,7 +3476,10 @@ OVK_API StatusCode ovkiFilterRobertsUpBorderGetBufferSize(ImageSize roiSize, Mas
  * for the type. pDst may equal pSrc with the same step (in place); 32f with
  * BorderInMemAll then sums in another order than with a separate
  * destination (the last bits may differ), as do regions below 17 (5x5: 21)
- * columns or 2 (5) rows against larger ones. */
+ * columns or 2 (5) rows against larger ones. Roberts up and down (Mask3x3):
+ * the pixel minus its upper-right or upper-left neighbour, 16s exact and
+ * saturated, 32f one subtraction; the work buffer (the Roberts size queries
+ * above) is used only in place. */
 OVK_API StatusCode ovkiFilterSobelVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSobelNegVertBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterSobelHorizBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
@@ -3476,6 +3495,10 @@ OVK_API StatusCode ovkiFilterScharrVertMaskBorder_16s_C1R(const int16_t* pSrc, i
 OVK_API StatusCode ovkiFilterScharrHorizMaskBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterPrewittVertBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
 OVK_API StatusCode ovkiFilterPrewittHorizBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRobertsUpBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRobertsUpBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRobertsDownBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer);
+OVK_API StatusCode ovkiFilterRobertsDownBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer);
 
 /* Two-dimensional FFT (sides 2^orderX by 2^orderY) and DFT (any roiSize) of
  * 32f images. Size queries report record, init-buffer and work-buffer bytes

@@ -1,6 +1,7 @@
-// Exported 16s and 32f derivative border filters.
+// Exported 16s and 32f derivative border filters and Roberts differences.
 #include "image/fixed/deriv_wide.h"
 #include "image/fixed/float_masks.h"
+#include "image/fixed/roberts.h"
 #include "ovki.h"
 
 using namespace ovk::image::deriv;
@@ -52,6 +53,18 @@ OVK_API StatusCode ovkiFilterPrewittVertBorder_16s_C1R(const int16_t* pSrc, int 
 }
 OVK_API StatusCode ovkiFilterPrewittHorizBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer) {
   return wideBorder<kPrewittHoriz>(pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue, pBuffer);
+}
+OVK_API StatusCode ovkiFilterRobertsUpBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer) {
+  return robertsWide<true>(pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue, pBuffer);
+}
+OVK_API StatusCode ovkiFilterRobertsUpBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer) {
+  return robertsWide<true>(pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue, pBuffer);
+}
+OVK_API StatusCode ovkiFilterRobertsDownBorder_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, int16_t borderValue, uint8_t* pBuffer) {
+  return robertsWide<false>(pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue, pBuffer);
+}
+OVK_API StatusCode ovkiFilterRobertsDownBorder_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, MaskSizeCode mask, BorderType borderType, float borderValue, uint8_t* pBuffer) {
+  return robertsWide<false>(pSrc, srcStep, pDst, dstStep, roiSize, mask, borderType, borderValue, pBuffer);
 }
 
 }  // extern "C"
