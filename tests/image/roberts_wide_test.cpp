@@ -228,6 +228,32 @@ TEST(RobertsWide, WorkedValues) {
   EXPECT_EQ(run(k32[1], one, 0xF6, 2.5f, true)[0], one.at(0, 0, 0) - one.at(-1, -1, 0));
 }
 
+// In place, regions of one or two rows use only the first slot (the width
+// rounded up to 16 elements); taller ones also the second.
+template <class T>
+void slotUse(const Case<T>& k) {
+  for (int w : {1, 16, 17, 40})
+    for (int h : {1, 2, 3})
+      for (int b : {int(BorderReplicate), int(BorderMirror), 0xF0}) {
+        Plane<T> p(w, h, 1, 1, 60 + w + h);
+        ovktest::GuardedBytes buf(size_t(querySize(k, {w, h})));
+        std::memset(buf.data(), 0x5A, buf.size());
+        ASSERT_EQ(k.fn(p.roi(), p.step(), p.roi(), p.step(), {w, h}, Mask3x3, b, T(0), buf.data()), StatusOk);
+        const size_t slot = size_t((w + 15) / 16 * 16) * sizeof(T);
+        size_t beyond = 0;
+        for (size_t i = slot; i < buf.size(); ++i) beyond += buf.data()[i] != 0x5A;
+        if (h <= 2)
+          EXPECT_EQ(beyond, 0u) << k.name << " " << w << "x" << h;
+        else
+          EXPECT_GT(beyond, 0u) << k.name << " " << w << "x" << h;
+      }
+}
+
+TEST(RobertsWide, InPlaceShortRegionsUseTheFirstSlotOnly) {
+  for (const auto& k : k16) slotUse(k);
+  for (const auto& k : k32) slotUse(k);
+}
+
 // The source ends at the last pixel of the region (no margin beyond it, but
 // the column on the right when that side is in memory): nothing past it is
 // read, in place or not. The row above and the column on the left are
