@@ -356,9 +356,8 @@ TEST(Watershed32f, WorkedValuesAndUnreachedSources) {
   buf.assign(size_t(bytes), 0);
   ASSERT_EQ(ovkiSegmentWatershed_32f16u_C1IR(flat.data(), 32, m3.data(), 16, {8, 1}, 1, 0x02, buf.data()), StatusOk);
   EXPECT_EQ(m3, (std::vector<uint16_t>{1, 1, 1, 1, 2, 2, 2, 2}));
-  // A column of width 1 floods with unit steps under every norm: the middle
-  // pixel ties at level 5 with distance 1 from either seed, and the first
-  // downward pass hands it the upper seed.
+  // A column of width 1 floods with four neighbours and unit steps under
+  // every norm (no L2 step extras), so every norm labels it alike.
   struct Column {
     int norm;
     std::vector<uint16_t> want;
