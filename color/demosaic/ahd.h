@@ -117,6 +117,12 @@ class AhdStrip {
   }
 
  private:
+  // The work rows sit in the caller's buffer at any byte address: single
+  // elements are read and written through the unaligned helpers (the vector
+  // passes use unaligned loads and stores).
+  static std::int32_t at(const T* row, std::int64_t e) { return ovk::load<T>(row + e); }
+  static void put(T* row, std::int64_t e, std::int32_t v) { ovk::store<T>(row + e, static_cast<T>(v)); }
+
   Colour colourAt(std::int64_t r, std::int64_t c) const {
     return cellColour(grid_, static_cast<int>(r & 1), static_cast<int>(c & 1));
   }
@@ -145,12 +151,14 @@ class AhdStrip {
     const auto single = [&](std::int64_t e) {
       const std::int64_t c = colOf(e);
       const std::int32_t s = src_(r, c);
-      pv[e] = ph[e] = static_cast<T>(s);
+      put(pv, e, s);
+      put(ph, e, s);
       if (colourAt(r, c) == kG) {
-        gv[e] = gh[e] = static_cast<T>(s);
+        put(gv, e, s);
+        put(gh, e, s);
       } else {
-        gh[e] = static_cast<T>(ahdGreen(s, src_(r, c - 2), src_(r, c - 1), src_(r, c + 1), src_(r, c + 2)));
-        gv[e] = static_cast<T>(ahdGreen(s, src_(r - 2, c), src_(r - 1, c), src_(r + 1, c), src_(r + 2, c)));
+        put(gh, e, ahdGreen(s, src_(r, c - 2), src_(r, c - 1), src_(r, c + 1), src_(r, c + 2)));
+        put(gv, e, ahdGreen(s, src_(r - 2, c), src_(r - 1, c), src_(r + 1, c), src_(r + 2, c)));
       }
     };
     for (std::int64_t e = 0; e < lo; ++e) single(e);
@@ -174,14 +182,14 @@ class AhdStrip {
       const T* u = rows_.colour(r - 1, other, cand);
       const T* d = rows_.colour(r + 1, other, cand);
       for (std::int64_t e = colourLanes(r, g, gu, gd, p, q, u, d); e < w_ + 5; ++e) {
-        const std::int32_t ge = g[e];
+        const std::int32_t ge = at(g, e);
         if (colourAt(r, colOf(e)) == kG) {
-          p[e] = static_cast<T>(clampSample<T>(ge + ((p[e - 1] - g[e - 1] + p[e + 1] - g[e + 1]) >> 1)));
-          q[e] = static_cast<T>(clampSample<T>(ge + ((u[e] - gu[e] + d[e] - gd[e]) >> 1)));
+          put(p, e, clampSample<T>(ge + ((at(p, e - 1) - at(g, e - 1) + at(p, e + 1) - at(g, e + 1)) >> 1)));
+          put(q, e, clampSample<T>(ge + ((at(u, e) - at(gu, e) + at(d, e) - at(gd, e)) >> 1)));
         } else {
-          const std::int32_t sum = u[e - 1] + u[e + 1] + d[e - 1] + d[e + 1];
-          const std::int32_t gs = gu[e - 1] + gu[e + 1] + gd[e - 1] + gd[e + 1];
-          q[e] = static_cast<T>(clampSample<T>(ge + ((sum - gs) >> 2)));
+          const std::int32_t sum = at(u, e - 1) + at(u, e + 1) + at(d, e - 1) + at(d, e + 1);
+          const std::int32_t gs = at(gu, e - 1) + at(gu, e + 1) + at(gd, e - 1) + at(gd, e + 1);
+          put(q, e, clampSample<T>(ge + ((sum - gs) >> 2)));
         }
       }
     }
@@ -494,9 +502,9 @@ class AhdStrip {
         const Planes& p = pl[(vertical[i / 8] >> (i % 8)) & 1 ? 0 : 1];
         const std::int64_t e = k0 + i + 3;
         std::uint8_t* px = dst + 3 * sizeof(T) * (k0 + i);
-        ovk::store<T>(px, p.r[e]);
-        ovk::store<T>(px + sizeof(T), p.g[e]);
-        ovk::store<T>(px + 2 * sizeof(T), p.b[e]);
+        ovk::store<T>(px, static_cast<T>(at(p.r, e)));
+        ovk::store<T>(px + sizeof(T), static_cast<T>(at(p.g, e)));
+        ovk::store<T>(px + 2 * sizeof(T), static_cast<T>(at(p.b, e)));
       }
     }
   }

@@ -16,6 +16,7 @@ using u16 = std::uint16_t;
 using s16 = std::int16_t;
 using ovk::color::Alpha;
 using ovk::color::packedToPacked;
+using ovk::color::packedWholeImage;
 using ovk::color::Plan;
 using ovk::color::Split;
 using ovk::color::Whole;
@@ -40,8 +41,8 @@ OVK_API StatusCode ovkiRGBToXYZ_16s_C3R(const int16_t* pSrc, int srcStep, int16_
 OVK_API StatusCode ovkiRGBToXYZ_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, xyz::rgbToXyz16s<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToXYZ_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return rows<float, xyz::rgbToXyz32f<3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToXYZ_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) { return rows<float, xyz::rgbToXyz32f<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
-OVK_API StatusCode ovkiXYZToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return packedToPacked<Whole<xyz::XyzInv>, Whole<xyz::XyzInv>, 3, 3>(pSrc, srcStep, pDst, dstStep, roiSize); }
-OVK_API StatusCode ovkiXYZToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return packedToPacked<XyzInvAC4, XyzInvAC4, 4, 4>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiXYZToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return packedWholeImage<Whole<xyz::XyzInv>, 3, 3>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiXYZToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return packedWholeImage<XyzInvAC4, 4, 4>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiXYZToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, xyz::xyzToRgb16<u16, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiXYZToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, xyz::xyzToRgb16<u16, 4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiXYZToRGB_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) { return rows<s16, xyz::xyzToRgb16<s16, 3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
@@ -53,8 +54,8 @@ OVK_API StatusCode ovkiRGBToHSV_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t
 OVK_API StatusCode ovkiRGBToHSV_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, hsv::rgbToHsv8u<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToHSV_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, hsv::rgbToHsv16u<3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiRGBToHSV_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, hsv::rgbToHsv16u<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
-OVK_API StatusCode ovkiHSVToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, hsv::hsvToRgb8u<3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
-OVK_API StatusCode ovkiHSVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return rows<u8, hsv::hsvToRgb8u<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiHSVToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return wholeImage<u8, 3, hsv::hsvToRgb8u<3>, hsv::hsvToRgbGroup8u<3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
+OVK_API StatusCode ovkiHSVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) { return wholeImage<u8, 4, hsv::hsvToRgb8u<4>, hsv::hsvToRgbGroup8u<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiHSVToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, hsv::hsvToRgb16u<3>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 OVK_API StatusCode ovkiHSVToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) { return rows<u16, hsv::hsvToRgb16u<4>>(pSrc, srcStep, pDst, dstStep, roiSize); }
 

@@ -45,16 +45,21 @@ inline T* rowAt(T* p, std::int64_t stepBytes, std::int64_t y) {
 // Entry: null pointers, then the size; steps are not tested. 16-bit and 32f
 // steps are rounded down to whole elements (an arithmetic shift), except
 // where the caller asks for byte steps.
+template <class T, bool kByteSteps = false>
+inline std::int64_t rowStep(int step) {
+  if constexpr (!kByteSteps && sizeof(T) > 1) {
+    constexpr int kShift = sizeof(T) == 2 ? 1 : 2;
+    return std::int64_t{step >> kShift} * static_cast<std::int64_t>(sizeof(T));
+  } else {
+    return step;
+  }
+}
+
 template <class T, bool kByteSteps = false, class Row>
 StatusCode convertRows(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSize size, Row row) {
   if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
   if (size.width < 1 || size.height < 1) return StatusBadSize;
-  std::int64_t ss = srcStep, ds = dstStep;
-  if constexpr (!kByteSteps && sizeof(T) > 1) {
-    constexpr int kShift = sizeof(T) == 2 ? 1 : 2;
-    ss = (ss >> kShift) * static_cast<std::int64_t>(sizeof(T));
-    ds = (ds >> kShift) * static_cast<std::int64_t>(sizeof(T));
-  }
+  const std::int64_t ss = rowStep<T, kByteSteps>(srcStep), ds = rowStep<T, kByteSteps>(dstStep);
   for (std::int64_t y = 0; y < size.height; ++y) row(rowAt(pSrc, ss, y), rowAt(pDst, ds, y), size.width);
   return StatusOk;
 }

@@ -1104,6 +1104,19 @@ void convertImage(const S& s, const D& d, ImageSize size) {
   for (std::int64_t y = 0; y < size.height; ++y) convertRow<P>(s.row(y), d.row(y), n, size.width);
 }
 
+// A plan of one form, pixel after pixel from the first row on, each pixel
+// read whole before its results are written: the in-order result for a
+// source and destination that overlap.
+template <class P, class S, class D>
+void convertPixels(const S& s, const D& d, ImageSize size) {
+  static_assert(std::is_same_v<typename P::Block, typename P::Tail> && P::kBA == P::kTA, "one form, one alpha rule");
+  for (std::int64_t y = 0; y < size.height; ++y) {
+    const auto sr = s.row(y);
+    const auto dr = d.row(y);
+    for (int i = 0; i < size.width; ++i) dr.template put<P::kBA>(i, P::Block::apply(sr(i)));
+  }
+}
+
 // The byte-product kernels run where the processor reports the feature.
 inline bool hasVnni() { return ownGetFeature(OVK_FEATURE_VNNI) != 0; }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "color/frame/overlap.h"
 #include "color/yuv/pixel_rows.h"
 
 namespace ovk::color {
@@ -25,6 +26,22 @@ StatusCode packedToPacked(const std::uint8_t* pSrc, int srcStep, std::uint8_t* p
                           std::uint8_t alpha = 0) {
   if (const StatusCode st = checkPacked(pSrc, pDst, size); st != StatusOk) return st;
   runPlans<PV, PP>(PackedIn<kSi>{pSrc, srcStep}, PackedOut<kSo, kSwapOut>{pDst, dstStep, alpha}, size);
+  return StatusOk;
+}
+
+// Whole-image converters, interleaved to interleaved (test order 1): a
+// source and destination that overlap without being the same region go
+// pixel after pixel, anything else through the plan's rows.
+template <class P, int kSi, int kSo>
+StatusCode packedWholeImage(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pDst, int dstStep, ImageSize size) {
+  if (const StatusCode st = checkPacked(pSrc, pDst, size); st != StatusOk) return st;
+  const PackedIn<kSi> s{pSrc, srcStep};
+  const PackedOut<kSo> d{pDst, dstStep};
+  if (overlapsUnequal(pSrc, srcStep, std::int64_t{kSi} * size.width, pDst, dstStep, std::int64_t{kSo} * size.width,
+                      size.height))
+    convertPixels<P>(s, d, size);
+  else
+    convertImage<P>(s, d, size);
   return StatusOk;
 }
 

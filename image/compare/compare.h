@@ -1,10 +1,9 @@
 // Comparison of images with images or constants into 8u masks: 255 where
 // the relation holds in every deciding channel (C1 one, C3 and AC4 the
 // first three, C4 four), else 0. 32f relations are ordered IEEE
-// comparisons (a NaN fails), except that the one-channel constant forms
-// evaluate greater-or-equal and greater as "not less" and "not
-// less-or-equal", under which a NaN holds. The tolerance forms test
-// |a - b| <= eps, ordered.
+// comparisons: a relation with a NaN operand fails, in every layout and
+// for images and constants alike. The tolerance forms test |a - b| <= eps,
+// ordered.
 #ifndef OVK_IMAGE_COMPARE_COMPARE_H
 #define OVK_IMAGE_COMPARE_COMPARE_H
 
@@ -26,9 +25,8 @@ using region::ld;
 
 enum Layout { kC1 = 1, kC3 = 3, kC4 = 4, kAC4 = 9 };
 
-// Relations: the five of CmpOp, the negated forms of the one-channel float
-// constants, and the tolerance test.
-enum Rel { kLT, kLE, kEQ, kGE, kGT, kNotLT, kNotLE, kEps };
+// Relations: the five of CmpOp and the tolerance test.
+enum Rel { kLT, kLE, kEQ, kGE, kGT, kEps };
 
 template <int kRel, class T>
 inline bool holds(T a, T b, T eps) {
@@ -37,8 +35,6 @@ inline bool holds(T a, T b, T eps) {
   if constexpr (kRel == kEQ) return a == b;
   if constexpr (kRel == kGE) return a >= b;
   if constexpr (kRel == kGT) return a > b;
-  if constexpr (kRel == kNotLT) return !(a < b);
-  if constexpr (kRel == kNotLE) return !(a <= b);
   if constexpr (kRel == kEps) return std::fabs(a - b) <= eps;
 }
 
@@ -58,8 +54,6 @@ inline auto holdsV(D, V a, V b, V eps) {
   if constexpr (kRel == kEQ) return hn::Eq(a, b);
   if constexpr (kRel == kGE) return le(b, a);
   if constexpr (kRel == kGT) return hn::Gt(a, b);
-  if constexpr (kRel == kNotLT) return hn::Not(hn::Lt(a, b));
-  if constexpr (kRel == kNotLE) return hn::Not(le(a, b));
   if constexpr (kRel == kEps) return le(hn::Abs(hn::Sub(a, b)), eps);
 }
 
@@ -136,11 +130,8 @@ struct Rows {
   static constexpr int kDecide = kLayout == kAC4 ? 3 : kLayout;
   template <int kRel>
   static constexpr RowFn<T> fn = row<T, kElems, kDecide, kRel, kConst>;
-  // Indexed by CmpOp; the one-channel float constants take the negated
-  // forms for the greater relations.
-  static constexpr bool kNegated = kConst && kLayout == kC1 && std::is_floating_point_v<T>;
-  static constexpr RowFn<T> table[5] = {fn<kLT>, fn<kLE>, fn<kEQ>, kNegated ? fn<kNotLT> : fn<kGE>,
-                                        kNegated ? fn<kNotLE> : fn<kGT>};
+  // Indexed by CmpOp.
+  static constexpr RowFn<T> table[5] = {fn<kLT>, fn<kLE>, fn<kEQ>, fn<kGE>, fn<kGT>};
 };
 
 // Walks the region; b is the second image (or the constant, unwalked).

@@ -30,12 +30,13 @@ inline void catmullRomWeights(P t, P* w) {
   w[2] = h * (P(1) + std::fma(t, P(4), -q));
 }
 
-// Border weights in double precision; with single-precision fractions the
-// t^2 term of the first weight is the single-precision square.
-template <class P>
+// Border weights in double precision from the widened fraction. The
+// legacy affine warp's edge routine (kFloatSquare) takes the t^2 term of
+// the first weight as the single-precision square of its float fraction.
+template <bool kFloatSquare = false, class P>
 inline void catmullRomWeightsDouble(P tf, double* w) {
   const double t = tf, t2 = t * t, t3 = t2 * t;
-  const double t2first = static_cast<double>(tf * tf);
+  const double t2first = kFloatSquare ? static_cast<double>(tf * tf) : t2;
   w[0] = (-0.5 * t3 + t2first) - 0.5 * t;
   w[1] = (1.5 * t3 - 2.5 * t2) + 1.0;
   w[2] = (-1.5 * t3 + 2.0 * t2) + 0.5 * t;

@@ -441,6 +441,66 @@ TEST(Models, EveryExportRegionAlphaAndInPlace) {
   }
 }
 
+// The whole-image converters (8u XYZ, YCC and HSV inverse and YCC forward;
+// 16-bit XYZ and YCC, but the 16u XYZ inverse AC4, which has no in-order
+// walk) on a source and destination that overlap without being the same
+// region: the result of converting one pixel after the other. The reference
+// converts each pixel alone, in order, through a separate one-pixel buffer
+// on a copy of the same memory; nothing outside the destination changes.
+std::vector<Exp> wholeImageExports() {
+  using A = AlphaRule;
+  return {
+      E8(ovkiRGBToYCC_8u_C3R, 3),          E8(ovkiRGBToYCC_8u_AC4R, 4, A::kZero),  E8(ovkiYCCToRGB_8u_C3R, 3),
+      E8(ovkiYCCToRGB_8u_AC4R, 4, A::kZero), E8(ovkiXYZToRGB_8u_C3R, 3),          E8(ovkiXYZToRGB_8u_AC4R, 4, A::kZero),
+      E8(ovkiHSVToRGB_8u_C3R, 3),          E8(ovkiHSVToRGB_8u_AC4R, 4, A::kZero),  E16S(ovkiRGBToXYZ_16s_C3R, 3),
+      E16S(ovkiRGBToXYZ_16s_AC4R, 4, A::kZero), E16(ovkiXYZToRGB_16u_C3R, 3),      E16S(ovkiXYZToRGB_16s_C3R, 3),
+      E16S(ovkiXYZToRGB_16s_AC4R, 4, A::kZero), E16(ovkiRGBToYCC_16u_C3R, 3),      E16(ovkiRGBToYCC_16u_AC4R, 4, A::kZero),
+      E16(ovkiYCCToRGB_16u_C3R, 3),        E16(ovkiYCCToRGB_16u_AC4R, 4, A::kZero), E16S(ovkiYCCToRGB_16s_C3R, 3),
+      E16S(ovkiYCCToRGB_16s_AC4R, 4, A::kZero),
+  };
+}
+
+TEST(Models, WholeImageConvertersOverlapInOrder) {
+  // Region, padding of each source row (elements), the destination's offset
+  // from the source (rows and elements; pixels when `pixels`) and its step
+  // beyond the source's (elements).
+  struct Overlap {
+    int w, h, pad, rows, shift;
+    bool pixels;
+    int dstStepPlus;
+  };
+  const Overlap cases[] = {
+      {77, 1, 0, 0, 1, true, 0},  {77, 1, 0, 0, -1, true, 0}, {77, 1, 0, 0, 1, false, 0}, {77, 1, 0, 0, -1, false, 0},
+      {40, 1, 0, 0, 5, true, 0},  {33, 3, 2, 0, 1, true, 0},  {33, 3, 2, 1, 1, true, 0},  {33, 3, 2, -1, -1, true, 0},
+      {33, 4, 2, 0, 0, true, 3},  {17, 3, 1, 0, 2, true, -5}, {9, 2, 0, 1, -3, true, 0},
+  };
+  for (const Exp& e : wholeImageExports())
+    for (const Overlap& c : cases) {
+      const int el = e.elem, ch = e.ch;
+      const std::int64_t sStep = std::int64_t{c.w * ch + c.pad} * el, dStep = sStep + std::int64_t{c.dstStepPlus} * el;
+      const std::int64_t span = (c.h + 2) * std::max(sStep, dStep) + 64 * el;
+      const std::size_t n = static_cast<std::size_t>(4 * span);
+      const std::int64_t so = 2 * span - 2 * span % el;
+      const std::int64_t dOff = so + c.rows * sStep + std::int64_t{c.shift} * (c.pixels ? ch : 1) * el;
+      const auto init = randomBytes(1, n, 71 + c.w + c.shift);
+      auto got = init, want = init;
+      ASSERT_EQ(e.fn(&got[so], static_cast<int>(sStep), &got[dOff], static_cast<int>(dStep), {c.w, c.h}), StatusOk)
+          << e.name;
+      const int written = e.alpha == AlphaRule::kZero ? ch : 3;
+      for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+          std::uint8_t one[16], res[16];
+          std::memcpy(one, &want[so + y * sStep + std::int64_t{x} * ch * el], std::size_t(ch) * el);
+          ASSERT_EQ(e.fn(one, ch * el, res, ch * el, {1, 1}), StatusOk);
+          std::memcpy(&want[dOff + y * dStep + std::int64_t{x} * ch * el], res, std::size_t(written) * el);
+        }
+      const auto diff = std::mismatch(got.begin(), got.end(), want.begin()).first;
+      EXPECT_TRUE(diff == got.end()) << e.name << " " << c.w << "x" << c.h << " rows " << c.rows << " shift "
+                                     << c.shift << (c.pixels ? " px" : " el") << ": byte "
+                                     << (diff - got.begin()) - so << " from the source";
+    }
+}
+
 // The four-channel exports that keep the destination's fourth element, and
 // the model-family ones outside the table above (LUV inverse, YCC, gamma,
 // BGR to HLS); in place through the same pointer, or the IR form.

@@ -271,16 +271,19 @@ std::vector<Case> demosaicCases() {
                                                   c.step(0), sc, c.p<std::uint16_t>(1), c.step(1), g);
            }});
     }
-    // The work buffer must be 16-bit aligned: its rows sit at the next even
-    // address, an even step apart.
-    v.push_back({"AHD_16u_" + s, {in<std::uint16_t>(W, H), out<std::uint16_t>(3 * roi.width, roi.height)}, [=](Ctx& c) {
-                   const int bufStep = 2 * (roi.width + 7);
-                   std::uint8_t* b = c.mem(30 * bufStep + 2);
-                   b += reinterpret_cast<std::uintptr_t>(b) & 1;
-                   return ovkiDemosaicAHD_16u_C1C3R(c.p<std::uint16_t>(0), roi, {W, H}, c.step(0),
-                                                    c.p<std::uint16_t>(1), c.step(1), g,
-                                                    reinterpret_cast<std::uint16_t*>(b), bufStep);
-                 }});
+    // The 16-bit work buffer at the layout's offset (an odd address in the
+    // offset-1 layouts): 30 rows of exactly the region's width plus 6
+    // elements, and the same with a step one byte longer, which the call
+    // rounds down to whole elements.
+    for (int extra : {0, 1})
+      v.push_back({"AHD_16u_" + s + "_bufStep+" + std::to_string(extra),
+                   {in<std::uint16_t>(W, H), out<std::uint16_t>(3 * roi.width, roi.height)}, [=](Ctx& c) {
+                     const int bufStep = 2 * (roi.width + 6) + extra;
+                     std::uint8_t* b = c.mem(30 * std::int64_t{bufStep});
+                     return ovkiDemosaicAHD_16u_C1C3R(c.p<std::uint16_t>(0), roi, {W, H}, c.step(0),
+                                                      c.p<std::uint16_t>(1), c.step(1), g,
+                                                      reinterpret_cast<std::uint16_t*>(b), bufStep);
+                   }});
     v.push_back({"AHD_8u_" + s, {in<std::uint8_t>(W, H), out<std::uint8_t>(3 * roi.width, roi.height)}, [=](Ctx& c) {
                    const int bufStep = roi.width + 7;
                    std::uint8_t* b = c.mem(30 * bufStep + 1) + 1;

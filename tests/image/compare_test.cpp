@@ -149,9 +149,10 @@ TEST(ImageCompare, ContractExamples) {
   EXPECT_EQ(m[0], 0);
 }
 
-// 32f NaN: two images give 0 for every relation; the one-channel constant
-// forms give 255 for CmpGreaterEq and CmpGreater, also for a NaN constant;
-// the multi-channel forms fail the NaN channel.
+// 32f NaN: every relation with a NaN operand fails, so a NaN sample or a
+// NaN constant gives 0 for every CmpOp, in the one-channel constant forms
+// too (the greater relations are ordered, not "not less"); the
+// multi-channel forms fail the NaN channel.
 TEST(ImageCompare, NaNRules) {
   std::vector<float> a(40, 1.0f), b(40, 1.0f);
   a[3] = NAN, b[17] = NAN, a[39] = NAN;
@@ -162,11 +163,15 @@ TEST(ImageCompare, NaNRules) {
     EXPECT_EQ(m[17], 0);
     EXPECT_EQ(m[39], 0);
     ASSERT_EQ(ovkiCompareC_32f_C1R(a.data(), 160, 2.0f, m, 40, ImageSize{40, 1}, op), StatusOk);
-    EXPECT_EQ(m[3], op >= CmpGreaterEq ? 255 : 0) << op;
-    EXPECT_EQ(m[39], op >= CmpGreaterEq ? 255 : 0) << op;
+    EXPECT_EQ(m[3], 0) << op;
+    EXPECT_EQ(m[39], 0) << op;
     EXPECT_EQ(m[0], op <= CmpLessEq ? 255 : 0) << op;
-    ASSERT_EQ(ovkiCompareC_32f_C1R(b.data(), 160, NAN, m, 40, ImageSize{40, 1}, op), StatusOk);
+    ASSERT_EQ(ovkiCompareC_32f_C1R(a.data(), 160, 0.5f, m, 40, ImageSize{40, 1}, op), StatusOk);
+    EXPECT_EQ(m[3], 0) << op;
+    EXPECT_EQ(m[39], 0) << op;
     EXPECT_EQ(m[0], op >= CmpGreaterEq ? 255 : 0) << op;
+    ASSERT_EQ(ovkiCompareC_32f_C1R(b.data(), 160, NAN, m, 40, ImageSize{40, 1}, op), StatusOk);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(m[i], 0) << op << " " << i;
   }
   const float px[4] = {1, NAN, 1, 1}, k[4] = {0, 0, 0, 0};
   for (int op = 0; op < 5; ++op) {

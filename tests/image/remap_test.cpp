@@ -279,7 +279,7 @@ struct Ref {
     }
     auto weights = [](P tf, double* wt) {
       const double t = tf, t2 = t * t, t3 = t2 * t;
-      wt[0] = (-0.5 * t3 + double(tf * tf)) - 0.5 * t;
+      wt[0] = (-0.5 * t3 + t2) - 0.5 * t;
       wt[1] = (1.5 * t3 - 2.5 * t2) + 1;
       wt[2] = (-1.5 * t3 + 2 * t2) + 0.5 * t;
       wt[3] = 0.5 * t3 - 0.5 * t2;
@@ -599,6 +599,27 @@ TEST(Remap, WorkedValuesHigherKinds) {
   uint16_t d = 0;
   ASSERT_EQ(ovkiRemap_16u_C1R(line.data(), {w, h}, w * 2, roi, &x, 4, &y, 4, &d, 2, {1, 1}, InterpCubic), StatusOk);
   EXPECT_EQ(d, 2025);
+  // Catmull-Rom edge weights in double from the widened fraction: column 0
+  // of 30000 read at x = 0.9f through the clamped taps 0, 0, 1, 2 gives
+  // (w0 + w1) * 30000 with every power of the fraction in double.
+  {
+    const int cw = 12, ch = 10;
+    std::vector<float> col0(cw * ch, 0.0f);
+    for (int r = 0; r < ch; ++r) col0[r * cw] = 30000.0f;
+    struct Edge {
+      float x, y, want;
+    };
+    for (const Edge& e : {Edge{0.9f, 0.0f, 1920.00061f}, Edge{0.9f, 4.0f, 1920.00061f}}) {
+      float out = -1;
+      ASSERT_EQ(ovkiRemap_32f_C1R(col0.data(), {cw, ch}, cw * 4, {0, 0, cw, ch}, &e.x, 4, &e.y, 4, &out, 4, {1, 1},
+                                  InterpCubicParam),
+                StatusOk);
+      const double u = e.x;
+      const double ref = ((-0.5 * u * u * u + u * u) - 0.5 * u + ((1.5 * u * u * u - 2.5 * u * u) + 1.0)) * 30000.0;
+      EXPECT_EQ(out, e.want) << e.x << "," << e.y;
+      EXPECT_EQ(out, static_cast<float>(ref)) << e.x << "," << e.y;
+    }
+  }
   // Integer positions return their sample for every kind, inside and at
   // the image edges.
   std::mt19937_64 g(5);

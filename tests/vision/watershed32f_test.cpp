@@ -49,8 +49,8 @@ struct Model {
     }
     four = norm == 1 || w == 1;
     fm = !four && norm == 3;
-    ax = norm == 2 ? 10 : 0;
-    dg = norm == 2 ? 14 : 0;
+    ax = !four && norm == 2 ? 10 : 0;
+    dg = !four && norm == 2 ? 14 : 0;
   }
   size_t at(int x, int y) const { return size_t(y) * w + x; }
 
@@ -356,6 +356,21 @@ TEST(Watershed32f, WorkedValuesAndUnreachedSources) {
   buf.assign(size_t(bytes), 0);
   ASSERT_EQ(ovkiSegmentWatershed_32f16u_C1IR(flat.data(), 32, m3.data(), 16, {8, 1}, 1, 0x02, buf.data()), StatusOk);
   EXPECT_EQ(m3, (std::vector<uint16_t>{1, 1, 1, 1, 2, 2, 2, 2}));
+  // A column of width 1 floods with four neighbours and unit steps under
+  // every norm (no L2 step extras), so every norm labels it alike.
+  struct Column {
+    int norm;
+    std::vector<uint16_t> want;
+  };
+  for (const Column& c : {Column{0, {1, 1, 2}}, Column{1, {1, 1, 2}}, Column{2, {1, 1, 2}}, Column{3, {1, 1, 2}}}) {
+    std::vector<float> col = {5.0f, 5.0f, 0.0f};
+    std::vector<uint16_t> mc = {1, 0, 2};
+    ASSERT_EQ(ovkiSegmentWatershedGetBufferSize_32f16u_C1R({1, 3}, &bytes), StatusOk);
+    buf.assign(size_t(bytes), 0);
+    ASSERT_EQ(ovkiSegmentWatershed_32f16u_C1IR(col.data(), 4, mc.data(), 2, {1, 3}, c.norm, 0x02, buf.data()),
+              StatusOk);
+    EXPECT_EQ(mc, c.want) << "norm " << c.norm;
+  }
 }
 
 TEST(Watershed32f, ChecksWriteNothing) {

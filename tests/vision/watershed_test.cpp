@@ -236,6 +236,19 @@ TEST(Watershed, PropagationCases) {
     const Scene sc{1, 1, {7}, {m}};
     for (int norm = 0; norm < 4; ++norm) EXPECT_EQ(runLibrary<uint8_t>(sc, norm, 0xC2), (std::vector<int>{m}));
   }
+  // A column of width 1 floods with four neighbours and unit steps under
+  // every norm, so every norm labels it as the four-neighbour norm does, for
+  // either marker type (no L2 step extras tip the tie of the middle pixel).
+  {
+    const Scene sc{1, 3, {5, 5, 0}, {1, 0, 2}};
+    const auto four8 = runLibrary<uint8_t>(sc, WatershedNormL1, 0x02);
+    const auto four16 = runLibrary<uint16_t>(sc, WatershedNormL1, 0x02);
+    EXPECT_EQ(four8, four16);
+    for (int norm = 0; norm < 4; ++norm) {
+      EXPECT_EQ(runLibrary<uint8_t>(sc, norm, 0x02), four8) << norm;
+      EXPECT_EQ(runLibrary<uint16_t>(sc, norm, 0x02), four16) << norm;
+    }
+  }
   // No seed: every marker stays 0, with or without boundary marking.
   {
     const Scene sc = randomScene(19, 11, 4, 0, 1, 7);

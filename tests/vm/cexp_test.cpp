@@ -278,6 +278,17 @@ TEST(VmComplexExp64, ValuesSignsStatusAndLengths) {
               {{1, 0}, {2.718281828459045, 0}},
               {{1, -0.0}, {2.718281828459045, -0.0}},
               {{-300, -0.0}, {std::exp(-300.0), -0.0}},
+              // With y = -0 the imaginary part is -0 times the tail of e^x
+              // summed after -0 times its head: a positive or zero tail
+              // keeps -0, but a negative x too small to move e^x off 1
+              // leaves the tail negative (x itself) and the ordered sum
+              // gives +0.
+              {{tiny, -0.0}, {1, -0.0}},
+              {{1e-310, -0.0}, {1, -0.0}},
+              {{-tiny, -0.0}, {1, 0.0}},
+              {{-1e-310, -0.0}, {1, 0.0}},
+              {{-1e-17, -0.0}, {1, 0.0}},
+              {{-0x1p-53, -0.0}, {1 - 0x1p-53, -0.0}},
               {{710, 0}, {inf, 0}}};
   for (const auto& r : rows) {
     Complex64f out{};

@@ -293,8 +293,10 @@ StatusCode watershed32f(const float* pSrc, int srcStep, std::uint16_t* pMarker, 
   const bool four = norm == 1 || w == 1;
   f.eight = !four && norm != 3;
   f.fastMarch = !four && norm == 3;
-  f.axial = norm == 2 ? 10 : 0;
-  f.diag = norm == 2 ? 14 : 0;
+  // A column of width 1 floods with four neighbours and unit steps,
+  // whatever the norm.
+  f.axial = !four && norm == 2 ? 10 : 0;
+  f.diag = !four && norm == 2 ? 14 : 0;
 
   const auto markRow = [&](int y, bool ch) {
     flags[y] = static_cast<std::uint8_t>(flags[y] | ch);

@@ -179,8 +179,8 @@ void crEdge(const void* pSrc, std::int32_t srcStep, T* d, const CrPoint& p, std:
   image::remap::clampedIndices<4>(p.ix, 1, xMax + 1, cols);
   image::remap::clampedIndices<4>(p.iy, 1, yMax + 1, rows);
   double wx[4], wy[4];
-  image::remap::catmullRomWeightsDouble(p.fx, wx);
-  image::remap::catmullRomWeightsDouble(p.fy, wy);
+  image::remap::catmullRomWeightsDouble<true>(p.fx, wx);
+  image::remap::catmullRomWeightsDouble<true>(p.fy, wy);
   for (int k = 0; k < N; ++k) {
     double s[4];
     for (int j = 0; j < 4; ++j) {
