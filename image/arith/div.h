@@ -350,6 +350,70 @@ inline std::int64_t divRoundVector(const T* v, const T* n, T* d, std::int64_t le
   return i;
 }
 
+// Unsigned one-channel rows in single precision (k.single), the power of
+// two on the dividend (kSign < 0) or the divisor (kSign > 0). Quotients are
+// never negative, so truncating q (mode 0) or q + 1/2 (modes 1 and 2, which
+// agree for unsigned data) is the rounding. Zero divisors need no lanes of
+// their own: n / 0 is +infinity, which the bound takes to the maximum, and
+// 0 / 0 a NaN, which the conversion and saturating narrowing take to 0; the
+// least divisor tells whether one was zero. 8u packs four vectors a store,
+// 16u two.
+template <class T, int kSign, bool kHalf>
+inline std::int64_t divRoundUnsigned(const T* v, const T* n, T* d, std::int64_t len, const RoundScales<T>& k,
+                                     int& zero) {
+  static_assert(std::is_unsigned_v<T>, "unsigned data only");
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const hn::Rebind<T, decltype(df)> dt;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto scale = hn::Set(df, static_cast<float>(kSign < 0 ? k.sn : k.sd));
+  const auto top = hn::Set(df, float(kMax<T>)), zf = hn::Zero(df), half = hn::Set(df, 0.5f);
+  auto one = [&](std::int64_t j) {
+    auto nf = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dt, n + j)));
+    auto vf = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dt, v + j)));
+    if constexpr (kSign < 0) nf = hn::Mul(nf, scale);
+    if constexpr (kSign > 0) vf = hn::Mul(vf, scale);
+    auto q = pack::clampForPack<false>(hn::Div(nf, vf), zf, top);
+    if constexpr (kHalf) q = hn::Add(q, half);
+    return pack::toInt32InRange(di, q);
+  };
+  std::int64_t i = 0;
+  auto least = hn::Set(dt, kMax<T>);
+  if constexpr (pack::kPack4 && sizeof(T) == 1) {
+    const hn::Repartition<std::uint8_t, decltype(df)> db;
+    auto leastB = hn::Set(db, 255);
+    for (; i + 4 * L <= len; i += 4 * L) {
+      leastB = hn::Min(leastB, hn::LoadU(db, v + i));
+      simd::storeBytes4<false>(one(i), one(i + L), one(i + 2 * L), one(i + 3 * L), d + i);
+    }
+    if (!hn::AllFalse(db, hn::Eq(leastB, hn::Zero(db)))) zero = 1;
+  }
+  if constexpr (sizeof(T) == 2) {
+    const hn::Repartition<T, decltype(df)> dw;
+    auto leastW = hn::Set(dw, kMax<T>);
+    for (; i + 2 * L <= len; i += 2 * L) {
+      leastW = hn::Min(leastW, hn::LoadU(dw, v + i));
+      pack::storeU16x2(one(i), one(i + L), d + i);
+    }
+    if (!hn::AllFalse(dw, hn::Eq(leastW, hn::Zero(dw)))) zero = 1;
+  }
+  for (; i + L <= len; i += L) {
+    least = hn::Min(least, hn::LoadU(dt, v + i));
+    hn::StoreU(simd::DemoteTo(dt, one(i)), dt, d + i);
+  }
+  if (!hn::AllFalse(dt, hn::Eq(least, hn::Zero(dt)))) zero = 1;
+  return i;
+}
+
+template <class T, RoundBy R>
+inline std::int64_t divRoundUnsignedBy(const T* v, const T* n, T* d, std::int64_t len, const RoundScales<T>& k,
+                                       int& zero) {
+  constexpr bool kHalf = R != RoundBy::Zero;
+  if (k.sn != 1.0) return divRoundUnsigned<T, -1, kHalf>(v, n, d, len, k, zero);
+  if (k.sd != 1.0) return divRoundUnsigned<T, 1, kHalf>(v, n, d, len, k, zero);
+  return divRoundUnsigned<T, 0, kHalf>(v, n, d, len, k, zero);
+}
+
 template <class T, RoundBy R, bool kAC4Row>
 int divRoundRow(const T* v, const T* n, T* d, std::int64_t len, const RoundScales<T>& k) {
   int zero = 0;
@@ -357,8 +421,13 @@ int divRoundRow(const T* v, const T* n, T* d, std::int64_t len, const RoundScale
     for (std::int64_t i = 0; i < len; i += 4)
       for (int c = 0; c < 3; ++c) st(d, i + c, divRoundElem<T, R>(ld(v, i + c), ld(n, i + c), k, zero));
   } else {
-    std::int64_t i = k.single ? divRoundVector<float, T, R>(v, n, d, len, k, zero)
-                              : divRoundVector<double, T, R>(v, n, d, len, k, zero);
+    std::int64_t i = 0;
+    if constexpr (std::is_unsigned_v<T>)
+      i = k.single ? divRoundUnsignedBy<T, R>(v, n, d, len, k, zero)
+                   : divRoundVector<double, T, R>(v, n, d, len, k, zero);
+    else
+      i = k.single ? divRoundVector<float, T, R>(v, n, d, len, k, zero)
+                   : divRoundVector<double, T, R>(v, n, d, len, k, zero);
     for (; i < len; ++i) st(d, i, divRoundElem<T, R>(ld(v, i), ld(n, i), k, zero));
   }
   return zero;
