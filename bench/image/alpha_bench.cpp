@@ -175,23 +175,17 @@ void floorLoop(const Images& im, Images& out) {
     for (int x = 0; x < im.step; ++x) d[x] = a[x] ^ b[x];
   }
 }
-void BM_CompColorKey_8u_C4_plain(benchmark::State& st) {
-  Images im(4);
+void floorBench(benchmark::State& st, int ch) {
+  Images im(ch);
   for (auto _ : st) {
     floorLoop(im, im);
     benchmark::ClobberMemory();
   }
   st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * im.n));
 }
+void BM_CompColorKey_8u_C4_plain(benchmark::State& st) { floorBench(st, 4); }
 BENCHMARK(BM_CompColorKey_8u_C4_plain);
-void BM_CompColorKey_8u_C3_plain(benchmark::State& st) {
-  Images im(3);
-  for (auto _ : st) {
-    floorLoop(im, im);
-    benchmark::ClobberMemory();
-  }
-  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * im.n));
-}
+void BM_CompColorKey_8u_C3_plain(benchmark::State& st) { floorBench(st, 3); }
 BENCHMARK(BM_CompColorKey_8u_C3_plain);
 
 // The plain per-pixel loop of the same rule (the compiler's vectorisation
