@@ -6,7 +6,8 @@
 // unselected pair is skipped, any other stored under its mask. Only the
 // selected pixels' written bytes are stored, and the destination is never
 // read: byte-masked stores with AVX-512; with AVX2 the selected pixels of a
-// mixed vector one by one. The last pixels of a row go one by one.
+// mixed vector one by one (whole one-, two- and four-byte pixels by words of
+// 64 mask bytes). The last pixels of a row go one by one.
 #include <array>
 #include <cstring>
 
@@ -98,8 +99,10 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
       if (bits == 0) continue;
       std::uint8_t* d = dst + x * P;
       const std::uint8_t* s = kSet ? src : src + x * P;
-      if (bits == ~std::uint64_t{0} || ((bits >> __builtin_ctzll(bits)) & ((bits >> __builtin_ctzll(bits)) + 1)) == 0) {
-        const int lo = __builtin_ctzll(bits), count = __builtin_popcountll(bits);
+      const int lo = __builtin_ctzll(bits);
+      const std::uint64_t run = bits >> lo;
+      if ((run & (run + 1)) == 0) {
+        const int count = __builtin_popcountll(run);
         if constexpr (kSet) {
           // The value block holds 16 pixels.
           for (int i = lo; i < lo + count; i += 16)
