@@ -164,6 +164,30 @@ void BM_CompColorKey_8u_C3_memcpy(benchmark::State& st) {
 }
 BENCHMARK(BM_CompColorKey_8u_C3_memcpy);
 
+// The memory floor of the colour keys: a bare loop over the same bytes,
+// reading both images and writing the destination once (d = a ^ b in
+// 32-byte vectors, as the compiler writes it).
+void floorLoop(const Images& im, Images& out) {
+  for (int y = 0; y < kH; ++y) {
+    const uint8_t* a = im.a.data() + size_t(y) * im.step;
+    const uint8_t* b = im.b.data() + size_t(y) * im.step;
+    uint8_t* d = out.d.data() + size_t(y) * im.step;
+    for (int x = 0; x < im.step; ++x) d[x] = a[x] ^ b[x];
+  }
+}
+void floorBench(benchmark::State& st, int ch) {
+  Images im(ch);
+  for (auto _ : st) {
+    floorLoop(im, im);
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * im.n));
+}
+void BM_CompColorKey_8u_C4_plain(benchmark::State& st) { floorBench(st, 4); }
+BENCHMARK(BM_CompColorKey_8u_C4_plain);
+void BM_CompColorKey_8u_C3_plain(benchmark::State& st) { floorBench(st, 3); }
+BENCHMARK(BM_CompColorKey_8u_C3_plain);
+
 // The plain per-pixel loop of the same rule (the compiler's vectorisation
 // at the build's level): a pixel of a equal to the key takes b's pixel.
 template <int kCh>

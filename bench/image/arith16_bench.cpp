@@ -38,9 +38,20 @@ void BM_DivRound8uOvk(benchmark::State& st) {
   auto a = data<uint8_t>(1), b = data<uint8_t>(2), d = a;
   for (auto _ : st) ovkiDiv_Round_8u_C1RSfs(a.data(), kW, b.data(), kW, d.data(), kW, ImageSize{kW, kH}, 1, 0);
 }
-void BM_Div8uCv(benchmark::State& st) {
+// OpenCV's divide of the same images (its rounding is to nearest even).
+void BM_DivRound8uCv(benchmark::State& st) {
   auto a = data<uint8_t>(1), b = data<uint8_t>(2), d = a;
   cv::Mat ma(kH, kW, CV_8U, a.data()), mb(kH, kW, CV_8U, b.data()), md(kH, kW, CV_8U, d.data());
+  for (auto _ : st) cv::divide(mb, ma, md);
+}
+void BM_DivRound16uOvk(benchmark::State& st) {
+  auto a = data<uint16_t>(1), b = data<uint16_t>(2), d = a;
+  for (auto _ : st)
+    ovkiDiv_Round_16u_C1RSfs(a.data(), kW * 2, b.data(), kW * 2, d.data(), kW * 2, ImageSize{kW, kH}, 1, 0);
+}
+void BM_DivRound16uCv(benchmark::State& st) {
+  auto a = data<uint16_t>(1), b = data<uint16_t>(2), d = a;
+  cv::Mat ma(kH, kW, CV_16U, a.data()), mb(kH, kW, CV_16U, b.data()), md(kH, kW, CV_16U, d.data());
   for (auto _ : st) cv::divide(mb, ma, md);
 }
 void BM_Div16uOvk(benchmark::State& st) {
@@ -72,7 +83,9 @@ void BM_Copy8u(benchmark::State& st) {
 BENCHMARK(BM_Mul16uOvk);
 BENCHMARK(BM_Mul16uCv);
 BENCHMARK(BM_DivRound8uOvk);
-BENCHMARK(BM_Div8uCv);
+BENCHMARK(BM_DivRound8uCv);
+BENCHMARK(BM_DivRound16uOvk);
+BENCHMARK(BM_DivRound16uCv);
 BENCHMARK(BM_Div16uOvk);
 BENCHMARK(BM_Div16uCv);
 BENCHMARK(BM_RShift8uOvk);

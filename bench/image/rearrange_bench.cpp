@@ -57,6 +57,53 @@ void BM_MaskedCopyC1_Cv(benchmark::State& st) {
   cv::Mat s = image(CV_8UC1), d = image(CV_8UC1), m = randomMask();
   run(st, [&] { s.copyTo(d, m); }, kW * kH);
 }
+// One-channel masked copies of wider elements: OpenCV's copyTo of the same type.
+template <class T, int CvType>
+void BM_MaskedCopyWideC1_Ovk(benchmark::State& st) {
+  cv::Mat s = image(CvType), d = image(CvType), m = randomMask();
+  run(st, [&] {
+    if constexpr (sizeof(T) == 2)
+      ovkiCopy_16u_C1MR(s.ptr<std::uint16_t>(), step(s), d.ptr<std::uint16_t>(), step(d), {kW, kH}, m.data, step(m));
+    else
+      ovkiCopy_32f_C1MR(s.ptr<float>(), step(s), d.ptr<float>(), step(d), {kW, kH}, m.data, step(m));
+  }, sizeof(T) * kW * kH);
+}
+template <class T, int CvType>
+void BM_MaskedCopyWideC1_Cv(benchmark::State& st) {
+  cv::Mat s = image(CvType), d = image(CvType), m = randomMask();
+  run(st, [&] { s.copyTo(d, m); }, sizeof(T) * kW * kH);
+}
+// The floor of a masked copy that stores no unselected byte: a bare loop
+// of one byte store per selected pixel, from a list of their offsets made
+// beforehand (no mask reads, no branches).
+std::vector<std::uint32_t> selectedOffsets(const cv::Mat& m) {
+  std::vector<std::uint32_t> v;
+  for (int i = 0; i < kW * kH; ++i)
+    if (m.data[i]) v.push_back(static_cast<std::uint32_t>(i));
+  return v;
+}
+void BM_MaskedCopyC1_Plain(benchmark::State& st) {
+  cv::Mat s = image(CV_8UC1), d = image(CV_8UC1), m = randomMask();
+  const std::vector<std::uint32_t> at = selectedOffsets(m);
+  run(st, [&] {
+    for (std::uint32_t i : at) d.data[i] = s.data[i];
+  }, kW * kH);
+}
+void BM_MaskedSetC1_Plain(benchmark::State& st) {
+  cv::Mat d = image(CV_8UC1), m = randomMask();
+  const std::vector<std::uint32_t> at = selectedOffsets(m);
+  run(st, [&] {
+    for (std::uint32_t i : at) d.data[i] = 7;
+  }, kW * kH);
+}
+void BM_MaskedSetC1_Ovk(benchmark::State& st) {
+  cv::Mat d = image(CV_8UC1), m = randomMask();
+  run(st, [&] { ovkiSet_8u_C1MR(7, d.data, step(d), {kW, kH}, m.data, step(m)); }, kW * kH);
+}
+void BM_MaskedSetC1_Cv(benchmark::State& st) {
+  cv::Mat d = image(CV_8UC1), m = randomMask();
+  run(st, [&] { d.setTo(cv::Scalar(7), m); }, kW * kH);
+}
 void BM_MaskedSetC3_Ovk(benchmark::State& st) {
   cv::Mat d = image(CV_8UC3), m = randomMask();
   const std::uint8_t v[3] = {1, 2, 3};
@@ -222,6 +269,14 @@ BENCHMARK(BM_MaskedCopyC1_Ovk);
 BENCHMARK(BM_MaskedCopyC1_Cv);
 BENCHMARK(BM_MaskedCopyC3_Ovk);
 BENCHMARK(BM_MaskedCopyC3_Cv);
+BENCHMARK_TEMPLATE(BM_MaskedCopyWideC1_Ovk, std::uint16_t, CV_16UC1);
+BENCHMARK_TEMPLATE(BM_MaskedCopyWideC1_Cv, std::uint16_t, CV_16UC1);
+BENCHMARK_TEMPLATE(BM_MaskedCopyWideC1_Ovk, float, CV_32FC1);
+BENCHMARK_TEMPLATE(BM_MaskedCopyWideC1_Cv, float, CV_32FC1);
+BENCHMARK(BM_MaskedCopyC1_Plain);
+BENCHMARK(BM_MaskedSetC1_Ovk);
+BENCHMARK(BM_MaskedSetC1_Plain);
+BENCHMARK(BM_MaskedSetC1_Cv);
 BENCHMARK(BM_MaskedSetC3_Ovk);
 BENCHMARK(BM_MaskedSetC3_Cv);
 BENCHMARK(BM_SplitC3_Ovk);

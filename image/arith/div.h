@@ -261,6 +261,16 @@ StatusCode constantL(const T* s, std::int64_t sStep, const T* values, T* d, std:
 // roundings below, done by fixed operations (truncate, floor), see the
 // exact quotient's position whatever rounding mode the caller has set.
 // Factors beyond -40..40 give the results of those bounds (0 or saturated).
+//
+// The vector rows divide in single precision where that gives the same
+// integers: with f >= 0 (every type) and for 8u at every factor. A non-tie
+// quotient q = n / (v 2^f) lies at least |q| / (2 |n|) from every tie and
+// |q| / |n| from every integer; for |q| >= 1/4 the division and the added
+// half err by at most 4 |q| 2^-24 = |q| 2^-22, below |q| 2^-17 for |n| up
+// to 65535, and below 1/4 nothing rounds away from 0. Ties and integers
+// are exact quotients. 8u with f < 0: an unsaturated quotient has
+// n 2^-f < 256 v < 2^16, the same bound; a saturated one rounds to 255 or
+// more, as its exact value does. 16-bit data with f < 0 stays in double.
 enum class RoundBy { Zero, HalfUp, HalfAway };
 
 template <RoundBy R>
@@ -276,8 +286,10 @@ struct RoundScales {
     const int g = f < -40 ? -40 : f > 40 ? 40 : f;
     sn = std::ldexp(1.0, g < 0 ? -g : 0);
     sd = std::ldexp(1.0, g > 0 ? g : 0);
+    single = g >= 0 || sizeof(T) == 1;
   }
   double sn, sd;
+  bool single;  // the vector rows may divide in single precision
 };
 
 template <class T, RoundBy R>
@@ -291,32 +303,40 @@ inline T divRoundElem(T v, T n, const RoundScales<T>& k, int& zero) {
   return static_cast<T>(roundBy<R>(q));
 }
 
-// Vector part of a one-channel row in double lanes; returns elements done.
-template <class T, RoundBy R>
+// Vector part of a one-channel row in lanes of F (float where k.single,
+// else double); returns elements done.
+template <class F, class T, RoundBy R>
 inline std::int64_t divRoundVector(const T* v, const T* n, T* d, std::int64_t len, const RoundScales<T>& k,
                                    int& zero) {
-  const hn::ScalableTag<double> df;
+  const hn::ScalableTag<F> df;
   const hn::Rebind<std::int32_t, decltype(df)> di;
   const hn::Rebind<T, decltype(df)> dt;
   const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(df));
-  const auto sn = hn::Set(df, k.sn), sd = hn::Set(df, k.sd);
-  const auto lo = hn::Set(df, double(kMin<T>)), hi = hn::Set(df, double(kMax<T>));
-  const auto half = hn::Set(df, 0.5), zd = hn::Zero(df);
+  // Powers of two from 2^-40 to 2^40: exact in either type.
+  const auto sn = hn::Set(df, static_cast<F>(k.sn)), sd = hn::Set(df, static_cast<F>(k.sd));
+  const auto lo = hn::Set(df, F(kMin<T>)), hi = hn::Set(df, F(kMax<T>));
+  const auto half = hn::Set(df, F(0.5)), zd = hn::Zero(df);
   const auto zi = hn::Zero(di), top = hn::Set(di, std::int32_t{kMax<T>}), bottom = hn::Set(di, std::int32_t{kMin<T>});
   auto anyZero = hn::Zero(di);
+  const auto toF = [&](hn::Vec<decltype(di)> x) {
+    if constexpr (sizeof(F) == 4) return hn::ConvertTo(df, x);
+    else return hn::PromoteTo(df, x);
+  };
   auto one = [&](std::int64_t j) {
     const auto vi = hn::PromoteTo(di, hn::LoadU(dt, v + j)), ni = hn::PromoteTo(di, hn::LoadU(dt, n + j));
     const auto vz = hn::Eq(vi, zi);
     anyZero = hn::Or(anyZero, hn::VecFromMask(di, vz));
     // A zero divisor divides by 1 here; its lane is replaced below.
-    const auto vd = hn::PromoteTo(df, hn::IfThenElse(vz, hn::Set(di, 1), vi));
-    auto q = hn::Div(hn::Mul(hn::PromoteTo(df, ni), sn), hn::Mul(vd, sd));
+    const auto vd = toF(hn::IfThenElse(vz, hn::Set(di, 1), vi));
+    auto q = hn::Div(hn::Mul(toF(ni), sn), hn::Mul(vd, sd));
     q = hn::Min(hn::Max(q, lo), hi);
     if constexpr (R == RoundBy::Zero) q = hn::Trunc(q);
     if constexpr (R == RoundBy::HalfUp) q = hn::Floor(hn::Add(q, half));
     if constexpr (R == RoundBy::HalfAway) q = hn::Trunc(hn::Add(q, hn::CopySign(half, q)));
     (void)zd;
-    const auto r = hn::DemoteTo(di, q);
+    hn::Vec<decltype(di)> r;
+    if constexpr (sizeof(F) == 4) r = hn::ConvertTo(di, q);
+    else r = hn::DemoteTo(di, q);
     const auto zv = hn::IfThenElse(hn::Gt(ni, zi), top, hn::IfThenElseZero(hn::Lt(ni, zi), bottom));
     hn::StoreU(hn::DemoteTo(dt, hn::IfThenElse(vz, zv, r)), dt, d + j);
   };
@@ -330,6 +350,70 @@ inline std::int64_t divRoundVector(const T* v, const T* n, T* d, std::int64_t le
   return i;
 }
 
+// Unsigned one-channel rows in single precision (k.single), the power of
+// two on the dividend (kSign < 0) or the divisor (kSign > 0). Quotients are
+// never negative, so truncating q (mode 0) or q + 1/2 (modes 1 and 2, which
+// agree for unsigned data) is the rounding. Zero divisors need no lanes of
+// their own: n / 0 is +infinity, which the bound takes to the maximum, and
+// 0 / 0 a NaN, which the conversion and saturating narrowing take to 0; the
+// least divisor tells whether one was zero. 8u packs four vectors a store,
+// 16u two.
+template <class T, int kSign, bool kHalf>
+inline std::int64_t divRoundUnsigned(const T* v, const T* n, T* d, std::int64_t len, const RoundScales<T>& k,
+                                     int& zero) {
+  static_assert(std::is_unsigned_v<T>, "unsigned data only");
+  const hn::ScalableTag<float> df;
+  const hn::Rebind<std::int32_t, decltype(df)> di;
+  const hn::Rebind<T, decltype(df)> dt;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(df));
+  const auto scale = hn::Set(df, static_cast<float>(kSign < 0 ? k.sn : k.sd));
+  const auto top = hn::Set(df, float(kMax<T>)), zf = hn::Zero(df), half = hn::Set(df, 0.5f);
+  auto one = [&](std::int64_t j) {
+    auto nf = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dt, n + j)));
+    auto vf = hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(dt, v + j)));
+    if constexpr (kSign < 0) nf = hn::Mul(nf, scale);
+    if constexpr (kSign > 0) vf = hn::Mul(vf, scale);
+    auto q = pack::clampForPack<false>(hn::Div(nf, vf), zf, top);
+    if constexpr (kHalf) q = hn::Add(q, half);
+    return pack::toInt32InRange(di, q);
+  };
+  std::int64_t i = 0;
+  auto least = hn::Set(dt, kMax<T>);
+  if constexpr (pack::kPack4 && sizeof(T) == 1) {
+    const hn::Repartition<std::uint8_t, decltype(df)> db;
+    auto leastB = hn::Set(db, 255);
+    for (; i + 4 * L <= len; i += 4 * L) {
+      leastB = hn::Min(leastB, hn::LoadU(db, v + i));
+      simd::storeBytes4<false>(one(i), one(i + L), one(i + 2 * L), one(i + 3 * L), d + i);
+    }
+    if (!hn::AllFalse(db, hn::Eq(leastB, hn::Zero(db)))) zero = 1;
+  }
+  if constexpr (sizeof(T) == 2) {
+    const hn::Repartition<T, decltype(df)> dw;
+    auto leastW = hn::Set(dw, kMax<T>);
+    for (; i + 2 * L <= len; i += 2 * L) {
+      leastW = hn::Min(leastW, hn::LoadU(dw, v + i));
+      pack::storeU16x2(one(i), one(i + L), d + i);
+    }
+    if (!hn::AllFalse(dw, hn::Eq(leastW, hn::Zero(dw)))) zero = 1;
+  }
+  for (; i + L <= len; i += L) {
+    least = hn::Min(least, hn::LoadU(dt, v + i));
+    hn::StoreU(simd::DemoteTo(dt, one(i)), dt, d + i);
+  }
+  if (!hn::AllFalse(dt, hn::Eq(least, hn::Zero(dt)))) zero = 1;
+  return i;
+}
+
+template <class T, RoundBy R>
+inline std::int64_t divRoundUnsignedBy(const T* v, const T* n, T* d, std::int64_t len, const RoundScales<T>& k,
+                                       int& zero) {
+  constexpr bool kHalf = R != RoundBy::Zero;
+  if (k.sn != 1.0) return divRoundUnsigned<T, -1, kHalf>(v, n, d, len, k, zero);
+  if (k.sd != 1.0) return divRoundUnsigned<T, 1, kHalf>(v, n, d, len, k, zero);
+  return divRoundUnsigned<T, 0, kHalf>(v, n, d, len, k, zero);
+}
+
 template <class T, RoundBy R, bool kAC4Row>
 int divRoundRow(const T* v, const T* n, T* d, std::int64_t len, const RoundScales<T>& k) {
   int zero = 0;
@@ -337,7 +421,13 @@ int divRoundRow(const T* v, const T* n, T* d, std::int64_t len, const RoundScale
     for (std::int64_t i = 0; i < len; i += 4)
       for (int c = 0; c < 3; ++c) st(d, i + c, divRoundElem<T, R>(ld(v, i + c), ld(n, i + c), k, zero));
   } else {
-    std::int64_t i = divRoundVector<T, R>(v, n, d, len, k, zero);
+    std::int64_t i = 0;
+    if constexpr (std::is_unsigned_v<T>)
+      i = k.single ? divRoundUnsignedBy<T, R>(v, n, d, len, k, zero)
+                   : divRoundVector<double, T, R>(v, n, d, len, k, zero);
+    else
+      i = k.single ? divRoundVector<float, T, R>(v, n, d, len, k, zero)
+                   : divRoundVector<double, T, R>(v, n, d, len, k, zero);
     for (; i < len; ++i) st(d, i, divRoundElem<T, R>(ld(v, i), ld(n, i), k, zero));
   }
   return zero;

@@ -74,6 +74,12 @@ inline auto nearestEven(DI di, hn::Vec256<float> v) {
   return toInt32InRange(di, hn::Round(v));
 }
 
+// Two vectors of int32 lanes to 2N uint16 at p (any address) in lane order,
+// saturated: the block-wise unsigned pack, then the quadword order restored.
+inline void storeU16x2(hn::Vec256<std::int32_t> a, hn::Vec256<std::int32_t> b, void* p) {
+  _mm256_storeu_si256(static_cast<__m256i*>(p), _mm256_permute4x64_epi64(_mm256_packus_epi32(a.raw, b.raw), 0xD8));
+}
+
 #if HWY_TARGET <= HWY_AVX3
 // The same three forms for 16 lanes (the all-lanes zero-masking forms: the
 // plain intrinsics merge into an undefined vector, which GCC reports as
@@ -108,9 +114,23 @@ template <class DI>
 inline auto nearestEven(DI, hn::Vec512<float> v) {
   return hn::Vec512<std::int32_t>{_mm512_maskz_cvt_roundps_epi32(0xFFFF, v.raw, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC)};
 }
+
+inline void storeU16x2(hn::Vec512<std::int32_t> a, hn::Vec512<std::int32_t> b, void* p) {
+  const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
+  _mm512_storeu_si512(p, _mm512_maskz_permutexvar_epi64(0xFF, order, _mm512_packus_epi32(a.raw, b.raw)));
+}
 #endif
 #else
 constexpr bool kPack4 = false;
+
+template <class VI>
+inline void storeU16x2(VI a, VI b, void* p) {
+  const hn::DFromV<VI> di;
+  const hn::Rebind<std::uint16_t, decltype(di)> du;
+  auto* q = static_cast<std::uint16_t*>(p);
+  hn::StoreU(hn::DemoteTo(du, a), du, q);
+  hn::StoreU(hn::DemoteTo(du, b), du, q + hn::Lanes(di));
+}
 
 template <bool kNanHigh, class VF>
 inline VF clampNan(VF v, VF lo, VF hi) {

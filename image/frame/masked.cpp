@@ -6,7 +6,8 @@
 // unselected pair is skipped, any other stored under its mask. Only the
 // selected pixels' written bytes are stored, and the destination is never
 // read: byte-masked stores with AVX-512; with AVX2 the selected pixels of a
-// mixed vector one by one. The last pixels of a row go one by one.
+// mixed vector one by one (whole one-, two- and four-byte pixels by words of
+// 64 mask bytes). The last pixels of a row go one by one.
 #include <array>
 #include <cstring>
 
@@ -78,6 +79,49 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
   const hn::Full128<std::uint8_t> d8;
   const auto zero = hn::Zero(d8);
   std::int64_t x = 0;
+#if HWY_TARGET > HWY_AVX3
+  if constexpr (kWritten == P && (P == 1 || P == 2 || P == 4)) {
+    // Without byte-masked stores: 64 pixels a step, their selection as one
+    // word. A word that selects one run stores it as one run of bytes, any
+    // other its selected pixels one by one, from the source (or the value)
+    // straight to the destination; the branch that ends a word's pixels is
+    // the one that mispredicts, once per 64 pixels.
+    const hn::ScalableTag<std::uint8_t> dv;
+    const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dv));
+    const auto zero8 = hn::Zero(dv);
+    using W = hwy::UnsignedFromSize<static_cast<std::size_t>(P)>;
+    W value{};
+    if constexpr (kSet) std::memcpy(&value, src, P);
+    for (; x + 64 <= n; x += 64) {
+      std::uint64_t bits = 0;
+      for (std::int64_t k = 0; k < 64; k += lanes)
+        bits |= static_cast<std::uint64_t>(hn::detail::BitsFromMask(hn::Ne(hn::LoadU(dv, mask + x + k), zero8))) << k;
+      if (bits == 0) continue;
+      std::uint8_t* d = dst + x * P;
+      const std::uint8_t* s = kSet ? src : src + x * P;
+      const int lo = __builtin_ctzll(bits);
+      const std::uint64_t run = bits >> lo;
+      if ((run & (run + 1)) == 0) {
+        const int count = __builtin_popcountll(run);
+        if constexpr (kSet) {
+          // The value block holds 16 pixels.
+          for (int i = lo; i < lo + count; i += 16)
+            std::memcpy(d + i * P, s, static_cast<std::size_t>((lo + count - i < 16 ? lo + count - i : 16) * P));
+        } else {
+          std::memcpy(d + lo * P, s + lo * P, static_cast<std::size_t>(count * P));
+        }
+        continue;
+      }
+      for (; bits != 0; bits &= bits - 1) {
+        const int i = __builtin_ctzll(bits);
+        if constexpr (kSet)
+          std::memcpy(d + i * P, &value, P);
+        else
+          std::memcpy(d + i * P, s + i * P, P);
+      }
+    }
+  }
+#endif
   if constexpr (P == 1) {
     // One-byte pixels: the mask vector is the byte mask, at full width.
     const hn::ScalableTag<std::uint8_t> dv;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -140,6 +142,101 @@ TEST(ImageDivRound, CheckOrderWritesNothing) {
                                       16, ImageSize{4, 2}, 0x10, 0),
             StatusBadRoundMode);
   EXPECT_EQ(d.bytes(), before);
+}
+
+// The rows' previous arithmetic, kept as the reference of the vector rows:
+// one double-precision division of the exactly scaled operands, clamped,
+// then rounded by the mode.
+template <class T>
+T doubleQuotient(T v, T n, int f, int mode) {
+  const double lo = std::numeric_limits<T>::min(), hi = std::numeric_limits<T>::max();
+  if (v == 0) return static_cast<T>(n > 0 ? hi : n < 0 ? lo : 0);
+  const int g = f < -40 ? -40 : f > 40 ? 40 : f;
+  double q = (double(n) * std::ldexp(1.0, g < 0 ? -g : 0)) / (double(v) * std::ldexp(1.0, g > 0 ? g : 0));
+  q = q < lo ? lo : q > hi ? hi : q;
+  q = mode == 0 ? std::trunc(q) : mode == 1 ? std::floor(q + 0.5) : std::trunc(q + std::copysign(0.5, q));
+  return static_cast<T>(q);
+}
+
+// Rows of `width` elements at an odd address and an odd step: divisors and
+// dividends from the generator, every mode and the factors given, compared
+// element by element with doubleQuotient (in place too, dividend = result).
+template <class T, class Fn, class InFn, class Gen>
+void againstDouble(Fn fn, InFn inPlace, int width, int rows, const std::vector<int>& factors, Gen gen) {
+  const int step = width * int(sizeof(T)) + 3;
+  std::vector<uint8_t> vb(std::size_t(step) * rows + 8), nb(vb.size()), db(vb.size());
+  auto at = [&](std::vector<uint8_t>& b, int y, int x) { return b.data() + 1 + std::size_t(y) * step + x * sizeof(T); };
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < width; ++x) {
+      T v, n;
+      gen(y, x, v, n);
+      std::memcpy(at(vb, y, x), &v, sizeof(T));
+      std::memcpy(at(nb, y, x), &n, sizeof(T));
+    }
+  for (int f : factors)
+    for (int mode = 0; mode < 3; ++mode)
+      for (bool in : {false, true}) {
+        if (in) db = nb;
+        auto* vp = reinterpret_cast<const T*>(at(vb, 0, 0));
+        auto* np = reinterpret_cast<const T*>(at(nb, 0, 0));
+        auto* dp = reinterpret_cast<T*>(at(db, 0, 0));
+        const StatusCode st = in ? inPlace(vp, step, dp, step, ImageSize{width, rows}, mode, f)
+                                 : fn(vp, step, np, step, dp, step, ImageSize{width, rows}, mode, f);
+        ASSERT_TRUE(st == StatusOk || st == StatusZeroDivisorMet);
+        for (int y = 0; y < rows; ++y)
+          for (int x = 0; x < width; ++x) {
+            T v, n, d;
+            std::memcpy(&v, at(vb, y, x), sizeof(T));
+            std::memcpy(&n, at(nb, y, x), sizeof(T));
+            std::memcpy(&d, at(db, y, x), sizeof(T));
+            ASSERT_EQ(d, doubleQuotient<T>(v, n, f, mode))
+                << "v " << +v << " n " << +n << " f " << f << " mode " << mode << (in ? " in place" : "");
+          }
+      }
+}
+
+std::vector<int> factorRange(int lo, int hi) {
+  std::vector<int> v;
+  for (int f = lo; f <= hi; ++f) v.push_back(f);
+  return v;
+}
+
+// 8u: every pair of divisor and dividend at every factor from -41 to 41.
+TEST(ImageDivRound, EveryByteQuotientMatchesTheDoubleDivision) {
+  againstDouble<uint8_t>(ovkiDiv_Round_8u_C1RSfs, ovkiDiv_Round_8u_C1IRSfs, 257, 256, factorRange(-41, 41),
+                         [](int y, int x, uint8_t& v, uint8_t& n) {
+                           v = uint8_t(y);
+                           n = uint8_t(x);
+                         });
+}
+
+// 16-bit data: random pairs and pairs next to ties and integers (n near
+// k v / 2 for small and large divisors), factors where the rows divide in
+// single precision and some where they do not.
+template <class T>
+void sixteenBitAgainstDouble(StatusCode (*fn)(const T*, int, const T*, int, T*, int, ImageSize, RoundMode, int),
+                             StatusCode (*inPlace)(const T*, int, T*, int, ImageSize, RoundMode, int)) {
+  uint64_t s = 0x243F6A8885A308D3ull;
+  auto next = [&] { return s = s * 6364136223846793005ull + 1442695040888963407ull, uint32_t(s >> 32); };
+  const auto gen = [&](int, int x, T& v, T& n) {
+    const uint32_t r = next();
+    if (x % 3 == 0) {
+      v = T(next());
+      n = T(next());
+      return;
+    }
+    // Near a tie or an integer: n = (k v) / 2 + e, e in -2..2.
+    const int64_t vv = (x % 3 == 1) ? int64_t(r % 64) + 1 : int64_t(r % 60000) + 1;
+    const int64_t k = int64_t(next() % 65536), e = int64_t(next() % 5) - 2;
+    v = std::is_signed_v<T> ? T(int64_t(r >> 31) ? -vv / 2 : vv / 2) : T(vv);
+    n = T(k * (int64_t(v) == 0 ? 1 : int64_t(v)) / 2 + e);
+  };
+  againstDouble<T>(fn, inPlace, 333, 41, {0, 1, 2, 5, 8, 15, 16, 17, 40, 41, -1, -3, -16}, gen);
+}
+
+TEST(ImageDivRound, SixteenBitQuotientsMatchTheDoubleDivision) {
+  sixteenBitAgainstDouble<uint16_t>(ovkiDiv_Round_16u_C1RSfs, ovkiDiv_Round_16u_C1IRSfs);
+  sixteenBitAgainstDouble<int16_t>(ovkiDiv_Round_16s_C1RSfs, ovkiDiv_Round_16s_C1IRSfs);
 }
 
 }  // namespace

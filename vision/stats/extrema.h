@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
 #include "vision/stats/masked.h"
 
 namespace ovk::vision::stats {
@@ -24,6 +26,55 @@ struct Extreme {
   std::int32_t x, y;
   bool found;
 };
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+// The running extremes over pixels x0 .. x1 - 1 of a masked one-channel row,
+// in raster order: a selected value below the minimum (above the maximum)
+// replaces it with its position. NaN compares false and never replaces.
+template <class T>
+HWY_INLINE void scanMasked(const std::uint8_t* row, const std::uint8_t* mk, std::int64_t x0, std::int64_t x1,
+                           std::int32_t y, Extreme<T>& lo, Extreme<T>& hi) {
+  for (std::int64_t x = x0; x < x1; ++x) {
+    if (!mk[x]) continue;
+    const T v = load<T>(row + x * std::int64_t(sizeof(T)));
+    if (v < lo.v) lo = {v, std::int32_t(x), y, true};
+    if (v > hi.v) hi = {v, std::int32_t(x), y, true};
+  }
+}
+
+// One masked one-channel row. Blocks of four vectors are tested for a
+// selected value beyond the running extremes, a test that is false exactly
+// where the scan would change nothing; a block that passes it is scanned.
+template <class T>
+void maskedRowExtremes(const std::uint8_t* row, const std::uint8_t* mk, std::int64_t width, std::int32_t y,
+                       Extreme<T>& lo, Extreme<T>& hi) {
+  const hn::ScalableTag<T> d;
+  const hn::Rebind<std::uint8_t, decltype(d)> d8;
+  const hn::RebindToUnsigned<decltype(d)> du;
+  const std::int64_t n = static_cast<std::int64_t>(hn::Lanes(d));
+  const auto selected = [&](std::int64_t x) {
+    if constexpr (sizeof(T) == 1) {
+      return hn::RebindMask(d, hn::Ne(hn::LoadU(d8, mk + x), hn::Zero(d8)));
+    } else {
+      return hn::RebindMask(d, hn::Ne(hn::PromoteTo(du, hn::LoadU(d8, mk + x)), hn::Zero(du)));
+    }
+  };
+  auto vlo = hn::Set(d, lo.v), vhi = hn::Set(d, hi.v);
+  const auto beyond = [&](std::int64_t x) {
+    const auto v = hn::LoadU(d, reinterpret_cast<const T*>(row) + x);
+    return hn::And(selected(x), hn::Or(hn::Lt(v, vlo), hn::Gt(v, vhi)));
+  };
+  std::int64_t x = 0;
+  for (; x + 4 * n <= width; x += 4 * n) {
+    const auto m = hn::Or(hn::Or(beyond(x), beyond(x + n)), hn::Or(beyond(x + 2 * n), beyond(x + 3 * n)));
+    if (hn::AllFalse(d, m)) continue;
+    scanMasked<T>(row, mk, x, x + 4 * n, y, lo, hi);
+    vlo = hn::Set(d, lo.v);
+    vhi = hn::Set(d, hi.v);
+  }
+  scanMasked<T>(row, mk, x, width, y, lo, hi);
+}
 
 template <class T, int C, bool Masked>
 StatusCode minMaxIndx(const T* pSrc, std::int32_t srcStep, const std::uint8_t* pMask, std::int32_t maskStep,
@@ -68,6 +119,10 @@ StatusCode minMaxIndx(const T* pSrc, std::int32_t srcStep, const std::uint8_t* p
   for (std::int32_t y = y0; y < roi.height; ++y) {
     const Row<T, C> row = rowAt<T, C>(pSrc, srcStep, y, ch);
     const std::uint8_t* mk = Masked ? pMask + std::int64_t(y) * maskStep : nullptr;
+    if constexpr (Masked && C == 1) {
+      maskedRowExtremes<T>(row.p, mk, roi.width, y, lo, hi);
+      continue;
+    }
     // The row's extremes first (a plain reduction), then a scan for their
     // first column only when the row improves on the running values.
     T rmin = lo.v, rmax = hi.v;
