@@ -49,4 +49,30 @@ bool GuardedBytes::unchanged() const {
   return snap_.size() == head_ + bytes_ + tail_ && std::memcmp(snap_.data(), map_, snap_.size()) == 0;
 }
 
+FrontGuardedBytes::FrontGuardedBytes(std::size_t bytes, std::size_t lead) : bytes_(bytes), lead_(lead) {
+  const std::size_t page = pageSize();
+  const std::size_t body = lead + bytes + kHeadBand;
+  const std::size_t bodyPages = (body + page - 1) / page;
+  mapBytes_ = (bodyPages + 1) * page;
+  void* m = mmap(nullptr, mapBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) std::abort();
+  map_ = static_cast<std::uint8_t*>(m);
+  if (mprotect(map_, page, PROT_NONE) != 0) std::abort();
+  data_ = map_ + page + lead;
+  tail_ = mapBytes_ - page - lead - bytes;
+  std::memset(map_ + page, kCanary, lead);
+  std::memset(data_ + bytes, kCanary, tail_);
+  std::memset(data_, 0, bytes);
+}
+
+FrontGuardedBytes::~FrontGuardedBytes() { munmap(map_, mapBytes_); }
+
+bool FrontGuardedBytes::canariesIntact() const {
+  for (std::size_t i = 0; i < lead_; ++i)
+    if (data_[i - lead_] != kCanary) return false;
+  for (std::size_t i = 0; i < tail_; ++i)
+    if (data_[bytes_ + i] != kCanary) return false;
+  return true;
+}
+
 }  // namespace ovktest
