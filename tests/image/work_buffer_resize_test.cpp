@@ -238,5 +238,101 @@ TEST(WorkBufferExact, Resize64f) {
   EXPECT_GT(ran, 0);
 }
 
+// The 64-bit-size interface: its own records, queries and tile forms.
+template <class T>
+using PlainFnL = StatusCode (*)(const T*, int64_t, T*, int64_t, ImagePointL, ImageSizeL, const ResizeSpec*, uint8_t*);
+template <class T>
+using BorderFnL = StatusCode (*)(const T*, int64_t, T*, int64_t, ImagePointL, ImageSizeL, BorderType, const T*,
+                                 const ResizeSpec*, uint8_t*);
+template <class T>
+struct ResizeFormsL {
+  const char* name;
+  int type;
+  PlainFnL<T> nearest[3];
+  BorderFnL<T> linear[3];
+  BorderFnL<T> lanczos[3];
+  PlainFnL<T> super[3];
+  BorderFnL<T> antialias[3];
+};
+#define WB_C134L(fn, t) \
+  { fn##_##t##_C1R_L, fn##_##t##_C3R_L, fn##_##t##_C4R_L }
+#define WB_RESIZE_L(T, t, code)                                                                           \
+  ResizeFormsL<T> {                                                                                       \
+    #t, code, WB_C134L(ovkiResizeNearest, t), WB_C134L(ovkiResizeLinear, t), WB_C134L(ovkiResizeLanczos, t), \
+        WB_C134L(ovkiResizeSuper, t), WB_C134L(ovkiResizeAntialiasing, t)                                 \
+  }
+
+template <class T>
+void resizeAllL(const ResizeFormsL<T>& f) {
+  // nearest, linear, linear 8u accurate, lanczos 3, super, aa-linear
+  const int interps[] = {InterpNearest, InterpLinear, InterpLinear, InterpLanczos, InterpSuper, InterpLinear};
+  int ran = 0;
+  for (int k = 0; k < 6; ++k)
+    for (const auto& p : kPairs)
+      for (int ci = 0; ci < 3; ++ci) {
+        const int ch = ci == 0 ? 1 : ci + 2;
+        const ImageSizeL s{p[0], p[1]}, d{p[2], p[3]};
+        runPlaced(std::string("Resize_L ") + f.name + " C" + std::to_string(ch) + " kind " + std::to_string(k) + " " +
+                      std::to_string(p[0]) + "x" + std::to_string(p[1]) + "->" + std::to_string(p[2]) + "x" +
+                      std::to_string(p[3]),
+                  [&](Arena& a) {
+                    int64_t specB = 0, initB = 0;
+                    if (ovkiResizeGetSize_L(s, d, f.type, interps[k], k == 5 ? 1 : 0, &specB, &initB) != StatusOk)
+                      return;
+                    auto* spec = reinterpret_cast<ResizeSpec*>(a.get(specB));
+                    uint8_t* init = a.get(initB);
+                    StatusCode st = StatusOk;
+                    switch (k) {
+                      case 0: st = ovkiResizeNearestInit_L(s, d, f.type, spec); break;
+                      case 1: st = ovkiResizeLinearInit_L(s, d, f.type, spec); break;
+                      case 2:
+                        if (f.type != Type8u) return;
+                        st = ovkiResizeLinearInit_8u_L(s, d, HintAccurate, spec);
+                        break;
+                      case 3: st = ovkiResizeLanczosInit_L(s, d, f.type, 3, spec, init); break;
+                      case 4: st = ovkiResizeSuperInit_L(s, d, f.type, spec); break;
+                      default: st = ovkiResizeAntialiasingLinearInit_L(s, d, f.type, spec, init);
+                    }
+                    if (st != StatusOk) return;
+                    ++ran;
+                    const int m = margin(ovkiResizeGetBorderSize_L, spec);
+                    Img<T> src(p[0] + 2 * m, p[1] + 2 * m, ch), dst(p[2], p[3], ch);
+                    T* origin = src.data() + m * src.stride + m * ch;
+                    const T bv[4] = {T(1), T(2), T(3), T(4)};
+                    for (const ImageRect& t : tilesOf(p[2], p[3]))
+                      for (BorderType b : bordersOf(k == 5 ? Kind::AaLinear : k == 3 ? Kind::Lanczos3
+                                                                      : k == 4   ? Kind::Super
+                                                                      : k == 0   ? Kind::Nearest
+                                                                                 : Kind::Linear)) {
+                        int64_t bufB = 0;
+                        ASSERT_EQ(ovkiResizeGetBufferSize_L(spec, {t.width, t.height}, static_cast<uint32_t>(ch), &bufB),
+                                  StatusOk);
+                        ImagePointL so{};
+                        ASSERT_EQ(ovkiResizeGetSrcOffset_L(spec, {t.x, t.y}, &so), StatusOk);
+                        const T* ps = origin + so.y * src.stride + so.x * ch;
+                        T* pd = dst.data() + t.y * dst.stride + t.x * ch;
+                        const ImagePointL o{t.x, t.y};
+                        const ImageSizeL ts{t.width, t.height};
+                        StatusCode r;
+                        switch (k) {
+                          case 0: r = f.nearest[ci](ps, src.step(), pd, dst.step(), o, ts, spec, a.get(bufB)); break;
+                          case 1:
+                          case 2: r = f.linear[ci](ps, src.step(), pd, dst.step(), o, ts, b, bv, spec, a.get(bufB)); break;
+                          case 3: r = f.lanczos[ci](ps, src.step(), pd, dst.step(), o, ts, b, bv, spec, a.get(bufB)); break;
+                          case 4: r = f.super[ci](ps, src.step(), pd, dst.step(), o, ts, spec, a.get(bufB)); break;
+                          default: r = f.antialias[ci](ps, src.step(), pd, dst.step(), o, ts, b, bv, spec, a.get(bufB));
+                        }
+                        EXPECT_GE(r, StatusOk) << t.x << "," << t.y << " " << t.width << "x" << t.height << " " << b;
+                      }
+                  });
+      }
+  EXPECT_GT(ran, 0);
+}
+
+TEST(WorkBufferExact, Resize8uL) { resizeAllL(WB_RESIZE_L(uint8_t, 8u, Type8u)); }
+TEST(WorkBufferExact, Resize16uL) { resizeAllL(WB_RESIZE_L(uint16_t, 16u, Type16u)); }
+TEST(WorkBufferExact, Resize16sL) { resizeAllL(WB_RESIZE_L(int16_t, 16s, Type16s)); }
+TEST(WorkBufferExact, Resize32fL) { resizeAllL(WB_RESIZE_L(float, 32f, Type32f)); }
+
 }  // namespace
 }  // namespace ovktest
