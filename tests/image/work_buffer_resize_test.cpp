@@ -194,6 +194,46 @@ TEST(WorkBufferExact, Resize16u) { resizeAll(WB_RESIZE(uint16_t, 16u)); }
 TEST(WorkBufferExact, Resize16s) { resizeAll(WB_RESIZE(int16_t, 16s)); }
 TEST(WorkBufferExact, Resize32f) { resizeAll(WB_RESIZE(float, 32f)); }
 
+TEST(WorkBufferExact, ResizeSuperShift) {
+  const int pairs[][4] = {{1, 1, 1, 1}, {7, 1, 2, 1}, {1, 7, 1, 3}, {17, 9, 5, 4}, {64, 64, 1, 1}, {40, 30, 13, 11}};
+  int ran = 0;
+  for (const auto& p : pairs)
+    for (int ci = 0; ci < 3; ++ci)
+      for (int flag : {0, 1}) {
+        const int ch = ci == 0 ? 1 : ci + 2;
+        runPlaced("ResizeSuperShift C" + std::to_string(ch) + " flag " + std::to_string(flag) + " " +
+                      std::to_string(p[0]) + "x" + std::to_string(p[1]) + "->" + std::to_string(p[2]) + "x" +
+                      std::to_string(p[3]),
+                  [&](Arena& a) {
+                    const ImageSize s{p[0], p[1]}, d{p[2], p[3]};
+                    const auto f = WB_RESIZE(float, 32f);
+                    for (const double sh : {0.0, 0.25, -0.75, 1.5}) {
+                      int specB = 0, initB = 0;
+                      ASSERT_EQ(ovkiResizeGetSize_32f(s, d, InterpSuper, 0, &specB, &initB), StatusOk);
+                      auto* spec = reinterpret_cast<ResizeSpec*>(a.get(specB));
+                      if (ovkiResizeSuperShiftInit_32f(s, d, BorderTransparent, nullptr, flag, ch, sh, -sh, spec) !=
+                          StatusOk)
+                        continue;
+                      ++ran;
+                      Img<float> src(s.width, s.height, ch), dst(d.width, d.height, ch);
+                      for (const ImageRect& t : tilesOf(d.width, d.height)) {
+                        int bufB = 0;
+                        ASSERT_EQ(ovkiResizeGetBufferSize_32f(spec, {t.width, t.height}, static_cast<uint32_t>(ch), &bufB),
+                                  StatusOk);
+                        ImagePoint so{};
+                        if (ovkiResizeGetSrcOffset_32f(spec, {t.x, t.y}, &so) != StatusOk) continue;
+                        const float* ps = src.data() + so.y * src.stride + so.x * ch;
+                        float* pd = dst.data() + t.y * dst.stride + t.x * ch;
+                        const StatusCode r = f.super[ci](ps, src.step(), pd, dst.step(), {t.x, t.y},
+                                                         {t.width, t.height}, spec, a.get(bufB));
+                        EXPECT_TRUE(r >= StatusOk || r == StatusNothingToDo) << r;
+                      }
+                    }
+                  });
+      }
+  EXPECT_GT(ran, 0);
+}
+
 TEST(WorkBufferExact, Resize64f) {
   const BorderFn<double> linear[3] = WB_C134(ovkiResizeLinear, 64f);
   int ran = 0;

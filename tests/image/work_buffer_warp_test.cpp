@@ -193,5 +193,80 @@ TEST(WorkBufferExact, Warp64f) {
   warpAll(f, false);
 }
 
+// The 64-bit-size affine warps: records of their own Inits and queries.
+template <class T>
+using WarpFnL = StatusCode (*)(const T*, int64_t, T*, int64_t, ImagePointL, ImageSizeL, const WarpSpec*, uint8_t*);
+#define WB_C134L(fn, t) \
+  { fn##_##t##_C1R_L, fn##_##t##_C3R_L, fn##_##t##_C4R_L }
+
+template <class T>
+void warpAllL(const char* name, int type, const WarpFnL<T> (&fn)[3][3]) {
+  const double bv[4] = {1, 2, 3, 4};
+  int ran = 0;
+  for (const auto& p : kPairs)
+    for (int ci = 0; ci < 3; ++ci)
+      for (int ii = 0; ii < 3; ++ii) {
+        const int ch = ci == 0 ? 1 : ci + 2;
+        const ImageSize s32{p[0], p[1]}, d32{p[2], p[3]};
+        const ImageSizeL s{p[0], p[1]}, d{p[2], p[3]};
+        int mi = 0;
+        for (const auto& mv : affines(s32, d32)) {
+          const double co[2][3] = {{mv[0], mv[1], mv[2]}, {mv[3], mv[4], mv[5]}};
+          runPlaced(std::string("WarpAffine_L ") + name + " C" + std::to_string(ch) + " interp " +
+                        std::to_string(kInterps[ii]) + " " + std::to_string(p[0]) + "x" + std::to_string(p[1]) + "->" +
+                        std::to_string(p[2]) + "x" + std::to_string(p[3]) + " matrix " + std::to_string(mi++),
+                    [&](Arena& a) {
+                      for (int dir : {WarpForward, WarpBackward})
+                        for (const BorderCase& b : kBorders) {
+                          int64_t specB = 0, initB = 0;
+                          if (ovkiWarpAffineGetSize_L(s, d, type, co, kInterps[ii], dir, b.border, 0, &specB, &initB) < 0)
+                            continue;
+                          auto* spec = reinterpret_cast<WarpSpec*>(a.get(specB));
+                          StatusCode st;
+                          if (ii == 2)
+                            st = ovkiWarpAffineCubicInit_L(s, d, type, co, dir, ch, 0.0, 0.5, b.border, bv, b.smooth,
+                                                           spec, a.get(initB));
+                          else
+                            st = (ii == 0 ? ovkiWarpAffineNearestInit_L : ovkiWarpAffineLinearInit_L)(
+                                s, d, type, co, dir, ch, b.border, bv, b.smooth, spec);
+                          if (st < 0 || st == StatusNoDestinationOverlap) continue;
+                          ++ran;
+                          const int m = 8;
+                          Img<T> src(p[0] + 2 * m, p[1] + 2 * m, ch), dst(p[2], p[3], ch);
+                          const T* origin = src.data() + m * src.stride + m * ch;
+                          for (const ImageRect& t : tilesOf(p[2], p[3])) {
+                            int64_t bufB = 0;
+                            ASSERT_EQ(ovkiWarpGetBufferSize_L(spec, {t.width, t.height}, &bufB), StatusOk);
+                            T* pd = dst.data() + t.y * dst.stride + t.x * ch;
+                            const StatusCode r = fn[ii][ci](origin, src.step(), pd, dst.step(), {t.x, t.y},
+                                                            {t.width, t.height}, spec, a.get(bufB));
+                            EXPECT_GE(r, StatusOk) << "border " << b.border << " tile " << t.x << "," << t.y << " "
+                                                   << t.width << "x" << t.height;
+                          }
+                        }
+                    });
+        }
+      }
+  EXPECT_GT(ran, 0);
+}
+
+TEST(WorkBufferExact, WarpL) {
+  const WarpFnL<uint8_t> f8[3][3] = {WB_C134L(ovkiWarpAffineNearest, 8u), WB_C134L(ovkiWarpAffineLinear, 8u),
+                                     WB_C134L(ovkiWarpAffineCubic, 8u)};
+  const WarpFnL<uint16_t> f16[3][3] = {WB_C134L(ovkiWarpAffineNearest, 16u), WB_C134L(ovkiWarpAffineLinear, 16u),
+                                       WB_C134L(ovkiWarpAffineCubic, 16u)};
+  const WarpFnL<int16_t> f16s[3][3] = {WB_C134L(ovkiWarpAffineNearest, 16s), WB_C134L(ovkiWarpAffineLinear, 16s),
+                                       WB_C134L(ovkiWarpAffineCubic, 16s)};
+  const WarpFnL<float> f32[3][3] = {WB_C134L(ovkiWarpAffineNearest, 32f), WB_C134L(ovkiWarpAffineLinear, 32f),
+                                    WB_C134L(ovkiWarpAffineCubic, 32f)};
+  const WarpFnL<double> f64[3][3] = {WB_C134L(ovkiWarpAffineNearest, 64f), WB_C134L(ovkiWarpAffineLinear, 64f),
+                                     WB_C134L(ovkiWarpAffineCubic, 64f)};
+  warpAllL("8u", Type8u, f8);
+  warpAllL("16u", Type16u, f16);
+  warpAllL("16s", Type16s, f16s);
+  warpAllL("32f", Type32f, f32);
+  warpAllL("64f", Type64f, f64);
+}
+
 }  // namespace
 }  // namespace ovktest
