@@ -118,6 +118,65 @@ TEST(WorkBufferExact, BilateralSquare) {
       });
 }
 
+// The 64-bit-size bilateral filters: records of their own queries and Inits.
+template <class T, class Spec>
+using BilatFnL = StatusCode (*)(const T*, int64_t, T*, int64_t, ImageSizeL, BorderType, const T*, const Spec*,
+                                uint8_t*);
+
+template <class T, class Spec>
+void bilateralLRun(BilatFnL<T, Spec> fn, const Spec* spec, ImageSize roi, int ch, int reach, int64_t bufB, Arena& a) {
+  Framed<T> src(roi, ch, reach + 1);
+  Img<T> dst(roi.width, roi.height, ch);
+  const T bv[3] = {T(1), T(2), T(3)};
+  const ImageSizeL r{roi.width, roi.height};
+  std::vector<BorderType> words;
+  for (BorderType kind : {BorderReplicate, BorderMirror, BorderConstant})
+    for (BorderType side : kSides) words.push_back(kind | side);
+  words.push_back(BorderInMemAll);
+  for (BorderType b : words)
+    EXPECT_EQ(fn(src.at(), src.step(), dst.data(), dst.step(), r, b, bv, spec, a.get(bufB)), StatusOk) << b;
+}
+
+template <class T>
+void bilateralSquareL(BilatFnL<T, FilterBilateralSpec> fn, DataTypeCode type, int ch, ImageSize roi, int k,
+                      Arena& a) {
+  const ImageSizeL r{roi.width, roi.height};
+  for (NormKind norm : {NormL1, NormL2}) {
+    if (ch == 1 && norm != NormL1) continue;
+    int64_t specB = 0, bufB = 0;
+    ASSERT_EQ(ovkiFilterBilateralGetBufferSize_L(BilateralGauss, r, k, type, ch, norm, &specB, &bufB), StatusOk);
+    auto* spec = reinterpret_cast<FilterBilateralSpec*>(a.get(specB));
+    ASSERT_EQ(ovkiFilterBilateralInit_L(BilateralGauss, r, k, type, ch, norm, 400.0, 9.0, spec), StatusOk);
+    bilateralLRun<T, FilterBilateralSpec>(fn, spec, roi, ch, k, bufB, a);
+  }
+}
+
+TEST(WorkBufferExact, BilateralL) {
+  for (ImageSize roi : kRois)
+    for (int k : {1, 3, 5, 11, 25})
+      runPlaced("Bilateral_L " + roiName(roi) + " size " + std::to_string(k), [&](Arena& a) {
+        bilateralSquareL<uint8_t>(ovkiFilterBilateral_8u_C1R_L, Type8u, 1, roi, k, a);
+        bilateralSquareL<uint8_t>(ovkiFilterBilateral_8u_C3R_L, Type8u, 3, roi, k, a);
+        bilateralSquareL<float>(ovkiFilterBilateral_32f_C1R_L, Type32f, 1, roi, k, a);
+        bilateralSquareL<float>(ovkiFilterBilateral_32f_C3R_L, Type32f, 3, roi, k, a);
+        bilateralSquareL<double>(ovkiFilterBilateral_64f_C1R_L, Type64f, 1, roi, k, a);
+        bilateralSquareL<double>(ovkiFilterBilateral_64f_C3R_L, Type64f, 3, roi, k, a);
+        // The disk filter with the same number as its radius.
+        const ImageSizeL r{roi.width, roi.height};
+        for (int ch : {1, 3}) {
+          int64_t specB = 0, bufB = 0;
+          ASSERT_EQ(ovkiFilterBilateralBorderGetBufferSize_L(BilateralGauss, r, k, Type8u, ch, NormL1, &specB, &bufB),
+                    StatusOk);
+          auto* spec = reinterpret_cast<BilateralBorderSpec*>(a.get(specB));
+          ASSERT_EQ(ovkiFilterBilateralBorderInit_L(BilateralGauss, r, k, Type8u, ch, NormL1, 400.f, 9.f, spec),
+                    StatusOk);
+          bilateralLRun<uint8_t, BilateralBorderSpec>(
+              ch == 1 ? ovkiFilterBilateralBorder_8u_C1R_L : ovkiFilterBilateralBorder_8u_C3R_L, spec, roi, ch, k, bufB,
+              a);
+        }
+      });
+}
+
 template <class T>
 using WienerFn = StatusCode (*)(const T*, int, T*, int, ImageSize, ImageSize, ImagePoint, float*, uint8_t*);
 
