@@ -14,7 +14,7 @@
 namespace ovktest {
 namespace {
 
-const ImageSize kRois[] = {{1, 1}, {1, 9}, {9, 1}, {2, 3}, {5, 4}, {16, 2}, {17, 5}, {33, 7}};
+const ImageSize kRois[] = {{1, 1}, {1, 9}, {9, 1}, {2, 3}, {5, 4}, {16, 2}, {17, 5}, {33, 7}, {300, 3}, {2, 300}};
 
 std::string roiName(ImageSize r) { return std::to_string(r.width) + "x" + std::to_string(r.height); }
 

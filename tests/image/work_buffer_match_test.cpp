@@ -16,7 +16,13 @@ namespace {
 
 const int kShapes[][4] = {{1, 1, 1, 1},  {1, 9, 1, 3},   {9, 1, 3, 1},   {7, 5, 7, 5},   {7, 5, 1, 1},
                           {16, 3, 5, 3}, {3, 16, 3, 16}, {40, 33, 9, 7}, {33, 40, 33, 1}, {70, 66, 25, 30},
-                          {5, 4, 6, 3},  {1, 30, 30, 1}};
+                          {5, 4, 6, 3},  {1, 30, 30, 1}, {200, 150, 31, 31}, {130, 70, 64, 9}, {300, 5, 3, 5},
+                          {5, 300, 5, 120}, {257, 129, 1, 65}, {128, 128, 100, 100}};
+
+// Direct sums of the largest shapes take long and size no buffer of their own.
+bool slowDirect(const int s[4], AlgorithmWord alg) {
+  return (alg & 0xFF) == AlgDirect && double(s[0]) * s[1] * s[2] * s[3] > 2e6;
+}
 
 std::string shapeName(const int s[4]) {
   return std::to_string(s[0]) + "x" + std::to_string(s[1]) + " * " + std::to_string(s[2]) + "x" +
@@ -54,6 +60,7 @@ TEST(WorkBufferExact, Conv) {
       for (AlgorithmWord shape : {AlgShapeFull, AlgShapeValid})
         for (AlgorithmWord alg : {AlgAuto, AlgDirect, AlgFft}) {
           const int ch = ci == 0 ? 1 : ci + 2;
+          if (slowDirect(s, alg)) continue;
           runPlaced("Conv C" + std::to_string(ch) + " " + shapeName(s) + " alg " + std::to_string(shape | alg),
                     [&](Arena& a) {
                       convCase<uint8_t>(c8[ci], Type8u, ch, s, shape | alg, a);
@@ -95,6 +102,7 @@ TEST(WorkBufferExact, TemplateMatching) {
       for (AlgorithmWord alg : {AlgAuto, AlgDirect, AlgFft})
         for (AlgorithmWord norm : {AlgNormNone, AlgNormA, AlgNormB}) {
           const AlgorithmWord w = shape | alg | norm;
+          if (slowDirect(s, alg)) continue;
           runPlaced("Match " + shapeName(s) + " alg " + std::to_string(w), [&](Arena& a) {
             const auto cc = ovkiCrossCorrNormGetBufferSize;
             matchCase<float, float>(ovkiCrossCorrNorm_32f_C1R, cc, s, w, a);

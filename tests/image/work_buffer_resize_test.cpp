@@ -56,7 +56,8 @@ const char* kindName(Kind k) {
 
 const int kPairs[][4] = {{1, 1, 1, 1},   {1, 1, 5, 3},   {1, 7, 3, 2},  {7, 1, 2, 5},  {5, 4, 17, 9},
                          {17, 9, 5, 4},  {40, 3, 7, 11}, {3, 40, 11, 7}, {64, 64, 1, 1}, {9, 9, 9, 9},
-                         {12, 12, 3, 3}, {6, 6, 40, 2},  {2, 2, 1, 1},  {100, 7, 33, 2}};
+                         {12, 12, 3, 3}, {6, 6, 40, 2},  {2, 2, 1, 1},  {100, 7, 33, 2}, {600, 3, 300, 5},
+                         {3, 600, 5, 300}, {300, 2, 1000, 3}, {500, 40, 7, 3}};
 
 std::vector<ImageRect> tilesOf(int w, int h) {
   std::vector<ImageRect> t = {{0, 0, w, h}, {0, 0, 1, 1}, {w - 1, h - 1, 1, 1}, {0, h / 2, w, 1}, {w / 2, 0, 1, h}};
@@ -238,21 +239,25 @@ TEST(WorkBufferExact, Resize64f) {
   const BorderFn<double> linear[3] = WB_C134(ovkiResizeLinear, 64f);
   int ran = 0;
   for (const auto& p : kPairs)
-    for (int ci = 0; ci < 4; ++ci) {
-      const int ch = ci == 0 ? 1 : ci == 3 ? 1 : ci + 2;
-      const bool aa = ci == 3;
+    for (int ci = 0; ci < 6; ++ci) {
+      // linear C1, C3, C4, then the antialiasing linear, cubic and Lanczos records (C1)
+      const int ch = ci == 1 || ci == 2 ? ci + 2 : 1;
+      const bool aa = ci >= 3;
       const ImageSize s{p[0], p[1]}, d{p[2], p[3]};
-      runPlaced(std::string("Resize 64f ") + (aa ? "aa-linear" : "linear C" + std::to_string(ch)) + " " +
+      runPlaced(std::string("Resize 64f ") + (aa ? "aa kind " + std::to_string(ci) : "linear C" + std::to_string(ch)) + " " +
                     std::to_string(p[0]) + "x" + std::to_string(p[1]) + "->" + std::to_string(p[2]) + "x" +
                     std::to_string(p[3]),
                 [&](Arena& a) {
                   int specB = 0, initB = 0;
-                  if (ovkiResizeGetSize_64f(s, d, InterpLinear, aa ? 1 : 0, &specB, &initB) != StatusOk) return;
+                  const int interp = ci == 4 ? InterpCubicParam : ci == 5 ? InterpLanczos : InterpLinear;
+                  if (ovkiResizeGetSize_64f(s, d, interp, aa ? 1 : 0, &specB, &initB) != StatusOk) return;
                   auto* spec = reinterpret_cast<ResizeSpec*>(a.get(specB));
                   uint8_t* init = a.get(initB);
-                  if ((aa ? ovkiResizeAntialiasingLinearInit_64f(s, d, spec, init) : ovkiResizeLinearInit_64f(s, d, spec)) !=
-                      StatusOk)
-                    return;
+                  const StatusCode st = ci == 3   ? ovkiResizeAntialiasingLinearInit_64f(s, d, spec, init)
+                                        : ci == 4 ? ovkiResizeAntialiasingCubicInit_64f(s, d, 0.0, 0.5, spec, init)
+                                        : ci == 5 ? ovkiResizeAntialiasingLanczosInit_64f(s, d, 3, spec, init)
+                                                  : ovkiResizeLinearInit_64f(s, d, spec);
+                  if (st != StatusOk) return;
                   ++ran;
                   const int m = margin(ovkiResizeGetBorderSize_64f, spec);
                   Img<double> src(s.width + 2 * m, s.height + 2 * m, ch), dst(d.width, d.height, ch);
@@ -304,10 +309,11 @@ struct ResizeFormsL {
 
 template <class T>
 void resizeAllL(const ResizeFormsL<T>& f) {
-  // nearest, linear, linear 8u accurate, lanczos 3, super, aa-linear
-  const int interps[] = {InterpNearest, InterpLinear, InterpLinear, InterpLanczos, InterpSuper, InterpLinear};
+  // nearest, linear, linear 8u accurate, lanczos 3, super, aa-linear, aa-cubic, aa-lanczos
+  const int interps[] = {InterpNearest, InterpLinear, InterpLinear,    InterpLanczos,
+                         InterpSuper,   InterpLinear, InterpCubicParam, InterpLanczos};
   int ran = 0;
-  for (int k = 0; k < 6; ++k)
+  for (int k = 0; k < 8; ++k)
     for (const auto& p : kPairs)
       for (int ci = 0; ci < 3; ++ci) {
         const int ch = ci == 0 ? 1 : ci + 2;
@@ -317,7 +323,8 @@ void resizeAllL(const ResizeFormsL<T>& f) {
                       std::to_string(p[3]),
                   [&](Arena& a) {
                     int64_t specB = 0, initB = 0;
-                    if (ovkiResizeGetSize_L(s, d, f.type, interps[k], k == 5 ? 1 : 0, &specB, &initB) != StatusOk)
+                    const bool aa = k >= 5;
+                    if (ovkiResizeGetSize_L(s, d, f.type, interps[k], aa ? 1 : 0, &specB, &initB) != StatusOk)
                       return;
                     auto* spec = reinterpret_cast<ResizeSpec*>(a.get(specB));
                     uint8_t* init = a.get(initB);
@@ -331,7 +338,9 @@ void resizeAllL(const ResizeFormsL<T>& f) {
                         break;
                       case 3: st = ovkiResizeLanczosInit_L(s, d, f.type, 3, spec, init); break;
                       case 4: st = ovkiResizeSuperInit_L(s, d, f.type, spec); break;
-                      default: st = ovkiResizeAntialiasingLinearInit_L(s, d, f.type, spec, init);
+                      case 5: st = ovkiResizeAntialiasingLinearInit_L(s, d, f.type, spec, init); break;
+                      case 6: st = ovkiResizeAntialiasingCubicInit_L(s, d, f.type, 0.f, 0.5f, spec, init); break;
+                      default: st = ovkiResizeAntialiasingLanczosInit_L(s, d, f.type, 3, spec, init);
                     }
                     if (st != StatusOk) return;
                     ++ran;
@@ -340,7 +349,7 @@ void resizeAllL(const ResizeFormsL<T>& f) {
                     T* origin = src.data() + m * src.stride + m * ch;
                     const T bv[4] = {T(1), T(2), T(3), T(4)};
                     for (const ImageRect& t : tilesOf(p[2], p[3]))
-                      for (BorderType b : bordersOf(k == 5 ? Kind::AaLinear : k == 3 ? Kind::Lanczos3
+                      for (BorderType b : bordersOf(aa ? Kind::AaLinear : k == 3 ? Kind::Lanczos3
                                                                       : k == 4   ? Kind::Super
                                                                       : k == 0   ? Kind::Nearest
                                                                                  : Kind::Linear)) {

@@ -12,7 +12,7 @@
 namespace ovktest {
 namespace {
 
-const ImageSize kRois[] = {{1, 1}, {1, 9}, {9, 1}, {5, 4}, {17, 3}, {64, 2}};
+const ImageSize kRois[] = {{1, 1}, {1, 9}, {9, 1}, {5, 4}, {17, 3}, {64, 2}, {300, 2}};
 
 std::string roiName(ImageSize r) { return std::to_string(r.width) + "x" + std::to_string(r.height); }
 
@@ -57,7 +57,7 @@ TEST(WorkBufferExact, Histogram) {
                                 ovkiHistogram_16s_C4R};
   const HistForms<float> h32{Type32f, 0, 200, ovkiHistogram_32f_C1R, ovkiHistogram_32f_C3R, ovkiHistogram_32f_C4R};
   for (ImageSize roi : kRois)
-    for (int levels : {2, 3, 17, 256, 257})
+    for (int levels : {2, 3, 17, 256, 257, 1000})
       for (bool uniform : {false, true})
         runPlaced("Histogram " + roiName(roi) + " levels " + std::to_string(levels) + (uniform ? " uniform" : ""),
                   [&](Arena& a) {
@@ -148,7 +148,7 @@ TEST(WorkBufferExact, Moments) {
 
 TEST(WorkBufferExact, FilterILS) {
   for (ImageSize roi : {ImageSize{1, 1}, ImageSize{1, 9}, ImageSize{9, 1}, ImageSize{5, 4}, ImageSize{17, 3},
-                        ImageSize{16, 16}, ImageSize{31, 7}})
+                        ImageSize{16, 16}, ImageSize{31, 7}, ImageSize{100, 64}, ImageSize{300, 1}})
     for (ILSPenalty kind : {ILSPenaltyPower, ILSPenaltyWelsch})
       for (int ch : {1, 3})
         runPlaced("ILS " + roiName(roi) + " kind " + std::to_string(kind) + " C" + std::to_string(ch),

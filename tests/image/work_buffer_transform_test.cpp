@@ -77,7 +77,7 @@ void runComplex(StatusCode (*fwd)(const Complex32f*, int, Complex32f*, int, cons
 }
 
 TEST(WorkBufferExact, Fft2D) {
-  const int orders[][2] = {{0, 0}, {0, 3}, {3, 0}, {1, 1}, {2, 3}, {5, 1}, {1, 6}, {4, 4}};
+  const int orders[][2] = {{0, 0}, {0, 3}, {3, 0}, {1, 1}, {2, 3}, {5, 1}, {1, 6}, {4, 4}, {9, 2}, {2, 9}, {7, 7}, {11, 0}, {0, 11}};
   for (const auto& o : orders)
     for (int flag : kFlags)
       for (AlgorithmHint hint : kHints) {
@@ -103,8 +103,9 @@ TEST(WorkBufferExact, Fft2D) {
       }
 }
 
-const int kSides[][2] = {{1, 1}, {1, 7}, {7, 1}, {2, 1}, {1, 2}, {5, 6}, {13, 3}, {16, 8},
-                         {8, 8}, {3, 32}, {64, 2}, {17, 19}, {30, 1}, {1, 31}, {97, 5}};
+const int kSides[][2] = {{1, 1},  {1, 7},   {7, 1},  {2, 1},    {1, 2},   {5, 6},   {13, 3},   {16, 8},
+                         {8, 8},  {3, 32},  {64, 2}, {17, 19},  {30, 1},  {1, 31},  {97, 5},   {257, 3},
+                         {3, 263}, {120, 90}, {512, 2}, {1, 1021}, {1000, 1}, {65, 129}, {2048, 1}, {6, 4096}};
 
 TEST(WorkBufferExact, Dft2D) {
   for (const auto& s : kSides)
@@ -165,7 +166,7 @@ TEST(WorkBufferExact, Dct2D) {
 TEST(WorkBufferExact, Wavelet) {
   const float taps[] = {0.25f, 0.5f, -0.75f, 0.125f, 1.f, -0.5f, 0.3f, 0.2f, 0.1f, -0.1f, 0.05f, 0.4f, -0.2f, 0.15f};
   const int lens[][4] = {{2, 0, 2, 1}, {2, 1, 2, 0}, {3, 1, 5, 4}, {7, 0, 2, 1}, {4, 3, 11, 0}, {11, 5, 9, 8}};
-  const int dsts[][2] = {{1, 1}, {1, 5}, {5, 1}, {3, 4}, {9, 2}};
+  const int dsts[][2] = {{1, 1}, {1, 5}, {5, 1}, {3, 4}, {9, 2}, {256, 2}, {257, 3}, {300, 1}, {600, 2}};
   for (int ch : {1, 3})
     for (const auto& l : lens)
       for (const auto& d : dsts)
@@ -207,8 +208,8 @@ TEST(WorkBufferExact, Deconvolution) {
   std::vector<float> kernel(25 * 25);
   for (size_t i = 0; i < kernel.size(); ++i) kernel[i] = 1.f / static_cast<float>(kernel.size()) + 0.001f * (i % 3);
   for (int ch : {1, 3})
-    for (int K : {1, 2, 3, 5, 8})
-      for (int order : {1, 2, 3, 4, 5}) {
+    for (int K : {1, 2, 3, 5, 8, 17, 25})
+      for (int order : {1, 2, 3, 4, 5, 6, 7}) {
         if ((1 << order) < K) continue;
         runPlaced("DeconvFFT C" + std::to_string(ch) + " K " + std::to_string(K) + " order " + std::to_string(order),
                   [&](Arena& a) {
@@ -230,7 +231,7 @@ TEST(WorkBufferExact, Deconvolution) {
       }
   for (int ch : {1, 3})
     for (int K : {1, 2, 3, 6})
-      for (const ImageSize maxRoi : {ImageSize{6, 6}, ImageSize{6, 9}, ImageSize{13, 7}})
+      for (const ImageSize maxRoi : {ImageSize{6, 6}, ImageSize{6, 9}, ImageSize{13, 7}, ImageSize{70, 40}})
         runPlaced("DeconvLR C" + std::to_string(ch) + " K " + std::to_string(K) + " " +
                       sz(maxRoi.width, maxRoi.height),
                   [&](Arena& a) {

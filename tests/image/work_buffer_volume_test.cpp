@@ -17,7 +17,8 @@ std::string volName(VolumeSize v) {
   return std::to_string(v.width) + "x" + std::to_string(v.height) + "x" + std::to_string(v.depth);
 }
 
-const VolumeSize kVols[] = {{1, 1, 1}, {7, 1, 1}, {1, 7, 1}, {1, 1, 7}, {5, 4, 1}, {3, 4, 5}, {17, 3, 2}, {9, 9, 9}};
+const VolumeSize kVols[] = {{1, 1, 1}, {7, 1, 1}, {1, 7, 1}, {1, 1, 7}, {5, 4, 1},
+                            {3, 4, 5}, {17, 3, 2}, {9, 9, 9}, {70, 5, 3}, {3, 70, 2}};
 
 // A volume with a margin of m voxels on every side.
 template <class T>
