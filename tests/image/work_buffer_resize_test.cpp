@@ -3,7 +3,9 @@
 // init and work buffer at exactly its queried size against a guard page
 // (work_buffer_exact.h), for every type and layout, tiles of one pixel, one
 // row, one column and inner parts, and every border word the forms take.
+#include <array>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,13 +130,30 @@ int margin(StatusCode (*borderSize)(const ResizeSpec*, BorderWidths*), const Res
   return static_cast<int>(m) + 2;
 }
 
+using Pairs = std::vector<std::array<int, 4>>;
+
+// Seeded random source and destination sizes, 1 to 80 a side.
+Pairs randomPairs(int n, std::uint64_t seed) {
+  std::mt19937_64 g(seed);
+  std::uniform_int_distribution<int> side(1, 80);
+  Pairs p;
+  for (int i = 0; i < n; ++i) p.push_back({side(g), side(g), side(g), side(g)});
+  return p;
+}
+
+Pairs fixedPairs() {
+  Pairs p;
+  for (const auto& q : kPairs) p.push_back({q[0], q[1], q[2], q[3]});
+  return p;
+}
+
 template <class T>
-void resizeAll(const ResizeForms<T>& f) {
+void resizeAll(const ResizeForms<T>& f, const Pairs& pairs = fixedPairs()) {
   const Kind kinds[] = {Kind::Nearest, Kind::Linear,   Kind::Lanczos2, Kind::Lanczos3,
                         Kind::Super,   Kind::AaLinear, Kind::AaCubic,  Kind::AaLanczos};
   int ran = 0;
   for (Kind k : kinds)
-    for (const auto& p : kPairs)
+    for (const auto& p : pairs)
       for (int ci = 0; ci < 3; ++ci) {
         const int ch = ci == 0 ? 1 : ci + 2;
         const ImageSize s{p[0], p[1]}, d{p[2], p[3]};
@@ -194,6 +213,11 @@ TEST(WorkBufferExact, Resize8u) { resizeAll(WB_RESIZE(uint8_t, 8u)); }
 TEST(WorkBufferExact, Resize16u) { resizeAll(WB_RESIZE(uint16_t, 16u)); }
 TEST(WorkBufferExact, Resize16s) { resizeAll(WB_RESIZE(int16_t, 16s)); }
 TEST(WorkBufferExact, Resize32f) { resizeAll(WB_RESIZE(float, 32f)); }
+TEST(WorkBufferExact, ResizeRandomSizes) {
+  resizeAll(WB_RESIZE(uint8_t, 8u), randomPairs(40, 1));
+  resizeAll(WB_RESIZE(int16_t, 16s), randomPairs(20, 2));
+  resizeAll(WB_RESIZE(float, 32f), randomPairs(40, 3));
+}
 
 TEST(WorkBufferExact, ResizeSuperShift) {
   const int pairs[][4] = {{1, 1, 1, 1}, {7, 1, 2, 1}, {1, 7, 1, 3}, {17, 9, 5, 4}, {64, 64, 1, 1}, {40, 30, 13, 11}};

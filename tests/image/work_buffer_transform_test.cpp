@@ -1,6 +1,8 @@
 // 2-D FFT, DFT, DCT, wavelets, deconvolution and the packed-spectrum
 // magnitude and phase: every record, init and work buffer at exactly its
 // queried size against a guard page (work_buffer_exact.h).
+#include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -107,9 +109,17 @@ const int kSides[][2] = {{1, 1},  {1, 7},   {7, 1},  {2, 1},    {1, 2},   {5, 6}
                          {8, 8},  {3, 32},  {64, 2}, {17, 19},  {30, 1},  {1, 31},  {97, 5},   {257, 3},
                          {3, 263}, {120, 90}, {512, 2}, {1, 1021}, {1000, 1}, {65, 129}, {2048, 1}, {6, 4096}};
 
-TEST(WorkBufferExact, Dft2D) {
-  for (const auto& s : kSides)
-    for (int flag : kFlags)
+using Sides = std::vector<std::array<int, 2>>;
+
+Sides fixedSides() {
+  Sides v;
+  for (const auto& s : kSides) v.push_back({s[0], s[1]});
+  return v;
+}
+
+void dftAll(const Sides& sides, const std::vector<int>& flags) {
+  for (const auto& s : sides)
+    for (int flag : flags)
       for (AlgorithmHint hint : kHints) {
         const ImageSize roi{s[0], s[1]};
         const std::string name = "DFT " + sz(s[0], s[1]) + " flag " + std::to_string(flag) + " hint " +
@@ -130,6 +140,18 @@ TEST(WorkBufferExact, Dft2D) {
                      ovkiDFTInv_CToC_32fc_C1IR, reinterpret_cast<const Dft2DSpec*>(spec), a, bufB, s[0], s[1]);
         });
       }
+}
+
+TEST(WorkBufferExact, Dft2D) { dftAll(fixedSides(), {FftDivFwdByN, FftDivInvByN, FftDivBySqrtN, FftNoDivision}); }
+
+// Seeded random sides from 1 to 400.
+TEST(WorkBufferExact, Dft2DRandomSizes) {
+  std::mt19937_64 g(6);
+  std::uniform_int_distribution<int> side(1, 400);
+  Sides v;
+  for (int i = 0; i < 40; ++i) v.push_back({side(g), side(g) / 8 + 1});
+  for (int i = 0; i < 40; ++i) v.push_back({side(g) / 8 + 1, side(g)});
+  dftAll(v, {FftDivBySqrtN});
 }
 
 TEST(WorkBufferExact, Dct2D) {

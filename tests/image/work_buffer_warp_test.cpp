@@ -4,7 +4,9 @@
 // one row, one column and inner parts, both directions, every border word
 // and the smoothed edge.
 #include <cmath>
+#include <array>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,11 +94,28 @@ void runTiles(WarpFn<T> fn, const WarpSpec* spec, ImageSize s, ImageSize d, int 
   }
 }
 
+using Pairs = std::vector<std::array<int, 4>>;
+
+Pairs fixedPairs() {
+  Pairs p;
+  for (const auto& q : kPairs) p.push_back({q[0], q[1], q[2], q[3]});
+  return p;
+}
+
+// Seeded random sizes: sources 2 to 60 a side, destinations 1 to 70.
+Pairs randomPairs(int n, std::uint64_t seed) {
+  std::mt19937_64 g(seed);
+  std::uniform_int_distribution<int> src(2, 60), dst(1, 70);
+  Pairs p;
+  for (int i = 0; i < n; ++i) p.push_back({src(g), src(g), dst(g), dst(g)});
+  return p;
+}
+
 template <class T>
-void warpAll(const WarpForms<T>& f, bool perspectiveToo) {
+void warpAll(const WarpForms<T>& f, bool perspectiveToo, const Pairs& pairs = fixedPairs()) {
   const double bv[4] = {1, 2, 3, 4};
   int ran = 0;
-  for (const auto& p : kPairs)
+  for (const auto& p : pairs)
     for (int ci = 0; ci < 3; ++ci)
       for (int ii = 0; ii < 3; ++ii) {
         const int ch = ci == 0 ? 1 : ci + 2;
@@ -184,6 +203,10 @@ TEST(WorkBufferExact, Warp8u) { warpAll(WB_WARP(uint8_t, 8u, Type8u), true); }
 TEST(WorkBufferExact, Warp16u) { warpAll(WB_WARP(uint16_t, 16u, Type16u), true); }
 TEST(WorkBufferExact, Warp16s) { warpAll(WB_WARP(int16_t, 16s, Type16s), true); }
 TEST(WorkBufferExact, Warp32f) { warpAll(WB_WARP(float, 32f, Type32f), true); }
+TEST(WorkBufferExact, WarpRandomSizes) {
+  warpAll(WB_WARP(uint8_t, 8u, Type8u), true, randomPairs(6, 4));
+  warpAll(WB_WARP(float, 32f, Type32f), true, randomPairs(6, 5));
+}
 TEST(WorkBufferExact, Warp64f) {
   const WarpForms<double> f{"64f",
                             Type64f,
