@@ -205,5 +205,74 @@ TEST(WorkBufferExact, VolumeFilter16s) {
       });
 }
 
+// The plane-pointer forms of the resize, warp and 16s filter, and the
+// 64-bit-size bordered filter.
+template <class T>
+struct Planes {
+  explicit Planes(Vol<T>& v) {
+    for (int z = 0; z < v.d; ++z) p.push_back(v.origin() + static_cast<size_t>(z) * v.w * v.h);
+  }
+  std::vector<T*> p;
+};
+
+TEST(WorkBufferExact, VolumePlanes) {
+  for (VolumeSize s : kVols)
+    runPlaced("Volume plane forms " + volName(s), [&](Arena& a) {
+      const VolumeRegion srcVoi{0, 0, 0, s.width, s.height, s.depth};
+      for (int interp : kVolInterps) {
+        VolumeRegion dstVoi{};
+        if (ovkrGetResizeCuboid(srcVoi, &dstVoi, 1.5, 0.5, 2, 0, 0, 0, interp) == StatusOk) {
+          const VolumeSize ds{dstVoi.x + dstVoi.width + 1, dstVoi.y + dstVoi.height + 1, dstVoi.z + dstVoi.depth + 1};
+          int bytes = 0;
+          ASSERT_EQ(ovkrResizeGetBufSize(srcVoi, dstVoi, 1, interp, &bytes), StatusOk);
+          Vol<float> src(s, 0), dst(ds, 0);
+          Planes<float> sp(src), dp(dst);
+          std::vector<const float*> csp(sp.p.begin(), sp.p.end());
+          EXPECT_GE(ovkrResize_32f_C1PV(csp.data(), s, src.row(), srcVoi, dp.p.data(), dst.row(), dstVoi, 1.5, 0.5, 2,
+                                        0, 0, 0, interp, a.get(bytes)),
+                    StatusOk);
+        }
+        const double c[3][4] = {{1.2, 0.1, 0, 0.5}, {0, 0.9, 0.1, 0}, {0.05, 0, 1.1, -0.25}};
+        const VolumeSize ds{s.width + 2, s.height + 1, s.depth + 1};
+        const VolumeRegion voi{0, 0, 0, ds.width, ds.height, ds.depth};
+        int bytes = 0;
+        if (ovkrWarpAffineGetBufSize(s, srcVoi, voi, c, 1, interp, &bytes) == StatusOk) {
+          Vol<uint16_t> src(s, 0), dst(ds, 0);
+          Planes<uint16_t> sp(src), dp(dst);
+          std::vector<const uint16_t*> csp(sp.p.begin(), sp.p.end());
+          EXPECT_GE(ovkrWarpAffine_16u_C1PV(csp.data(), s, src.row(), srcVoi, dp.p.data(), dst.row(), voi, c, interp,
+                                            a.get(bytes)),
+                    StatusOk);
+        }
+      }
+      const VolumeSize k{3, 1, 2};
+      std::vector<int32_t> taps(6, 1);
+      int bytes = 0;
+      ASSERT_EQ(ovkrFilterGetBufSize(s, k, 1, &bytes), StatusOk);
+      Vol<int16_t> src({s.width + 3, s.height + 1, s.depth + 2}, 0), dst(s, 0);
+      Planes<int16_t> sp(src), dp(dst);
+      std::vector<const int16_t*> csp(sp.p.begin(), sp.p.end());
+      EXPECT_EQ(ovkrFilter_16s_C1PV(csp.data(), src.row(), dp.p.data(), dst.row(), s, taps.data(), k, {2, 0, 1}, 3,
+                                    a.get(bytes)),
+                StatusOk);
+      // 64-bit sizes.
+      const VolumeSizeL sl{s.width, s.height, s.depth};
+      for (const VolumeSizeL kl : {VolumeSizeL{1, 1, 1}, VolumeSizeL{3, 3, 3}, VolumeSizeL{5, 1, 2}}) {
+        int64_t specB = 0, bufB = 0;
+        ASSERT_EQ(ovkrFilterBorderGetSize_L(kl, sl, Type32f, Type32f, 1, &specB, &bufB), StatusOk);
+        uint8_t* spec = a.get(specB);
+        std::vector<float> tf(static_cast<size_t>(kl.width * kl.height * kl.depth), 0.1f);
+        ASSERT_EQ(ovkrFilterBorderInit_32f_L(tf.data(), kl, Type32f, 1, spec), StatusOk);
+        Vol<float> fs(s, 6), fd(s, 0);
+        const float bv[1] = {2.f};
+        for (BorderType b : volumeBorders())
+          EXPECT_EQ(ovkrFilterBorder_32f_C1V_L(fs.at(), fs.plane(), fs.row(), fd.origin(), fd.plane(), fd.row(), sl, b, bv,
+                                               spec, a.get(bufB)),
+                    StatusOk)
+              << b;
+      }
+    });
+}
+
 }  // namespace
 }  // namespace ovktest
