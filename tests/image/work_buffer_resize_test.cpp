@@ -333,11 +333,12 @@ struct ResizeFormsL {
 
 template <class T>
 void resizeAllL(const ResizeFormsL<T>& f) {
-  // nearest, linear, linear 8u accurate, lanczos 3, super, aa-linear, aa-cubic, aa-lanczos
-  const int interps[] = {InterpNearest, InterpLinear, InterpLinear,    InterpLanczos,
-                         InterpSuper,   InterpLinear, InterpCubicParam, InterpLanczos};
+  // nearest, linear, linear 8u accurate, lanczos 3, super, aa-linear, aa-cubic, aa-lanczos,
+  // lanczos 2 and 3 8u accurate
+  const int interps[] = {InterpNearest, InterpLinear,     InterpLinear,  InterpLanczos, InterpSuper,
+                         InterpLinear,  InterpCubicParam, InterpLanczos, InterpLanczos, InterpLanczos};
   int ran = 0;
-  for (int k = 0; k < 8; ++k)
+  for (int k = 0; k < 10; ++k)
     for (const auto& p : kPairs)
       for (int ci = 0; ci < 3; ++ci) {
         const int ch = ci == 0 ? 1 : ci + 2;
@@ -347,7 +348,7 @@ void resizeAllL(const ResizeFormsL<T>& f) {
                       std::to_string(p[3]),
                   [&](Arena& a) {
                     int64_t specB = 0, initB = 0;
-                    const bool aa = k >= 5;
+                    const bool aa = k >= 5 && k <= 7;
                     if (ovkiResizeGetSize_L(s, d, f.type, interps[k], aa ? 1 : 0, &specB, &initB) != StatusOk)
                       return;
                     auto* spec = reinterpret_cast<ResizeSpec*>(a.get(specB));
@@ -364,7 +365,10 @@ void resizeAllL(const ResizeFormsL<T>& f) {
                       case 4: st = ovkiResizeSuperInit_L(s, d, f.type, spec); break;
                       case 5: st = ovkiResizeAntialiasingLinearInit_L(s, d, f.type, spec, init); break;
                       case 6: st = ovkiResizeAntialiasingCubicInit_L(s, d, f.type, 0.f, 0.5f, spec, init); break;
-                      default: st = ovkiResizeAntialiasingLanczosInit_L(s, d, f.type, 3, spec, init);
+                      case 7: st = ovkiResizeAntialiasingLanczosInit_L(s, d, f.type, 3, spec, init); break;
+                      default:
+                        if (f.type != Type8u) return;
+                        st = ovkiResizeLanczosInit_8u_L(s, d, k == 8 ? 2 : 3, HintAccurate, spec, init);
                     }
                     if (st != StatusOk) return;
                     ++ran;
@@ -373,7 +377,7 @@ void resizeAllL(const ResizeFormsL<T>& f) {
                     T* origin = src.data() + m * src.stride + m * ch;
                     const T bv[4] = {T(1), T(2), T(3), T(4)};
                     for (const ImageRect& t : tilesOf(p[2], p[3]))
-                      for (BorderType b : bordersOf(aa ? Kind::AaLinear : k == 3 ? Kind::Lanczos3
+                      for (BorderType b : bordersOf(aa ? Kind::AaLinear : k == 3 || k >= 8 ? Kind::Lanczos3
                                                                       : k == 4   ? Kind::Super
                                                                       : k == 0   ? Kind::Nearest
                                                                                  : Kind::Linear)) {
@@ -391,7 +395,9 @@ void resizeAllL(const ResizeFormsL<T>& f) {
                           case 0: r = f.nearest[ci](ps, src.step(), pd, dst.step(), o, ts, spec, a.get(bufB)); break;
                           case 1:
                           case 2: r = f.linear[ci](ps, src.step(), pd, dst.step(), o, ts, b, bv, spec, a.get(bufB)); break;
-                          case 3: r = f.lanczos[ci](ps, src.step(), pd, dst.step(), o, ts, b, bv, spec, a.get(bufB)); break;
+                          case 3:
+                          case 8:
+                          case 9: r = f.lanczos[ci](ps, src.step(), pd, dst.step(), o, ts, b, bv, spec, a.get(bufB)); break;
                           case 4: r = f.super[ci](ps, src.step(), pd, dst.step(), o, ts, spec, a.get(bufB)); break;
                           default: r = f.antialias[ci](ps, src.step(), pd, dst.step(), o, ts, b, bv, spec, a.get(bufB));
                         }
