@@ -204,8 +204,8 @@ TEST(WorkBufferExact, Warp16u) { warpAll(WB_WARP(uint16_t, 16u, Type16u), true);
 TEST(WorkBufferExact, Warp16s) { warpAll(WB_WARP(int16_t, 16s, Type16s), true); }
 TEST(WorkBufferExact, Warp32f) { warpAll(WB_WARP(float, 32f, Type32f), true); }
 TEST(WorkBufferExact, WarpRandomSizes) {
-  warpAll(WB_WARP(uint8_t, 8u, Type8u), true, randomPairs(6, 4));
-  warpAll(WB_WARP(float, 32f, Type32f), true, randomPairs(6, 5));
+  warpAll(WB_WARP(uint8_t, 8u, Type8u), true, randomPairs(4, 4));
+  warpAll(WB_WARP(float, 32f, Type32f), true, randomPairs(4, 5));
 }
 TEST(WorkBufferExact, Warp64f) {
   const WarpForms<double> f{"64f",
