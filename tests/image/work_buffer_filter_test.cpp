@@ -5,6 +5,7 @@
 // one column and small ones, masks larger than the region, every border
 // kind and side flag, in place and out of place.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ std::string roiName(ImageSize r) { return std::to_string(r.width) + "x" + std::t
 
 const BorderType kSides[] = {0, BorderInMemTop, BorderInMemBottom, BorderInMemLeft, BorderInMemRight,
                              BorderInMemTop | BorderInMemLeft, BorderInMemBottom | BorderInMemRight};
+
+// Every kind with every side flag, then the in-memory word alone.
+std::vector<BorderType> borderWords(std::initializer_list<BorderType> kinds) {
+  std::vector<BorderType> words;
+  for (BorderType kind : kinds)
+    for (BorderType side : kSides) words.push_back(kind | side);
+  words.push_back(BorderInMemAll);
+  return words;
+}
+const std::vector<BorderType> kAllWords = borderWords({BorderReplicate, BorderMirror, BorderConstant});
 
 // The region inside a source with a margin of m pixels on every side.
 template <class T>
@@ -45,11 +56,8 @@ void bilateralBorderCase(BilatBorderFn<T> fn, DataTypeCode type, int ch, ImageSi
   Framed<T> src(roi, ch, radius + 1);
   Img<T> dst(roi.width, roi.height, ch);
   const T bv[3] = {T(1), T(2), T(3)};
-  for (BorderType kind : {BorderReplicate, BorderMirror, BorderConstant})
-    for (BorderType side : kSides)
-      EXPECT_EQ(fn(src.at(), src.step(), dst.data(), dst.step(), roi, kind | side, bv, spec, a.get(bufB)), StatusOk)
-          << "border " << (kind | side);
-  EXPECT_EQ(fn(src.at(), src.step(), dst.data(), dst.step(), roi, BorderInMemAll, bv, spec, a.get(bufB)), StatusOk);
+  for (BorderType b : kAllWords)
+    EXPECT_EQ(fn(src.at(), src.step(), dst.data(), dst.step(), roi, b, bv, spec, a.get(bufB)), StatusOk) << "border " << b;
 }
 
 TEST(WorkBufferExact, BilateralBorder) {
@@ -90,11 +98,7 @@ void bilateralCase(BilatFn<T> c1, BilatFn<T> c3, BilatPlanarFn<T> p3, DataTypeCo
       T* pd[3] = {outs[0].data(), outs[1].data(), outs[2].data()};
       const int ss[3] = {planes[0].step(), planes[1].step(), planes[2].step()};
       const int ds[3] = {outs[0].step(), outs[1].step(), outs[2].step()};
-      std::vector<BorderType> words;
-      for (BorderType kind : {BorderReplicate, BorderMirror, BorderConstant})
-        for (BorderType side : kSides) words.push_back(kind | side);
-      words.push_back(BorderInMemAll);
-      for (BorderType b : words) {
+      for (BorderType b : kAllWords) {
         if (ch == 1) {
           EXPECT_EQ(c1(src.at(), src.step(), dst.data(), dst.step(), roi, b, bv, spec, a.get(bufB)), StatusOk) << b;
         } else {
@@ -129,11 +133,7 @@ void bilateralLRun(BilatFnL<T, Spec> fn, const Spec* spec, ImageSize roi, int ch
   Img<T> dst(roi.width, roi.height, ch);
   const T bv[3] = {T(1), T(2), T(3)};
   const ImageSizeL r{roi.width, roi.height};
-  std::vector<BorderType> words;
-  for (BorderType kind : {BorderReplicate, BorderMirror, BorderConstant})
-    for (BorderType side : kSides) words.push_back(kind | side);
-  words.push_back(BorderInMemAll);
-  for (BorderType b : words)
+  for (BorderType b : kAllWords)
     EXPECT_EQ(fn(src.at(), src.step(), dst.data(), dst.step(), r, b, bv, spec, a.get(bufB)), StatusOk) << b;
 }
 
@@ -241,10 +241,7 @@ TEST(WorkBufferExact, ThresholdAdaptive) {
     for (ImageSize mask : {ImageSize{1, 1}, ImageSize{3, 3}, ImageSize{5, 5}, ImageSize{11, 11}, ImageSize{41, 41}})
       runPlaced("ThresholdAdaptive " + roiName(roi) + " mask " + roiName(mask), [&](Arena& a) {
         const int m = mask.width;
-        std::vector<BorderType> words;
-        for (BorderType kind : {BorderReplicate, BorderConstant})
-          for (BorderType side : kSides) words.push_back(kind | side);
-        words.push_back(BorderInMemAll);
+        const std::vector<BorderType> words = borderWords({BorderReplicate, BorderConstant});
         int boxB = 0, specB = 0, gaussB = 0;
         if (ovkiThresholdAdaptiveBoxGetBufferSize(roi, mask, Type8u, 1, &boxB) == StatusOk)
           for (BorderType b : words) {
