@@ -26,7 +26,8 @@ std::vector<ImageRect> evenTiles(int w, int h) {
 }
 
 const int kYuvPairs[][4] = {{2, 2, 2, 2},   {4, 4, 2, 2},   {16, 2, 4, 2}, {2, 16, 2, 4},  {32, 24, 10, 6},
-                            {12, 12, 40, 30}, {64, 64, 2, 2}, {20, 8, 8, 20}, {6, 6, 18, 2}, {40, 4, 4, 40}};
+                            {12, 12, 40, 30}, {64, 64, 2, 2}, {20, 8, 8, 20}, {6, 6, 18, 2}, {40, 4, 4, 40},
+                            {1200, 4, 700, 2}, {300, 2, 1100, 6}};
 
 TEST(WorkBufferExact, ResizeYuv420) {
   int ran[2] = {0, 0};
@@ -139,7 +140,8 @@ TEST(WorkBufferExact, ResizeYCbCr422) {
 
 TEST(WorkBufferExact, ResizeFilter) {
   const int pairs[][4] = {{1, 1, 1, 1},  {1, 1, 7, 5},   {7, 5, 1, 1},   {1, 9, 3, 2},  {9, 1, 2, 3},
-                          {20, 10, 10, 5}, {10, 5, 20, 10}, {33, 7, 11, 21}, {64, 3, 7, 9}, {11, 10, 10, 11}};
+                          {20, 10, 10, 5}, {10, 5, 20, 10}, {33, 7, 11, 21}, {64, 3, 7, 9}, {11, 10, 10, 11},
+                          {2000, 3, 1000, 2}, {3, 2000, 2, 1000}, {700, 2, 2100, 3}};
   for (const auto& p : pairs)
     for (ResizeFilterKind kind : {ResizeFilterHann, ResizeFilterLanczos})
       runPlaced("ResizeFilter " + std::to_string(kind) + " " + pairName(p[0], p[1], p[2], p[3]), [&](Arena& a) {

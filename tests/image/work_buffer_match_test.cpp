@@ -175,7 +175,7 @@ TEST(WorkBufferExact, QualityIndex) {
                                      ovkiQualityIndex_16u32f_AC4R};
   const QualityFn<float> q32[] = {ovkiQualityIndex_32f_C1R, ovkiQualityIndex_32f_C3R, ovkiQualityIndex_32f_AC4R};
   for (const ImageSize roi : {ImageSize{1, 1}, ImageSize{1, 9}, ImageSize{9, 1}, ImageSize{15, 4}, ImageSize{16, 3},
-                              ImageSize{17, 2}, ImageSize{33, 33}, ImageSize{100, 3}})
+                              ImageSize{17, 2}, ImageSize{33, 33}, ImageSize{100, 3}, ImageSize{1000, 2}, ImageSize{4099, 1}})
     runPlaced("QualityIndex " + std::to_string(roi.width) + "x" + std::to_string(roi.height), [&](Arena& a) {
       qualityCase(q8, Type8u, roi, a);
       qualityCase(q16, Type16u, roi, a);

@@ -57,7 +57,7 @@ TEST(WorkBufferExact, Histogram) {
                                 ovkiHistogram_16s_C4R};
   const HistForms<float> h32{Type32f, 0, 200, ovkiHistogram_32f_C1R, ovkiHistogram_32f_C3R, ovkiHistogram_32f_C4R};
   for (ImageSize roi : kRois)
-    for (int levels : {2, 3, 17, 256, 257, 1000})
+    for (int levels : {2, 3, 17, 256, 257, 1000, 4097})
       for (bool uniform : {false, true})
         runPlaced("Histogram " + roiName(roi) + " levels " + std::to_string(levels) + (uniform ? " uniform" : ""),
                   [&](Arena& a) {

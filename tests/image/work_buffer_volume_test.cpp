@@ -18,7 +18,7 @@ std::string volName(VolumeSize v) {
 }
 
 const VolumeSize kVols[] = {{1, 1, 1}, {7, 1, 1}, {1, 7, 1}, {1, 1, 7}, {5, 4, 1},
-                            {3, 4, 5}, {17, 3, 2}, {9, 9, 9}, {70, 5, 3}, {3, 70, 2}};
+                            {3, 4, 5}, {17, 3, 2}, {9, 9, 9}, {70, 5, 3}, {3, 70, 2}, {300, 2, 2}};
 
 // A volume with a margin of m voxels on every side.
 template <class T>
