@@ -43,6 +43,33 @@ class GuardedBytes {
   std::vector<std::uint8_t> snap_;
 };
 
+// The mirror of GuardedBytes: the elements start `lead` canary bytes after a
+// page that may not be touched (lead 0: right behind it, page aligned), so a
+// read or write below the start faults at once; a canary band after the end
+// catches writes past it.
+class FrontGuardedBytes {
+ public:
+  explicit FrontGuardedBytes(std::size_t bytes, std::size_t lead = 0);
+  ~FrontGuardedBytes();
+  FrontGuardedBytes(const FrontGuardedBytes&) = delete;
+  FrontGuardedBytes& operator=(const FrontGuardedBytes&) = delete;
+
+  std::uint8_t* data() { return data_; }
+  const std::uint8_t* data() const { return data_; }
+  std::size_t size() const { return bytes_; }
+
+  // True when the canary bands around the data are intact.
+  bool canariesIntact() const;
+
+ private:
+  std::uint8_t* map_ = nullptr;
+  std::size_t mapBytes_ = 0;
+  std::uint8_t* data_ = nullptr;
+  std::size_t bytes_ = 0;
+  std::size_t lead_ = 0;
+  std::size_t tail_ = 0;
+};
+
 template <class T>
 class Guarded {
  public:

@@ -69,12 +69,15 @@ void up2C3(const Up2ConvC3State* s, const float* src, float* dst, std::int32_t d
     // Only the sums the outputs use, so nothing past the reach is read.
     const std::int64_t na = 3 * (phase ? outs / 2 + 1 : pairs), nb = 3 * (phase ? pairs : outs / 2);
     const float* base = src + 3 * i0;
+    // With phase 1 the first even-tap sum feeds no output: it would read the
+    // pixel before the source row, so it is not formed.
+    const std::int64_t a0 = phase ? 3 : 0;
     for (std::int64_t f = 0; f < na; ++f) A[f] = 0.0f;
     for (std::int64_t f = 0; f < nb; ++f) Bv[f] = 0.0f;
     for (std::int32_t k = 0; k < n; k += 2) {
       const float t = h[k];
       const float* p = base - 3 * (k / 2);
-      for (std::int64_t f = 0; f < na; ++f) A[f] = A[f] + t * p[f];
+      for (std::int64_t f = a0; f < na; ++f) A[f] = A[f] + t * p[f];
     }
     for (std::int32_t k = 1; k < n; k += 2) {
       const float t = h[k];
