@@ -231,17 +231,19 @@ HWY_INLINE hn::Vec<D> quarterScreen(D du, const std::uint8_t* c, const std::int6
   return hn::Max(b, d);
 }
 
-// The first x from x on, in steps of two vectors, whose two vectors hold a
-// lane that passes the quarter screen while both lie in columns up to xb;
-// else the first x whose pair would pass xb. Out of line, so that the
-// screen's registers are not spilled around the classification calls.
+// The first x from x on, in steps of kScreen vectors, whose vectors hold a
+// lane that passes the quarter screen while all of them lie in columns up
+// to xb; else the first x whose group would pass xb. Out of line, so that
+// the screen's registers are not spilled around the classification calls.
+constexpr int kScreen = 4;
 template <class D>
-HWY_NOINLINE int screenPairs(D du, const std::uint8_t* row, int x, int xb, const std::int64_t* q, std::uint8_t tb) {
+HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, const std::int64_t* q, std::uint8_t tb) {
   const int lanes = static_cast<int>(hn::Lanes(du));
   const std::int64_t qs[4] = {q[0], q[1], q[2], q[3]};
   const auto t = hn::Set(du, tb);
-  for (; x + 2 * lanes - 1 <= xb; x += 2 * lanes) {
-    const auto m = hn::Max(quarterScreen(du, row + x, qs, t), quarterScreen(du, row + x + lanes, qs, t));
+  for (; x + kScreen * lanes - 1 <= xb; x += kScreen * lanes) {
+    auto m = quarterScreen(du, row + x, qs, t);
+    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, quarterScreen(du, row + x + i * lanes, qs, t));
     if (!hn::AllTrue(du, hn::Eq(m, hn::Zero(du)))) return x;
   }
   return x;
@@ -379,18 +381,16 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
         const int n = classifyVector<KC>(du, row + at, k, cls, withScore ? score : nullptr);
         if (n != 0) block(at, lanes, cls, score, n);
       };
-      // Widest vectors two at a time through the quarter screen alone:
-      // almost every pair of a plain image stops there.
+      // Widest vectors kScreen at a time through the quarter screen alone:
+      // almost every group of a plain image stops there.
       if (lanes == kLanes) {
         const int count = KC > 0 ? KC : k.count;
         const std::int64_t q[4] = {k.off[0], k.off[count / 4], k.off[count / 2], k.off[3 * count / 4]};
         const std::uint8_t tb = static_cast<std::uint8_t>(k.t < 255 ? k.t : 255);
         for (;;) {
-          x = screenPairs(du, row, x, xb, q, tb);
-          if (x + 2 * lanes - 1 > xb) break;
-          one(x);
-          one(x + lanes);
-          x += 2 * lanes;
+          x = screenGroups(du, row, x, xb, q, tb);
+          if (x + kScreen * lanes - 1 > xb) break;
+          for (int i = 0; i < kScreen; ++i, x += lanes) one(x);
         }
       }
       for (; x + lanes - 1 <= xb; x += lanes) one(x);
