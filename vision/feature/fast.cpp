@@ -251,10 +251,7 @@ HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, cons
 
 // Threshold of the byte tests: the detector's, at most 255 (no difference
 // of bytes exceeds it then).
-template <class D>
-hn::Vec<D> byteThreshold(D du, const Ctx& k) {
-  return hn::Set(du, static_cast<std::uint8_t>(k.t < 255 ? k.t : 255));
-}
+inline std::uint8_t byteThreshold(const Ctx& k) { return static_cast<std::uint8_t>(k.t < 255 ? k.t : 255); }
 
 // Classes of the pixels c[0 .. lanes - 1] (the lanes of du) for circles of
 // at most 16 points:
@@ -269,7 +266,7 @@ inline int classifyVector(D du, const std::uint8_t* c, const Ctx& k, std::uint8_
   // circle's loops unroll and its indices fold.
   const int count = KC > 0 ? KC : k.count;
   using V = hn::Vec<decltype(du)>;
-  const V t = byteThreshold(du, k);
+  const V t = hn::Set(du, byteThreshold(k));
   const V v = hn::LoadU(du, c);
   // Lanes that fail the quarter-point screen are no corner: a vector of
   // them is done after five loads.
@@ -386,9 +383,8 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
       if (lanes == kLanes) {
         const int count = KC > 0 ? KC : k.count;
         const std::int64_t q[4] = {k.off[0], k.off[count / 4], k.off[count / 2], k.off[3 * count / 4]};
-        const std::uint8_t tb = static_cast<std::uint8_t>(k.t < 255 ? k.t : 255);
         for (;;) {
-          x = screenGroups(du, row, x, xb, q, tb);
+          x = screenGroups(du, row, x, xb, q, byteThreshold(k));
           if (x + kScreen * lanes - 1 > xb) break;
           for (int i = 0; i < kScreen; ++i, x += lanes) one(x);
         }
