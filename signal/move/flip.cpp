@@ -1,15 +1,20 @@
 // Flip (element reversal) and SwapBytes (byte reversal inside 16-, 24-, 32-
 // and 64-bit elements), out of place and in place, with the 64-bit-length
-// Flip forms. The loops are written so that the compiler vectorises them
-// with lane permutations; counts are 64-bit throughout.
+// Flip forms. The Flip loops are written so that the compiler vectorises
+// them with lane permutations, SwapBytes shuffles bytes in explicit vectors;
+// counts are 64-bit throughout.
 #include <cstdint>
 #include <cstring>
+
+#include <hwy/highway.h>
 
 #include "ovks.h"
 #include "signal/frame/unaligned.h"
 
 namespace ovk::move {
 namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 template <class T>
 void ownsFlipCommon_I_L(T* v, std::int64_t len) {
@@ -81,13 +86,38 @@ inline std::uint32_t bswap(std::uint32_t x) { return __builtin_bswap32(x); }
 inline std::uint64_t bswap(std::uint64_t x) { return __builtin_bswap64(x); }
 
 // Each element is read before its own result is written, so the source may
-// equal the destination.
+// equal the destination. Four vectors a pass, all loaded before any store:
+// with source and destination a few bytes apart modulo 4 KiB (two buffers
+// allocated one after the other), a load issued right after a store to the
+// same low address bits waits for it, and one pass then meets that once,
+// not once a vector. A byte shuffle a vector reverses each element.
 template <class T>
 StatusCode swapBytes(const T* s, T* d, int len) {
   if (!s || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
-#pragma GCC ivdep
-  for (std::int64_t i = 0; i < len; ++i) store<T>(d + i, bswap(load<T>(s + i)));
+  const hn::ScalableTag<std::uint8_t> du;
+  const std::int64_t per = static_cast<std::int64_t>(hn::Lanes(du) / sizeof(T)), n = len;
+  alignas(16) std::uint8_t pattern[16];
+  for (int j = 0; j < 16; ++j) pattern[j] = static_cast<std::uint8_t>((j & ~(sizeof(T) - 1)) + sizeof(T) - 1 - (j & (sizeof(T) - 1)));
+  const auto idx = hn::LoadDup128(du, pattern);
+  const auto* sb = reinterpret_cast<const std::uint8_t*>(s);
+  auto* db = reinterpret_cast<std::uint8_t*>(d);
+  const std::int64_t vb = static_cast<std::int64_t>(hn::Lanes(du));
+  std::int64_t i = 0;
+  for (; i + 4 * per <= n; i += 4 * per) {
+    const std::int64_t o = i * static_cast<std::int64_t>(sizeof(T));
+    const auto v0 = hn::LoadU(du, sb + o), v1 = hn::LoadU(du, sb + o + vb);
+    const auto v2 = hn::LoadU(du, sb + o + 2 * vb), v3 = hn::LoadU(du, sb + o + 3 * vb);
+    hn::StoreU(hn::TableLookupBytes(v0, idx), du, db + o);
+    hn::StoreU(hn::TableLookupBytes(v1, idx), du, db + o + vb);
+    hn::StoreU(hn::TableLookupBytes(v2, idx), du, db + o + 2 * vb);
+    hn::StoreU(hn::TableLookupBytes(v3, idx), du, db + o + 3 * vb);
+  }
+  for (; i + per <= n; i += per) {
+    const std::int64_t o = i * static_cast<std::int64_t>(sizeof(T));
+    hn::StoreU(hn::TableLookupBytes(hn::LoadU(du, sb + o), idx), du, db + o);
+  }
+  for (; i < n; ++i) store<T>(d + i, bswap(load<T>(s + i)));
   return StatusOk;
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -125,6 +127,77 @@ void checkAll() {
     ASSERT_EQ(Api<T>::inv(c.data(), d.data(), g.spec, g.buf()), StatusOk);
     std::vector<double> ad(a.begin(), a.end());
     EXPECT_LT(relRms(d.data(), ad), 2 * bound);
+  }
+}
+
+// The direct forward sums in single precision, bit for bit: the cosine
+// table cos(pi i / 2N) for i < 4N rounded from double, the input folded into
+// pair sums and differences, every output a sum of four partial sums over
+// the terms 4i + j (products rounded, added in order of i), joined as
+// (s0 + s1) + (s2 + s3) after the middle sample of odd lengths, then scaled.
+std::vector<float> directModel(const std::vector<float>& x) {
+  const int n = static_cast<int>(x.size()), h = n / 2;
+  const bool odd = (n & 1) != 0;
+  std::vector<float> table(4 * n), pr(2 * h), y(n);
+  for (int i = 0; i < 4 * n; ++i) table[i] = float(std::cos(i * (2.0 * 3.14159265358979323846 * (1.0 / (4.0 * n)))));
+  const float mid = odd ? x[h] : 0.0f;
+  float x0 = 0, x1 = 0;
+  for (int i = 0; i < h; ++i) {
+    pr[2 * i] = x[i] + x[n - 1 - i];
+    pr[2 * i + 1] = x[i] - x[n - 1 - i];
+    x0 += pr[2 * i];
+    if (!odd) x1 += pr[2 * i + 1] * table[2 * i + 1];
+  }
+  if (odd) x0 += mid;
+  for (int k = 2; k < n; ++k) {
+    if (!odd && k == 1) continue;
+    const int part = k & 1;
+    float acc = odd && part == 0 ? ((k & 2) ? -mid : mid) : 0.0f;
+    float a[4] = {0, 0, 0, 0};
+    for (int t = 0; t < h; ++t) a[t % 4] += pr[2 * t + part] * table[((2 * t + 1) * k) % (4 * n)];
+    y[k] = acc + ((a[0] + a[1]) + (a[2] + a[3]));
+  }
+  if (odd) {
+    float a[4] = {0, 0, 0, 0};
+    for (int t = 0; t < h; ++t) a[t % 4] += pr[2 * t + 1] * table[(2 * t + 1) % (4 * n)];
+    y[1] = (a[0] + a[1]) + (a[2] + a[3]);
+  }
+  y[0] = x0;
+  if (!odd) y[1] = x1;
+  const float s0 = float(1.0 / std::sqrt(double(n))), s1 = float(std::sqrt(2.0) / std::sqrt(double(n)));
+  for (int k = 0; k < n; ++k) y[k] *= k == 0 ? s0 : s1;
+  return y;
+}
+
+// Every direct length in single precision against the model, bit for bit,
+// on random data and on data with zeros, signed zeros and a NaN payload.
+TEST(Dct, DirectSumsBitExact32f) {
+  for (int n = 3; n < 36; ++n) {
+    if ((n & (n - 1)) == 0) continue;
+    SCOPED_TRACE(n);
+    Built<float> b(n, false);
+    for (int kind = 0; kind < 3; ++kind) {
+      std::vector<float> x(n);
+      const auto r = ovktest::uniform<double>(n, -100.0, 100.0, 77 + n + kind);
+      for (int i = 0; i < n; ++i) x[i] = float(r[i]);
+      if (kind == 1)
+        for (int i = 0; i < n; i += 3) x[i] = (i & 1) ? -0.0f : 0.0f;
+      if (kind == 2) {
+        const std::uint32_t bits = 0x7FC12345u;
+        std::memcpy(&x[n / 3], &bits, 4);
+      }
+      Guarded<float> src(n), dst(n);
+      for (int i = 0; i < n; ++i) src[i] = x[i];
+      ASSERT_EQ(Api<float>::fwd(src.data(), dst.data(), b.spec, b.buf()), StatusOk);
+      const auto want = directModel(x);
+      for (int k = 0; k < n; ++k) {
+        std::uint32_t g, w;
+        std::memcpy(&g, &dst[k], 4);
+        std::memcpy(&w, &want[k], 4);
+        // (one NaN source: every NaN result carries its payload)
+        ASSERT_EQ(g, w) << "k " << k << " got " << dst[k] << " want " << want[k];
+      }
+    }
   }
 }
 

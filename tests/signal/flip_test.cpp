@@ -105,6 +105,28 @@ void checkSwap(StatusCode (*f)(const T*, T*, int), StatusCode (*fi)(T*, int)) {
     ASSERT_EQ(fi(d.data(), len), StatusOk);
     for (int i = 0; i < len; ++i) ASSERT_EQ(d[i], swapRef(a[i]));
   }
+  // Vectors at odd byte addresses, source and destination offset apart,
+  // over lengths that leave every pass width and the element tail; in place
+  // too. Elements are read through memcpy, as the kernel may not assume
+  // their alignment.
+  for (int len : {5, 67, 131, 258, 1029})
+    for (int so : {1, 3})
+      for (int dOff : {2, 5}) {
+        const std::vector<T> a = rnd<T>(len, len + so);
+        std::vector<std::uint8_t> sb(len * sizeof(T) + 8), db(len * sizeof(T) + 8);
+        std::memcpy(sb.data() + so, a.data(), len * sizeof(T));
+        auto* sp = reinterpret_cast<const T*>(sb.data() + so);
+        auto* dp = reinterpret_cast<T*>(db.data() + dOff);
+        ASSERT_EQ(f(sp, dp, len), StatusOk);
+        ASSERT_EQ(fi(reinterpret_cast<T*>(sb.data() + so), len), StatusOk);
+        for (int i = 0; i < len; ++i) {
+          T x, y;
+          std::memcpy(&x, db.data() + dOff + i * sizeof(T), sizeof(T));
+          std::memcpy(&y, sb.data() + so + i * sizeof(T), sizeof(T));
+          ASSERT_EQ(x, swapRef(a[i])) << len << " " << i;
+          ASSERT_EQ(y, swapRef(a[i])) << len << " " << i;
+        }
+      }
   Guarded<T> d(3);
   d.snapshot();
   EXPECT_EQ(f(nullptr, d.data(), 3), StatusNullPointer);

@@ -283,6 +283,96 @@ TEST(FastN, MatchesModelEveryRadiusOptionAndRegion) {
   }
 }
 
+// A smooth pattern of sines under +-noise: few corners, but lanes of every
+// vector block near the threshold in the quarter-point screen, pairs of
+// blocks passing it on one side only, and ties of byte sums at 0 and 255.
+Img smoothImage(int w, int h, uint32_t seed, int noise) {
+  std::mt19937 g(seed);
+  Img m{w, h, std::vector<uint8_t>(size_t(w) * h)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double v = 128 + 90 * std::sin(x / 5.0) + 60 * std::sin(y / 4.0) + 40 * std::sin((x + 2 * y) / 9.0);
+      m.v[size_t(y) * w + x] = uint8_t(std::clamp(int(std::lround(v)) + int(g() % (2 * noise + 1)) - noise, 0, 255));
+    }
+  return m;
+}
+
+// The vector screens against the model on wide scenes (pairs of the widest
+// blocks, then every narrower block width and the scalar tail): smooth ones
+// and flat rectangles with many corners and differences equal to the
+// threshold, the source at an odd address with an odd step.
+TEST(FastN, MatchesModelOnWideScenes) {
+  int seed = 7;
+  for (int r : {2, 3})
+    for (int scene : {0, 1, 2})
+      for (float thr : {0.0f, 6.0f, 20.0f, 41.5f}) {
+        const Img m = scene == 2 ? testImage(203, 41, 500 + seed++, 3) : smoothImage(203, 41, 500 + seed++, scene ? 7 : 2);
+        const int cnt = int(circle(r).size());
+        for (int opt : {0x04, 0x24, 0x26, 0x27}) {
+          const Params p{r, cnt / 2 + 1 + seed % 2, 16, opt, thr};
+          const Model md = model(m, p);
+          const auto spec = makeSpec(m, p);
+          // The same image at an odd address with an odd step.
+          const int step = m.w + 3;
+          std::vector<uint8_t> odd(size_t(step) * m.h + 1);
+          for (int y = 0; y < m.h; ++y) std::memcpy(odd.data() + 1 + size_t(y) * step, m.v.data() + size_t(y) * m.w, m.w);
+          for (const auto& [org, roi] : {std::pair<ImagePoint, ImageSize>{{0, 0}, {203, 41}},
+                                         {{1, 2}, {200, 37}}, {{9, 0}, {131, 41}}, {{4, 5}, {77, 9}}}) {
+            const Out e = expected(m, p, md, org, roi);
+            int bufSize = 0;
+            ASSERT_EQ(ovkiFastNGetBufferSize(spec.data(), roi, &bufSize), StatusOk);
+            std::vector<uint8_t> buf(bufSize), corner(size_t(roi.width) * roi.height, 0x11),
+                score(size_t(roi.width) * roi.height, 0x22);
+            int n = -1;
+            ASSERT_EQ(ovkiFastN_8u_C1R(odd.data() + 1, step, corner.data(), roi.width,
+                                       (opt & FastNScore) ? score.data() : nullptr, roi.width, &n, org, roi,
+                                       spec.data(), buf.data()),
+                      e.status);
+            const auto tag = ::testing::Message() << "r " << r << " scene " << scene << " thr " << thr << " opt "
+                                                  << opt << " roi " << roi.width << "x" << roi.height;
+            ASSERT_EQ(n, e.count) << tag;
+            ASSERT_EQ(corner, e.corner) << tag;
+            if (opt & FastNScore) {
+              ASSERT_EQ(score, e.score) << tag;
+            }
+          }
+        }
+      }
+}
+
+// A lone corner on a flat scene, at every column of a wide row so that it
+// falls in each lane of each block width and in the scalar tail: its arc
+// differs from the centre by exactly the threshold plus one (a corner) or by
+// the threshold (none), brighter and darker, at levels near 0 and 255.
+TEST(FastN, LoneCornerAtEveryColumn) {
+  const int w = 203, h = 9, y = 4;
+  for (int r : {2, 3}) {
+    const auto c = circle(r);
+    const int cnt = int(c.size()), arc = cnt / 2 + 1;
+    for (int t : {0, 20, 240})
+      for (int sgn : {1, -1})
+        for (int over : {0, 1}) {
+          const int flat = sgn > 0 ? 255 - t - over : t + over;
+          for (int x = r; x < w - r; ++x) {
+            Img m{w, h, std::vector<uint8_t>(size_t(w) * h, uint8_t(flat))};
+            const int centre = flat, arcLevel = centre + sgn * (t + over);
+            for (int i = 0; i < cnt; ++i)
+              m.v[size_t(y + c[i].second) * w + x + c[i].first] = uint8_t(i >= 2 && i < 2 + arc ? arcLevel : centre);
+            const Params p{r, arc, 16, 0x24, float(t)};
+            const auto spec = makeSpec(m, p);
+            const Out o = detect(m, p, {0, 0}, {w, h}, spec.data());
+            const Out e = expected(m, p, model(m, p), {0, 0}, {w, h});
+            const auto tag = ::testing::Message() << "r " << r << " t " << t << " sgn " << sgn << " over " << over
+                                                  << " x " << x;
+            ASSERT_EQ(o.corner[size_t(y) * w + x] != 0, over == 1) << tag;
+            ASSERT_EQ(o.count, e.count) << tag;
+            ASSERT_EQ(o.corner, e.corner) << tag;
+            ASSERT_EQ(o.score, e.score) << tag;
+          }
+        }
+  }
+}
+
 // One radius-3 candidate with a dark centre and circle levels by side: the
 // moment's quadrant angles give exact bins (a zero cosine sum is an exact
 // zero, the sine sum is offset by 0.000001).

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include <hwy/highway.h>
 
@@ -211,6 +212,47 @@ inline void pretestRow(const std::uint8_t* c, int len, const Ctx& k, std::uint8_
 // once.
 constexpr int kLanes = static_cast<int>(hn::MaxLanes(hn::ScalableTag<std::uint8_t>()));
 
+// The quarter-point screen of the pixels c[0 .. lanes - 1]: an arc of more
+// than half the circle holds two neighbouring quarter points (0, n/4, n/2,
+// 3n/4, at offsets q) of its class, so lanes left 0 here are no corner. A
+// point is brighter exactly when p - (v + t) saturates above 0 (v + t beyond
+// 255 leaves no brighter point, as p - v > t asks), darker when (v - t) - p
+// does; nonzero bytes being the members, Min and Max are intersection and
+// union, and as the saturating differences grow with p (fall with p), the
+// pairs' tests fold into one difference per class: brighter 0 or 2 and
+// brighter 1 or 3 is Min(Max(p0, p2), Max(p1, p3)) - (v + t) above 0.
+template <class D>
+HWY_INLINE hn::Vec<D> quarterScreen(D du, const std::uint8_t* c, const std::int64_t* q, hn::Vec<D> t) {
+  const auto v = hn::LoadU(du, c);
+  const auto p0 = hn::LoadU(du, c + q[0]), p1 = hn::LoadU(du, c + q[1]);
+  const auto p2 = hn::LoadU(du, c + q[2]), p3 = hn::LoadU(du, c + q[3]);
+  const auto b = hn::SaturatedSub(hn::Min(hn::Max(p0, p2), hn::Max(p1, p3)), hn::SaturatedAdd(v, t));
+  const auto d = hn::SaturatedSub(hn::SaturatedSub(v, t), hn::Max(hn::Min(p0, p2), hn::Min(p1, p3)));
+  return hn::Max(b, d);
+}
+
+// The first x from x on, in steps of kScreen vectors, whose vectors hold a
+// lane that passes the quarter screen while all of them lie in columns up
+// to xb; else the first x whose group would pass xb. Out of line, so that
+// the screen's registers are not spilled around the classification calls.
+constexpr int kScreen = 4;
+template <class D>
+HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, const std::int64_t* q, std::uint8_t tb) {
+  const int lanes = static_cast<int>(hn::Lanes(du));
+  const std::int64_t qs[4] = {q[0], q[1], q[2], q[3]};
+  const auto t = hn::Set(du, tb);
+  for (; x + kScreen * lanes - 1 <= xb; x += kScreen * lanes) {
+    auto m = quarterScreen(du, row + x, qs, t);
+    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, quarterScreen(du, row + x + i * lanes, qs, t));
+    if (!hn::AllTrue(du, hn::Eq(m, hn::Zero(du)))) return x;
+  }
+  return x;
+}
+
+// Threshold of the byte tests: the detector's, at most 255 (no difference
+// of bytes exceeds it then).
+inline std::uint8_t byteThreshold(const Ctx& k) { return static_cast<std::uint8_t>(k.t < 255 ? k.t : 255); }
+
 // Classes of the pixels c[0 .. lanes - 1] (the lanes of du) for circles of
 // at most 16 points:
 // per point a brighter and a darker byte mask by saturating differences,
@@ -224,21 +266,13 @@ inline int classifyVector(D du, const std::uint8_t* c, const Ctx& k, std::uint8_
   // circle's loops unroll and its indices fold.
   const int count = KC > 0 ? KC : k.count;
   using V = hn::Vec<decltype(du)>;
-  const V t = hn::Set(du, static_cast<std::uint8_t>(k.t < 255 ? k.t : 255));
+  const V t = hn::Set(du, byteThreshold(k));
   const V v = hn::LoadU(du, c);
-  // An arc of more than half the circle holds two neighbouring quarter
-  // points (0, n/4, n/2, 3n/4) of its class: lanes without such a pair are
-  // no corner, and a vector of them is done after four loads.
+  // Lanes that fail the quarter-point screen are no corner: a vector of
+  // them is done after five loads.
   {
-    V qb[4], qd[4];
-    for (int q = 0; q < 4; ++q) {
-      const V p = hn::LoadU(du, c + k.off[q * count / 4]);
-      qb[q] = hn::VecFromMask(du, hn::Gt(hn::SaturatedSub(p, v), t));
-      qd[q] = hn::VecFromMask(du, hn::Gt(hn::SaturatedSub(v, p), t));
-    }
-    const V pb = hn::Or(hn::And(qb[0], hn::Or(qb[1], qb[3])), hn::And(qb[2], hn::Or(qb[1], qb[3])));
-    const V pd = hn::Or(hn::And(qd[0], hn::Or(qd[1], qd[3])), hn::And(qd[2], hn::Or(qd[1], qd[3])));
-    if (hn::AllTrue(du, hn::Eq(hn::Or(pb, pd), hn::Zero(du)))) return 0;
+    const std::int64_t q[4] = {k.off[0], k.off[count / 4], k.off[count / 2], k.off[3 * count / 4]};
+    if (hn::AllTrue(du, hn::Eq(quarterScreen(du, c, q, t), hn::Zero(du)))) return 0;
   }
   V bright[16], dark[16], up[16], down[16];
   for (int i = 0; i < count; ++i) {
@@ -337,18 +371,34 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
   int x = xa;
   if (k.count <= 16) {
     alignas(64) std::uint8_t cls[kLanes], score[kLanes] = {};
-    auto blocks = [&](auto du) {
+    auto blocks = [&](auto du, auto kc) {
+      constexpr int KC = decltype(kc)::value;
       const int lanes = static_cast<int>(hn::Lanes(du));
-      for (; x + lanes - 1 <= xb; x += lanes) {
-        const int n = k.count == 16 ? classifyVector<16>(du, row + x, k, cls, withScore ? score : nullptr)
-                                    : classifyVector<0>(du, row + x, k, cls, withScore ? score : nullptr);
-        if (n != 0) block(x, lanes, cls, score, n);
+      const auto one = [&](int at) {
+        const int n = classifyVector<KC>(du, row + at, k, cls, withScore ? score : nullptr);
+        if (n != 0) block(at, lanes, cls, score, n);
+      };
+      // Widest vectors kScreen at a time through the quarter screen alone:
+      // almost every group of a plain image stops there.
+      if (lanes == kLanes) {
+        const int count = KC > 0 ? KC : k.count;
+        const std::int64_t q[4] = {k.off[0], k.off[count / 4], k.off[count / 2], k.off[3 * count / 4]};
+        for (;;) {
+          x = screenGroups(du, row, x, xb, q, byteThreshold(k));
+          if (x + kScreen * lanes - 1 > xb) break;
+          for (int i = 0; i < kScreen; ++i, x += lanes) one(x);
+        }
       }
+      for (; x + lanes - 1 <= xb; x += lanes) one(x);
     };
-    blocks(hn::ScalableTag<std::uint8_t>());
-    if constexpr (kLanes > 32) blocks(hn::CappedTag<std::uint8_t, 32>());
-    if constexpr (kLanes > 16) blocks(hn::CappedTag<std::uint8_t, 16>());
-    blocks(hn::CappedTag<std::uint8_t, 8>());
+    const auto widths = [&](auto kc) {
+      blocks(hn::ScalableTag<std::uint8_t>(), kc);
+      if constexpr (kLanes > 32) blocks(hn::CappedTag<std::uint8_t, 32>(), kc);
+      if constexpr (kLanes > 16) blocks(hn::CappedTag<std::uint8_t, 16>(), kc);
+      blocks(hn::CappedTag<std::uint8_t, 8>(), kc);
+    };
+    if (k.count == 16) widths(std::integral_constant<int, 16>());
+    else widths(std::integral_constant<int, 0>());
   }
   std::uint8_t flag[64];
   for (; x <= xb; x += 64) {
@@ -456,10 +506,13 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
   if (h > H - y0) h = H - y0, cut = true;
 
   const bool withScore = (s->options & kScore) != 0;
-  for (std::int64_t y = 0; y < h; ++y) {
+  // Every output row of the region is cleared before any corner of it is
+  // written; a row is cleared just before its scan, so that the stores
+  // drain while the row is classified instead of in a pass of their own.
+  const auto clearRow = [&](std::int64_t y) {
     std::memset(pCorner + y * cornerStep, 0, static_cast<std::size_t>(w));
     if (withScore) std::memset(pScore + y * scoreStep, 0, static_cast<std::size_t>(w));
-  }
+  };
 
   Ctx k;
   const FastCircle circ = fastCircle(s->radius);
@@ -487,7 +540,10 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
   if (!(s->options & kSuppression)) {
     const int ya = static_cast<int>(y0 < r ? r : y0), yb = static_cast<int>(y0 + h - 1 > H - 1 - r ? H - 1 - r : y0 + h - 1);
     const int xa = colLo(x0), xb = colHi(x0 + w - 1);
+    for (std::int64_t y = y0; y < y0 + h; ++y)
+      if (y < ya || y > yb) clearRow(y - y0);
     for (int y = ya; y <= yb; ++y) {
+      clearRow(y - y0);
       std::uint8_t* cr = pCorner + (y - y0) * cornerStep - x0;
       std::uint8_t* sr = withScore ? pScore + (y - y0) * scoreStep - x0 : nullptr;
       const auto put = [&](int x, int cls, int score) {
@@ -511,9 +567,16 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
     std::uint8_t* cl[3] = {pBuffer + 3 * rw, pBuffer + 4 * rw, pBuffer + 5 * rw};
     std::memset(pBuffer, 0, static_cast<std::size_t>(6 * rw));
     const int xa = colLo(x0 - 1), xb = colHi(x0 + w);
+    // A slot that took no corner is still all zero (the buffer was cleared
+    // above), and a middle row without corners keeps none: held[] skips
+    // both the clearing and the suppression of such rows.
+    bool held[3] = {false, false, false};
     const auto evalRow = [&](std::int64_t y, int slot) {
-      std::memset(sc[slot], 0, static_cast<std::size_t>(rw));
-      std::memset(cl[slot], 0, static_cast<std::size_t>(rw));
+      if (held[slot]) {
+        std::memset(sc[slot], 0, static_cast<std::size_t>(rw));
+        std::memset(cl[slot], 0, static_cast<std::size_t>(rw));
+        held[slot] = false;
+      }
       if (y < r || y > H - 1 - r) return;
       std::uint8_t* srow = sc[slot] - (x0 - 1);
       std::uint8_t* crow = cl[slot] - (x0 - 1);
@@ -522,21 +585,24 @@ StatusCode fastDetect(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pCorn
           [&](int x, int cls, int score) {
             srow[x] = static_cast<std::uint8_t>(score);
             crow[x] = static_cast<std::uint8_t>(cls);
+            held[slot] = true;
           },
           [&](int x, int lanes, const std::uint8_t* cls, const std::uint8_t* score, int) {
             std::memcpy(crow + x, cls, static_cast<std::size_t>(lanes));
             std::memcpy(srow + x, score, static_cast<std::size_t>(lanes));
+            held[slot] = true;
           });
     };
     int a = 0, b = 1, c = 2;
     evalRow(y0 - 1, a);
     evalRow(y0, b);
     for (std::int64_t y = y0; y < y0 + h; ++y) {
+      clearRow(y - y0);
       evalRow(y + 1, c);
       std::uint8_t* cr = pCorner + (y - y0) * cornerStep;
       std::uint8_t* sr = pScore + (y - y0) * scoreStep;
-      std::int64_t j = 1;
-      if (!orient) j = suppressRow(sc[a], sc[b], sc[c], cl[b], w, cr, sr, count);
+      std::int64_t j = held[b] ? 1 : w + 1;
+      if (!orient && held[b]) j = suppressRow(sc[a], sc[b], sc[c], cl[b], w, cr, sr, count);
       for (; j <= w; ++j) {
         const int v = sc[b][j];
         if (v == 0) continue;
