@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csetjmp>
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +49,20 @@ class Arena {
     front_.push_back(std::make_unique<GuardedFrontBytes>(n, place_ == Place::OddAfterGuard ? 1 : 0));
     return front_.back()->data();
   }
+  // True when addr lies in the guard page of one of the buffers.
+  bool guards(const void* addr) const {
+    const auto* a = static_cast<const std::uint8_t*>(addr);
+    const std::size_t page = 4096;
+    for (const auto& b : back_) {
+      const std::uint8_t* g = b->data() + b->size();
+      if (a >= g && a < g + page) return true;
+    }
+    for (const auto& b : front_) {
+      const std::uint8_t* g = b->data() - (place_ == Place::OddAfterGuard ? 1 : 0) - page;
+      if (a >= g && a < g + page) return true;
+    }
+    return false;
+  }
   bool intact() const {
     for (const auto& b : back_)
       if (!b->canariesIntact()) return false;
@@ -61,6 +77,34 @@ class Arena {
   std::vector<std::unique_ptr<GuardedFrontBytes>> front_;
 };
 
+// The address of the last fault caught, to tell a buffer's guard page from
+// an image the case set up too small.
+inline void*& faultAddress() {
+  static void* a = nullptr;
+  return a;
+}
+inline void onFaultAt(int, siginfo_t* info, void*) {
+  faultAddress() = info->si_addr;
+  siglongjmp(faultJump(), 1);
+}
+struct AddressedFaultScope {
+  struct sigaction old[2];
+  AddressedFaultScope() {
+    struct sigaction sa {};
+    sa.sa_sigaction = onFaultAt;
+    sa.sa_flags = SA_SIGINFO;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGSEGV, &sa, &old[0]);
+    sigaction(SIGBUS, &sa, &old[1]);
+  }
+  ~AddressedFaultScope() {
+    sigaction(SIGSEGV, &old[0], nullptr);
+    sigaction(SIGBUS, &old[1], nullptr);
+  }
+  AddressedFaultScope(const AddressedFaultScope&) = delete;
+  AddressedFaultScope& operator=(const AddressedFaultScope&) = delete;
+};
+
 // Runs call(arena) with every placement; the call allocates each spec,
 // state and work buffer from the arena at its queried size and returns the
 // status of the function under test, which must not be an error.
@@ -72,10 +116,12 @@ void expectFits(const std::string& name, F&& call, bool anyAddress = true) {
     StatusCode s = StatusOk;
     bool finished = false;
     {
-      FaultScope scope;
+      AddressedFaultScope scope;
+      faultAddress() = nullptr;
       finished = callCatchingFaults([&] { s = call(arena); });
     }
-    EXPECT_TRUE(finished) << name << ": fault with the buffers " << placeName(p);
+    EXPECT_TRUE(finished) << name << ": fault at " << faultAddress() << " with the buffers " << placeName(p)
+                          << (arena.guards(faultAddress()) ? " (a buffer's guard page)" : " (not a buffer's guard)");
     EXPECT_TRUE(arena.intact()) << name << ": write past a buffer " << placeName(p);
     EXPECT_GE(s, 0) << name << ": status " << s << " with the buffers " << placeName(p);
   }

@@ -112,9 +112,10 @@ TEST(WorkBufferExact, HarrisAndLineSuppression) {
     for (Deriv d : kDerivs)
       for (int wnd : {1, 2, 3, 8, 41})
         for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant})) {
-          Image<std::uint8_t> s8(r.width, r.height, 1);
-          Image<float> s32(r.width, r.height, 1, 16, 0.f, 255.f);
-          Image<float> dst(r.width, r.height, 1);
+          // In-memory sides read the derivative reach and the window beyond.
+          Image<std::uint8_t> s8(r.width, r.height, 1, wnd + 3);
+          Image<float> s32(r.width, r.height, 1, wnd + 3, 0.f, 255.f);
+          Image<float> dst(r.width, r.height, 1, 0);
           const std::string what = sz(r) + " kernel " + std::to_string(d.k) + "/" + std::to_string(d.m) +
                                    " window " + std::to_string(wnd) + " border " + std::to_string(b);
           expectFits("Harris_8u32f " + what, [&](Arena& a) -> StatusCode {
@@ -130,7 +131,7 @@ TEST(WorkBufferExact, HarrisAndLineSuppression) {
                                             9.f, a(bs));
           });
           if ((b & 0xF) == BorderMirror) continue;
-          Image<std::uint8_t> feat(r.width, r.height, 1), out(r.width, r.height, 1);
+          Image<std::uint8_t> feat(r.width, r.height, 1, 0), out(r.width, r.height, 1, 0);
           expectFits("LineSuppression " + what, [&](Arena& a) -> StatusCode {
             int bs = 0;
             if (StatusCode s = ovkiLineSuppressionGetBufferSize(r, d.m, wnd, Type8u, 1, &bs)) return s;

@@ -4,6 +4,7 @@
 // border kind with the in-memory sides, every type and layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,27 +37,37 @@ struct Bv {
   operator const T*() const { return borderValues<T>(); }
 };
 
+// Small positive taps, a tent repeated along the kernel.
+template <class K>
+std::vector<K> taps(int n) {
+  std::vector<K> v(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) v[i] = K(1 + (i % 16 < 8 ? i % 8 : 7 - i % 8));
+  return v;
+}
+
 // ---------------------------------------------------------------- separable
 
 template <class S, class D, class F32, class F64>
 void separable(const char* name, int ch, bool intTaps, F32 f32, F64 f64) {
-  static const float kRowF[15] = {1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1};
-  static const std::int16_t kRowI[15] = {1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1};
+  const std::vector<float> kRowF = taps<float>(129);
+  const std::vector<std::int16_t> kRowI = taps<std::int16_t>(129);
   const DataTypeCode tap = intTaps ? Type16s : Type32f;
-  for (ImageSize k : {ImageSize{3, 1}, ImageSize{1, 3}, ImageSize{9, 7}, ImageSize{15, 15}, ImageSize{2, 4}})
-    for (ImageSize r : shapes())
+  for (ImageSize k : {ImageSize{3, 1}, ImageSize{1, 3}, ImageSize{9, 7}, ImageSize{15, 15}, ImageSize{2, 4},
+                      ImageSize{3, 70}, ImageSize{70, 3}, ImageSize{1, 129}})
+    for (ImageSize r : shapes()) {
+      // In-memory sides read up to half a kernel beyond the region.
+      Image<S> src(r.width, r.height, ch, std::max(k.width, k.height) / 2 + 1);
+      Image<D> dst(r.width, r.height, ch, 0);
       for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}))
         for (int wide : {0, 1}) {
-          Image<S> src(r.width, r.height, ch);
-          Image<D> dst(r.width, r.height, ch);
           const std::string what = std::string(name) + (wide ? "_L " : " ") + sz(r) + " kernel " + sz(k) +
                                    " border " + std::to_string(b);
           expectFits(what, [&](Arena& a) -> StatusCode {
             int ss = 0;
             if (StatusCode s = ovkiFilterSeparableGetSpecSize(k, tap, ch, &ss)) return s;
             auto* spec = reinterpret_cast<SeparableFilterSpec*>(a(ss));
-            StatusCode s = intTaps ? ovkiFilterSeparableInit_16s(kRowI, kRowI, k, 64, 0, typeOf<S>(), ch, spec)
-                                   : ovkiFilterSeparableInit_32f(kRowF, kRowF, k, typeOf<S>(), ch, spec);
+            StatusCode s = intTaps ? ovkiFilterSeparableInit_16s(kRowI.data(), kRowI.data(), k, 64, 0, typeOf<S>(), ch, spec)
+                                   : ovkiFilterSeparableInit_32f(kRowF.data(), kRowF.data(), k, typeOf<S>(), ch, spec);
             if (s) return s;
             if (wide) {
               std::int64_t bs = 0;
@@ -68,6 +79,7 @@ void separable(const char* name, int ch, bool intTaps, F32 f32, F64 f64) {
             return f32(src.p(), src.step(), dst.p(), dst.step(), r, b, Bv<S>{}, spec, a(bs));
           });
         }
+    }
 }
 
 TEST(WorkBufferExact, Separable) {
@@ -106,11 +118,11 @@ TEST(WorkBufferExact, SeparableQueryIsTheDocumentedSum) {
 
 template <class T, class F32, class FB, class F64>
 void gaussian(const char* name, int ch, F32 f32, FB fBorder, F64 f64) {
-  for (int ks : {3, 5, 7, 11, 21})
-    for (ImageSize r : shapes())
+  for (int ks : {3, 5, 7, 11, 21, 67})
+    for (ImageSize r : shapes()) {
+      Image<T> src(r.width, r.height, ch, ks / 2 + 1);
+      Image<T> dst(r.width, r.height, ch, 0);
       for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant})) {
-        Image<T> src(r.width, r.height, ch);
-        Image<T> dst(r.width, r.height, ch);
         const std::string what = std::string(name) + " " + sz(r) + " kernel " + std::to_string(ks) + " border " +
                                  std::to_string(b);
         expectFits(what, [&](Arena& a) -> StatusCode {
@@ -132,6 +144,7 @@ void gaussian(const char* name, int ch, F32 f32, FB fBorder, F64 f64) {
           return f64(src.p(), src.step(), dst.p(), dst.step(), src.roiL(), b, borderValues<T>(), spec, a(bs));
         });
       }
+    }
 }
 
 TEST(WorkBufferExact, Gaussian) {
@@ -193,33 +206,53 @@ TEST(WorkBufferExact, FixedFilters) {
 
 // ---------------------------------------------------------------- pipelines
 
+// Pipeline kernels: tents of many lengths, and the binomial kernels that
+// have paths of their own (negative divisors are accepted).
+template <class K>
+struct PipeKernel {
+  std::vector<K> taps;
+  int divisor;
+};
+
+template <class K>
+std::vector<PipeKernel<K>> pipeKernels() {
+  std::vector<PipeKernel<K>> v;
+  for (int n : {1, 2, 3, 5, 7, 12, 17, 65, 100}) v.push_back({taps<K>(n), 9});
+  v.push_back({{K(1), K(4), K(6), K(4), K(1)}, 16});
+  v.push_back({{K(1), K(2), K(1)}, 4});
+  if constexpr (std::is_signed_v<K>) v.push_back({{K(1), K(4), K(6), K(4), K(1)}, -16});
+  return v;
+}
+
 // Row pipeline: the divisor argument only for the integer forms.
 template <class S, class D, class K, class Q, class F>
 void rowPipeline(const char* name, int ch, Q query, F filter) {
-  static const K kTaps[17] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-  for (int ks : {1, 2, 3, 5, 7, 12, 17})
-    for (ImageSize r : shapes())
+  for (const PipeKernel<K>& pk : pipeKernels<K>())
+    for (ImageSize r : shapes()) {
+      const int ks = static_cast<int>(pk.taps.size());
+      Image<S> src(r.width, r.height, ch, ks + 1);
+      std::vector<std::vector<D>> rows(r.height, std::vector<D>(static_cast<std::size_t>(r.width) * ch));
+      std::vector<D*> ptr(r.height);
+      for (int y = 0; y < r.height; ++y) ptr[y] = rows[y].data();
       for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}))
         for (int anchor : {0, ks / 2, ks - 1}) {
-          Image<S> src(r.width, r.height, ch);
-          std::vector<std::vector<D>> rows(r.height, std::vector<D>(static_cast<std::size_t>(r.width) * ch));
-          std::vector<D*> ptr(r.height);
-          for (int y = 0; y < r.height; ++y) ptr[y] = rows[y].data();
-          const std::string what = std::string(name) + " " + sz(r) + " kernel " + std::to_string(ks) + " anchor " +
-                                   std::to_string(anchor) + " border " + std::to_string(b);
+          const std::string what = std::string(name) + " " + sz(r) + " kernel " + std::to_string(ks) + " divisor " +
+                                   std::to_string(pk.divisor) + " anchor " + std::to_string(anchor) + " border " +
+                                   std::to_string(b);
           expectFits(what, [&](Arena& a) -> StatusCode {
             int bs = 0;
             if (StatusCode s = query(r, ks, &bs)) return s;
-            return filter(src.p(), src.step(), ptr.data(), r, kTaps, ks, anchor, b, a(bs));
+            return filter(src.p(), src.step(), ptr.data(), r, pk.taps.data(), ks, anchor, b, pk.divisor, a(bs));
           });
         }
+    }
 }
 
 template <class S, class D, class K, class Q, class F>
 void columnPipeline(const char* name, int ch, Q query, F filter) {
-  static const K kTaps[17] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-  for (int ks : {1, 2, 3, 5, 7, 12, 17})
+  for (const PipeKernel<K>& pk : pipeKernels<K>())
     for (ImageSize r : shapes()) {
+      const int ks = static_cast<int>(pk.taps.size());
       const int n = r.height + ks - 1;
       std::vector<std::vector<S>> rows;
       for (int y = 0; y < n; ++y)
@@ -228,11 +261,12 @@ void columnPipeline(const char* name, int ch, Q query, F filter) {
       for (int y = 0; y < n; ++y) ptr[y] = rows[y].data();
       std::vector<D> dst(static_cast<std::size_t>(r.width) * ch * r.height);
       const int dstStep = r.width * ch * static_cast<int>(sizeof(D));
-      const std::string what = std::string(name) + " " + sz(r) + " kernel " + std::to_string(ks);
+      const std::string what =
+          std::string(name) + " " + sz(r) + " kernel " + std::to_string(ks) + " divisor " + std::to_string(pk.divisor);
       expectFits(what, [&](Arena& a) -> StatusCode {
         int bs = 0;
         if (StatusCode s = query(r, ks, &bs)) return s;
-        return filter(ptr.data(), dst.data(), dstStep, r, kTaps, ks, a(bs));
+        return filter(ptr.data(), dst.data(), dstStep, r, pk.taps.data(), ks, pk.divisor, a(bs));
       });
     }
 }
@@ -242,7 +276,7 @@ TEST(WorkBufferExact, Pipelines) {
   rowPipeline<S, std::int16_t, std::int16_t>(                                                                     \
       "RowPipeline_" #t "_" #C, n, ovkiFilterRowBorderPipelineGetBufferSize_##t##_##C##R,                          \
       [](const S* p, int st, std::int16_t** d, ImageSize r, const std::int16_t* k, int ks, int x, BorderType b,    \
-         std::uint8_t* buf) { return ovkiFilterRowBorderPipeline_##t##_##C##R(p, st, d, r, k, ks, x, b, bv, 9, buf); })
+         int dv, std::uint8_t* buf) { return ovkiFilterRowBorderPipeline_##t##_##C##R(p, st, d, r, k, ks, x, b, bv, dv, buf); })
   OVK_ROWI(8u16s, std::uint8_t, C1, 1, std::uint8_t(3));
   OVK_ROWI(8u16s, std::uint8_t, C3, 3, borderValues<std::uint8_t>());
   OVK_ROWI(16s, std::int16_t, C1, 1, std::int16_t(3));
@@ -254,25 +288,26 @@ TEST(WorkBufferExact, Pipelines) {
   rowPipeline<std::uint16_t, std::uint16_t, std::uint16_t>(                                                      \
       "RowPipeline_16u_" #C, n, ovkiFilterRowBorderPipelineGetBufferSize_16u_##C##R,                              \
       [](const std::uint16_t* p, int st, std::uint16_t** d, ImageSize r, const std::uint16_t* k, int ks, int x,   \
-         BorderType b, std::uint8_t* buf) { return ovkiFilterRowBorderPipeline_16u_##C##R(p, st, d, r, k, ks, x, b, bv, 9, buf); })
+         BorderType b, int dv, std::uint8_t* buf) {                                                              \
+        return ovkiFilterRowBorderPipeline_16u_##C##R(p, st, d, r, k, ks, x, b, bv, dv < 0 ? -dv : dv, buf);      \
+      })
   OVK_ROWU(C1, 1, std::uint16_t(3));
   OVK_ROWU(C3, 3, borderValues<std::uint16_t>());
 #undef OVK_ROWU
   rowPipeline<float, float, float>(
       "RowPipeline_32f_C1", 1, ovkiFilterRowBorderPipelineGetBufferSize_32f_C1R,
-      [](const float* p, int st, float** d, ImageSize r, const float* k, int ks, int x, BorderType b,
+      [](const float* p, int st, float** d, ImageSize r, const float* k, int ks, int x, BorderType b, int,
          std::uint8_t* buf) { return ovkiFilterRowBorderPipeline_32f_C1R(p, st, d, r, k, ks, x, b, 3.f, buf); });
   rowPipeline<float, float, float>(
       "RowPipeline_32f_C3", 3, ovkiFilterRowBorderPipelineGetBufferSize_32f_C3R,
-      [](const float* p, int st, float** d, ImageSize r, const float* k, int ks, int x, BorderType b,
+      [](const float* p, int st, float** d, ImageSize r, const float* k, int ks, int x, BorderType b, int,
          std::uint8_t* buf) {
         return ovkiFilterRowBorderPipeline_32f_C3R(p, st, d, r, k, ks, x, b, borderValues<float>(), buf);
       });
 #define OVK_COLI(t, S, D, K, C, n)                                                                                   \
   columnPipeline<S, D, K>("ColumnPipeline_" #t "_" #C, n, ovkiFilterColumnPipelineGetBufferSize_##t##_##C##R,     \
-                          [](const S* const* p, D* d, int st, ImageSize r, const K* k, int ks, std::uint8_t* buf) { \
-                            return ovkiFilterColumnPipeline_##t##_##C##R(p, d, st, r, k, ks, 9, buf);              \
-                          })
+                          [](const S* const* p, D* d, int st, ImageSize r, const K* k, int ks, int dv,         \
+                             std::uint8_t* buf) { return ovkiFilterColumnPipeline_##t##_##C##R(p, d, st, r, k, ks, dv, buf); })
   OVK_COLI(16s8u, std::int16_t, std::uint8_t, std::int16_t, C1, 1);
   OVK_COLI(16s8u, std::int16_t, std::uint8_t, std::int16_t, C3, 3);
   OVK_COLI(16s8s, std::int16_t, std::int8_t, std::int16_t, C1, 1);
@@ -284,10 +319,16 @@ TEST(WorkBufferExact, Pipelines) {
   OVK_COLI(16u, std::uint16_t, std::uint16_t, std::uint16_t, C1, 1);
   OVK_COLI(16u, std::uint16_t, std::uint16_t, std::uint16_t, C3, 3);
 #undef OVK_COLI
-  columnPipeline<float, float, float>("ColumnPipeline_32f_C1", 1, ovkiFilterColumnPipelineGetBufferSize_32f_C1R,
-                                      ovkiFilterColumnPipeline_32f_C1R);
-  columnPipeline<float, float, float>("ColumnPipeline_32f_C3", 3, ovkiFilterColumnPipelineGetBufferSize_32f_C3R,
-                                      ovkiFilterColumnPipeline_32f_C3R);
+  columnPipeline<float, float, float>(
+      "ColumnPipeline_32f_C1", 1, ovkiFilterColumnPipelineGetBufferSize_32f_C1R,
+      [](const float* const* p, float* d, int st, ImageSize r, const float* k, int ks, int, std::uint8_t* buf) {
+        return ovkiFilterColumnPipeline_32f_C1R(p, d, st, r, k, ks, buf);
+      });
+  columnPipeline<float, float, float>(
+      "ColumnPipeline_32f_C3", 3, ovkiFilterColumnPipelineGetBufferSize_32f_C3R,
+      [](const float* const* p, float* d, int st, ImageSize r, const float* k, int ks, int, std::uint8_t* buf) {
+        return ovkiFilterColumnPipeline_32f_C3R(p, d, st, r, k, ks, buf);
+      });
 }
 
 // ---------------------------------------------------------------- pyramids
@@ -361,7 +402,21 @@ void layerUp(const char* name, int ch, GS getSize, IN init, RUN run) {
             if (StatusCode s = getSize(hi, ks, &ss, rate)) return s;
             PyramidLayerUpState* st = nullptr;
             if (StatusCode s = init(&st, hi, kTaps + (9 - ks) / 2, ks, InterpLinear, a(ss), rate)) return s;
-            return run(src.p(), src.step(), r, dst.p(), dst.step(), d, st);
+            if (StatusCode s = run(src.p(), src.step(), r, dst.p(), dst.step(), d, st)) return s;
+            // The same state serves every smaller level's enlargement.
+            ImageSize cur = r;
+            for (int level = 0; level < 4; ++level) {
+              ImageSize next{}, upLo{}, upHi{};
+              if (StatusCode s = ovkiGetPyramidDownROI(cur, &next, rate)) return s;
+              if (next.width == cur.width && next.height == cur.height) break;
+              if (StatusCode s = ovkiGetPyramidUpROI(next, &upLo, &upHi, rate)) return s;
+              for (ImageSize u : {upLo, upHi}) {
+                Image<T> s2(next.width, next.height, ch, 0), d2(u.width, u.height, ch, 0);
+                if (StatusCode s = run(s2.p(), s2.step(), next, d2.p(), d2.step(), u, st)) return s;
+              }
+              cur = next;
+            }
+            return StatusOk;
           });
         }
       }

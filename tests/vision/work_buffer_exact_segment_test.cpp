@@ -174,7 +174,7 @@ TEST(WorkBufferExact, SegmentQueriesAreTheDocumentedSizes) {
 
 // ---------------------------------------------------------------- watershed and friends
 
-// Markers: none, a few seeds, or a seed on every other pixel.
+// Markers: none, a few seeds, a seed on every other pixel, or many labels.
 template <class M>
 Image<M> markers(ImageSize r, int kind) {
   Image<M> m(r.width, r.height, 1, 0);
@@ -183,6 +183,9 @@ Image<M> markers(ImageSize r, int kind) {
       M v = 0;
       if (kind == 1 && (x * 7 + y * 3) % 11 == 0) v = M(1 + (x + y) % 5);
       if (kind == 2 && ((x + y) & 1)) v = M(1 + (x * 3 + y) % 200);
+      // A label of its own on every third pixel, as many as the type holds.
+      if (kind == 3 && (x + 2 * y) % 3 == 0)
+        v = M(1 + (static_cast<std::uint32_t>(y) * r.width + x) % (sizeof(M) == 1 ? 254u : 65534u));
       m.p()[static_cast<std::size_t>(y) * r.width + x] = v;
     }
   return m;
@@ -205,7 +208,7 @@ std::vector<Mode> watershedModes(bool queue) {
 
 TEST(WorkBufferExact, Watershed) {
   for (ImageSize r : segShapes())
-    for (int kind : {0, 1, 2})
+    for (int kind : {0, 1, 2, 3})
       for (int p : {int(Flat), int(Noise), int(Spiral)}) {
         Image<std::uint8_t> src(r.width, r.height, 1, 0, 0, 255, 11 + p);
         if (p == Flat)
@@ -349,8 +352,9 @@ struct Levels {
 
 template <class T, class I, class F>
 void opticalFlow(const char* name, DataTypeCode type, I init, F track) {
-  for (ImageSize base : {ImageSize{1, 1}, ImageSize{1, 9}, ImageSize{9, 1}, ImageSize{5, 4}, ImageSize{37, 23}})
-    for (ImageSize roi : {ImageSize{1, 1}, ImageSize{4, 4}, ImageSize{64, 64}})
+  for (ImageSize base : {ImageSize{1, 1}, ImageSize{1, 9}, ImageSize{9, 1}, ImageSize{5, 4}, ImageSize{37, 23},
+                         ImageSize{64, 64}, ImageSize{65, 64}, ImageSize{100, 10}, ImageSize{200, 190}})
+    for (ImageSize roi : {ImageSize{1, 1}, ImageSize{4, 4}, ImageSize{64, 64}, ImageSize{100, 3}})
       for (int win : {1, 2, 3, 8, 21})
         for (int top : {0, 2}) {
           Levels<T> p1(base, top, 3), p2(base, top, 4);
