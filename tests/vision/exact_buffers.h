@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csetjmp>
-#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,34 +75,6 @@ class Arena {
   std::vector<std::unique_ptr<GuardedFrontBytes>> front_;
 };
 
-// The address of the last fault caught, to tell a buffer's guard page from
-// an image the case set up too small.
-inline void*& faultAddress() {
-  static void* a = nullptr;
-  return a;
-}
-inline void onFaultAt(int, siginfo_t* info, void*) {
-  faultAddress() = info->si_addr;
-  siglongjmp(faultJump(), 1);
-}
-struct AddressedFaultScope {
-  struct sigaction old[2];
-  AddressedFaultScope() {
-    struct sigaction sa {};
-    sa.sa_sigaction = onFaultAt;
-    sa.sa_flags = SA_SIGINFO;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGSEGV, &sa, &old[0]);
-    sigaction(SIGBUS, &sa, &old[1]);
-  }
-  ~AddressedFaultScope() {
-    sigaction(SIGSEGV, &old[0], nullptr);
-    sigaction(SIGBUS, &old[1], nullptr);
-  }
-  AddressedFaultScope(const AddressedFaultScope&) = delete;
-  AddressedFaultScope& operator=(const AddressedFaultScope&) = delete;
-};
-
 // Runs call(arena) with every placement; the call allocates each spec,
 // state and work buffer from the arena at its queried size and returns the
 // status of the function under test, which must not be an error.
@@ -116,7 +86,7 @@ void expectFits(const std::string& name, F&& call, bool anyAddress = true) {
     StatusCode s = StatusOk;
     bool finished = false;
     {
-      AddressedFaultScope scope;
+      FaultScope scope;
       faultAddress() = nullptr;
       finished = callCatchingFaults([&] { s = call(arena); });
     }

@@ -4,6 +4,7 @@
 // region, every border kind with the in-memory sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -25,13 +26,24 @@ Image<std::uint8_t> sparse(ImageSize r, std::uint64_t seed, int margin = 16) {
 
 // ---------------------------------------------------------------- distance
 
+// Long lines past the widths where coordinates or counters change size.
+std::vector<ImageSize> withLongLines() {
+  std::vector<ImageSize> v = shapes();
+  for (ImageSize r : {ImageSize{65532, 1}, ImageSize{65533, 1}, ImageSize{1, 65533}, ImageSize{65536, 1},
+                      ImageSize{1, 65536}, ImageSize{65533, 2}})
+    v.push_back(r);
+  return v;
+}
+
 TEST(WorkBufferExact, DistanceTransforms) {
-  for (ImageSize r : shapes())
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
-      Image<std::uint8_t> src = sparse(r, seed);
-      if (seed == 3)
+  for (ImageSize r : withLongLines())
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+      Image<std::uint8_t> src = sparse(r, seed, 0);
+      // No zero pixel at all, or a single one in the middle.
+      if (seed >= 3)
         for (auto& v : src.px) v = 1;
-      Image<float> dst(r.width, r.height, 1);
+      if (seed == 4) src.p()[static_cast<std::size_t>(r.height / 2) * r.width + r.width / 2] = 0;
+      Image<float> dst(r.width, r.height, 1, 0);
       expectFits("TrueDistance " + sz(r) + " seed " + std::to_string(seed), [&](Arena& a) -> StatusCode {
         int bs = 0;
         if (StatusCode s = ovkiTrueDistanceTransformGetBufferSize_8u32f_C1R(r, &bs)) return s;
@@ -50,13 +62,23 @@ TEST(WorkBufferExact, DistanceTransforms) {
 // ---------------------------------------------------------------- Canny
 
 TEST(WorkBufferExact, Canny) {
-  for (ImageSize r : shapes()) {
+  for (ImageSize r : withLongLines())
+    for (int flat : {0, 1}) {
     Image<std::int16_t> dx(r.width, r.height, 1, 0, -300, 300, 5), dy(r.width, r.height, 1, 0, -300, 300, 6);
     Image<float> fx(r.width, r.height, 1, 0, -300.f, 300.f, 7), fy(r.width, r.height, 1, 0, -300.f, 300.f, 8);
+    if (flat) {
+      // One gradient everywhere: every pixel a maximum and an edge, so the
+      // edge stack takes every pixel of the region.
+      for (auto& v : dx.px) v = 100;
+      for (auto& v : dy.px) v = 0;
+      for (auto& v : fx.px) v = 100.f;
+      for (auto& v : fy.px) v = 0.f;
+    }
     Image<std::uint8_t> edges(r.width, r.height, 1, 0);
     for (float lo : {0.f, 50.f})
       for (float hi : {50.f, 200.f}) {
-        const std::string what = "Canny " + sz(r) + " " + std::to_string(lo) + " " + std::to_string(hi);
+        const std::string what =
+            "Canny " + sz(r) + (flat ? " flat " : " ") + std::to_string(lo) + " " + std::to_string(hi);
         expectFits(what, [&](Arena& a) -> StatusCode {
           int bs = 0;
           if (StatusCode s = ovkiCannyGetSize(r, &bs)) return s;
@@ -78,6 +100,7 @@ TEST(WorkBufferExact, Canny) {
                                          hi, n, buf);
           });
       }
+    if (r.width * std::int64_t(r.height) > 65536 * 2 - 1 || flat) continue;
     struct K {
       DerivativeKernel k;
       MaskSizeCode m;
@@ -96,6 +119,26 @@ TEST(WorkBufferExact, Canny) {
                                           100.f, n, a(bs));
           });
         }
+  }
+}
+
+// The documented sizes of the Canny, distance and peak-search buffers.
+TEST(WorkBufferExact, FeatureQueriesAreTheDocumentedSizes) {
+  for (ImageSize r : withLongLines()) {
+    const std::int64_t w = r.width, h = r.height;
+    const std::int64_t cell = (w < 65533 && h < 65533) ? 5 : 9;
+    int bs = 0;
+    ASSERT_EQ(ovkiCannyGetSize(r, &bs), StatusOk);
+    EXPECT_EQ(bs, 16 * w + 160 + (w + 2) * (h + 2) * cell) << "Canny " << sz(r);
+    const std::int64_t m = std::max(w, h);
+    ASSERT_EQ(ovkiTrueDistanceTransformGetBufferSize_8u32f_C1R(r, &bs), StatusOk);
+    EXPECT_EQ(bs, 52 * ((m + 3) / 4 * 4) + 28 * h + 84) << "TrueDistance " << sz(r);
+    ASSERT_EQ(ovkiFastMarchingGetBufferSize_8u32f_C1R(r, &bs), StatusOk);
+    EXPECT_EQ(bs, ((w + 31) / 32 * 32 + 5) * (h + 3) + 40) << "FastMarching " << sz(r);
+    ASSERT_EQ(ovkiFindPeaks3x3GetBufferSize_32s_C1R(r.width, &bs), StatusOk);
+    EXPECT_EQ(bs, (32 * w + 160) / 128 * 128 + 32) << "FindPeaks " << sz(r);
+    ASSERT_EQ(ovkiFindPeaks3x3GetBufferSize_32f_C1R(r.width, &bs), StatusOk);
+    EXPECT_EQ(bs, (32 * w + 160) / 128 * 128 + 32) << "FindPeaks " << sz(r);
   }
 }
 
@@ -141,7 +184,10 @@ TEST(WorkBufferExact, HarrisAndLineSuppression) {
         }
 }
 
-TEST(WorkBufferExact, Eigen) {
+// One eigenvalue operation of one source type: its size query, its plain
+// form (border word -1 here) and its Border form.
+template <class S, class Q, class P, class B>
+void eigen(const char* name, Q query, P plain, B bordered) {
   struct K {
     EigenKernelType k;
     int ap;
@@ -150,47 +196,33 @@ TEST(WorkBufferExact, Eigen) {
     for (K k : {K{EigenKernelSobel, 3}, K{EigenKernelSobel, 5}, K{EigenKernelScharr, 3}, K{EigenKernelSobelNeg, 3},
                 K{EigenKernelSobelNeg, 5}})
       for (int wnd : {3, 5}) {
-        Image<std::uint8_t> s8(r.width, r.height, 1);
-        Image<float> s32(r.width, r.height, 1, 16, 0.f, 255.f);
-        Image<float> dst(r.width * 6, r.height, 1);
-        const std::string what = sz(r) + " kernel " + std::to_string(k.k) + " aperture " + std::to_string(k.ap) +
-                                 " window " + std::to_string(wnd);
+        Image<S> src(r.width, r.height, 1, 16, S(0), S(255));
+        Image<float> dst(r.width * 6, r.height, 1, 0);
         std::vector<BorderType> words = borderWords({BorderReplicate, BorderMirror, BorderConstant});
-        words.push_back(BorderType(-1));  // the plain forms
+        words.push_back(BorderType(-1));
         for (BorderType b : words) {
-          const std::string w = what + (b < 0 ? " plain" : " border " + std::to_string(b));
-          expectFits("MinEigenVal_8u32f " + w, [&](Arena& a) -> StatusCode {
+          const std::string what = std::string(name) + " " + sz(r) + " kernel " + std::to_string(k.k) + " aperture " +
+                                   std::to_string(k.ap) + " window " + std::to_string(wnd) +
+                                   (b < 0 ? " plain" : " border " + std::to_string(b));
+          expectFits(what, [&](Arena& a) -> StatusCode {
             int bs = 0;
-            if (StatusCode s = ovkiMinEigenValGetBufferSize_8u32f_C1R(r, k.ap, wnd, &bs)) return s;
-            if (b < 0) return ovkiMinEigenVal_8u32f_C1R(s8.p(), s8.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, a(bs));
-            return ovkiMinEigenValBorder_8u32f_C1R(s8.p(), s8.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, b, 9,
-                                                   a(bs));
-          });
-          expectFits("MinEigenVal_32f " + w, [&](Arena& a) -> StatusCode {
-            int bs = 0;
-            if (StatusCode s = ovkiMinEigenValGetBufferSize_32f_C1R(r, k.ap, wnd, &bs)) return s;
-            if (b < 0) return ovkiMinEigenVal_32f_C1R(s32.p(), s32.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, a(bs));
-            return ovkiMinEigenValBorder_32f_C1R(s32.p(), s32.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, b, 9.f,
-                                                 a(bs));
-          });
-          expectFits("EigenValsVecs_8u32f " + w, [&](Arena& a) -> StatusCode {
-            int bs = 0;
-            if (StatusCode s = ovkiEigenValsVecsGetBufferSize_8u32f_C1R(r, k.ap, wnd, &bs)) return s;
-            if (b < 0)
-              return ovkiEigenValsVecs_8u32f_C1R(s8.p(), s8.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, a(bs));
-            return ovkiEigenValsVecsBorder_8u32f_C1R(s8.p(), s8.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, b, 9,
-                                                     a(bs));
-          });
-          expectFits("EigenValsVecs_32f " + w, [&](Arena& a) -> StatusCode {
-            int bs = 0;
-            if (StatusCode s = ovkiEigenValsVecsGetBufferSize_32f_C1R(r, k.ap, wnd, &bs)) return s;
-            if (b < 0)
-              return ovkiEigenValsVecs_32f_C1R(s32.p(), s32.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, a(bs));
-            return ovkiEigenValsVecsBorder_32f_C1R(s32.p(), s32.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, b, 9.f,
-                                                   a(bs));
+            if (StatusCode s = query(r, k.ap, wnd, &bs)) return s;
+            if (b < 0) return plain(src.p(), src.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, a(bs));
+            return bordered(src.p(), src.step(), dst.p(), dst.step(), r, k.k, k.ap, wnd, b, S(9), a(bs));
           });
         }
       }
+}
+
+TEST(WorkBufferExact, Eigen) {
+  eigen<std::uint8_t>("MinEigenVal_8u32f", ovkiMinEigenValGetBufferSize_8u32f_C1R, ovkiMinEigenVal_8u32f_C1R,
+                      ovkiMinEigenValBorder_8u32f_C1R);
+  eigen<float>("MinEigenVal_32f", ovkiMinEigenValGetBufferSize_32f_C1R, ovkiMinEigenVal_32f_C1R,
+               ovkiMinEigenValBorder_32f_C1R);
+  eigen<std::uint8_t>("EigenValsVecs_8u32f", ovkiEigenValsVecsGetBufferSize_8u32f_C1R, ovkiEigenValsVecs_8u32f_C1R,
+                      ovkiEigenValsVecsBorder_8u32f_C1R);
+  eigen<float>("EigenValsVecs_32f", ovkiEigenValsVecsGetBufferSize_32f_C1R, ovkiEigenValsVecs_32f_C1R,
+               ovkiEigenValsVecsBorder_32f_C1R);
 }
 
 // ---------------------------------------------------------------- FAST

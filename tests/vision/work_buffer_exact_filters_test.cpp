@@ -435,6 +435,35 @@ TEST(WorkBufferExact, PyramidLayers) {
   OVK_LAYER(32f, float, float, C1, 1);
   OVK_LAYER(32f, float, float, C3, 3);
 #undef OVK_LAYER
+  // The 64-bit forms through the same drivers.
+  auto wide = [](ImageSize r) { return ImageSizeL{r.width, r.height}; };
+  layerDown<float, float>(
+      "LayerDown_32f_C1_L", 1,
+      [&](ImageSize r, int ks, int* ss, int* bs, float rate) {
+        std::int64_t s64 = 0, b64 = *bs;
+        const StatusCode s = ovkiPyramidLayerDownGetSize_32f_C1R_L(wide(r), ks, &s64, &b64, rate);
+        *ss = static_cast<int>(s64), *bs = static_cast<int>(b64);
+        return s;
+      },
+      [&](PyramidLayerDownState** st, ImageSize r, const float* k, int ks, int mode, std::uint8_t* mem,
+          std::uint8_t* buf, float rate) { return ovkiPyramidLayerDownInit_32f_C1R_L(st, wide(r), k, ks, mode, mem, buf, rate); },
+      [&](const float* src, int ss, ImageSize sr, float* dst, int ds, ImageSize dr, PyramidLayerDownState* st) {
+        return ovkiPyramidLayerDown_32f_C1R_L(src, ss, wide(sr), dst, ds, wide(dr), st);
+      });
+  layerUp<float, float>(
+      "LayerUp_32f_C1_L", 1,
+      [&](ImageSize r, int ks, int* ss, float rate) {
+        std::int64_t s64 = 0;
+        const StatusCode s = ovkiPyramidLayerUpGetSize_32f_C1R_L(wide(r), ks, &s64, rate);
+        *ss = static_cast<int>(s64);
+        return s;
+      },
+      [&](PyramidLayerUpState** st, ImageSize r, const float* k, int ks, int mode, std::uint8_t* mem, float rate) {
+        return ovkiPyramidLayerUpInit_32f_C1R_L(st, wide(r), k, ks, mode, mem, rate);
+      },
+      [&](const float* src, int ss, ImageSize sr, float* dst, int ds, ImageSize dr, const PyramidLayerUpState* st) {
+        return ovkiPyramidLayerUp_32f_C1R_L(src, ss, wide(sr), dst, ds, wide(dr), st);
+      });
 }
 
 }  // namespace

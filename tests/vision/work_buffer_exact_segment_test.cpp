@@ -7,7 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -262,6 +262,18 @@ TEST(WorkBufferExact, Watershed) {
       }
 }
 
+// Speckles of the pattern's two levels (a NaN among the floats).
+template <class T, class F>
+void speckles(const std::string& what, DataTypeCode type, ImageSize r, Pattern p, int maxSize, F mark) {
+  expectFits(what, [&](Arena& a) -> StatusCode {
+    Image<T> img = patterned<T>(r, 1, p, T(50));
+    if (std::is_floating_point_v<T> && p == Noise) img.px[0] = T(NAN);
+    int bs = 0;
+    if (StatusCode s = ovkiMarkSpecklesGetBufferSize(r, type, 1, &bs)) return s;
+    return mark(img.p(), img.step(), r, T(200), maxSize, T(3), NormKindOne, a(bs));
+  });
+}
+
 TEST(WorkBufferExact, LabelsAndSpeckles) {
   for (ImageSize r : segShapes())
     for (int p = 0; p < kPatterns; ++p) {
@@ -289,31 +301,11 @@ TEST(WorkBufferExact, LabelsAndSpeckles) {
       }
       for (int maxSize : {0, 1, 3, 1000}) {
         const std::string what = base + " size " + std::to_string(maxSize);
-        expectFits("MarkSpeckles_8u " + what, [&](Arena& a) -> StatusCode {
-          Image<std::uint8_t> img = patterned<std::uint8_t>(r, 1, Pattern(p), 50);
-          int bs = 0;
-          if (StatusCode s = ovkiMarkSpecklesGetBufferSize(r, Type8u, 1, &bs)) return s;
-          return ovkiMarkSpeckles_8u_C1IR(img.p(), img.step(), r, 200, maxSize, 3, NormKindOne, a(bs));
-        });
-        expectFits("MarkSpeckles_16u " + what, [&](Arena& a) -> StatusCode {
-          Image<std::uint16_t> img = patterned<std::uint16_t>(r, 1, Pattern(p), 50);
-          int bs = 0;
-          if (StatusCode s = ovkiMarkSpecklesGetBufferSize(r, Type16u, 1, &bs)) return s;
-          return ovkiMarkSpeckles_16u_C1IR(img.p(), img.step(), r, 200, maxSize, 3, NormKindOne, a(bs));
-        });
-        expectFits("MarkSpeckles_16s " + what, [&](Arena& a) -> StatusCode {
-          Image<std::int16_t> img = patterned<std::int16_t>(r, 1, Pattern(p), 50);
-          int bs = 0;
-          if (StatusCode s = ovkiMarkSpecklesGetBufferSize(r, Type16s, 1, &bs)) return s;
-          return ovkiMarkSpeckles_16s_C1IR(img.p(), img.step(), r, 200, maxSize, 3, NormKindOne, a(bs));
-        });
-        expectFits("MarkSpeckles_32f " + what, [&](Arena& a) -> StatusCode {
-          Image<float> img = patterned<float>(r, 1, Pattern(p), 50.f);
-          if (p == Noise) img.px[0] = NAN;
-          int bs = 0;
-          if (StatusCode s = ovkiMarkSpecklesGetBufferSize(r, Type32f, 1, &bs)) return s;
-          return ovkiMarkSpeckles_32f_C1IR(img.p(), img.step(), r, 200.f, maxSize, 3.f, NormKindOne, a(bs));
-        });
+        speckles<std::uint8_t>("MarkSpeckles_8u " + what, Type8u, r, Pattern(p), maxSize, ovkiMarkSpeckles_8u_C1IR);
+        speckles<std::uint16_t>("MarkSpeckles_16u " + what, Type16u, r, Pattern(p), maxSize,
+                                ovkiMarkSpeckles_16u_C1IR);
+        speckles<std::int16_t>("MarkSpeckles_16s " + what, Type16s, r, Pattern(p), maxSize, ovkiMarkSpeckles_16s_C1IR);
+        speckles<float>("MarkSpeckles_32f " + what, Type32f, r, Pattern(p), maxSize, ovkiMarkSpeckles_32f_C1IR);
       }
     }
 }
@@ -388,19 +380,9 @@ TEST(WorkBufferExact, OpticalFlow) {
 // ---------------------------------------------------------------- background model
 
 TEST(WorkBufferExact, Fgmm) {
-  FgmmModel m{};
-  m.historyLength = 50;
-  m.componentCount = 1;
-  m.initialVariance = 15;
-  m.minVariance = 4;
-  m.maxVariance = 75;
-  m.backgroundThreshold = 16;
-  m.backgroundRatio = 0.9f;
-  m.matchThreshold = 9;
-  m.complexityReduction = 0.05f;
-  m.shadowValue = 127;
-  m.shadowDetection = 1;
-  m.shadowRatio = 0.5f;
+  // History 50, variances 15 (4 to 75), thresholds 16 and 9, ratio 0.9,
+  // shadows of 127 at ratio 0.5.
+  const FgmmModel m{50, 1, 15.f, 4.f, 75.f, 16.f, 0.9f, 9.f, 0.05f, 127, 1, 0.5f};
   for (ImageSize r : shapes())
     for (int maxComp : {1, 2, 5, 255})
       expectFits("FGMM " + sz(r) + " components " + std::to_string(maxComp), [&](Arena& a) -> StatusCode {
