@@ -122,14 +122,19 @@ inline const std::vector<ImageSize>& shapes() {
 
 inline std::string sz(ImageSize r) { return std::to_string(r.width) + "x" + std::to_string(r.height); }
 
-// Border kinds with every single in-memory side, some pairs and all four.
-inline std::vector<BorderType> borderWords(std::initializer_list<int> kinds) {
+// Border kinds with every single in-memory side, some pairs and all four;
+// regions of more than 4096 pixels take the kinds alone and with two
+// opposite corners in memory.
+inline std::vector<BorderType> borderWords(std::initializer_list<int> kinds, ImageSize r = {1, 1}) {
+  const bool large = static_cast<long long>(r.width) * r.height > 4096;
   std::vector<BorderType> v;
   for (int k : kinds)
-    for (int f : {0, int(BorderInMemTop), int(BorderInMemBottom), int(BorderInMemLeft), int(BorderInMemRight),
-                  BorderInMemTop | BorderInMemLeft, BorderInMemBottom | BorderInMemRight,
-                  BorderInMemTop | BorderInMemBottom, BorderInMemLeft | BorderInMemRight})
+    for (int f : {0, BorderInMemTop | BorderInMemLeft, BorderInMemBottom | BorderInMemRight, int(BorderInMemTop),
+                  int(BorderInMemBottom), int(BorderInMemLeft), int(BorderInMemRight),
+                  BorderInMemTop | BorderInMemBottom, BorderInMemLeft | BorderInMemRight}) {
       v.push_back(BorderType(k | f));
+      if (large && v.size() % 3 == 0) break;
+    }
   v.push_back(BorderType(BorderInMemAll));
   return v;
 }

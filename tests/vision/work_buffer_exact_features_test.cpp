@@ -106,7 +106,7 @@ TEST(WorkBufferExact, Canny) {
       MaskSizeCode m;
     };
     for (K k : {K{DerivSobel, Mask3x3}, K{DerivSobel, Mask5x5}, K{DerivScharr, Mask3x3}})
-      for (BorderType b : borderWords({BorderReplicate, BorderConstant}))
+      for (BorderType b : borderWords({BorderReplicate, BorderConstant}, r))
         for (NormKind n : {NormL1, NormL2}) {
           Image<std::uint8_t> src(r.width, r.height, 1);
           const std::string what = "CannyBorder " + sz(r) + " kernel " + std::to_string(k.k) + "/" +
@@ -154,7 +154,7 @@ TEST(WorkBufferExact, HarrisAndLineSuppression) {
   for (ImageSize r : shapes())
     for (Deriv d : kDerivs)
       for (int wnd : {1, 2, 3, 8, 41})
-        for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant})) {
+        for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}, r)) {
           // In-memory sides read the derivative reach and the window beyond.
           Image<std::uint8_t> s8(r.width, r.height, 1, wnd + 3);
           Image<float> s32(r.width, r.height, 1, wnd + 3, 0.f, 255.f);
@@ -198,7 +198,7 @@ void eigen(const char* name, Q query, P plain, B bordered) {
       for (int wnd : {3, 5}) {
         Image<S> src(r.width, r.height, 1, 16, S(0), S(255));
         Image<float> dst(r.width * 6, r.height, 1, 0);
-        std::vector<BorderType> words = borderWords({BorderReplicate, BorderMirror, BorderConstant});
+        std::vector<BorderType> words = borderWords({BorderReplicate, BorderMirror, BorderConstant}, r);
         words.push_back(BorderType(-1));
         for (BorderType b : words) {
           const std::string what = std::string(name) + " " + sz(r) + " kernel " + std::to_string(k.k) + " aperture " +

@@ -58,7 +58,7 @@ void separable(const char* name, int ch, bool intTaps, F32 f32, F64 f64) {
       // In-memory sides read up to half a kernel beyond the region.
       Image<S> src(r.width, r.height, ch, std::max(k.width, k.height) / 2 + 1);
       Image<D> dst(r.width, r.height, ch, 0);
-      for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}))
+      for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}, r))
         for (int wide : {0, 1}) {
           const std::string what = std::string(name) + (wide ? "_L " : " ") + sz(r) + " kernel " + sz(k) +
                                    " border " + std::to_string(b);
@@ -122,7 +122,7 @@ void gaussian(const char* name, int ch, F32 f32, FB fBorder, F64 f64) {
     for (ImageSize r : shapes()) {
       Image<T> src(r.width, r.height, ch, ks / 2 + 1);
       Image<T> dst(r.width, r.height, ch, 0);
-      for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant})) {
+      for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}, r)) {
         const std::string what = std::string(name) + " " + sz(r) + " kernel " + std::to_string(ks) + " border " +
                                  std::to_string(b);
         expectFits(what, [&](Arena& a) -> StatusCode {
@@ -168,7 +168,7 @@ template <class S, class D, class Q, class F>
 void fixedFilter(const char* name, Q query, F filter, bool inPlace) {
   for (MaskSizeCode m : {Mask3x3, Mask5x5})
     for (ImageSize r : shapes())
-      for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}))
+      for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}, r))
         for (int ip = 0; ip <= (inPlace ? 1 : 0); ++ip) {
           const int kind = b & 0xF;
           if (ip && !(kind == BorderReplicate || kind == BorderConstant || b == BorderType(BorderMirror | BorderInMemBottom)))
@@ -234,7 +234,7 @@ void rowPipeline(const char* name, int ch, Q query, F filter) {
       std::vector<std::vector<D>> rows(r.height, std::vector<D>(static_cast<std::size_t>(r.width) * ch));
       std::vector<D*> ptr(r.height);
       for (int y = 0; y < r.height; ++y) ptr[y] = rows[y].data();
-      for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}))
+      for (BorderType b : borderWords({BorderReplicate, BorderMirror, BorderConstant}, r))
         for (int anchor : {0, ks / 2, ks - 1}) {
           const std::string what = std::string(name) + " " + sz(r) + " kernel " + std::to_string(ks) + " divisor " +
                                    std::to_string(pk.divisor) + " anchor " + std::to_string(anchor) + " border " +

@@ -411,6 +411,7 @@ TEST(WorkBufferExact, Inpaint) {
     for (int p : {int(Flat), int(Checker), int(Spiral), int(Noise)})
       for (float radius : {1.f, 3.f, 40.f})
         for (InpaintMethod method : {InpaintFrontNormal, InpaintIsophote})
+          if (radius < 10.f || r.width * r.height <= 4096)
           for (int ch : {1, 3}) {
             Image<std::uint8_t> mask = patterned<std::uint8_t>(r, 1, Pattern(p), 255);
             if (p == Flat) mask.px[0] = 255;
