@@ -12,14 +12,23 @@ inline sigjmp_buf& faultJump() {
   static sigjmp_buf jump;
   return jump;
 }
-inline void onFault(int) { siglongjmp(faultJump(), 1); }
+// The address of the last fault caught.
+inline void*& faultAddress() {
+  static void* address = nullptr;
+  return address;
+}
+inline void onFault(int, siginfo_t* info, void*) {
+  faultAddress() = info->si_addr;
+  siglongjmp(faultJump(), 1);
+}
 
 // SIGSEGV and SIGBUS go to callCatchingFaults while the scope lives.
 struct FaultScope {
   struct sigaction old[2];
   FaultScope() {
     struct sigaction sa {};
-    sa.sa_handler = onFault;
+    sa.sa_sigaction = onFault;
+    sa.sa_flags = SA_SIGINFO;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGSEGV, &sa, &old[0]);
     sigaction(SIGBUS, &sa, &old[1]);
