@@ -15,7 +15,6 @@
 
 #include "common/fault_catch.h"
 #include "common/guarded.h"
-#include "common/guarded_front.h"
 #include "common/random.h"
 #include "ovkcv.h"
 
@@ -44,7 +43,7 @@ class Arena {
       back_.push_back(std::make_unique<GuardedBytes>(n));
       return back_.back()->data();
     }
-    front_.push_back(std::make_unique<GuardedFrontBytes>(n, place_ == Place::OddAfterGuard ? 1 : 0));
+    front_.push_back(std::make_unique<FrontGuardedBytes>(n, place_ == Place::OddAfterGuard ? 1 : 0));
     return front_.back()->data();
   }
   // True when addr lies in the guard page of one of the buffers.
@@ -72,7 +71,7 @@ class Arena {
  private:
   Place place_;
   std::vector<std::unique_ptr<GuardedBytes>> back_;
-  std::vector<std::unique_ptr<GuardedFrontBytes>> front_;
+  std::vector<std::unique_ptr<FrontGuardedBytes>> front_;
 };
 
 // Runs call(arena) with every placement; the call allocates each spec,
