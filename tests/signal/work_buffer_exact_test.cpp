@@ -1,0 +1,983 @@
+// Every spec, state, init and work buffer of the signal library holds at
+// exactly the size its query reports: each family runs with its buffers
+// ending on a guard page, starting right behind one, and at the least
+// aligned start the caller may give, and must produce what it produces with
+// roomy buffers, writing nothing outside them.
+#include <gtest/gtest.h>
+#include <xmmintrin.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/guard_front.h"
+#include "common/half_bits.h"
+#include "common/random.h"
+#include "ovkcore.h"
+#include "ovks.h"
+
+namespace {
+
+using ovktest::BufferAsk;
+using ovktest::holdsAtExactSize;
+using Bytes = std::vector<uint8_t>;
+using Ptrs = std::vector<uint8_t*>;
+
+constexpr int kFlags[] = {FftDivFwdByN, FftDivInvByN, FftDivBySqrtN, FftNoDivision};
+constexpr AlgorithmHint kHints[] = {HintNone, HintFast, HintAccurate};
+
+// Appends the status and the bytes of `n` elements at p to the record of a run.
+template <class T>
+void keep(Bytes& out, StatusCode st, const T* p, std::size_t n) {
+  const auto* b = reinterpret_cast<const uint8_t*>(&st);
+  out.insert(out.end(), b, b + sizeof st);
+  const auto* q = reinterpret_cast<const uint8_t*>(p);
+  out.insert(out.end(), q, q + n * sizeof(T));
+}
+void keepStatus(Bytes& out, StatusCode st) { keep<uint8_t>(out, st, nullptr, 0); }
+
+std::string label(const char* what, long long n, int flag, AlgorithmHint hint) {
+  return std::string(what) + " n=" + std::to_string(n) + " flag=" + std::to_string(flag) +
+         " hint=" + std::to_string(hint);
+}
+
+// Flag and hint pairs: all of them up to `allUpTo`, else three that between
+// them take every flag and hint once.
+template <class F>
+void forFlagsAndHints(long long n, long long allUpTo, F&& f) {
+  if (n <= allUpTo) {
+    for (int flag : kFlags)
+      for (AlgorithmHint hint : kHints) f(flag, hint);
+  } else {
+    f(FftDivFwdByN, HintNone);
+    f(FftDivBySqrtN, HintFast);
+    f(FftNoDivision, HintAccurate);
+    f(FftDivInvByN, HintAccurate);
+  }
+}
+
+// Restores the thread's MXCSR, which the half-precision FFT Init changes.
+struct KeepCsr {
+  unsigned csr = _mm_getcsr();
+  ~KeepCsr() { _mm_setcsr(csr); }
+};
+
+// ---------------------------------------------------------------- DFT
+
+// Primes, composites, powers of two, the prime-factor, Bluestein and split
+// plans' lengths, and the vector tails around them.
+constexpr int kDftLengths[] = {1,   2,   3,   4,   5,   6,   7,   8,    9,    11,   12,   13,   15,   16,  17,
+                               24,  25,  30,  31,  32,  33,  60,  64,   97,   100,  127,  128,  210,  240, 243,
+                               256, 360, 509, 720, 1000, 1024, 1031, 1200, 2048, 2187, 4096, 4099, 6000, 8192, 10007,
+                               16384, 65536};
+
+template <class T>
+struct DftComplex {
+  using C = std::conditional_t<sizeof(T) == 4, Complex32f, Complex64f>;
+  const char* name;
+  StatusCode (*getSize)(int, int, AlgorithmHint, int*, int*, int*);
+  StatusCode (*init)(int, int, AlgorithmHint, uint8_t*, uint8_t*);
+  StatusCode (*fwd)(const C*, C*, const DftSpec*, uint8_t*);
+  StatusCode (*inv)(const C*, C*, const DftSpec*, uint8_t*);
+  StatusCode (*fwdSplit)(const T*, const T*, T*, T*, const DftSpec*, uint8_t*);
+  StatusCode (*invSplit)(const T*, const T*, T*, T*, const DftSpec*, uint8_t*);
+};
+
+template <class T>
+void checkDftComplex(const DftComplex<T>& api, bool split) {
+  using C = typename DftComplex<T>::C;
+  for (int n : kDftLengths) {
+    const auto x = ovktest::uniform<T>(2 * std::size_t(n), T(-1), T(1), 7 + n);
+    forFlagsAndHints(n, 1031, [&](int flag, AlgorithmHint hint) {
+      int s = 0, i = 0, w = 0;
+      ASSERT_EQ(api.getSize(n, flag, hint, &s, &i, &w), StatusOk) << label(api.name, n, flag, hint);
+      auto run = [&](Ptrs& p) {
+        Bytes out;
+        keepStatus(out, api.init(n, flag, hint, p[0], p[1]));
+        const auto* spec = reinterpret_cast<const DftSpec*>(p[0]);
+        std::vector<T> a(x), b(x.size());
+        if (!split) {
+          const C* src = reinterpret_cast<const C*>(a.data());
+          C* dst = reinterpret_cast<C*>(b.data());
+          keep(out, api.fwd(src, dst, spec, p[2]), b.data(), b.size());
+          keep(out, api.inv(src, dst, spec, p[2]), b.data(), b.size());
+          keep(out, api.fwd(dst, dst, spec, p[2]), b.data(), b.size());
+          keep(out, api.inv(dst, dst, spec, p[2]), b.data(), b.size());
+        } else {
+          T *re = a.data(), *im = a.data() + n, *dre = b.data(), *dim = b.data() + n;
+          keep(out, api.fwdSplit(re, im, dre, dim, spec, p[2]), b.data(), b.size());
+          keep(out, api.invSplit(re, im, dre, dim, spec, p[2]), b.data(), b.size());
+          keep(out, api.fwdSplit(dre, dim, dre, dim, spec, p[2]), b.data(), b.size());
+          keep(out, api.invSplit(dre, dim, dre, dim, spec, p[2]), b.data(), b.size());
+        }
+        return out;
+      };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}},
+                                   run))
+          << label(api.name, n, flag, hint);
+    });
+  }
+}
+
+TEST(WorkBufferExact, DftComplex) {
+  checkDftComplex<float>({"DFT C_32fc", ovksDFTGetSize_C_32fc, ovksDFTInit_C_32fc, ovksDFTFwd_CToC_32fc,
+                          ovksDFTInv_CToC_32fc, nullptr, nullptr},
+                         false);
+  checkDftComplex<double>({"DFT C_64fc", ovksDFTGetSize_C_64fc, ovksDFTInit_C_64fc, ovksDFTFwd_CToC_64fc,
+                           ovksDFTInv_CToC_64fc, nullptr, nullptr},
+                          false);
+}
+
+TEST(WorkBufferExact, DftSplit) {
+  checkDftComplex<float>({"DFT C_32f", ovksDFTGetSize_C_32f, ovksDFTInit_C_32f, nullptr, nullptr,
+                          ovksDFTFwd_CToC_32f, ovksDFTInv_CToC_32f},
+                         true);
+  checkDftComplex<double>({"DFT C_64f", ovksDFTGetSize_C_64f, ovksDFTInit_C_64f, nullptr, nullptr,
+                           ovksDFTFwd_CToC_64f, ovksDFTInv_CToC_64f},
+                          true);
+}
+
+template <class T>
+struct DftReal {
+  const char* name;
+  StatusCode (*getSize)(int, int, AlgorithmHint, int*, int*, int*);
+  StatusCode (*init)(int, int, AlgorithmHint, uint8_t*, uint8_t*);
+  StatusCode (*fwd[3])(const T*, T*, const DftSpec*, uint8_t*);  // CCS, Pack, Perm
+  StatusCode (*inv[3])(const T*, T*, const DftSpec*, uint8_t*);
+};
+
+template <class T>
+void checkDftReal(const DftReal<T>& api) {
+  for (int n : kDftLengths) {
+    const auto x = ovktest::uniform<T>(std::size_t(n) + 2, T(-1), T(1), 11 + n);
+    forFlagsAndHints(n, 1031, [&](int flag, AlgorithmHint hint) {
+      int s = 0, i = 0, w = 0;
+      ASSERT_EQ(api.getSize(n, flag, hint, &s, &i, &w), StatusOk) << label(api.name, n, flag, hint);
+      auto run = [&](Ptrs& p) {
+        Bytes out;
+        keepStatus(out, api.init(n, flag, hint, p[0], p[1]));
+        const auto* spec = reinterpret_cast<const DftSpec*>(p[0]);
+        for (int layout = 0; layout < 3; ++layout) {
+          std::vector<T> a(x), b(x.size());
+          keep(out, api.fwd[layout](a.data(), b.data(), spec, p[2]), b.data(), b.size());
+          keep(out, api.inv[layout](a.data(), b.data(), spec, p[2]), b.data(), b.size());
+          keep(out, api.fwd[layout](a.data(), a.data(), spec, p[2]), a.data(), a.size());
+          keep(out, api.inv[layout](a.data(), a.data(), spec, p[2]), a.data(), a.size());
+        }
+        return out;
+      };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}},
+                                   run))
+          << label(api.name, n, flag, hint);
+    });
+  }
+}
+
+TEST(WorkBufferExact, DftReal) {
+  checkDftReal<float>({"DFT R_32f",
+                       ovksDFTGetSize_R_32f,
+                       ovksDFTInit_R_32f,
+                       {ovksDFTFwd_RToCCS_32f, ovksDFTFwd_RToPack_32f, ovksDFTFwd_RToPerm_32f},
+                       {ovksDFTInv_CCSToR_32f, ovksDFTInv_PackToR_32f, ovksDFTInv_PermToR_32f}});
+  checkDftReal<double>({"DFT R_64f",
+                        ovksDFTGetSize_R_64f,
+                        ovksDFTInit_R_64f,
+                        {ovksDFTFwd_RToCCS_64f, ovksDFTFwd_RToPack_64f, ovksDFTFwd_RToPerm_64f},
+                        {ovksDFTInv_CCSToR_64f, ovksDFTInv_PackToR_64f, ovksDFTInv_PermToR_64f}});
+}
+
+// The half-precision DFT with the native feature hidden (every length through
+// single precision) and forced on (length 240 natively).
+TEST(WorkBufferExact, DftHalf) {
+  KeepCsr keepCsr;
+  for (bool native : {false, true}) {
+    if (native)
+      ovkCoreForceFeatures(OVK_FEATURE_FP16);
+    else
+      ovkCoreMaskFeatures(OVK_FEATURE_FP16);
+    for (int n : {1, 2, 3, 7, 12, 16, 17, 60, 97, 240, 256, 1000, 1031, 4096}) {
+      const auto v = ovktest::uniform<float>(2 * std::size_t(n), -1.f, 1.f, 3 + n);
+      std::vector<Complex16f> x(n);
+      for (int k = 0; k < n; ++k) x[k] = {ovktest::f2h(v[2 * k]), ovktest::f2h(v[2 * k + 1])};
+      forFlagsAndHints(n, 256, [&](int flag, AlgorithmHint hint) {
+        int s = 0, i = 0, w = 0;
+        ASSERT_EQ(ovksDFTGetSize_C_16fc(n, flag, hint, &s, &i, &w), StatusOk) << label("DFT C_16fc", n, flag, hint);
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          auto* spec = reinterpret_cast<DftSpec*>(p[0]);
+          keepStatus(out, ovksDFTInit_C_16fc(n, flag, hint, spec, p[1]));
+          std::vector<Complex16f> a(x), b(x.size());
+          keep(out, ovksDFTFwd_CToC_16fc(a.data(), b.data(), spec, p[2]), b.data(), b.size());
+          keep(out, ovksDFTInv_CToC_16fc(a.data(), b.data(), spec, p[2]), b.data(), b.size());
+          keep(out, ovksDFTFwd_CToC_16fc(a.data(), a.data(), spec, p[2]), a.data(), a.size());
+          return out;
+        };
+        // The record sits at the caller's pointer itself: the start only as
+        // aligned as the record's widest field.
+        EXPECT_TRUE(holdsAtExactSize(
+            {{std::size_t(s), 8, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}}, run))
+            << label("DFT C_16fc", n, flag, hint) << (native ? " native" : " widened");
+      });
+    }
+    ovkCoreForceFeatures(0);
+    ovkCoreMaskFeatures(0);
+  }
+}
+
+// ---------------------------------------------------------------- FFT
+
+template <class T>
+struct FftApi {
+  using C = std::conditional_t<sizeof(T) == 4, Complex32f, Complex64f>;
+  const char* name = "";
+  int maxOrder = 0;
+  StatusCode (*getSize)(int, int, AlgorithmHint, int*, int*, int*) = nullptr;
+  StatusCode (*init)(FftSpec**, int, int, AlgorithmHint, uint8_t*, uint8_t*) = nullptr;
+  // interleaved
+  StatusCode (*fwd)(const C*, C*, const FftSpec*, uint8_t*) = nullptr;
+  StatusCode (*fwdI)(C*, const FftSpec*, uint8_t*) = nullptr;
+  StatusCode (*inv)(const C*, C*, const FftSpec*, uint8_t*) = nullptr;
+  StatusCode (*invI)(C*, const FftSpec*, uint8_t*) = nullptr;
+  // split
+  StatusCode (*sfwd)(const T*, const T*, T*, T*, const FftSpec*, uint8_t*) = nullptr;
+  StatusCode (*sfwdI)(T*, T*, const FftSpec*, uint8_t*) = nullptr;
+  StatusCode (*sinv)(const T*, const T*, T*, T*, const FftSpec*, uint8_t*) = nullptr;
+  StatusCode (*sinvI)(T*, T*, const FftSpec*, uint8_t*) = nullptr;
+  // real: CCS, Pack, Perm
+  StatusCode (*rfwd[3])(const T*, T*, const FftSpec*, uint8_t*){};
+  StatusCode (*rfwdI[3])(T*, const FftSpec*, uint8_t*){};
+  StatusCode (*rinv[3])(const T*, T*, const FftSpec*, uint8_t*){};
+  StatusCode (*rinvI[3])(T*, const FftSpec*, uint8_t*){};
+};
+
+template <class T>
+void checkFft(const FftApi<T>& api) {
+  using C = typename FftApi<T>::C;
+  for (int order = 0; order <= api.maxOrder; ++order) {
+    const std::size_t n = std::size_t(1) << order;
+    const auto x = ovktest::uniform<T>(2 * n + 2, T(-1), T(1), 5 + order);
+    forFlagsAndHints(order, 12, [&](int flag, AlgorithmHint hint) {
+      int s = 0, i = 0, w = 0;
+      ASSERT_EQ(api.getSize(order, flag, hint, &s, &i, &w), StatusOk) << label(api.name, order, flag, hint);
+      auto run = [&](Ptrs& p) {
+        Bytes out;
+        FftSpec* spec = nullptr;
+        keepStatus(out, api.init(&spec, order, flag, hint, p[0], p[1]));
+        std::vector<T> a(x), b(x.size());
+        if (api.fwd) {
+          auto* ca = reinterpret_cast<C*>(a.data());
+          auto* cb = reinterpret_cast<C*>(b.data());
+          keep(out, api.fwd(ca, cb, spec, p[2]), b.data(), b.size());
+          keep(out, api.inv(ca, cb, spec, p[2]), b.data(), b.size());
+          keep(out, api.fwdI(cb, spec, p[2]), b.data(), b.size());
+          keep(out, api.invI(cb, spec, p[2]), b.data(), b.size());
+        } else if (api.sfwd) {
+          T *re = a.data(), *im = a.data() + n, *dre = b.data(), *dim = b.data() + n;
+          keep(out, api.sfwd(re, im, dre, dim, spec, p[2]), b.data(), b.size());
+          keep(out, api.sinv(re, im, dre, dim, spec, p[2]), b.data(), b.size());
+          keep(out, api.sfwdI(dre, dim, spec, p[2]), b.data(), b.size());
+          keep(out, api.sinvI(dre, dim, spec, p[2]), b.data(), b.size());
+        } else {
+          for (int layout = 0; layout < 3; ++layout) {
+            std::vector<T> c(x);
+            keep(out, api.rfwd[layout](a.data(), b.data(), spec, p[2]), b.data(), b.size());
+            keep(out, api.rinv[layout](a.data(), b.data(), spec, p[2]), b.data(), b.size());
+            keep(out, api.rfwdI[layout](c.data(), spec, p[2]), c.data(), c.size());
+            keep(out, api.rinvI[layout](c.data(), spec, p[2]), c.data(), c.size());
+          }
+        }
+        return out;
+      };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}},
+                                   run))
+          << label(api.name, order, flag, hint);
+    });
+  }
+}
+
+TEST(WorkBufferExact, FftComplex) {
+  FftApi<float> c32;
+  c32.name = "FFT C_32fc", c32.maxOrder = 18;
+  c32.getSize = ovksFFTGetSize_C_32fc;
+  c32.init = ovksFFTInit_C_32fc;
+  c32.fwd = ovksFFTFwd_CToC_32fc;
+  c32.fwdI = ovksFFTFwd_CToC_32fc_I;
+  c32.inv = ovksFFTInv_CToC_32fc;
+  c32.invI = ovksFFTInv_CToC_32fc_I;
+  checkFft(c32);
+  FftApi<double> c64;
+  c64.name = "FFT C_64fc", c64.maxOrder = 17;
+  c64.getSize = ovksFFTGetSize_C_64fc;
+  c64.init = ovksFFTInit_C_64fc;
+  c64.fwd = ovksFFTFwd_CToC_64fc;
+  c64.fwdI = ovksFFTFwd_CToC_64fc_I;
+  c64.inv = ovksFFTInv_CToC_64fc;
+  c64.invI = ovksFFTInv_CToC_64fc_I;
+  checkFft(c64);
+}
+
+TEST(WorkBufferExact, FftSplit) {
+  FftApi<float> s32;
+  s32.name = "FFT C_32f", s32.maxOrder = 18;
+  s32.getSize = ovksFFTGetSize_C_32f;
+  s32.init = ovksFFTInit_C_32f;
+  s32.sfwd = ovksFFTFwd_CToC_32f;
+  s32.sfwdI = ovksFFTFwd_CToC_32f_I;
+  s32.sinv = ovksFFTInv_CToC_32f;
+  s32.sinvI = ovksFFTInv_CToC_32f_I;
+  checkFft(s32);
+  FftApi<double> s64;
+  s64.name = "FFT C_64f", s64.maxOrder = 17;
+  s64.getSize = ovksFFTGetSize_C_64f;
+  s64.init = ovksFFTInit_C_64f;
+  s64.sfwd = ovksFFTFwd_CToC_64f;
+  s64.sfwdI = ovksFFTFwd_CToC_64f_I;
+  s64.sinv = ovksFFTInv_CToC_64f;
+  s64.sinvI = ovksFFTInv_CToC_64f_I;
+  checkFft(s64);
+}
+
+TEST(WorkBufferExact, FftReal) {
+  FftApi<float> r32;
+  r32.name = "FFT R_32f", r32.maxOrder = 18;
+  r32.getSize = ovksFFTGetSize_R_32f;
+  r32.init = ovksFFTInit_R_32f;
+  r32.rfwd[0] = ovksFFTFwd_RToCCS_32f, r32.rfwd[1] = ovksFFTFwd_RToPack_32f, r32.rfwd[2] = ovksFFTFwd_RToPerm_32f;
+  r32.rfwdI[0] = ovksFFTFwd_RToCCS_32f_I, r32.rfwdI[1] = ovksFFTFwd_RToPack_32f_I;
+  r32.rfwdI[2] = ovksFFTFwd_RToPerm_32f_I;
+  r32.rinv[0] = ovksFFTInv_CCSToR_32f, r32.rinv[1] = ovksFFTInv_PackToR_32f, r32.rinv[2] = ovksFFTInv_PermToR_32f;
+  r32.rinvI[0] = ovksFFTInv_CCSToR_32f_I, r32.rinvI[1] = ovksFFTInv_PackToR_32f_I;
+  r32.rinvI[2] = ovksFFTInv_PermToR_32f_I;
+  checkFft(r32);
+  FftApi<double> r64;
+  r64.name = "FFT R_64f", r64.maxOrder = 17;
+  r64.getSize = ovksFFTGetSize_R_64f;
+  r64.init = ovksFFTInit_R_64f;
+  r64.rfwd[0] = ovksFFTFwd_RToCCS_64f, r64.rfwd[1] = ovksFFTFwd_RToPack_64f, r64.rfwd[2] = ovksFFTFwd_RToPerm_64f;
+  r64.rfwdI[0] = ovksFFTFwd_RToCCS_64f_I, r64.rfwdI[1] = ovksFFTFwd_RToPack_64f_I;
+  r64.rfwdI[2] = ovksFFTFwd_RToPerm_64f_I;
+  r64.rinv[0] = ovksFFTInv_CCSToR_64f, r64.rinv[1] = ovksFFTInv_PackToR_64f, r64.rinv[2] = ovksFFTInv_PermToR_64f;
+  r64.rinvI[0] = ovksFFTInv_CCSToR_64f_I, r64.rinvI[1] = ovksFFTInv_PackToR_64f_I;
+  r64.rinvI[2] = ovksFFTInv_PermToR_64f_I;
+  checkFft(r64);
+}
+
+TEST(WorkBufferExact, FftHalf) {
+  KeepCsr keepCsr;
+  for (bool native : {false, true}) {
+    if (native)
+      ovkCoreForceFeatures(OVK_FEATURE_FP16);
+    else
+      ovkCoreMaskFeatures(OVK_FEATURE_FP16);
+    for (int order = 0; order <= 14; ++order) {
+      const int n = 1 << order;
+      const auto v = ovktest::uniform<float>(2 * std::size_t(n), -1.f, 1.f, 9 + order);
+      std::vector<Complex16f> x(n);
+      for (int k = 0; k < n; ++k) x[k] = {ovktest::f2h(v[2 * k]), ovktest::f2h(v[2 * k + 1])};
+      forFlagsAndHints(order, 8, [&](int flag, AlgorithmHint hint) {
+        int s = 0, i = 0, w = 0;
+        ASSERT_EQ(ovksFFTGetSize_C_16fc(order, flag, hint, &s, &i, &w), StatusOk)
+            << label("FFT C_16fc", order, flag, hint);
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          FftSpec* spec = nullptr;
+          keepStatus(out, ovksFFTInit_C_16fc(&spec, order, flag, hint, p[0], p[1]));
+          std::vector<Complex16f> a(x), b(x.size());
+          keep(out, ovksFFTFwd_CToC_16fc(a.data(), b.data(), spec, p[2]), b.data(), b.size());
+          keep(out, ovksFFTInv_CToC_16fc(a.data(), b.data(), spec, p[2]), b.data(), b.size());
+          keep(out, ovksFFTFwd_CToC_16fc(a.data(), a.data(), spec, p[2]), a.data(), a.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize(
+            {{std::size_t(s), 8, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}}, run))
+            << label("FFT C_16fc", order, flag, hint) << (native ? " native" : " widened");
+      });
+    }
+    ovkCoreForceFeatures(0);
+    ovkCoreMaskFeatures(0);
+  }
+}
+
+// ---------------------------------------------------------------- DCT
+
+template <class T>
+struct DctApi {
+  const char* name;
+  StatusCode (*getSize)(int, AlgorithmHint, int*, int*, int*);
+  StatusCode (*init)(DctSpec**, int, AlgorithmHint, uint8_t*, uint8_t*);
+  StatusCode (*run)(const T*, T*, const DctSpec*, uint8_t*);
+  StatusCode (*runI)(T*, const DctSpec*, uint8_t*);
+};
+
+template <class T>
+void checkDct(const DctApi<T>& api) {
+  for (int n : kDftLengths) {
+    const auto x = ovktest::uniform<T>(std::size_t(n), T(-1), T(1), 13 + n);
+    for (AlgorithmHint hint : kHints) {
+      int s = 0, i = 0, w = 0;
+      ASSERT_EQ(api.getSize(n, hint, &s, &i, &w), StatusOk) << label(api.name, n, 0, hint);
+      auto run = [&](Ptrs& p) {
+        Bytes out;
+        DctSpec* spec = nullptr;
+        keepStatus(out, api.init(&spec, n, hint, p[0], p[1]));
+        std::vector<T> a(x), b(x.size());
+        keep(out, api.run(a.data(), b.data(), spec, p[2]), b.data(), b.size());
+        keep(out, api.run(a.data(), a.data(), spec, p[2]), a.data(), a.size());
+        keep(out, api.runI(b.data(), spec, p[2]), b.data(), b.size());
+        return out;
+      };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}},
+                                   run))
+          << label(api.name, n, 0, hint);
+    }
+  }
+}
+
+TEST(WorkBufferExact, Dct) {
+  checkDct<float>({"DCT Fwd 32f", ovksDCTFwdGetSize_32f, ovksDCTFwdInit_32f, ovksDCTFwd_32f, ovksDCTFwd_32f_I});
+  checkDct<float>({"DCT Inv 32f", ovksDCTInvGetSize_32f, ovksDCTInvInit_32f, ovksDCTInv_32f, ovksDCTInv_32f_I});
+  checkDct<double>({"DCT Fwd 64f", ovksDCTFwdGetSize_64f, ovksDCTFwdInit_64f, ovksDCTFwd_64f, ovksDCTFwd_64f_I});
+  checkDct<double>({"DCT Inv 64f", ovksDCTInvGetSize_64f, ovksDCTInvInit_64f, ovksDCTInv_64f, ovksDCTInv_64f_I});
+}
+
+// ---------------------------------------------------------------- Hilbert
+
+TEST(WorkBufferExact, Hilbert) {
+  for (int n : kDftLengths) {
+    for (AlgorithmHint hint : kHints) {
+      int s = 0, w = 0;
+      ASSERT_EQ(ovksHilbertGetSize_32f32fc(n, hint, &s, &w), StatusOk) << n;
+      const auto xf = ovktest::uniform<float>(std::size_t(n), -1.f, 1.f, 17 + n);
+      auto runF = [&](Ptrs& p) {
+        Bytes out;
+        auto* spec = reinterpret_cast<HilbertSpec*>(p[0]);
+        keepStatus(out, ovksHilbertInit_32f32fc(n, hint, spec, p[1]));
+        std::vector<Complex32f> y(n);
+        keep(out, ovksHilbert_32f32fc(xf.data(), y.data(), spec, p[1]), y.data(), y.size());
+        return out;
+      };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(w), 1, "work"}}, runF))
+          << label("Hilbert 32f", n, 0, hint);
+      ASSERT_EQ(ovksHilbertGetSize_64f64fc(n, hint, &s, &w), StatusOk) << n;
+      const auto xd = ovktest::uniform<double>(std::size_t(n), -1., 1., 19 + n);
+      auto runD = [&](Ptrs& p) {
+        Bytes out;
+        auto* spec = reinterpret_cast<HilbertSpec*>(p[0]);
+        keepStatus(out, ovksHilbertInit_64f64fc(n, hint, spec, p[1]));
+        std::vector<Complex64f> y(n);
+        keep(out, ovksHilbert_64f64fc(xd.data(), y.data(), spec, p[1]), y.data(), y.size());
+        return out;
+      };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(w), 1, "work"}}, runD))
+          << label("Hilbert 64f", n, 0, hint);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- data
+
+template <class T>
+struct Parts {
+  using S = T;
+  static constexpr int n = 1;
+};
+template <>
+struct Parts<Complex32f> {
+  using S = float;
+  static constexpr int n = 2;
+};
+template <>
+struct Parts<Complex64f> {
+  using S = double;
+  static constexpr int n = 2;
+};
+template <>
+struct Parts<Complex16s> {
+  using S = int16_t;
+  static constexpr int n = 2;
+};
+template <>
+struct Parts<Complex32s> {
+  using S = int32_t;
+  static constexpr int n = 2;
+};
+
+// n elements of T with every part drawn from [-scale, scale] (integers:
+// [-1000, 1000]).
+template <class T>
+std::vector<T> drawn(std::size_t n, uint64_t seed, double scale = 1.0) {
+  using S = typename Parts<T>::S;
+  std::vector<T> v(n);
+  auto* s = reinterpret_cast<S*>(v.data());
+  const std::size_t parts = n * Parts<T>::n;
+  if constexpr (std::is_floating_point_v<S>) {
+    const auto d = ovktest::uniform<double>(parts, -scale, scale, seed);
+    for (std::size_t i = 0; i < parts; ++i) s[i] = S(d[i]);
+  } else {
+    const auto d = ovktest::uniform<int>(parts, -1000, 1000, seed);
+    for (std::size_t i = 0; i < parts; ++i) s[i] = S(d[i]);
+  }
+  return v;
+}
+
+template <class T>
+void setOne(T& t) {
+  using S = typename Parts<T>::S;
+  auto* s = reinterpret_cast<S*>(&t);
+  s[0] = S(1);
+  if (Parts<T>::n == 2) s[1] = S(0);
+}
+
+// ---------------------------------------------------------------- FIR
+
+constexpr int kIters[] = {1, 2, 3, 7, 8, 15, 16, 17, 33, 100, 257, 1000, 4099};
+constexpr int kTaps[] = {1, 2, 3, 4, 5, 7, 8, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 128, 255, 256, 511, 1024};
+constexpr AlgorithmWord kFirAlgs[] = {AlgAuto, AlgDirect, AlgFft};
+
+// One single-rate FIR form: taps of type Tap, data of type Data.
+template <class Tap, class Data>
+struct FirSr {
+  const char* name;
+  DataTypeCode tapsType;  // 0: the 32f_32fc query
+  StatusCode (*init)(const Tap*, int, AlgorithmWord, uint8_t*);
+  StatusCode (*filter)(const Data*, Data*, int, const uint8_t*, const Data*, Data*, uint8_t*);
+};
+
+template <class Tap, class Data>
+void checkFirSr(const FirSr<Tap, Data>& f) {
+  for (int t : kTaps) {
+    int s = 0, w = 0;
+    const StatusCode q = f.tapsType ? ovksFIRSRGetSize(t, f.tapsType, &s, &w) : ovksFIRSRGetSize32f_32fc(t, &s, &w);
+    ASSERT_EQ(q, StatusOk) << f.name << " taps " << t;
+    const auto taps = drawn<Tap>(t, 21 + t, 0.5);
+    for (AlgorithmWord alg : kFirAlgs) {
+      for (int iters : kIters) {
+        if (t >= 256 && iters > 1000) continue;
+        const auto x = drawn<Data>(iters, 23 + iters);
+        const auto dly = drawn<Data>(std::size_t(t), 29 + t);
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          keepStatus(out, f.init(taps.data(), t, alg, p[0]));
+          std::vector<Data> y(iters), a(x), dd(x.size() > 0 ? std::size_t(t) : 0);
+          keep(out, f.filter(x.data(), y.data(), iters, p[0], dly.data(), dd.data(), p[1]), y.data(), y.size());
+          keep(out, f.filter(x.data(), y.data(), iters, p[0], nullptr, nullptr, p[1]), dd.data(), dd.size());
+          keep(out, f.filter(a.data(), a.data(), iters, p[0], dd.data(), dd.data(), p[1]), a.data(), a.size());
+          keep(out, f.filter(a.data(), a.data(), iters, p[0], dd.data(), dd.data(), p[1]), dd.data(), dd.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(w), 1, "work"}}, run))
+            << f.name << " taps " << t << " alg " << alg << " iters " << iters;
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, FirSingleRate) {
+  checkFirSr<float, float>({"FIRSR_32f", Type32f, ovksFIRSRInit_32f, ovksFIRSR_32f});
+  checkFirSr<float, int16_t>({"FIRSR_16s", Type32f, ovksFIRSRInit_32f, ovksFIRSR_16s});
+  checkFirSr<double, double>({"FIRSR_64f", Type64f, ovksFIRSRInit_64f, ovksFIRSR_64f});
+  checkFirSr<Complex32f, Complex32f>({"FIRSR_32fc", Type32fc, ovksFIRSRInit_32fc, ovksFIRSR_32fc});
+  checkFirSr<Complex32f, Complex16s>({"FIRSR_16sc", Type32fc, ovksFIRSRInit_32fc, ovksFIRSR_16sc});
+  checkFirSr<Complex64f, Complex64f>({"FIRSR_64fc", Type64fc, ovksFIRSRInit_64fc, ovksFIRSR_64fc});
+  checkFirSr<float, Complex32f>({"FIRSR32f_32fc", 0, ovksFIRSRInit32f_32fc, ovksFIRSR32f_32fc});
+}
+
+template <class Tap, class Data>
+struct FirMr {
+  const char* name;
+  DataTypeCode tapsType;  // 0: the 32f_32fc query
+  StatusCode (*init)(const Tap*, int, int, int, int, int, uint8_t*);
+  StatusCode (*filter)(const Data*, Data*, int, const uint8_t*, const Data*, Data*, uint8_t*);
+};
+
+template <class Tap, class Data>
+void checkFirMr(const FirMr<Tap, Data>& f) {
+  struct Rates {
+    int up, down;
+  };
+  // Factors past 4096 make the 16-bit forms use the record as scratch.
+  constexpr Rates kRates[] = {{1, 1}, {2, 1}, {1, 2}, {3, 2}, {2, 3}, {5, 7}, {8, 3}, {16, 16}, {4097, 1}, {1, 4097},
+                              {2049, 3}};
+  for (const Rates r : kRates) {
+    for (int t : {1, 2, 5, 16, 33, 100}) {
+      int s = 0, w = 0;
+      const StatusCode q = f.tapsType ? ovksFIRMRGetSize(t, r.up, r.down, f.tapsType, &s, &w)
+                                      : ovksFIRMRGetSize32f_32fc(t, r.up, r.down, &s, &w);
+      ASSERT_EQ(q, StatusOk) << f.name << " taps " << t;
+      const auto taps = drawn<Tap>(t, 31 + t, 0.5);
+      const int dlyLen = (r.up == 1 && r.down == 1) ? t : (t + r.up - 1) / r.up;
+      for (int iters : {1, 2, 3, 17}) {
+        if (std::max(r.up, r.down) > 16 && iters > 3) continue;
+        const std::size_t inN = std::size_t(iters) * r.down, outN = std::size_t(iters) * r.up;
+        const auto x = drawn<Data>(inN, 37 + iters);
+        const auto dly = drawn<Data>(std::size_t(dlyLen), 41 + t);
+        for (int phase : {0, 1}) {
+          const int upPhase = phase % r.up, downPhase = (r.down - phase) % r.down;
+          auto run = [&](Ptrs& p) {
+            Bytes out;
+            keepStatus(out, f.init(taps.data(), t, r.up, upPhase, r.down, downPhase, p[0]));
+            std::vector<Data> y(outN), a(std::max(inN, outN)), dd(y.size() > 0 ? std::size_t(dlyLen) : 0);
+            std::copy(x.begin(), x.end(), a.begin());
+            keep(out, f.filter(x.data(), y.data(), iters, p[0], dly.data(), dd.data(), p[1]), y.data(), y.size());
+            keep(out, f.filter(x.data(), y.data(), iters, p[0], nullptr, nullptr, p[1]), dd.data(), dd.size());
+            keep(out, f.filter(a.data(), a.data(), iters, p[0], dd.data(), dd.data(), p[1]), a.data(), a.size());
+            return out;
+          };
+          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(w), 1, "work"}}, run))
+              << f.name << " taps " << t << " up " << r.up << " down " << r.down << " iters " << iters << " phase "
+              << phase;
+        }
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, FirMultiRate) {
+  checkFirMr<float, float>({"FIRMR_32f", Type32f, ovksFIRMRInit_32f, ovksFIRMR_32f});
+  checkFirMr<float, int16_t>({"FIRMR_16s", Type32f, ovksFIRMRInit_32f, ovksFIRMR_16s});
+  checkFirMr<double, double>({"FIRMR_64f", Type64f, ovksFIRMRInit_64f, ovksFIRMR_64f});
+  checkFirMr<Complex32f, Complex32f>({"FIRMR_32fc", Type32fc, ovksFIRMRInit_32fc, ovksFIRMR_32fc});
+  checkFirMr<Complex32f, Complex16s>({"FIRMR_16sc", Type32fc, ovksFIRMRInit_32fc, ovksFIRMR_16sc});
+  checkFirMr<Complex64f, Complex64f>({"FIRMR_64fc", Type64fc, ovksFIRMRInit_64fc, ovksFIRMR_64fc});
+  checkFirMr<float, Complex32f>({"FIRMR32f_32fc", 0, ovksFIRMRInit32f_32fc, ovksFIRMR32f_32fc});
+}
+
+TEST(WorkBufferExact, FirLms) {
+  for (int t : {1, 2, 3, 7, 8, 9, 16, 17, 31, 64, 100, 257}) {
+    for (int len : {1, 2, 7, 8, 17, 100, 1000}) {
+      const auto taps = drawn<float>(t, 43 + t, 0.1);
+      const auto x = drawn<float>(len, 47 + len), ref = drawn<float>(len, 53 + len);
+      const auto xs = drawn<int16_t>(len, 47 + len), refs = drawn<int16_t>(len, 53 + len);
+      const auto dly = drawn<float>(t, 59 + t);
+      const auto dlys = drawn<int16_t>(t, 59 + t);
+      for (int dlyIndex : {0, t - 1}) {
+        int s = 0;
+        ASSERT_EQ(ovksFIRLMSGetStateSize_32f(t, dlyIndex, &s), StatusOk);
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          FirLmsState* st = nullptr;
+          keepStatus(out, ovksFIRLMSInit_32f(&st, taps.data(), t, dly.data(), dlyIndex, p[0]));
+          std::vector<float> y(len), h(t), d(t);
+          int idx = -1;
+          keep(out, ovksFIRLMS_32f(x.data(), ref.data(), y.data(), len, 0.01f, st), y.data(), y.size());
+          keep(out, ovksFIRLMSGetTaps_32f(st, h.data()), h.data(), h.size());
+          keep(out, ovksFIRLMSGetDlyLine_32f(st, d.data(), &idx), d.data(), d.size());
+          keep(out, ovksFIRLMSSetDlyLine_32f(st, dly.data(), dlyIndex), &idx, 1);
+          keep(out, ovksFIRLMS_32f(x.data(), ref.data(), y.data(), len, 0.01f, st), y.data(), y.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run)) << "FIRLMS_32f taps " << t << " len " << len;
+        ASSERT_EQ(ovksFIRLMSGetStateSize32f_16s(t, dlyIndex, &s), StatusOk);
+        auto run16 = [&](Ptrs& p) {
+          Bytes out;
+          FirLmsState* st = nullptr;
+          keepStatus(out, ovksFIRLMSInit32f_16s(&st, taps.data(), t, dlys.data(), dlyIndex, p[0]));
+          std::vector<int16_t> y(len), d(t);
+          std::vector<float> h(t);
+          int idx = -1;
+          keep(out, ovksFIRLMS32f_16s(xs.data(), refs.data(), y.data(), len, 1e-6f, st), y.data(), y.size());
+          keep(out, ovksFIRLMSGetTaps32f_16s(st, h.data()), h.data(), h.size());
+          keep(out, ovksFIRLMSGetDlyLine32f_16s(st, d.data(), &idx), d.data(), d.size());
+          keep(out, ovksFIRLMSSetDlyLine32f_16s(st, dlys.data(), dlyIndex), &idx, 1);
+          keep(out, ovksFIRLMS32f_16s(xs.data(), refs.data(), y.data(), len, 1e-6f, st), y.data(), y.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run16))
+            << "FIRLMS32f_16s taps " << t << " len " << len;
+      }
+    }
+  }
+}
+
+template <class T>
+void checkFirSparse(const char* name, StatusCode (*size)(int, int, int*),
+                    StatusCode (*init)(FirSparseState**, const T*, const int32_t*, int, const T*, uint8_t*),
+                    StatusCode (*filter)(const T*, T*, int, FirSparseState*),
+                    StatusCode (*getDly)(const FirSparseState*, T*), StatusCode (*setDly)(FirSparseState*, const T*)) {
+  for (int nz : {1, 2, 3, 4, 5, 8, 9, 16, 17, 33}) {
+    for (int gap : {1, 2, 7, 100}) {
+      std::vector<int32_t> pos(nz);
+      for (int j = 0; j < nz; ++j) pos[j] = j * gap + (j > 0 ? 1 : 0);
+      const int order = pos.back();
+      const auto taps = drawn<T>(nz, 61 + nz, 0.5);
+      const auto dly = drawn<T>(std::size_t(std::max(order, 1)), 67 + order);
+      int s = 0;
+      ASSERT_EQ(size(nz, std::max(order, 1), &s), StatusOk) << name << " " << nz << " " << order;
+      for (int len : {1, 2, 3, 8, 17, 100, 1000}) {
+        const auto x = drawn<T>(len, 71 + len);
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          FirSparseState* st = nullptr;
+          keepStatus(out, init(&st, taps.data(), pos.data(), nz, dly.data(), p[0]));
+          std::vector<T> y(len), d(std::size_t(std::max(order, 1)));
+          keep(out, filter(x.data(), y.data(), len, st), y.data(), y.size());
+          keep(out, getDly(st, d.data()), d.data(), std::size_t(order));
+          keepStatus(out, setDly(st, nullptr));
+          keep(out, filter(x.data(), y.data(), len, st), y.data(), y.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run))
+            << name << " nz " << nz << " order " << order << " len " << len;
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, FirSparse) {
+  checkFirSparse<float>("FIRSparse_32f", ovksFIRSparseGetStateSize_32f, ovksFIRSparseInit_32f, ovksFIRSparse_32f,
+                        ovksFIRSparseGetDlyLine_32f, ovksFIRSparseSetDlyLine_32f);
+  checkFirSparse<Complex32f>("FIRSparse_32fc", ovksFIRSparseGetStateSize_32fc, ovksFIRSparseInit_32fc,
+                             ovksFIRSparse_32fc, ovksFIRSparseGetDlyLine_32fc, ovksFIRSparseSetDlyLine_32fc);
+}
+
+TEST(WorkBufferExact, FirDesign) {
+  for (int t : {5, 6, 7, 8, 16, 17, 31, 64, 101, 256, 1025}) {
+    int s = 0;
+    ASSERT_EQ(ovksFIRGenGetBufferSize(t, &s), StatusOk) << t;
+    for (WindowKind win : {WindowBartlett, WindowBlackman, WindowHamming, WindowHann, WindowRect}) {
+      for (int norm : {0, 1}) {
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          std::vector<double> h(t);
+          keep(out, ovksFIRGenLowpass_64f(0.2, h.data(), t, win, norm, p[0]), h.data(), h.size());
+          keep(out, ovksFIRGenHighpass_64f(0.3, h.data(), t, win, norm, p[0]), h.data(), h.size());
+          keep(out, ovksFIRGenBandpass_64f(0.1, 0.3, h.data(), t, win, norm, p[0]), h.data(), h.size());
+          keep(out, ovksFIRGenBandstop_64f(0.1, 0.3, h.data(), t, win, norm, p[0]), h.data(), h.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run)) << "FIRGen taps " << t << " win " << win;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- IIR
+
+// One IIR kind: its size query, and a run that builds the state in the given
+// memory for `count` (order or sections) and filters `len` samples out of
+// place, in place and again after a delay-line round trip.
+struct IirKind {
+  const char* name;
+  StatusCode (*size)(int, int*);
+  Bytes (*run)(uint8_t* mem, int count, int len);
+};
+
+// Taps of an AR filter of order n (biquad false) or of n sections, a0 = 1
+// (and b0 = 1 for sections), the rest small.
+template <class Tap>
+std::vector<Tap> iirTaps(int n, bool biquad) {
+  auto t = drawn<Tap>(biquad ? 6 * std::size_t(n) : 2 * std::size_t(n) + 2, 73 + n, 0.2);
+  if (biquad) {
+    for (int s = 0; s < n; ++s) setOne(t[6 * s]), setOne(t[6 * s + 3]);
+  } else {
+    setOne(t[n + 1]);
+  }
+  return t;
+}
+
+template <class Tap, class Dly, class Data, class Init, class Filt, class FiltI, class GetDly>
+Bytes iirRun(Init init, Filt filt, FiltI filtI, GetDly getDly, uint8_t* mem, int n, bool biquad, int dlyPer, int len) {
+  Bytes out;
+  const auto taps = iirTaps<Tap>(n, biquad);
+  const std::size_t dlyN = biquad ? std::size_t(dlyPer) * n : std::size_t(n);
+  const auto dly = drawn<Dly>(dlyN, 79 + n, 0.5);
+  const auto x = drawn<Data>(len, 83 + len, 0.5);
+  IirState* st = nullptr;
+  keepStatus(out, init(&st, taps.data(), n, dly.data(), mem));
+  std::vector<Data> y(len), a(x);
+  keep(out, filt(x.data(), y.data(), len, st), y.data(), y.size());
+  keep(out, filtI(a.data(), len, st), a.data(), a.size());
+  if constexpr (!std::is_same_v<GetDly, std::nullptr_t>) {
+    std::vector<Dly> d(dlyN);
+    keep(out, getDly(st, d.data()), d.data(), d.size());
+  }
+  keepStatus(out, init(&st, taps.data(), n, nullptr, mem));
+  keep(out, filt(x.data(), y.data(), len, st), y.data(), y.size());
+  return out;
+}
+
+#define OVK_IIR(NAME, SIZE, TAP, DLY, DATA, INIT, FILT, FILTI, GETDLY, BIQUAD, PER)                                \
+  IirKind {                                                                                                         \
+    NAME, SIZE, [](uint8_t* m, int n, int len) {                                                                    \
+      return iirRun<TAP, DLY, DATA>(INIT, FILT, FILTI, GETDLY, m, n, BIQUAD, PER, len);                           \
+    }                                                                                                               \
+  }
+#define OVK_SFS(F) [](auto s, auto d, int l, IirState* st) { return F(s, d, l, st, 2); }
+#define OVK_ISFS(F) [](auto s, int l, IirState* st) { return F(s, l, st, 2); }
+
+const IirKind kIirKinds[] = {
+    OVK_IIR("IIR_32f", ovksIIRGetStateSize_32f, float, float, float, ovksIIRInit_32f, ovksIIR_32f, ovksIIR_32f_I,
+            ovksIIRGetDlyLine_32f, false, 0),
+    OVK_IIR("IIR_BiQuad_32f", ovksIIRGetStateSize_BiQuad_32f, float, float, float, ovksIIRInit_BiQuad_32f, ovksIIR_32f,
+            ovksIIR_32f_I, ovksIIRGetDlyLine_32f, true, 2),
+    OVK_IIR("IIR_BiQuad_DF1_32f", ovksIIRGetStateSize_BiQuad_DF1_32f, float, float, float, ovksIIRInit_BiQuad_DF1_32f,
+            ovksIIR_32f, ovksIIR_32f_I, ovksIIRGetDlyLine_32f, true, 4),
+    OVK_IIR("IIR_64f", ovksIIRGetStateSize_64f, double, double, double, ovksIIRInit_64f, ovksIIR_64f, ovksIIR_64f_I,
+            ovksIIRGetDlyLine_64f, false, 0),
+    OVK_IIR("IIR_BiQuad_64f", ovksIIRGetStateSize_BiQuad_64f, double, double, double, ovksIIRInit_BiQuad_64f,
+            ovksIIR_64f, ovksIIR_64f_I, ovksIIRGetDlyLine_64f, true, 2),
+    OVK_IIR("IIR_32fc", ovksIIRGetStateSize_32fc, Complex32f, Complex32f, Complex32f, ovksIIRInit_32fc, ovksIIR_32fc,
+            ovksIIR_32fc_I, ovksIIRGetDlyLine_32fc, false, 0),
+    OVK_IIR("IIR_BiQuad_32fc", ovksIIRGetStateSize_BiQuad_32fc, Complex32f, Complex32f, Complex32f,
+            ovksIIRInit_BiQuad_32fc, ovksIIR_32fc, ovksIIR_32fc_I, ovksIIRGetDlyLine_32fc, true, 2),
+    OVK_IIR("IIR64f_32f", ovksIIRGetStateSize64f_32f, double, double, float, ovksIIRInit64f_32f, ovksIIR64f_32f,
+            ovksIIR64f_32f_I, ovksIIRGetDlyLine64f_32f, false, 0),
+    OVK_IIR("IIR64f_BiQuad_32f", ovksIIRGetStateSize64f_BiQuad_32f, double, double, float, ovksIIRInit64f_BiQuad_32f,
+            ovksIIR64f_32f, ovksIIR64f_32f_I, ovksIIRGetDlyLine64f_32f, true, 2),
+    OVK_IIR("IIR64f_32s", ovksIIRGetStateSize64f_32s, double, double, int32_t, ovksIIRInit64f_32s,
+            OVK_SFS(ovksIIR64f_32s_Sfs), OVK_ISFS(ovksIIR64f_32s_ISfs), ovksIIRGetDlyLine64f_32s, false, 0),
+    OVK_IIR("IIR64f_BiQuad_32s", ovksIIRGetStateSize64f_BiQuad_32s, double, double, int32_t, ovksIIRInit64f_BiQuad_32s,
+            OVK_SFS(ovksIIR64f_32s_Sfs), OVK_ISFS(ovksIIR64f_32s_ISfs), ovksIIRGetDlyLine64f_32s, true, 2),
+    OVK_IIR("IIR64f_BiQuad_DF1_32s", ovksIIRGetStateSize64f_BiQuad_DF1_32s, double, int32_t, int32_t,
+            ovksIIRInit64f_BiQuad_DF1_32s, OVK_SFS(ovksIIR64f_32s_Sfs), OVK_ISFS(ovksIIR64f_32s_ISfs), nullptr, true,
+            4),
+    OVK_IIR("IIR64f_16s", ovksIIRGetStateSize64f_16s, double, double, int16_t, ovksIIRInit64f_16s,
+            OVK_SFS(ovksIIR64f_16s_Sfs), OVK_ISFS(ovksIIR64f_16s_ISfs), nullptr, false, 0),
+    OVK_IIR("IIR64f_BiQuad_16s", ovksIIRGetStateSize64f_BiQuad_16s, double, double, int16_t, ovksIIRInit64f_BiQuad_16s,
+            OVK_SFS(ovksIIR64f_16s_Sfs), OVK_ISFS(ovksIIR64f_16s_ISfs), nullptr, true, 2),
+    OVK_IIR("IIR_64fc", ovksIIRGetStateSize_64fc, Complex64f, Complex64f, Complex64f, ovksIIRInit_64fc, ovksIIR_64fc,
+            ovksIIR_64fc_I, nullptr, false, 0),
+    OVK_IIR("IIR_BiQuad_64fc", ovksIIRGetStateSize_BiQuad_64fc, Complex64f, Complex64f, Complex64f,
+            ovksIIRInit_BiQuad_64fc, ovksIIR_64fc, ovksIIR_64fc_I, nullptr, true, 2),
+    OVK_IIR("IIR64fc_32fc", ovksIIRGetStateSize64fc_32fc, Complex64f, Complex64f, Complex32f, ovksIIRInit64fc_32fc,
+            ovksIIR64fc_32fc, ovksIIR64fc_32fc_I, nullptr, false, 0),
+    OVK_IIR("IIR64fc_BiQuad_32fc", ovksIIRGetStateSize64fc_BiQuad_32fc, Complex64f, Complex64f, Complex32f,
+            ovksIIRInit64fc_BiQuad_32fc, ovksIIR64fc_32fc, ovksIIR64fc_32fc_I, nullptr, true, 2),
+    OVK_IIR("IIR64fc_32sc", ovksIIRGetStateSize64fc_32sc, Complex64f, Complex64f, Complex32s, ovksIIRInit64fc_32sc,
+            OVK_SFS(ovksIIR64fc_32sc_Sfs), OVK_ISFS(ovksIIR64fc_32sc_ISfs), nullptr, false, 0),
+    OVK_IIR("IIR64fc_BiQuad_32sc", ovksIIRGetStateSize64fc_BiQuad_32sc, Complex64f, Complex64f, Complex32s,
+            ovksIIRInit64fc_BiQuad_32sc, OVK_SFS(ovksIIR64fc_32sc_Sfs), OVK_ISFS(ovksIIR64fc_32sc_ISfs), nullptr, true,
+            2),
+    OVK_IIR("IIR64fc_16sc", ovksIIRGetStateSize64fc_16sc, Complex64f, Complex64f, Complex16s, ovksIIRInit64fc_16sc,
+            OVK_SFS(ovksIIR64fc_16sc_Sfs), OVK_ISFS(ovksIIR64fc_16sc_ISfs), nullptr, false, 0),
+    OVK_IIR("IIR64fc_BiQuad_16sc", ovksIIRGetStateSize64fc_BiQuad_16sc, Complex64f, Complex64f, Complex16s,
+            ovksIIRInit64fc_BiQuad_16sc, OVK_SFS(ovksIIR64fc_16sc_Sfs), OVK_ISFS(ovksIIR64fc_16sc_ISfs), nullptr, true,
+            2),
+    OVK_IIR("IIR32f_16s", ovksIIRGetStateSize32f_16s, float, float, int16_t, ovksIIRInit32f_16s,
+            OVK_SFS(ovksIIR32f_16s_Sfs), OVK_ISFS(ovksIIR32f_16s_ISfs), nullptr, false, 0),
+    OVK_IIR("IIR32f_BiQuad_16s", ovksIIRGetStateSize32f_BiQuad_16s, float, float, int16_t, ovksIIRInit32f_BiQuad_16s,
+            OVK_SFS(ovksIIR32f_16s_Sfs), OVK_ISFS(ovksIIR32f_16s_ISfs), nullptr, true, 2),
+    OVK_IIR("IIR32fc_16sc", ovksIIRGetStateSize32fc_16sc, Complex32f, Complex32f, Complex16s, ovksIIRInit32fc_16sc,
+            OVK_SFS(ovksIIR32fc_16sc_Sfs), OVK_ISFS(ovksIIR32fc_16sc_ISfs), nullptr, false, 0),
+    OVK_IIR("IIR32fc_BiQuad_16sc", ovksIIRGetStateSize32fc_BiQuad_16sc, Complex32f, Complex32f, Complex16s,
+            ovksIIRInit32fc_BiQuad_16sc, OVK_SFS(ovksIIR32fc_16sc_Sfs), OVK_ISFS(ovksIIR32fc_16sc_ISfs), nullptr, true,
+            2),
+};
+
+TEST(WorkBufferExact, Iir) {
+  for (const IirKind& k : kIirKinds) {
+    for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 12, 16, 17, 31, 64}) {
+      int s = 0;
+      ASSERT_EQ(k.size(n, &s), StatusOk) << k.name << " " << n;
+      for (int len : {1, 2, 3, 4, 7, 8, 9, 16, 17, 100, 1025}) {
+        auto run = [&](Ptrs& p) { return k.run(p[0], n, len); };
+        EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run)) << k.name << " count " << n << " len " << len;
+      }
+    }
+  }
+}
+
+// Forward-backward filters: the signal must be longer than 3 N.
+template <class Tap, class Data>
+void checkIirIir(const char* name, StatusCode (*size)(int, int*),
+                 StatusCode (*init)(IirState**, const Tap*, int, const Tap*, uint8_t*),
+                 StatusCode (*filt)(const Data*, Data*, int, IirState*), StatusCode (*filtI)(Data*, int, IirState*),
+                 StatusCode (*getDly)(const IirState*, Tap*)) {
+  for (int n : {1, 2, 3, 4, 5, 8, 9, 12, 17}) {
+    int s = 0;
+    ASSERT_EQ(size(n, &s), StatusOk) << name << n;
+    for (int len : {3 * n + 1, 3 * n + 2, 3 * n + 8, 100, 1000, 1023, 1024, 1025, 3000}) {
+      auto run = [&](Ptrs& p) { return iirRun<Tap, Tap, Data>(init, filt, filtI, getDly, p[0], n, false, 0, len); };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run)) << name << " order " << n << " len " << len;
+    }
+  }
+}
+
+TEST(WorkBufferExact, IirForwardBackward) {
+  checkIirIir<double, double>("IIRIIR_64f", ovksIIRIIRGetStateSize_64f, ovksIIRIIRInit_64f, ovksIIRIIR_64f,
+                              ovksIIRIIR_64f_I, ovksIIRIIRGetDlyLine_64f);
+  checkIirIir<float, float>("IIRIIR_32f", ovksIIRIIRGetStateSize_32f, ovksIIRIIRInit_32f, ovksIIRIIR_32f,
+                            ovksIIRIIR_32f_I, ovksIIRIIRGetDlyLine_32f);
+  checkIirIir<double, float>("IIRIIR64f_32f", ovksIIRIIRGetStateSize64f_32f, ovksIIRIIRInit64f_32f,
+                             ovksIIRIIR64f_32f, ovksIIRIIR64f_32f_I, ovksIIRIIRGetDlyLine64f_32f);
+}
+
+TEST(WorkBufferExact, IirMultiChannel) {
+  for (bool df1 : {false, true}) {
+    for (int n : {1, 2, 3, 5, 8}) {
+      int s = 0;
+      ASSERT_EQ((df1 ? ovksIIRGetStateSize_BiQuad_DF1_32f : ovksIIRGetStateSize_BiQuad_32f)(n, &s), StatusOk);
+      const auto taps = iirTaps<float>(n, true);
+      for (int len : {1, 3, 8, 17, 100}) {
+        const auto x = drawn<float>(3 * std::size_t(len), 89 + len);
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          IirState* st[3] = {};
+          for (int c = 0; c < 3; ++c)
+            keepStatus(out, (df1 ? ovksIIRInit_BiQuad_DF1_32f : ovksIIRInit_BiQuad_32f)(&st[c], taps.data(), n,
+                                                                                      nullptr, p[c]));
+          std::vector<float> y(x.size()), a(x);
+          const float* src[3] = {x.data(), x.data() + len, x.data() + 2 * len};
+          float* dst[3] = {y.data(), y.data() + len, y.data() + 2 * len};
+          float* io[3] = {a.data(), a.data() + len, a.data() + 2 * len};
+          keep(out, ovksIIR_32f_P(src, dst, len, 3, st), y.data(), y.size());
+          keep(out, ovksIIR_32f_IP(io, len, 3, st), a.data(), a.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize(
+            {{std::size_t(s), 1, "state 0"}, {std::size_t(s), 1, "state 1"}, {std::size_t(s), 1, "state 2"}}, run))
+            << "IIR_32f_P df1 " << df1 << " sections " << n << " len " << len;
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, IirSparse) {
+  for (int fwd : {1, 2, 3, 5, 9}) {
+    for (int fb : {0, 1, 2, 4}) {
+      for (int gap : {1, 3, 50}) {
+        std::vector<int32_t> pos;
+        for (int j = 0; j < fwd; ++j) pos.push_back(j * gap);
+        for (int j = 0; j < fb; ++j) pos.push_back(1 + j * gap);
+        const int fwdOrder = pos[fwd - 1], fbOrder = fb ? pos.back() : 0;
+        int s = 0;
+        ASSERT_EQ(ovksIIRSparseGetStateSize_32f(fwd, fb, fwdOrder, fbOrder, &s), StatusOk);
+        auto taps = drawn<float>(std::size_t(fwd + fb), 97 + fwd, 0.2);
+        const auto dly = drawn<float>(std::size_t(fwdOrder + fbOrder) + 1, 101 + fb);
+        for (int len : {1, 2, 3, 8, 17, 200}) {
+          const auto x = drawn<float>(len, 103 + len);
+          auto run = [&](Ptrs& p) {
+            Bytes out;
+            IirSparseState* st = nullptr;
+            keepStatus(out, ovksIIRSparseInit_32f(&st, taps.data(), pos.data(), fwd, fb, dly.data(), p[0]));
+            std::vector<float> y(len);
+            keep(out, ovksIIRSparse_32f(x.data(), y.data(), len, st), y.data(), y.size());
+            keep(out, ovksIIRSparse_32f(x.data(), y.data(), len, st), y.data(), y.size());
+            return out;
+          };
+          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run))
+              << "IIRSparse fwd " << fwd << " fb " << fb << " gap " << gap << " len " << len;
+        }
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, IirDesign) {
+  for (int order = 1; order <= 12; ++order) {
+    int s = 0;
+    ASSERT_EQ(ovksIIRGenGetBufferSize(order, &s), StatusOk);
+    for (IirDesignKind kind : {IirDesignButterworth, IirDesignChebyshev1}) {
+      auto run = [&](Ptrs& p) {
+        Bytes out;
+        std::vector<double> h(2 * std::size_t(order) + 2);
+        keep(out, ovksIIRGenLowpass_64f(0.1, 0.5, order, h.data(), kind, p[0]), h.data(), h.size());
+        keep(out, ovksIIRGenHighpass_64f(0.35, 3.0, order, h.data(), kind, p[0]), h.data(), h.size());
+        return out;
+      };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run)) << "IIRGen order " << order << " kind " << kind;
+    }
+  }
+}
+
+}  // namespace
