@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <xmmintrin.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -978,6 +982,541 @@ TEST(WorkBufferExact, IirDesign) {
       EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run)) << "IIRGen order " << order << " kind " << kind;
     }
   }
+}
+
+// ---------------------------------------------------------------- convolution and correlation
+
+constexpr int kConvLens[] = {1, 2, 3, 7, 8, 9, 16, 17, 31, 64, 100, 129, 600, 1201, 4100};
+constexpr AlgorithmWord kConvAlgs[] = {AlgAuto, AlgDirect, AlgFft};
+
+template <class T>
+void checkConvolve(const char* name, DataTypeCode type,
+                   StatusCode (*conv)(const T*, int, const T*, int, T*, AlgorithmWord, uint8_t*)) {
+  for (int n1 : kConvLens) {
+    for (int n2 : kConvLens) {
+      if (std::size_t(n1) * n2 > 2000000) continue;
+      const auto a = drawn<T>(n1, 107 + n1), b = drawn<T>(n2, 109 + n2);
+      for (AlgorithmWord alg : kConvAlgs) {
+        int s = 0;
+        ASSERT_EQ(ovksConvolveGetBufferSize(n1, n2, type, alg, &s), StatusOk) << name << n1 << " " << n2;
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          std::vector<T> y(std::size_t(n1) + n2 - 1);
+          keep(out, conv(a.data(), n1, b.data(), n2, y.data(), alg, p[0]), y.data(), y.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run))
+            << name << " " << n1 << " x " << n2 << " alg " << alg;
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, Convolve) {
+  checkConvolve<float>("Convolve_32f", Type32f, ovksConvolve_32f);
+  checkConvolve<double>("Convolve_64f", Type64f, ovksConvolve_64f);
+}
+
+template <class T>
+void checkCrossCorr(const char* name, DataTypeCode type,
+                    StatusCode (*corr)(const T*, int, const T*, int, T*, int, int, AlgorithmWord, uint8_t*)) {
+  constexpr int kLens[] = {1, 2, 3, 8, 17, 100, 1000, 2049};
+  for (int n1 : kLens) {
+    for (int n2 : kLens) {
+      const auto a = drawn<T>(n1, 113 + n1), b = drawn<T>(n2, 127 + n2);
+      for (int dstLen : {1, 3, 16, n1 + n2, 3 * (n1 + n2)}) {
+        for (int lowLag : {-n1 - 2, -n1 + 1, 0, n2 / 2, n2 + 3}) {
+          for (AlgorithmWord alg : kConvAlgs) {
+            for (AlgorithmWord norm : {AlgNormNone, AlgNormA, AlgNormB}) {
+              int s = 0;
+              ASSERT_EQ(ovksCrossCorrNormGetBufferSize(n1, n2, dstLen, lowLag, type, alg | norm, &s), StatusOk)
+                  << name << n1 << " " << n2;
+              auto run = [&](Ptrs& p) {
+                Bytes out;
+                std::vector<T> y(dstLen);
+                keep(out, corr(a.data(), n1, b.data(), n2, y.data(), dstLen, lowLag, alg | norm, p[0]), y.data(),
+                     y.size());
+                return out;
+              };
+              EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run))
+                  << name << " " << n1 << " x " << n2 << " dst " << dstLen << " lag " << lowLag << " alg "
+                  << (alg | norm);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, CrossCorrelation) {
+  checkCrossCorr<float>("CrossCorrNorm_32f", Type32f, ovksCrossCorrNorm_32f);
+  checkCrossCorr<double>("CrossCorrNorm_64f", Type64f, ovksCrossCorrNorm_64f);
+  checkCrossCorr<Complex32f>("CrossCorrNorm_32fc", Type32fc, ovksCrossCorrNorm_32fc);
+  checkCrossCorr<Complex64f>("CrossCorrNorm_64fc", Type64fc, ovksCrossCorrNorm_64fc);
+}
+
+template <class T>
+void checkAutoCorr(const char* name, DataTypeCode type,
+                   StatusCode (*corr)(const T*, int, T*, int, AlgorithmWord, uint8_t*)) {
+  for (int n : {1, 2, 3, 8, 17, 100, 127, 128, 129, 1199, 1200, 1201, 3000}) {
+    const auto x = drawn<T>(n, 131 + n);
+    for (int dstLen : {1, 2, 17, n, n + 5, 1300}) {
+      for (AlgorithmWord alg : kConvAlgs) {
+        for (AlgorithmWord norm : {AlgNormNone, AlgNormA, AlgNormB}) {
+          int s = 0;
+          ASSERT_EQ(ovksAutoCorrNormGetBufferSize(n, dstLen, type, alg | norm, &s), StatusOk) << name << n;
+          auto run = [&](Ptrs& p) {
+            Bytes out;
+            std::vector<T> y(dstLen);
+            keep(out, corr(x.data(), n, y.data(), dstLen, alg | norm, p[0]), y.data(), y.size());
+            return out;
+          };
+          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run))
+              << name << " " << n << " dst " << dstLen << " alg " << (alg | norm);
+        }
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, AutoCorrelation) {
+  checkAutoCorr<float>("AutoCorrNorm_32f", Type32f, ovksAutoCorrNorm_32f);
+  checkAutoCorr<double>("AutoCorrNorm_64f", Type64f, ovksAutoCorrNorm_64f);
+  checkAutoCorr<Complex32f>("AutoCorrNorm_32fc", Type32fc, ovksAutoCorrNorm_32fc);
+  checkAutoCorr<Complex64f>("AutoCorrNorm_64fc", Type64fc, ovksAutoCorrNorm_64fc);
+}
+
+// ---------------------------------------------------------------- statistics with buffers
+
+template <class T>
+void checkMedian(const char* name, DataTypeCode type,
+                 StatusCode (*f)(const T*, T*, int, int, const T*, T*, uint8_t*),
+                 StatusCode (*fI)(T*, int, int, const T*, T*, uint8_t*)) {
+  for (int m : {1, 2, 3, 4, 5, 7, 8, 15, 16, 17, 31, 33, 64, 101, 255, 1000}) {
+    int s = 0;
+    // An even mask answers StatusEvenMaskReduced with the size.
+    ASSERT_GE(ovksFilterMedianGetBufferSize(m, type, &s), StatusOk) << name << m;
+    for (int len : {1, 2, 3, 7, 8, 16, 17, 100, 2000}) {
+      const auto x = drawn<T>(len, 137 + len);
+      const auto dly = drawn<T>(std::size_t(m), 139 + m);
+      auto run = [&](Ptrs& p) {
+        Bytes out;
+        std::vector<T> y(len), a(x), d(y.size() ? std::size_t(m) : 0);
+        keep(out, f(x.data(), y.data(), len, m, dly.data(), d.data(), p[0]), y.data(), y.size());
+        keep(out, f(x.data(), y.data(), len, m, nullptr, nullptr, p[0]), d.data(), d.size());
+        keep(out, fI(a.data(), len, m, d.data(), d.data(), p[0]), a.data(), a.size());
+        return out;
+      };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run)) << name << " mask " << m << " len " << len;
+    }
+  }
+}
+
+TEST(WorkBufferExact, FilterMedian) {
+  checkMedian<uint8_t>("FilterMedian_8u", Type8u, ovksFilterMedian_8u, ovksFilterMedian_8u_I);
+  checkMedian<int16_t>("FilterMedian_16s", Type16s, ovksFilterMedian_16s, ovksFilterMedian_16s_I);
+  checkMedian<int32_t>("FilterMedian_32s", Type32s, ovksFilterMedian_32s, ovksFilterMedian_32s_I);
+  checkMedian<float>("FilterMedian_32f", Type32f, ovksFilterMedian_32f, ovksFilterMedian_32f_I);
+  checkMedian<double>("FilterMedian_64f", Type64f, ovksFilterMedian_64f, ovksFilterMedian_64f_I);
+}
+
+constexpr int kSortLens[] = {1, 2, 3, 7, 8, 15, 16, 17, 31, 32, 33, 100, 255, 256, 257, 1000, 4097, 65537};
+
+// Sort keys with many repeats and the full range of bit patterns.
+template <class T>
+std::vector<T> sortKeys(int n, uint64_t seed) {
+  std::vector<T> v(n);
+  std::mt19937_64 g(seed);
+  for (auto& x : v) {
+    const uint64_t b = g() & ((g() & 1) ? ~0ull : 0x8000000000000307ull);
+    std::memcpy(&x, &b, sizeof(T));
+  }
+  return v;
+}
+
+template <class T>
+void checkSort(const char* name, DataTypeCode type, StatusCode (*up)(T*, int, uint8_t*),
+               StatusCode (*down)(T*, int, uint8_t*),
+               StatusCode (*idxUp)(const T*, int, int*, int, uint8_t*),
+               StatusCode (*idxDown)(const T*, int, int*, int, uint8_t*)) {
+  for (int n : kSortLens) {
+    const auto x = sortKeys<T>(n, 149 + n);
+    int s = 0;
+    ASSERT_EQ(ovksSortRadixGetBufferSize(n, type, &s), StatusOk) << name << n;
+    auto run = [&](Ptrs& p) {
+      Bytes out;
+      std::vector<T> a(x);
+      keep(out, up(a.data(), n, p[0]), a.data(), a.size());
+      a = x;
+      keep(out, down(a.data(), n, p[0]), a.data(), a.size());
+      return out;
+    };
+    EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run)) << name << " len " << n;
+    if (!idxUp) continue;
+    ASSERT_EQ(ovksSortRadixIndexGetBufferSize(n, type, &s), StatusOk) << name << n;
+    for (int stride : {int(sizeof(T)), int(sizeof(T)) + 1, -int(sizeof(T))}) {
+      std::vector<uint8_t> strided(std::size_t(n) * std::abs(stride) + sizeof(T));
+      for (int i = 0; i < n; ++i) std::memcpy(&strided[std::size_t(i) * std::abs(stride)], &x[i], sizeof(T));
+      const T* src = reinterpret_cast<const T*>(stride < 0 ? &strided[std::size_t(n - 1) * -stride] : strided.data());
+      auto runIdx = [&](Ptrs& p) {
+        Bytes out;
+        std::vector<int> idx(n);
+        keep(out, idxUp(src, stride, idx.data(), n, p[0]), idx.data(), idx.size());
+        keep(out, idxDown(src, stride, idx.data(), n, p[0]), idx.data(), idx.size());
+        return out;
+      };
+      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, runIdx))
+          << name << " index len " << n << " stride " << stride;
+    }
+  }
+}
+
+TEST(WorkBufferExact, SortRadix) {
+  checkSort<uint8_t>("8u", Type8u, ovksSortRadixAscend_8u_I, ovksSortRadixDescend_8u_I, ovksSortRadixIndexAscend_8u,
+                     ovksSortRadixIndexDescend_8u);
+  checkSort<uint16_t>("16u", Type16u, ovksSortRadixAscend_16u_I, ovksSortRadixDescend_16u_I,
+                      ovksSortRadixIndexAscend_16u, ovksSortRadixIndexDescend_16u);
+  checkSort<int16_t>("16s", Type16s, ovksSortRadixAscend_16s_I, ovksSortRadixDescend_16s_I,
+                     ovksSortRadixIndexAscend_16s, ovksSortRadixIndexDescend_16s);
+  checkSort<uint32_t>("32u", Type32u, ovksSortRadixAscend_32u_I, ovksSortRadixDescend_32u_I,
+                      ovksSortRadixIndexAscend_32u, ovksSortRadixIndexDescend_32u);
+  checkSort<int32_t>("32s", Type32s, ovksSortRadixAscend_32s_I, ovksSortRadixDescend_32s_I,
+                     ovksSortRadixIndexAscend_32s, ovksSortRadixIndexDescend_32s);
+  checkSort<float>("32f", Type32f, ovksSortRadixAscend_32f_I, ovksSortRadixDescend_32f_I,
+                   ovksSortRadixIndexAscend_32f, ovksSortRadixIndexDescend_32f);
+  checkSort<uint64_t>("64u", Type64u, ovksSortRadixAscend_64u_I, ovksSortRadixDescend_64u_I,
+                      ovksSortRadixIndexAscend_64u, ovksSortRadixIndexDescend_64u);
+  checkSort<int64_t>("64s", Type64s, ovksSortRadixAscend_64s_I, ovksSortRadixDescend_64s_I,
+                     ovksSortRadixIndexAscend_64s, ovksSortRadixIndexDescend_64s);
+  checkSort<double>("64f", Type64f, ovksSortRadixAscend_64f_I, ovksSortRadixDescend_64f_I, ovksSortRadixIndexAscend_64f,
+                    ovksSortRadixIndexDescend_64f);
+}
+
+template <class T>
+void checkSortL(const char* name, DataTypeCode type, StatusCode (*up)(T*, int64_t, uint8_t*),
+                StatusCode (*down)(T*, int64_t, uint8_t*),
+                StatusCode (*idxUp)(const T*, int64_t, int64_t*, int64_t, uint8_t*),
+                StatusCode (*idxDown)(const T*, int64_t, int64_t*, int64_t, uint8_t*)) {
+  for (int n : kSortLens) {
+    const auto x = sortKeys<T>(n, 151 + n);
+    int64_t s = 0;
+    ASSERT_EQ(ovksSortRadixGetBufferSize_L(n, type, &s), StatusOk) << name << n;
+    auto run = [&](Ptrs& p) {
+      Bytes out;
+      std::vector<T> a(x);
+      keep(out, up(a.data(), n, p[0]), a.data(), a.size());
+      a = x;
+      keep(out, down(a.data(), n, p[0]), a.data(), a.size());
+      return out;
+    };
+    EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run)) << name << " _L len " << n;
+    if (!idxUp) continue;
+    ASSERT_EQ(ovksSortRadixIndexGetBufferSize_L(n, type, &s), StatusOk) << name << n;
+    auto runIdx = [&](Ptrs& p) {
+      Bytes out;
+      std::vector<int64_t> idx(n);
+      keep(out, idxUp(x.data(), sizeof(T), idx.data(), n, p[0]), idx.data(), idx.size());
+      keep(out, idxDown(x.data(), sizeof(T), idx.data(), n, p[0]), idx.data(), idx.size());
+      return out;
+    };
+    EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, runIdx)) << name << " index _L len " << n;
+  }
+}
+
+TEST(WorkBufferExact, SortRadixLong) {
+  checkSortL<uint64_t>("64u", Type64u, ovksSortRadixAscend_64u_I_L, ovksSortRadixDescend_64u_I_L,
+                       ovksSortRadixIndexAscend_64u_L, ovksSortRadixIndexDescend_64u_L);
+  checkSortL<int64_t>("64s", Type64s, ovksSortRadixAscend_64s_I_L, ovksSortRadixDescend_64s_I_L,
+                      ovksSortRadixIndexAscend_64s_L, ovksSortRadixIndexDescend_64s_L);
+  checkSortL<double>("64f", Type64f, ovksSortRadixAscend_64f_I_L, ovksSortRadixDescend_64f_I_L, nullptr, nullptr);
+  checkSortL<int32_t>("32s", Type32s, ovksSortRadixAscend_32s_I_L, ovksSortRadixDescend_32s_I_L, nullptr, nullptr);
+  checkSortL<float>("32f", Type32f, ovksSortRadixAscend_32f_I_L, ovksSortRadixDescend_32f_I_L, nullptr, nullptr);
+}
+
+template <class T>
+void checkTopK(const char* name, DataTypeCode type, StatusCode (*init)(T*, int64_t*, int64_t),
+               StatusCode (*topk)(const T*, int64_t, int64_t, int64_t, T*, int64_t*, int64_t, AlgorithmHint,
+                                  uint8_t*)) {
+  for (int64_t srcLen : {1, 2, 3, 8, 17, 100, 1000, 5000}) {
+    for (int64_t dstLen : {int64_t(1), int64_t(2), int64_t(7), int64_t(64), srcLen, srcLen + 3}) {
+      const auto x = sortKeys<T>(int(srcLen), 157 + srcLen);
+      for (AlgorithmHint mode : kHints) {
+        int64_t s = 0;
+        ASSERT_EQ(ovksTopKGetBufferSize(srcLen, dstLen, type, mode, &s), StatusOk) << name << srcLen;
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          std::vector<T> v(dstLen);
+          std::vector<int64_t> idx(dstLen);
+          keepStatus(out, init(v.data(), idx.data(), dstLen));
+          keep(out, topk(x.data(), 0, sizeof(T), srcLen, v.data(), idx.data(), dstLen, mode, p[0]), v.data(), v.size());
+          keep(out, topk(x.data(), 100, sizeof(T), srcLen, v.data(), idx.data(), dstLen, mode, p[0]), idx.data(),
+               idx.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run))
+            << name << " src " << srcLen << " dst " << dstLen << " mode " << mode;
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, TopK) {
+  checkTopK<int32_t>("TopK_32s", Type32s, ovksTopKInit_32s, ovksTopK_32s);
+  checkTopK<float>("TopK_32f", Type32f, ovksTopKInit_32f, ovksTopK_32f);
+}
+
+TEST(WorkBufferExact, PatternMatch) {
+  for (int srcLen : {1, 2, 3, 8, 17, 100}) {
+    for (int patLen : {1, 2, 5, 16, 33}) {
+      for (int patSize : {1, 2, 3, 7, 8, 16, 31, 64, 100}) {
+        for (PatternSearchMode hint : {SearchAuto, SearchPairwise, SearchBlocked}) {
+          const int step = patSize + 1;
+          const auto src = drawn<uint8_t>(std::size_t(srcLen) * step, 163 + srcLen);
+          const auto pat = drawn<uint8_t>(std::size_t(patLen) * step, 167 + patLen);
+          int s = 0;
+          ASSERT_EQ(ovksPatternMatchGetBufferSize(srcLen, patLen, patSize, hint, &s), StatusOk);
+          auto run = [&](Ptrs& p) {
+            Bytes out;
+            std::vector<uint16_t> d(std::size_t(srcLen) * patLen);
+            keep(out, ovksPatternMatch_8u16u(src.data(), step, srcLen, pat.data(), step, patLen, patSize, d.data(),
+                                             hint, p[0]),
+                 d.data(), d.size());
+            return out;
+          };
+          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run))
+              << "PatternMatch src " << srcLen << " patterns " << patLen << " size " << patSize << " hint " << hint;
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- wavelets
+
+template <class Src>
+void checkWtFwd(const char* name, DataTypeCode type,
+                StatusCode (*init)(WTFwdState*, const float*, int, int, const float*, int, int),
+                StatusCode (*fwd)(const Src*, float*, float*, int, WTFwdState*),
+                StatusCode (*setDly)(WTFwdState*, const float*, const float*),
+                StatusCode (*getDly)(const WTFwdState*, float*, float*)) {
+  for (int lenLow : {1, 2, 3, 4, 8, 9, 16}) {
+    for (int lenHigh : {1, 2, 5, 8}) {
+      for (int offs : {-1, 0, 1, 3}) {
+        int s = 0;
+        ASSERT_EQ(ovksWTFwdGetSize(type, lenLow, offs, lenHigh, offs + 1, &s), StatusOk);
+        const auto hl = drawn<float>(lenLow, 173 + lenLow), hh = drawn<float>(lenHigh, 179 + lenHigh);
+        const auto dl = drawn<float>(32, 181), dh = drawn<float>(32, 191);
+        for (int dstLen : {1, 2, 3, 8, 17, 100}) {
+          const auto x = drawn<Src>(2 * std::size_t(dstLen), 193 + dstLen);
+          auto run = [&](Ptrs& p) {
+            Bytes out;
+            auto* st = reinterpret_cast<WTFwdState*>(p[0]);
+            keepStatus(out, init(st, hl.data(), lenLow, offs, hh.data(), lenHigh, offs + 1));
+            std::vector<float> lo(dstLen), hi(dstLen), a(32), b(32);
+            keep(out, fwd(x.data(), lo.data(), hi.data(), dstLen, st), lo.data(), lo.size());
+            keep(out, fwd(x.data(), lo.data(), hi.data(), dstLen, st), hi.data(), hi.size());
+            keep(out, getDly(st, a.data(), b.data()), a.data(), a.size());
+            keepStatus(out, setDly(st, dl.data(), dh.data()));
+            keep(out, fwd(x.data(), lo.data(), hi.data(), dstLen, st), lo.data(), lo.size());
+            return out;
+          };
+          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run))
+              << name << " low " << lenLow << " high " << lenHigh << " offs " << offs << " dst " << dstLen;
+        }
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, WaveletForward) {
+  checkWtFwd<float>("WTFwd_32f", Type32f, ovksWTFwdInit_32f, ovksWTFwd_32f, ovksWTFwdSetDlyLine_32f,
+                    ovksWTFwdGetDlyLine_32f);
+  checkWtFwd<uint8_t>("WTFwd_8u32f", Type8u, ovksWTFwdInit_8u32f, ovksWTFwd_8u32f, ovksWTFwdSetDlyLine_8u32f,
+                      ovksWTFwdGetDlyLine_8u32f);
+  checkWtFwd<uint16_t>("WTFwd_16u32f", Type16u, ovksWTFwdInit_16u32f, ovksWTFwd_16u32f, ovksWTFwdSetDlyLine_16u32f,
+                       ovksWTFwdGetDlyLine_16u32f);
+  checkWtFwd<int16_t>("WTFwd_16s32f", Type16s, ovksWTFwdInit_16s32f, ovksWTFwd_16s32f, ovksWTFwdSetDlyLine_16s32f,
+                      ovksWTFwdGetDlyLine_16s32f);
+}
+
+template <class Dst>
+void checkWtInv(const char* name, DataTypeCode type,
+                StatusCode (*init)(WTInvState*, const float*, int, int, const float*, int, int),
+                StatusCode (*inv)(const float*, const float*, int, Dst*, WTInvState*),
+                StatusCode (*setDly)(WTInvState*, const float*, const float*),
+                StatusCode (*getDly)(const WTInvState*, float*, float*)) {
+  for (int lenLow : {1, 2, 3, 4, 8, 9, 16}) {
+    for (int lenHigh : {1, 2, 5, 8}) {
+      for (int offs : {-1, 0, 1, 3}) {
+        int s = 0;
+        ASSERT_EQ(ovksWTInvGetSize(type, lenLow, offs, lenHigh, offs + 1, &s), StatusOk);
+        const auto gl = drawn<float>(lenLow, 197 + lenLow), gh = drawn<float>(lenHigh, 199 + lenHigh);
+        const auto dl = drawn<float>(32, 211), dh = drawn<float>(32, 223);
+        for (int srcLen : {1, 2, 3, 8, 17, 100}) {
+          const auto lo = drawn<float>(srcLen, 227 + srcLen, 100.0), hi = drawn<float>(srcLen, 229 + srcLen, 100.0);
+          auto run = [&](Ptrs& p) {
+            Bytes out;
+            auto* st = reinterpret_cast<WTInvState*>(p[0]);
+            keepStatus(out, init(st, gl.data(), lenLow, offs, gh.data(), lenHigh, offs + 1));
+            std::vector<Dst> y(2 * std::size_t(srcLen));
+            std::vector<float> a(32), b(32);
+            keep(out, inv(lo.data(), hi.data(), srcLen, y.data(), st), y.data(), y.size());
+            keep(out, inv(lo.data(), hi.data(), srcLen, y.data(), st), y.data(), y.size());
+            keep(out, getDly(st, a.data(), b.data()), a.data(), a.size());
+            keepStatus(out, setDly(st, dl.data(), dh.data()));
+            keep(out, inv(lo.data(), hi.data(), srcLen, y.data(), st), y.data(), y.size());
+            return out;
+          };
+          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run))
+              << name << " low " << lenLow << " high " << lenHigh << " offs " << offs << " src " << srcLen;
+        }
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, WaveletInverse) {
+  checkWtInv<float>("WTInv_32f", Type32f, ovksWTInvInit_32f, ovksWTInv_32f, ovksWTInvSetDlyLine_32f,
+                    ovksWTInvGetDlyLine_32f);
+  checkWtInv<uint8_t>("WTInv_32f8u", Type8u, ovksWTInvInit_32f8u, ovksWTInv_32f8u, ovksWTInvSetDlyLine_32f8u,
+                      ovksWTInvGetDlyLine_32f8u);
+  checkWtInv<uint16_t>("WTInv_32f16u", Type16u, ovksWTInvInit_32f16u, ovksWTInv_32f16u, ovksWTInvSetDlyLine_32f16u,
+                       ovksWTInvGetDlyLine_32f16u);
+  checkWtInv<int16_t>("WTInv_32f16s", Type16s, ovksWTInvInit_32f16s, ovksWTInv_32f16s, ovksWTInvSetDlyLine_32f16s,
+                      ovksWTInvGetDlyLine_32f16s);
+}
+
+// ---------------------------------------------------------------- resampling
+
+template <class T>
+void checkResample(const char* name, StatusCode (*size)(float, int, int*, AlgorithmHint),
+                   StatusCode (*init)(float, int, float, float, ResamplePolyphaseState*, AlgorithmHint),
+                   StatusCode (*resample)(const T*, int, T*, double, float, double*, int*,
+                                          const ResamplePolyphaseState*)) {
+  for (float width : {2.f, 5.5f, 32.f, 64.f}) {
+    for (int steps : {1, 2, 7, 16, 100}) {
+      if (width * steps < 2.f) continue;
+      for (AlgorithmHint hint : kHints) {
+        int s = 0;
+        ASSERT_EQ(size(width, steps, &s, hint), StatusOk) << name << width << " " << steps;
+        for (double factor : {0.37, 1.0, 2.5}) {
+          const int len = 200;
+          const int reach = int(width / std::min(factor, 1.0)) + 4;
+          const auto x = drawn<T>(std::size_t(len) + 2 * reach, 233 + steps);
+          auto run = [&](Ptrs& p) {
+            Bytes out;
+            auto* st = reinterpret_cast<ResamplePolyphaseState*>(p[0]);
+            keepStatus(out, init(width, steps, 0.95f, 9.f, st, hint));
+            std::vector<T> y(std::size_t(len * factor) + 8);
+            double pos = reach;
+            int count = 0;
+            keep(out, resample(x.data(), len, y.data(), factor, 0.9f, &pos, &count, st), y.data(), y.size());
+            keep(out, StatusOk, &count, 1);
+            return out;
+          };
+          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run))
+              << name << " width " << width << " steps " << steps << " hint " << hint << " factor " << factor;
+        }
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, ResamplePolyphase) {
+  checkResample<float>("ResamplePolyphase_32f", ovksResamplePolyphaseGetSize_32f, ovksResamplePolyphaseInit_32f,
+                       ovksResamplePolyphase_32f);
+  checkResample<int16_t>("ResamplePolyphase_16s", ovksResamplePolyphaseGetSize_16s, ovksResamplePolyphaseInit_16s,
+                         ovksResamplePolyphase_16s);
+}
+
+template <class T>
+void checkResampleFixed(const char* name, StatusCode (*size)(int, int, int, int*, int*, int*, AlgorithmHint),
+                        StatusCode (*init)(int, int, int, float, float, ResamplePolyphaseFixedState*, AlgorithmHint),
+                        StatusCode (*resample)(const T*, int, T*, float, double*, int*, ResamplePolyphaseFixedState*),
+                        StatusCode (*getF)(T*, int, int, const ResamplePolyphaseFixedState*),
+                        StatusCode (*setF)(const T*, int, int, ResamplePolyphaseFixedState*)) {
+  struct Rates {
+    int in, out;
+  };
+  for (const Rates r : {Rates{1, 1}, Rates{1, 2}, Rates{2, 1}, Rates{44100, 48000}, Rates{48000, 44100}, Rates{3, 7},
+                        Rates{160, 147}}) {
+    for (int filterLen : {1, 3, 4, 5, 16, 33, 100}) {
+      for (AlgorithmHint hint : kHints) {
+        int s = 0, rowLen = 0, phases = 0;
+        ASSERT_EQ(size(r.in, r.out, filterLen, &s, &rowLen, &phases, hint), StatusOk) << name;
+        const int len = 300;
+        const int reach = rowLen / 2 + 4;
+        const auto x = drawn<T>(std::size_t(len) + 2 * reach, 239 + filterLen);
+        auto run = [&](Ptrs& p) {
+          Bytes out;
+          auto* st = reinterpret_cast<ResamplePolyphaseFixedState*>(p[0]);
+          keepStatus(out, init(r.in, r.out, filterLen, 0.95f, 9.f, st, hint));
+          std::vector<T> y(std::size_t(len) * r.out / r.in + 8);
+          double pos = reach;
+          int count = 0;
+          keep(out, resample(x.data(), len, y.data(), 0.9f, &pos, &count, st), y.data(), y.size());
+          std::vector<T> rows(std::size_t(rowLen) * phases + 1);
+          keep(out, getF(rows.data(), rowLen, phases, st), rows.data(), rows.size());
+          keepStatus(out, setF(rows.data(), rowLen, phases, st));
+          pos = reach + 0.3;
+          keep(out, resample(x.data(), len, y.data(), 0.9f, &pos, &count, st), y.data(), y.size());
+          return out;
+        };
+        EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 8, "state"}}, run))
+            << name << " " << r.in << " -> " << r.out << " filter " << filterLen << " hint " << hint;
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, ResamplePolyphaseFixed) {
+  checkResampleFixed<float>("ResamplePolyphaseFixed_32f", ovksResamplePolyphaseFixedGetSize_32f,
+                            ovksResamplePolyphaseFixedInit_32f, ovksResamplePolyphaseFixed_32f,
+                            ovksResamplePolyphaseGetFixedFilter_32f, ovksResamplePolyphaseSetFixedFilter_32f);
+  checkResampleFixed<int16_t>("ResamplePolyphaseFixed_16s", ovksResamplePolyphaseFixedGetSize_16s,
+                              ovksResamplePolyphaseFixedInit_16s, ovksResamplePolyphaseFixed_16s,
+                              ovksResamplePolyphaseGetFixedFilter_16s, ovksResamplePolyphaseSetFixedFilter_16s);
+}
+
+// ---------------------------------------------------------------- random generators
+
+template <class T, class State, class P>
+void checkRand(const char* name, StatusCode (*size)(int*), StatusCode (*init)(State*, P, P, uint32_t),
+               StatusCode (*gen)(T*, int, State*), P a, P b) {
+  int s = 0;
+  ASSERT_EQ(size(&s), StatusOk) << name;
+  for (int len : {1, 2, 3, 7, 8, 17, 1000}) {
+    auto run = [&](Ptrs& p) {
+      Bytes out;
+      auto* st = reinterpret_cast<State*>(p[0]);
+      keepStatus(out, init(st, a, b, 12345u));
+      std::vector<T> y(len);
+      keep(out, gen(y.data(), len, st), y.data(), y.size());
+      keep(out, gen(y.data(), len, st), y.data(), y.size());
+      return out;
+    };
+    EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run)) << name << " len " << len;
+  }
+}
+
+TEST(WorkBufferExact, Random) {
+  checkRand<uint8_t, RandUniformState, uint8_t>("RandUniform_8u", ovksRandUniformGetSize_8u, ovksRandUniformInit_8u,
+                                                ovksRandUniform_8u, 3, 200);
+  checkRand<int16_t, RandUniformState, int16_t>("RandUniform_16s", ovksRandUniformGetSize_16s,
+                                                ovksRandUniformInit_16s, ovksRandUniform_16s, -300, 3000);
+  checkRand<float, RandUniformState, float>("RandUniform_32f", ovksRandUniformGetSize_32f, ovksRandUniformInit_32f,
+                                            ovksRandUniform_32f, -1.f, 2.f);
+  checkRand<double, RandUniformState, double>("RandUniform_64f", ovksRandUniformGetSize_64f,
+                                              ovksRandUniformInit_64f, ovksRandUniform_64f, -1., 2.);
+  checkRand<uint8_t, RandGaussState, uint8_t>("RandGauss_8u", ovksRandGaussGetSize_8u, ovksRandGaussInit_8u,
+                                              ovksRandGauss_8u, 100, 30);
+  checkRand<int16_t, RandGaussState, int16_t>("RandGauss_16s", ovksRandGaussGetSize_16s, ovksRandGaussInit_16s,
+                                              ovksRandGauss_16s, 0, 1000);
+  checkRand<float, RandGaussState, float>("RandGauss_32f", ovksRandGaussGetSize_32f, ovksRandGaussInit_32f,
+                                          ovksRandGauss_32f, 0.f, 1.f);
+  checkRand<double, RandGaussState, double>("RandGauss_64f", ovksRandGaussGetSize_64f, ovksRandGaussInit_64f,
+                                            ovksRandGauss_64f, 0., 1.);
 }
 
 }  // namespace
