@@ -239,7 +239,11 @@ TEST(WorkBufferExact, Bz2RunLength) {
 }
 
 TEST(WorkBufferExact, Bwt) {
-  for (const auto& in : inputs()) {
+  auto blocks = inputs();
+  // The largest bzip2 block, of text and of runs.
+  blocks.push_back({"text 900000", ovktest::textData(900000, 41)});
+  blocks.push_back({"runs 900000", ovktest::runData(900000, 43)});
+  for (const auto& in : blocks) {
     const int32_t n = int32_t(in.data.size());
     int32_t fs = 0, is = 0;
     ASSERT_EQ(ovksBWTFwdGetSize_8u(n, &fs), StatusOk);
@@ -338,7 +342,9 @@ TEST(WorkBufferExact, Bz2Huffman) {
     const int32_t count = int32_t(b.sym.size());
     int32_t es = 0, ds = 0, bs = 0;
     ASSERT_EQ(ovksEncodeHuffGetSize_BZ2_16u8u(count, &es), StatusOk);
-    ASSERT_EQ(ovksDecodeHuffGetSize_BZ2_8u16u(count, &ds), StatusOk);
+    // The decoder state has room for any selector count a header names,
+    // whatever block size it was asked for.
+    ASSERT_EQ(ovksDecodeHuffGetSize_BZ2_8u16u(1, &ds), StatusOk);
     ASSERT_EQ(ovksDecodeBlockGetSize_BZ2_8u(b.rleLen, &bs), StatusOk);
     auto run = [&](Ptrs& p) {
       Bytes out;

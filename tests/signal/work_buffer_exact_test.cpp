@@ -52,11 +52,15 @@ void forFlagsAndHints(long long n, long long allUpTo, F&& f) {
   if (n <= allUpTo) {
     for (int flag : kFlags)
       for (AlgorithmHint hint : kHints) f(flag, hint);
-  } else {
+  } else if (n <= 70000 || n < 32) {
     f(FftDivFwdByN, HintNone);
     f(FftDivBySqrtN, HintFast);
     f(FftNoDivision, HintAccurate);
     f(FftDivInvByN, HintAccurate);
+  } else {
+    // The largest lengths and orders: two plans' worth.
+    f(FftDivFwdByN, HintNone);
+    f(FftNoDivision, HintAccurate);
   }
 }
 
@@ -73,7 +77,8 @@ struct KeepCsr {
 constexpr int kDftLengths[] = {1,   2,   3,   4,   5,   6,   7,   8,    9,    11,   12,   13,   15,   16,  17,
                                24,  25,  30,  31,  32,  33,  60,  64,   97,   100,  127,  128,  210,  240, 243,
                                256, 360, 509, 720, 1000, 1024, 1031, 1200, 2048, 2187, 4096, 4099, 6000, 8192, 10007,
-                               16384, 65536};
+                               16384, 30030, 65536, 65537, 78125, 131074, 177147, 262144, 524288, 1048576,
+                               1000003};
 
 template <class T>
 struct DftComplex {
@@ -199,7 +204,7 @@ TEST(WorkBufferExact, DftHalf) {
       ovkCoreForceFeatures(OVK_FEATURE_FP16);
     else
       ovkCoreMaskFeatures(OVK_FEATURE_FP16);
-    for (int n : {1, 2, 3, 7, 12, 16, 17, 60, 97, 240, 256, 1000, 1031, 4096}) {
+    for (int n : {1, 2, 3, 7, 12, 16, 17, 60, 97, 240, 256, 480, 960, 1000, 1031, 1152, 1200, 1800, 2400, 2880, 2916, 3240, 4096}) {
       const auto v = ovktest::uniform<float>(2 * std::size_t(n), -1.f, 1.f, 3 + n);
       std::vector<Complex16f> x(n);
       for (int k = 0; k < n; ++k) x[k] = {ovktest::f2h(v[2 * k]), ovktest::f2h(v[2 * k + 1])};
@@ -260,7 +265,7 @@ void checkFft(const FftApi<T>& api) {
   for (int order = 0; order <= api.maxOrder; ++order) {
     const std::size_t n = std::size_t(1) << order;
     const auto x = ovktest::uniform<T>(2 * n + 2, T(-1), T(1), 5 + order);
-    forFlagsAndHints(order, 12, [&](int flag, AlgorithmHint hint) {
+    forFlagsAndHints(1LL << order, 4096, [&](int flag, AlgorithmHint hint) {
       int s = 0, i = 0, w = 0;
       ASSERT_EQ(api.getSize(order, flag, hint, &s, &i, &w), StatusOk) << label(api.name, order, flag, hint);
       auto run = [&](Ptrs& p) {
@@ -301,7 +306,7 @@ void checkFft(const FftApi<T>& api) {
 
 TEST(WorkBufferExact, FftComplex) {
   FftApi<float> c32;
-  c32.name = "FFT C_32fc", c32.maxOrder = 18;
+  c32.name = "FFT C_32fc", c32.maxOrder = 21;
   c32.getSize = ovksFFTGetSize_C_32fc;
   c32.init = ovksFFTInit_C_32fc;
   c32.fwd = ovksFFTFwd_CToC_32fc;
@@ -310,7 +315,7 @@ TEST(WorkBufferExact, FftComplex) {
   c32.invI = ovksFFTInv_CToC_32fc_I;
   checkFft(c32);
   FftApi<double> c64;
-  c64.name = "FFT C_64fc", c64.maxOrder = 17;
+  c64.name = "FFT C_64fc", c64.maxOrder = 20;
   c64.getSize = ovksFFTGetSize_C_64fc;
   c64.init = ovksFFTInit_C_64fc;
   c64.fwd = ovksFFTFwd_CToC_64fc;
@@ -322,7 +327,7 @@ TEST(WorkBufferExact, FftComplex) {
 
 TEST(WorkBufferExact, FftSplit) {
   FftApi<float> s32;
-  s32.name = "FFT C_32f", s32.maxOrder = 18;
+  s32.name = "FFT C_32f", s32.maxOrder = 21;
   s32.getSize = ovksFFTGetSize_C_32f;
   s32.init = ovksFFTInit_C_32f;
   s32.sfwd = ovksFFTFwd_CToC_32f;
@@ -331,7 +336,7 @@ TEST(WorkBufferExact, FftSplit) {
   s32.sinvI = ovksFFTInv_CToC_32f_I;
   checkFft(s32);
   FftApi<double> s64;
-  s64.name = "FFT C_64f", s64.maxOrder = 17;
+  s64.name = "FFT C_64f", s64.maxOrder = 20;
   s64.getSize = ovksFFTGetSize_C_64f;
   s64.init = ovksFFTInit_C_64f;
   s64.sfwd = ovksFFTFwd_CToC_64f;
@@ -343,7 +348,7 @@ TEST(WorkBufferExact, FftSplit) {
 
 TEST(WorkBufferExact, FftReal) {
   FftApi<float> r32;
-  r32.name = "FFT R_32f", r32.maxOrder = 18;
+  r32.name = "FFT R_32f", r32.maxOrder = 21;
   r32.getSize = ovksFFTGetSize_R_32f;
   r32.init = ovksFFTInit_R_32f;
   r32.rfwd[0] = ovksFFTFwd_RToCCS_32f, r32.rfwd[1] = ovksFFTFwd_RToPack_32f, r32.rfwd[2] = ovksFFTFwd_RToPerm_32f;
@@ -354,7 +359,7 @@ TEST(WorkBufferExact, FftReal) {
   r32.rinvI[2] = ovksFFTInv_PermToR_32f_I;
   checkFft(r32);
   FftApi<double> r64;
-  r64.name = "FFT R_64f", r64.maxOrder = 17;
+  r64.name = "FFT R_64f", r64.maxOrder = 20;
   r64.getSize = ovksFFTGetSize_R_64f;
   r64.init = ovksFFTInit_R_64f;
   r64.rfwd[0] = ovksFFTFwd_RToCCS_64f, r64.rfwd[1] = ovksFFTFwd_RToPack_64f, r64.rfwd[2] = ovksFFTFwd_RToPerm_64f;
@@ -418,6 +423,7 @@ void checkDct(const DctApi<T>& api) {
   for (int n : kDftLengths) {
     const auto x = ovktest::uniform<T>(std::size_t(n), T(-1), T(1), 13 + n);
     for (AlgorithmHint hint : kHints) {
+      if (n > 70000 && hint == HintFast) continue;
       int s = 0, i = 0, w = 0;
       ASSERT_EQ(api.getSize(n, hint, &s, &i, &w), StatusOk) << label(api.name, n, 0, hint);
       auto run = [&](Ptrs& p) {
@@ -449,6 +455,7 @@ TEST(WorkBufferExact, Dct) {
 TEST(WorkBufferExact, Hilbert) {
   for (int n : kDftLengths) {
     for (AlgorithmHint hint : kHints) {
+      if (n > 70000 && hint == HintFast) continue;
       int s = 0, w = 0;
       ASSERT_EQ(ovksHilbertGetSize_32f32fc(n, hint, &s, &w), StatusOk) << n;
       const auto xf = ovktest::uniform<float>(std::size_t(n), -1.f, 1.f, 17 + n);
