@@ -17,6 +17,7 @@
 namespace {
 
 using ovktest::holdsAtExactSize;
+using ovktest::keep;
 using Bytes = std::vector<uint8_t>;
 using Ptrs = std::vector<uint8_t*>;
 
@@ -86,10 +87,8 @@ TEST(WorkBufferExact, ReduceBits) {
           for (int levels : {2, 7, r.maxLevels}) {
             auto run = [&](Ptrs& p) {
               Bytes out, dst(std::size_t(dstStep) * roi.height, 0x33);
-              const StatusCode st = r.fn(src.data(), srcStep, dst.data(), dstStep, roi, noise, kind, levels, p[0]);
-              out.insert(out.end(), reinterpret_cast<const uint8_t*>(&st),
-                         reinterpret_cast<const uint8_t*>(&st) + sizeof st);
-              out.insert(out.end(), dst.begin(), dst.end());
+              keep(out, r.fn(src.data(), srcStep, dst.data(), dstStep, roi, noise, kind, levels, p[0]), dst.data(),
+                   dst.size());
               return out;
             };
             EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run))
@@ -114,10 +113,9 @@ TEST(WorkBufferExact, ReduceBitsOneBit) {
       for (int offset : {0, 3, 7, 9}) {
         auto run = [&](Ptrs& p) {
           Bytes out, dst(std::size_t(dstStep) * roi.height, 0x5A);
-          const StatusCode st = ovkiReduceBits_8u1u_C1R(src.data(), srcStep, dst.data(), dstStep, offset, roi, 0, 0,
-                                                         kind, 100, p[0]);
-          out.insert(out.end(), reinterpret_cast<const uint8_t*>(&st), reinterpret_cast<const uint8_t*>(&st) + sizeof st);
-          out.insert(out.end(), dst.begin(), dst.end());
+          keep(out,
+               ovkiReduceBits_8u1u_C1R(src.data(), srcStep, dst.data(), dstStep, offset, roi, 0, 0, kind, 100, p[0]),
+               dst.data(), dst.size());
           return out;
         };
         EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "work"}}, run))

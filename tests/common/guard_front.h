@@ -66,6 +66,19 @@ class Placed {
   std::unique_ptr<FrontGuardedBytes> front_;
 };
 
+// Appends a call's status and the bytes of the n elements at p to what a run
+// produced (the record holdsAtExactSize compares).
+template <class T>
+void keep(std::vector<std::uint8_t>& out, std::int32_t status, const T* p, std::size_t n) {
+  const auto* b = reinterpret_cast<const std::uint8_t*>(&status);
+  out.insert(out.end(), b, b + sizeof status);
+  const auto* q = reinterpret_cast<const std::uint8_t*>(p);
+  if (n) out.insert(out.end(), q, q + n * sizeof(T));
+}
+inline void keepStatus(std::vector<std::uint8_t>& out, std::int32_t status) {
+  keep<std::uint8_t>(out, status, nullptr, 0);
+}
+
 // One spec, state, init or work buffer a call takes: the bytes its query
 // reported and the start alignment the caller must give it.
 struct BufferAsk {

@@ -18,17 +18,11 @@ namespace {
 
 using ovktest::BufferAsk;
 using ovktest::holdsAtExactSize;
+using ovktest::keep;
+using ovktest::keepStatus;
 using Bytes = std::vector<uint8_t>;
 using Ptrs = std::vector<uint8_t*>;
 
-template <class T>
-void keep(Bytes& out, StatusCode st, const T* p, std::size_t n) {
-  const auto* b = reinterpret_cast<const uint8_t*>(&st);
-  out.insert(out.end(), b, b + sizeof st);
-  const auto* q = reinterpret_cast<const uint8_t*>(p);
-  out.insert(out.end(), q, q + n * sizeof(T));
-}
-void keepStatus(Bytes& out, StatusCode st) { keep<uint8_t>(out, st, nullptr, 0); }
 
 // Inputs of every kind at the lengths that matter to the coders: empty, one
 // byte, the short inputs below their minimum match, vector tails, window and
@@ -583,7 +577,7 @@ TEST(WorkBufferExact, Inflate) {
             keep(out, res.status, res.out.data(), res.out.size());
             return out;
           };
-          EXPECT_TRUE(holdsAtExactSize({{sizeof(InflateState), alignof(InflateState), "record"}}, run))
+          EXPECT_TRUE(holdsAtExactSize({{sizeof(InflateState), 1, "record"}}, run))
               << "inflate level " << level << " strategy " << strategy << " ring " << ring << " " << in.name;
         }
       }

@@ -24,6 +24,8 @@ namespace {
 
 using ovktest::BufferAsk;
 using ovktest::holdsAtExactSize;
+using ovktest::keep;
+using ovktest::keepStatus;
 using Bytes = std::vector<uint8_t>;
 using Ptrs = std::vector<uint8_t*>;
 
@@ -31,14 +33,6 @@ constexpr int kFlags[] = {FftDivFwdByN, FftDivInvByN, FftDivBySqrtN, FftNoDivisi
 constexpr AlgorithmHint kHints[] = {HintNone, HintFast, HintAccurate};
 
 // Appends the status and the bytes of `n` elements at p to the record of a run.
-template <class T>
-void keep(Bytes& out, StatusCode st, const T* p, std::size_t n) {
-  const auto* b = reinterpret_cast<const uint8_t*>(&st);
-  out.insert(out.end(), b, b + sizeof st);
-  const auto* q = reinterpret_cast<const uint8_t*>(p);
-  out.insert(out.end(), q, q + n * sizeof(T));
-}
-void keepStatus(Bytes& out, StatusCode st) { keep<uint8_t>(out, st, nullptr, 0); }
 
 std::string label(const char* what, long long n, int flag, AlgorithmHint hint) {
   return std::string(what) + " n=" + std::to_string(n) + " flag=" + std::to_string(flag) +
@@ -304,70 +298,57 @@ void checkFft(const FftApi<T>& api) {
   }
 }
 
+// The six FFT front-ends of one precision P (32f or 64f), up to order MAXO.
+#define OVK_FFT_INTERLEAVED(V, T, P, MAXO)      \
+  FftApi<T> V;                                  \
+  V.name = "FFT C_" #P "c", V.maxOrder = MAXO;  \
+  V.getSize = ovksFFTGetSize_C_##P##c;          \
+  V.init = ovksFFTInit_C_##P##c;                \
+  V.fwd = ovksFFTFwd_CToC_##P##c;               \
+  V.fwdI = ovksFFTFwd_CToC_##P##c_I;            \
+  V.inv = ovksFFTInv_CToC_##P##c;               \
+  V.invI = ovksFFTInv_CToC_##P##c_I
+#define OVK_FFT_SPLIT(V, T, P, MAXO)           \
+  FftApi<T> V;                                 \
+  V.name = "FFT C_" #P, V.maxOrder = MAXO;     \
+  V.getSize = ovksFFTGetSize_C_##P;            \
+  V.init = ovksFFTInit_C_##P;                  \
+  V.sfwd = ovksFFTFwd_CToC_##P;                \
+  V.sfwdI = ovksFFTFwd_CToC_##P##_I;           \
+  V.sinv = ovksFFTInv_CToC_##P;                \
+  V.sinvI = ovksFFTInv_CToC_##P##_I
+#define OVK_FFT_REAL(V, T, P, MAXO)                                                                     \
+  FftApi<T> V;                                                                                          \
+  V.name = "FFT R_" #P, V.maxOrder = MAXO;                                                              \
+  V.getSize = ovksFFTGetSize_R_##P;                                                                     \
+  V.init = ovksFFTInit_R_##P;                                                                           \
+  V.rfwd[0] = ovksFFTFwd_RToCCS_##P, V.rfwd[1] = ovksFFTFwd_RToPack_##P, V.rfwd[2] = ovksFFTFwd_RToPerm_##P; \
+  V.rfwdI[0] = ovksFFTFwd_RToCCS_##P##_I, V.rfwdI[1] = ovksFFTFwd_RToPack_##P##_I;                      \
+  V.rfwdI[2] = ovksFFTFwd_RToPerm_##P##_I;                                                              \
+  V.rinv[0] = ovksFFTInv_CCSToR_##P, V.rinv[1] = ovksFFTInv_PackToR_##P, V.rinv[2] = ovksFFTInv_PermToR_##P; \
+  V.rinvI[0] = ovksFFTInv_CCSToR_##P##_I, V.rinvI[1] = ovksFFTInv_PackToR_##P##_I;                      \
+  V.rinvI[2] = ovksFFTInv_PermToR_##P##_I
+
+// Up to two orders past the first order of the blocked large FFT (19 in
+// single, 18 in double precision).
 TEST(WorkBufferExact, FftComplex) {
-  FftApi<float> c32;
-  c32.name = "FFT C_32fc", c32.maxOrder = 21;
-  c32.getSize = ovksFFTGetSize_C_32fc;
-  c32.init = ovksFFTInit_C_32fc;
-  c32.fwd = ovksFFTFwd_CToC_32fc;
-  c32.fwdI = ovksFFTFwd_CToC_32fc_I;
-  c32.inv = ovksFFTInv_CToC_32fc;
-  c32.invI = ovksFFTInv_CToC_32fc_I;
+  OVK_FFT_INTERLEAVED(c32, float, 32f, 21);
   checkFft(c32);
-  FftApi<double> c64;
-  c64.name = "FFT C_64fc", c64.maxOrder = 20;
-  c64.getSize = ovksFFTGetSize_C_64fc;
-  c64.init = ovksFFTInit_C_64fc;
-  c64.fwd = ovksFFTFwd_CToC_64fc;
-  c64.fwdI = ovksFFTFwd_CToC_64fc_I;
-  c64.inv = ovksFFTInv_CToC_64fc;
-  c64.invI = ovksFFTInv_CToC_64fc_I;
+  OVK_FFT_INTERLEAVED(c64, double, 64f, 20);
   checkFft(c64);
 }
 
 TEST(WorkBufferExact, FftSplit) {
-  FftApi<float> s32;
-  s32.name = "FFT C_32f", s32.maxOrder = 21;
-  s32.getSize = ovksFFTGetSize_C_32f;
-  s32.init = ovksFFTInit_C_32f;
-  s32.sfwd = ovksFFTFwd_CToC_32f;
-  s32.sfwdI = ovksFFTFwd_CToC_32f_I;
-  s32.sinv = ovksFFTInv_CToC_32f;
-  s32.sinvI = ovksFFTInv_CToC_32f_I;
+  OVK_FFT_SPLIT(s32, float, 32f, 21);
   checkFft(s32);
-  FftApi<double> s64;
-  s64.name = "FFT C_64f", s64.maxOrder = 20;
-  s64.getSize = ovksFFTGetSize_C_64f;
-  s64.init = ovksFFTInit_C_64f;
-  s64.sfwd = ovksFFTFwd_CToC_64f;
-  s64.sfwdI = ovksFFTFwd_CToC_64f_I;
-  s64.sinv = ovksFFTInv_CToC_64f;
-  s64.sinvI = ovksFFTInv_CToC_64f_I;
+  OVK_FFT_SPLIT(s64, double, 64f, 20);
   checkFft(s64);
 }
 
 TEST(WorkBufferExact, FftReal) {
-  FftApi<float> r32;
-  r32.name = "FFT R_32f", r32.maxOrder = 21;
-  r32.getSize = ovksFFTGetSize_R_32f;
-  r32.init = ovksFFTInit_R_32f;
-  r32.rfwd[0] = ovksFFTFwd_RToCCS_32f, r32.rfwd[1] = ovksFFTFwd_RToPack_32f, r32.rfwd[2] = ovksFFTFwd_RToPerm_32f;
-  r32.rfwdI[0] = ovksFFTFwd_RToCCS_32f_I, r32.rfwdI[1] = ovksFFTFwd_RToPack_32f_I;
-  r32.rfwdI[2] = ovksFFTFwd_RToPerm_32f_I;
-  r32.rinv[0] = ovksFFTInv_CCSToR_32f, r32.rinv[1] = ovksFFTInv_PackToR_32f, r32.rinv[2] = ovksFFTInv_PermToR_32f;
-  r32.rinvI[0] = ovksFFTInv_CCSToR_32f_I, r32.rinvI[1] = ovksFFTInv_PackToR_32f_I;
-  r32.rinvI[2] = ovksFFTInv_PermToR_32f_I;
+  OVK_FFT_REAL(r32, float, 32f, 21);
   checkFft(r32);
-  FftApi<double> r64;
-  r64.name = "FFT R_64f", r64.maxOrder = 20;
-  r64.getSize = ovksFFTGetSize_R_64f;
-  r64.init = ovksFFTInit_R_64f;
-  r64.rfwd[0] = ovksFFTFwd_RToCCS_64f, r64.rfwd[1] = ovksFFTFwd_RToPack_64f, r64.rfwd[2] = ovksFFTFwd_RToPerm_64f;
-  r64.rfwdI[0] = ovksFFTFwd_RToCCS_64f_I, r64.rfwdI[1] = ovksFFTFwd_RToPack_64f_I;
-  r64.rfwdI[2] = ovksFFTFwd_RToPerm_64f_I;
-  r64.rinv[0] = ovksFFTInv_CCSToR_64f, r64.rinv[1] = ovksFFTInv_PackToR_64f, r64.rinv[2] = ovksFFTInv_PermToR_64f;
-  r64.rinvI[0] = ovksFFTInv_CCSToR_64f_I, r64.rinvI[1] = ovksFFTInv_PackToR_64f_I;
-  r64.rinvI[2] = ovksFFTInv_PermToR_64f_I;
+  OVK_FFT_REAL(r64, double, 64f, 20);
   checkFft(r64);
 }
 
@@ -1422,7 +1403,8 @@ void checkResample(const char* name, StatusCode (*size)(float, int, int*, Algori
             keep(out, StatusOk, &count, 1);
             return out;
           };
-          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run))
+          // The record holds a pointer: the caller gives it a pointer's alignment.
+          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 8, "state"}}, run))
               << name << " width " << width << " steps " << steps << " hint " << hint << " factor " << factor;
         }
       }
