@@ -68,8 +68,11 @@ struct KeepCsr {
 
 // Primes, composites, powers of two, the prime-factor, Bluestein and split
 // plans' lengths, and the vector tails around them.
+// The lengths around the direct DFT's limits (50 and 75), the bufferless real
+// lengths (even up to 33) and the DCT's direct method (below 36 and 46) too.
 constexpr int kDftLengths[] = {1,   2,   3,   4,   5,   6,   7,   8,    9,    11,   12,   13,   15,   16,  17,
-                               24,  25,  30,  31,  32,  33,  60,  64,   97,   100,  127,  128,  210,  240, 243,
+                               24,  25,  30,  31,  32,  33,  34,  35,  36,   37,   45,   46,   47,   49,  50,
+                               51,  60,  64,  74,  75,  76,  97,  100, 127,  128,  210,  240,  243,
                                256, 360, 509, 720, 1000, 1024, 1031, 1200, 2048, 2187, 4096, 4099, 6000, 8192, 10007,
                                16384, 30030, 65536, 65537, 78125, 131074, 177147, 262144, 524288, 1048576,
                                1000003};
@@ -522,8 +525,12 @@ void setOne(T& t) {
 
 // ---------------------------------------------------------------- FIR
 
-constexpr int kIters[] = {1, 2, 3, 7, 8, 15, 16, 17, 33, 100, 257, 1000, 4099};
-constexpr int kTaps[] = {1, 2, 3, 4, 5, 7, 8, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 128, 255, 256, 511, 1024};
+// Around the automatic choice's limits (18 to 52 taps, 128 to 512 samples by
+// type) and the in-place chunks (2048 to 8192 samples).
+constexpr int kIters[] = {1,   2,   3,   7,   8,    15,   16,   17,   33,   100,  127,  128,  129,  255,
+                          256, 257, 511, 512, 1000, 2048, 2049, 4096, 4097, 8192, 8193};
+constexpr int kTaps[] = {1,  2,  3,  4,  5,  7,  8,  9,  15, 16, 17,  18,  19,  21,  22,  31,  32,
+                         33, 34, 35, 51, 52, 53, 63, 64, 65, 100, 128, 255, 256, 511, 1024};
 constexpr AlgorithmWord kFirAlgs[] = {AlgAuto, AlgDirect, AlgFft};
 
 // One single-rate FIR form: taps of type Tap, data of type Data.
@@ -544,7 +551,7 @@ void checkFirSr(const FirSr<Tap, Data>& f) {
     const auto taps = drawn<Tap>(t, 21 + t, 0.5);
     for (AlgorithmWord alg : kFirAlgs) {
       for (int iters : kIters) {
-        if (t >= 256 && iters > 1000) continue;
+        if (t > 65 && iters > 1000) continue;
         const auto x = drawn<Data>(iters, 23 + iters);
         const auto dly = drawn<Data>(std::size_t(t), 29 + t);
         auto run = [&](Ptrs& p) {
