@@ -1,10 +1,11 @@
-// Every spec, state, init and work buffer of the signal library holds at
-// exactly the size its query reports: each family runs with its buffers
-// ending on a guard page, starting right behind one, and at the least
-// aligned start the caller may give, and must produce what it produces with
-// roomy buffers, writing nothing outside them.
+// Every state and work buffer of the signal filters, correlations,
+// statistics, wavelets, resamplers and generators holds at exactly the size
+// its query reports: each family runs with its buffers ending on a guard
+// page, starting right behind one, and at the least aligned start the caller
+// may give, and must produce what it produces with roomy buffers, writing
+// nothing outside them. (The transforms: work_buffer_dft_test and
+// work_buffer_fft_test.)
 #include <gtest/gtest.h>
-#include <xmmintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,514 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "common/guard_front.h"
-#include "common/half_bits.h"
-#include "common/random.h"
 #include "ovkcore.h"
 #include "ovks.h"
+#include "signal/work_buffer_cases.h"
 
 namespace {
 
-using ovktest::BufferAsk;
-using ovktest::holdsAtExactSize;
-using ovktest::keep;
-using ovktest::keepStatus;
-using Bytes = std::vector<uint8_t>;
-using Ptrs = std::vector<uint8_t*>;
-
-constexpr int kFlags[] = {FftDivFwdByN, FftDivInvByN, FftDivBySqrtN, FftNoDivision};
-constexpr AlgorithmHint kHints[] = {HintNone, HintFast, HintAccurate};
-
-// Appends the status and the bytes of `n` elements at p to the record of a run.
-
-std::string label(const char* what, long long n, int flag, AlgorithmHint hint) {
-  return std::string(what) + " n=" + std::to_string(n) + " flag=" + std::to_string(flag) +
-         " hint=" + std::to_string(hint);
-}
-
-// Flag and hint pairs: all of them up to `allUpTo`, else three that between
-// them take every flag and hint once.
-template <class F>
-void forFlagsAndHints(long long n, long long allUpTo, F&& f) {
-  if (n <= allUpTo) {
-    for (int flag : kFlags)
-      for (AlgorithmHint hint : kHints) f(flag, hint);
-  } else if (n <= 70000 || n < 32) {
-    f(FftDivFwdByN, HintNone);
-    f(FftDivBySqrtN, HintFast);
-    f(FftNoDivision, HintAccurate);
-    f(FftDivInvByN, HintAccurate);
-  } else {
-    // The largest lengths and orders: two plans' worth.
-    f(FftDivFwdByN, HintNone);
-    f(FftNoDivision, HintAccurate);
-  }
-}
-
-// Restores the thread's MXCSR, which the half-precision FFT Init changes.
-struct KeepCsr {
-  unsigned csr = _mm_getcsr();
-  ~KeepCsr() { _mm_setcsr(csr); }
-};
-
-// ---------------------------------------------------------------- DFT
-
-// Primes, composites, powers of two, the prime-factor, Bluestein and split
-// plans' lengths, and the vector tails around them.
-// The lengths around the direct DFT's limits (50 and 75), the bufferless real
-// lengths (even up to 33) and the DCT's direct method (below 36 and 46) too.
-constexpr int kDftLengths[] = {1,   2,   3,   4,   5,   6,   7,   8,    9,    11,   12,   13,   15,   16,  17,
-                               24,  25,  30,  31,  32,  33,  34,  35,  36,   37,   45,   46,   47,   49,  50,
-                               51,  60,  64,  74,  75,  76,  97,  100, 127,  128,  210,  240,  243,
-                               256, 360, 509, 720, 1000, 1024, 1031, 1200, 2048, 2187, 4096, 4099, 6000, 8192, 10007,
-                               16384, 30030, 65536, 65537, 78125, 131074, 177147, 262144, 524288, 1048576,
-                               1000003};
-
-template <class T>
-struct DftComplex {
-  using C = std::conditional_t<sizeof(T) == 4, Complex32f, Complex64f>;
-  const char* name;
-  StatusCode (*getSize)(int, int, AlgorithmHint, int*, int*, int*);
-  StatusCode (*init)(int, int, AlgorithmHint, uint8_t*, uint8_t*);
-  StatusCode (*fwd)(const C*, C*, const DftSpec*, uint8_t*);
-  StatusCode (*inv)(const C*, C*, const DftSpec*, uint8_t*);
-  StatusCode (*fwdSplit)(const T*, const T*, T*, T*, const DftSpec*, uint8_t*);
-  StatusCode (*invSplit)(const T*, const T*, T*, T*, const DftSpec*, uint8_t*);
-};
-
-template <class T>
-void checkDftComplex(const DftComplex<T>& api, bool split) {
-  using C = typename DftComplex<T>::C;
-  for (int n : kDftLengths) {
-    const auto x = ovktest::uniform<T>(2 * std::size_t(n), T(-1), T(1), 7 + n);
-    forFlagsAndHints(n, 1031, [&](int flag, AlgorithmHint hint) {
-      int s = 0, i = 0, w = 0;
-      ASSERT_EQ(api.getSize(n, flag, hint, &s, &i, &w), StatusOk) << label(api.name, n, flag, hint);
-      auto run = [&](Ptrs& p) {
-        Bytes out;
-        keepStatus(out, api.init(n, flag, hint, p[0], p[1]));
-        const auto* spec = reinterpret_cast<const DftSpec*>(p[0]);
-        std::vector<T> a(x), b(x.size());
-        if (!split) {
-          const C* src = reinterpret_cast<const C*>(a.data());
-          C* dst = reinterpret_cast<C*>(b.data());
-          keep(out, api.fwd(src, dst, spec, p[2]), b.data(), b.size());
-          keep(out, api.inv(src, dst, spec, p[2]), b.data(), b.size());
-          keep(out, api.fwd(dst, dst, spec, p[2]), b.data(), b.size());
-          keep(out, api.inv(dst, dst, spec, p[2]), b.data(), b.size());
-        } else {
-          T *re = a.data(), *im = a.data() + n, *dre = b.data(), *dim = b.data() + n;
-          keep(out, api.fwdSplit(re, im, dre, dim, spec, p[2]), b.data(), b.size());
-          keep(out, api.invSplit(re, im, dre, dim, spec, p[2]), b.data(), b.size());
-          keep(out, api.fwdSplit(dre, dim, dre, dim, spec, p[2]), b.data(), b.size());
-          keep(out, api.invSplit(dre, dim, dre, dim, spec, p[2]), b.data(), b.size());
-        }
-        return out;
-      };
-      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}},
-                                   run))
-          << label(api.name, n, flag, hint);
-    });
-  }
-}
-
-TEST(WorkBufferExact, DftComplex) {
-  checkDftComplex<float>({"DFT C_32fc", ovksDFTGetSize_C_32fc, ovksDFTInit_C_32fc, ovksDFTFwd_CToC_32fc,
-                          ovksDFTInv_CToC_32fc, nullptr, nullptr},
-                         false);
-  checkDftComplex<double>({"DFT C_64fc", ovksDFTGetSize_C_64fc, ovksDFTInit_C_64fc, ovksDFTFwd_CToC_64fc,
-                           ovksDFTInv_CToC_64fc, nullptr, nullptr},
-                          false);
-}
-
-TEST(WorkBufferExact, DftSplit) {
-  checkDftComplex<float>({"DFT C_32f", ovksDFTGetSize_C_32f, ovksDFTInit_C_32f, nullptr, nullptr,
-                          ovksDFTFwd_CToC_32f, ovksDFTInv_CToC_32f},
-                         true);
-  checkDftComplex<double>({"DFT C_64f", ovksDFTGetSize_C_64f, ovksDFTInit_C_64f, nullptr, nullptr,
-                           ovksDFTFwd_CToC_64f, ovksDFTInv_CToC_64f},
-                          true);
-}
-
-template <class T>
-struct DftReal {
-  const char* name;
-  StatusCode (*getSize)(int, int, AlgorithmHint, int*, int*, int*);
-  StatusCode (*init)(int, int, AlgorithmHint, uint8_t*, uint8_t*);
-  StatusCode (*fwd[3])(const T*, T*, const DftSpec*, uint8_t*);  // CCS, Pack, Perm
-  StatusCode (*inv[3])(const T*, T*, const DftSpec*, uint8_t*);
-};
-
-template <class T>
-void checkDftReal(const DftReal<T>& api) {
-  for (int n : kDftLengths) {
-    const auto x = ovktest::uniform<T>(std::size_t(n) + 2, T(-1), T(1), 11 + n);
-    forFlagsAndHints(n, 1031, [&](int flag, AlgorithmHint hint) {
-      int s = 0, i = 0, w = 0;
-      ASSERT_EQ(api.getSize(n, flag, hint, &s, &i, &w), StatusOk) << label(api.name, n, flag, hint);
-      auto run = [&](Ptrs& p) {
-        Bytes out;
-        keepStatus(out, api.init(n, flag, hint, p[0], p[1]));
-        const auto* spec = reinterpret_cast<const DftSpec*>(p[0]);
-        for (int layout = 0; layout < 3; ++layout) {
-          std::vector<T> a(x), b(x.size());
-          keep(out, api.fwd[layout](a.data(), b.data(), spec, p[2]), b.data(), b.size());
-          keep(out, api.inv[layout](a.data(), b.data(), spec, p[2]), b.data(), b.size());
-          keep(out, api.fwd[layout](a.data(), a.data(), spec, p[2]), a.data(), a.size());
-          keep(out, api.inv[layout](a.data(), a.data(), spec, p[2]), a.data(), a.size());
-        }
-        return out;
-      };
-      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}},
-                                   run))
-          << label(api.name, n, flag, hint);
-    });
-  }
-}
-
-TEST(WorkBufferExact, DftReal) {
-  checkDftReal<float>({"DFT R_32f",
-                       ovksDFTGetSize_R_32f,
-                       ovksDFTInit_R_32f,
-                       {ovksDFTFwd_RToCCS_32f, ovksDFTFwd_RToPack_32f, ovksDFTFwd_RToPerm_32f},
-                       {ovksDFTInv_CCSToR_32f, ovksDFTInv_PackToR_32f, ovksDFTInv_PermToR_32f}});
-  checkDftReal<double>({"DFT R_64f",
-                        ovksDFTGetSize_R_64f,
-                        ovksDFTInit_R_64f,
-                        {ovksDFTFwd_RToCCS_64f, ovksDFTFwd_RToPack_64f, ovksDFTFwd_RToPerm_64f},
-                        {ovksDFTInv_CCSToR_64f, ovksDFTInv_PackToR_64f, ovksDFTInv_PermToR_64f}});
-}
-
-// The half-precision DFT with the native feature hidden (every length through
-// single precision) and forced on (length 240 natively).
-TEST(WorkBufferExact, DftHalf) {
-  KeepCsr keepCsr;
-  for (bool native : {false, true}) {
-    if (native)
-      ovkCoreForceFeatures(OVK_FEATURE_FP16);
-    else
-      ovkCoreMaskFeatures(OVK_FEATURE_FP16);
-    for (int n : {1, 2, 3, 7, 12, 16, 17, 60, 97, 240, 256, 480, 960, 1000, 1031, 1152, 1200, 1800, 2400, 2880, 2916, 3240, 4096}) {
-      const auto v = ovktest::uniform<float>(2 * std::size_t(n), -1.f, 1.f, 3 + n);
-      std::vector<Complex16f> x(n);
-      for (int k = 0; k < n; ++k) x[k] = {ovktest::f2h(v[2 * k]), ovktest::f2h(v[2 * k + 1])};
-      forFlagsAndHints(n, 256, [&](int flag, AlgorithmHint hint) {
-        int s = 0, i = 0, w = 0;
-        ASSERT_EQ(ovksDFTGetSize_C_16fc(n, flag, hint, &s, &i, &w), StatusOk) << label("DFT C_16fc", n, flag, hint);
-        auto run = [&](Ptrs& p) {
-          Bytes out;
-          auto* spec = reinterpret_cast<DftSpec*>(p[0]);
-          keepStatus(out, ovksDFTInit_C_16fc(n, flag, hint, spec, p[1]));
-          std::vector<Complex16f> a(x), b(x.size());
-          keep(out, ovksDFTFwd_CToC_16fc(a.data(), b.data(), spec, p[2]), b.data(), b.size());
-          keep(out, ovksDFTInv_CToC_16fc(a.data(), b.data(), spec, p[2]), b.data(), b.size());
-          keep(out, ovksDFTFwd_CToC_16fc(a.data(), a.data(), spec, p[2]), a.data(), a.size());
-          return out;
-        };
-        // The record sits at the caller's pointer itself: the start only as
-        // aligned as the record's widest field.
-        EXPECT_TRUE(holdsAtExactSize(
-            {{std::size_t(s), 8, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}}, run))
-            << label("DFT C_16fc", n, flag, hint) << (native ? " native" : " widened");
-      });
-    }
-    ovkCoreForceFeatures(0);
-    ovkCoreMaskFeatures(0);
-  }
-}
-
-// ---------------------------------------------------------------- FFT
-
-template <class T>
-struct FftApi {
-  using C = std::conditional_t<sizeof(T) == 4, Complex32f, Complex64f>;
-  const char* name = "";
-  int maxOrder = 0;
-  StatusCode (*getSize)(int, int, AlgorithmHint, int*, int*, int*) = nullptr;
-  StatusCode (*init)(FftSpec**, int, int, AlgorithmHint, uint8_t*, uint8_t*) = nullptr;
-  // interleaved
-  StatusCode (*fwd)(const C*, C*, const FftSpec*, uint8_t*) = nullptr;
-  StatusCode (*fwdI)(C*, const FftSpec*, uint8_t*) = nullptr;
-  StatusCode (*inv)(const C*, C*, const FftSpec*, uint8_t*) = nullptr;
-  StatusCode (*invI)(C*, const FftSpec*, uint8_t*) = nullptr;
-  // split
-  StatusCode (*sfwd)(const T*, const T*, T*, T*, const FftSpec*, uint8_t*) = nullptr;
-  StatusCode (*sfwdI)(T*, T*, const FftSpec*, uint8_t*) = nullptr;
-  StatusCode (*sinv)(const T*, const T*, T*, T*, const FftSpec*, uint8_t*) = nullptr;
-  StatusCode (*sinvI)(T*, T*, const FftSpec*, uint8_t*) = nullptr;
-  // real: CCS, Pack, Perm
-  StatusCode (*rfwd[3])(const T*, T*, const FftSpec*, uint8_t*){};
-  StatusCode (*rfwdI[3])(T*, const FftSpec*, uint8_t*){};
-  StatusCode (*rinv[3])(const T*, T*, const FftSpec*, uint8_t*){};
-  StatusCode (*rinvI[3])(T*, const FftSpec*, uint8_t*){};
-};
-
-template <class T>
-void checkFft(const FftApi<T>& api) {
-  using C = typename FftApi<T>::C;
-  for (int order = 0; order <= api.maxOrder; ++order) {
-    const std::size_t n = std::size_t(1) << order;
-    const auto x = ovktest::uniform<T>(2 * n + 2, T(-1), T(1), 5 + order);
-    forFlagsAndHints(1LL << order, 4096, [&](int flag, AlgorithmHint hint) {
-      int s = 0, i = 0, w = 0;
-      ASSERT_EQ(api.getSize(order, flag, hint, &s, &i, &w), StatusOk) << label(api.name, order, flag, hint);
-      auto run = [&](Ptrs& p) {
-        Bytes out;
-        FftSpec* spec = nullptr;
-        keepStatus(out, api.init(&spec, order, flag, hint, p[0], p[1]));
-        std::vector<T> a(x), b(x.size());
-        if (api.fwd) {
-          auto* ca = reinterpret_cast<C*>(a.data());
-          auto* cb = reinterpret_cast<C*>(b.data());
-          keep(out, api.fwd(ca, cb, spec, p[2]), b.data(), b.size());
-          keep(out, api.inv(ca, cb, spec, p[2]), b.data(), b.size());
-          keep(out, api.fwdI(cb, spec, p[2]), b.data(), b.size());
-          keep(out, api.invI(cb, spec, p[2]), b.data(), b.size());
-        } else if (api.sfwd) {
-          T *re = a.data(), *im = a.data() + n, *dre = b.data(), *dim = b.data() + n;
-          keep(out, api.sfwd(re, im, dre, dim, spec, p[2]), b.data(), b.size());
-          keep(out, api.sinv(re, im, dre, dim, spec, p[2]), b.data(), b.size());
-          keep(out, api.sfwdI(dre, dim, spec, p[2]), b.data(), b.size());
-          keep(out, api.sinvI(dre, dim, spec, p[2]), b.data(), b.size());
-        } else {
-          for (int layout = 0; layout < 3; ++layout) {
-            std::vector<T> c(x);
-            keep(out, api.rfwd[layout](a.data(), b.data(), spec, p[2]), b.data(), b.size());
-            keep(out, api.rinv[layout](a.data(), b.data(), spec, p[2]), b.data(), b.size());
-            keep(out, api.rfwdI[layout](c.data(), spec, p[2]), c.data(), c.size());
-            keep(out, api.rinvI[layout](c.data(), spec, p[2]), c.data(), c.size());
-          }
-        }
-        return out;
-      };
-      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}},
-                                   run))
-          << label(api.name, order, flag, hint);
-    });
-  }
-}
-
-// The six FFT front-ends of one precision P (32f or 64f), up to order MAXO.
-#define OVK_FFT_INTERLEAVED(V, T, P, MAXO)      \
-  FftApi<T> V;                                  \
-  V.name = "FFT C_" #P "c", V.maxOrder = MAXO;  \
-  V.getSize = ovksFFTGetSize_C_##P##c;          \
-  V.init = ovksFFTInit_C_##P##c;                \
-  V.fwd = ovksFFTFwd_CToC_##P##c;               \
-  V.fwdI = ovksFFTFwd_CToC_##P##c_I;            \
-  V.inv = ovksFFTInv_CToC_##P##c;               \
-  V.invI = ovksFFTInv_CToC_##P##c_I
-#define OVK_FFT_SPLIT(V, T, P, MAXO)           \
-  FftApi<T> V;                                 \
-  V.name = "FFT C_" #P, V.maxOrder = MAXO;     \
-  V.getSize = ovksFFTGetSize_C_##P;            \
-  V.init = ovksFFTInit_C_##P;                  \
-  V.sfwd = ovksFFTFwd_CToC_##P;                \
-  V.sfwdI = ovksFFTFwd_CToC_##P##_I;           \
-  V.sinv = ovksFFTInv_CToC_##P;                \
-  V.sinvI = ovksFFTInv_CToC_##P##_I
-#define OVK_FFT_REAL(V, T, P, MAXO)                                                                     \
-  FftApi<T> V;                                                                                          \
-  V.name = "FFT R_" #P, V.maxOrder = MAXO;                                                              \
-  V.getSize = ovksFFTGetSize_R_##P;                                                                     \
-  V.init = ovksFFTInit_R_##P;                                                                           \
-  V.rfwd[0] = ovksFFTFwd_RToCCS_##P, V.rfwd[1] = ovksFFTFwd_RToPack_##P, V.rfwd[2] = ovksFFTFwd_RToPerm_##P; \
-  V.rfwdI[0] = ovksFFTFwd_RToCCS_##P##_I, V.rfwdI[1] = ovksFFTFwd_RToPack_##P##_I;                      \
-  V.rfwdI[2] = ovksFFTFwd_RToPerm_##P##_I;                                                              \
-  V.rinv[0] = ovksFFTInv_CCSToR_##P, V.rinv[1] = ovksFFTInv_PackToR_##P, V.rinv[2] = ovksFFTInv_PermToR_##P; \
-  V.rinvI[0] = ovksFFTInv_CCSToR_##P##_I, V.rinvI[1] = ovksFFTInv_PackToR_##P##_I;                      \
-  V.rinvI[2] = ovksFFTInv_PermToR_##P##_I
-
-// Up to two orders past the first order of the blocked large FFT (19 in
-// single, 18 in double precision).
-TEST(WorkBufferExact, FftComplex) {
-  OVK_FFT_INTERLEAVED(c32, float, 32f, 21);
-  checkFft(c32);
-  OVK_FFT_INTERLEAVED(c64, double, 64f, 20);
-  checkFft(c64);
-}
-
-TEST(WorkBufferExact, FftSplit) {
-  OVK_FFT_SPLIT(s32, float, 32f, 21);
-  checkFft(s32);
-  OVK_FFT_SPLIT(s64, double, 64f, 20);
-  checkFft(s64);
-}
-
-TEST(WorkBufferExact, FftReal) {
-  OVK_FFT_REAL(r32, float, 32f, 21);
-  checkFft(r32);
-  OVK_FFT_REAL(r64, double, 64f, 20);
-  checkFft(r64);
-}
-
-TEST(WorkBufferExact, FftHalf) {
-  KeepCsr keepCsr;
-  for (bool native : {false, true}) {
-    if (native)
-      ovkCoreForceFeatures(OVK_FEATURE_FP16);
-    else
-      ovkCoreMaskFeatures(OVK_FEATURE_FP16);
-    for (int order = 0; order <= 14; ++order) {
-      const int n = 1 << order;
-      const auto v = ovktest::uniform<float>(2 * std::size_t(n), -1.f, 1.f, 9 + order);
-      std::vector<Complex16f> x(n);
-      for (int k = 0; k < n; ++k) x[k] = {ovktest::f2h(v[2 * k]), ovktest::f2h(v[2 * k + 1])};
-      forFlagsAndHints(order, 8, [&](int flag, AlgorithmHint hint) {
-        int s = 0, i = 0, w = 0;
-        ASSERT_EQ(ovksFFTGetSize_C_16fc(order, flag, hint, &s, &i, &w), StatusOk)
-            << label("FFT C_16fc", order, flag, hint);
-        auto run = [&](Ptrs& p) {
-          Bytes out;
-          FftSpec* spec = nullptr;
-          keepStatus(out, ovksFFTInit_C_16fc(&spec, order, flag, hint, p[0], p[1]));
-          std::vector<Complex16f> a(x), b(x.size());
-          keep(out, ovksFFTFwd_CToC_16fc(a.data(), b.data(), spec, p[2]), b.data(), b.size());
-          keep(out, ovksFFTInv_CToC_16fc(a.data(), b.data(), spec, p[2]), b.data(), b.size());
-          keep(out, ovksFFTFwd_CToC_16fc(a.data(), a.data(), spec, p[2]), a.data(), a.size());
-          return out;
-        };
-        EXPECT_TRUE(holdsAtExactSize(
-            {{std::size_t(s), 8, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}}, run))
-            << label("FFT C_16fc", order, flag, hint) << (native ? " native" : " widened");
-      });
-    }
-    ovkCoreForceFeatures(0);
-    ovkCoreMaskFeatures(0);
-  }
-}
-
-// ---------------------------------------------------------------- DCT
-
-template <class T>
-struct DctApi {
-  const char* name;
-  StatusCode (*getSize)(int, AlgorithmHint, int*, int*, int*);
-  StatusCode (*init)(DctSpec**, int, AlgorithmHint, uint8_t*, uint8_t*);
-  StatusCode (*run)(const T*, T*, const DctSpec*, uint8_t*);
-  StatusCode (*runI)(T*, const DctSpec*, uint8_t*);
-};
-
-template <class T>
-void checkDct(const DctApi<T>& api) {
-  for (int n : kDftLengths) {
-    const auto x = ovktest::uniform<T>(std::size_t(n), T(-1), T(1), 13 + n);
-    for (AlgorithmHint hint : kHints) {
-      if (n > 70000 && hint == HintFast) continue;
-      int s = 0, i = 0, w = 0;
-      ASSERT_EQ(api.getSize(n, hint, &s, &i, &w), StatusOk) << label(api.name, n, 0, hint);
-      auto run = [&](Ptrs& p) {
-        Bytes out;
-        DctSpec* spec = nullptr;
-        keepStatus(out, api.init(&spec, n, hint, p[0], p[1]));
-        std::vector<T> a(x), b(x.size());
-        keep(out, api.run(a.data(), b.data(), spec, p[2]), b.data(), b.size());
-        keep(out, api.run(a.data(), a.data(), spec, p[2]), a.data(), a.size());
-        keep(out, api.runI(b.data(), spec, p[2]), b.data(), b.size());
-        return out;
-      };
-      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(i), 1, "init"}, {std::size_t(w), 1, "work"}},
-                                   run))
-          << label(api.name, n, 0, hint);
-    }
-  }
-}
-
-TEST(WorkBufferExact, Dct) {
-  checkDct<float>({"DCT Fwd 32f", ovksDCTFwdGetSize_32f, ovksDCTFwdInit_32f, ovksDCTFwd_32f, ovksDCTFwd_32f_I});
-  checkDct<float>({"DCT Inv 32f", ovksDCTInvGetSize_32f, ovksDCTInvInit_32f, ovksDCTInv_32f, ovksDCTInv_32f_I});
-  checkDct<double>({"DCT Fwd 64f", ovksDCTFwdGetSize_64f, ovksDCTFwdInit_64f, ovksDCTFwd_64f, ovksDCTFwd_64f_I});
-  checkDct<double>({"DCT Inv 64f", ovksDCTInvGetSize_64f, ovksDCTInvInit_64f, ovksDCTInv_64f, ovksDCTInv_64f_I});
-}
-
-// ---------------------------------------------------------------- Hilbert
-
-TEST(WorkBufferExact, Hilbert) {
-  for (int n : kDftLengths) {
-    for (AlgorithmHint hint : kHints) {
-      if (n > 70000 && hint == HintFast) continue;
-      int s = 0, w = 0;
-      ASSERT_EQ(ovksHilbertGetSize_32f32fc(n, hint, &s, &w), StatusOk) << n;
-      const auto xf = ovktest::uniform<float>(std::size_t(n), -1.f, 1.f, 17 + n);
-      auto runF = [&](Ptrs& p) {
-        Bytes out;
-        auto* spec = reinterpret_cast<HilbertSpec*>(p[0]);
-        keepStatus(out, ovksHilbertInit_32f32fc(n, hint, spec, p[1]));
-        std::vector<Complex32f> y(n);
-        keep(out, ovksHilbert_32f32fc(xf.data(), y.data(), spec, p[1]), y.data(), y.size());
-        return out;
-      };
-      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(w), 1, "work"}}, runF))
-          << label("Hilbert 32f", n, 0, hint);
-      ASSERT_EQ(ovksHilbertGetSize_64f64fc(n, hint, &s, &w), StatusOk) << n;
-      const auto xd = ovktest::uniform<double>(std::size_t(n), -1., 1., 19 + n);
-      auto runD = [&](Ptrs& p) {
-        Bytes out;
-        auto* spec = reinterpret_cast<HilbertSpec*>(p[0]);
-        keepStatus(out, ovksHilbertInit_64f64fc(n, hint, spec, p[1]));
-        std::vector<Complex64f> y(n);
-        keep(out, ovksHilbert_64f64fc(xd.data(), y.data(), spec, p[1]), y.data(), y.size());
-        return out;
-      };
-      EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "spec"}, {std::size_t(w), 1, "work"}}, runD))
-          << label("Hilbert 64f", n, 0, hint);
-    }
-  }
-}
-
-// ---------------------------------------------------------------- data
-
-template <class T>
-struct Parts {
-  using S = T;
-  static constexpr int n = 1;
-};
-template <>
-struct Parts<Complex32f> {
-  using S = float;
-  static constexpr int n = 2;
-};
-template <>
-struct Parts<Complex64f> {
-  using S = double;
-  static constexpr int n = 2;
-};
-template <>
-struct Parts<Complex16s> {
-  using S = int16_t;
-  static constexpr int n = 2;
-};
-template <>
-struct Parts<Complex32s> {
-  using S = int32_t;
-  static constexpr int n = 2;
-};
-
-// n elements of T with every part drawn from [-scale, scale] (integers:
-// [-1000, 1000]).
-template <class T>
-std::vector<T> drawn(std::size_t n, uint64_t seed, double scale = 1.0) {
-  using S = typename Parts<T>::S;
-  std::vector<T> v(n);
-  auto* s = reinterpret_cast<S*>(v.data());
-  const std::size_t parts = n * Parts<T>::n;
-  if constexpr (std::is_floating_point_v<S>) {
-    const auto d = ovktest::uniform<double>(parts, -scale, scale, seed);
-    for (std::size_t i = 0; i < parts; ++i) s[i] = S(d[i]);
-  } else {
-    const auto d = ovktest::uniform<int>(parts, -1000, 1000, seed);
-    for (std::size_t i = 0; i < parts; ++i) s[i] = S(d[i]);
-  }
-  return v;
-}
-
-template <class T>
-void setOne(T& t) {
-  using S = typename Parts<T>::S;
-  auto* s = reinterpret_cast<S*>(&t);
-  s[0] = S(1);
-  if (Parts<T>::n == 2) s[1] = S(0);
-}
+using namespace wbcases;
 
 // ---------------------------------------------------------------- FIR
 
@@ -1289,39 +789,55 @@ TEST(WorkBufferExact, PatternMatch) {
 
 // ---------------------------------------------------------------- wavelets
 
+// One wavelet direction over every filter shape and a few lengths: the state
+// built in the given memory, step(state, n, out) runs n coefficients per band
+// through it twice, then the delay lines go out and in and it runs once more.
+template <class State, class Step>
+void checkWavelet(const char* name, DataTypeCode type, StatusCode (*size)(DataTypeCode, int, int, int, int, int*),
+                  StatusCode (*init)(State*, const float*, int, int, const float*, int, int),
+                  StatusCode (*setDly)(State*, const float*, const float*),
+                  StatusCode (*getDly)(const State*, float*, float*), Step step) {
+  for (int lenLow : {1, 2, 3, 4, 8, 9, 16}) {
+    for (int lenHigh : {1, 2, 5, 8}) {
+      for (int offs : {-1, 0, 1, 3}) {
+        int s = 0;
+        ASSERT_EQ(size(type, lenLow, offs, lenHigh, offs + 1, &s), StatusOk);
+        const auto hl = drawn<float>(lenLow, 173 + lenLow), hh = drawn<float>(lenHigh, 179 + lenHigh);
+        const auto dl = drawn<float>(32, 181), dh = drawn<float>(32, 191);
+        for (int n : {1, 2, 3, 8, 17, 100}) {
+          auto run = [&](Ptrs& p) {
+            Bytes out;
+            auto* st = reinterpret_cast<State*>(p[0]);
+            keepStatus(out, init(st, hl.data(), lenLow, offs, hh.data(), lenHigh, offs + 1));
+            step(st, n, out);
+            step(st, n, out);
+            std::vector<float> a(32), b(32);
+            keep(out, getDly(st, a.data(), b.data()), a.data(), a.size());
+            keepStatus(out, setDly(st, dl.data(), dh.data()));
+            step(st, n, out);
+            return out;
+          };
+          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run))
+              << name << " low " << lenLow << " high " << lenHigh << " offs " << offs << " n " << n;
+        }
+      }
+    }
+  }
+}
+
 template <class Src>
 void checkWtFwd(const char* name, DataTypeCode type,
                 StatusCode (*init)(WTFwdState*, const float*, int, int, const float*, int, int),
                 StatusCode (*fwd)(const Src*, float*, float*, int, WTFwdState*),
                 StatusCode (*setDly)(WTFwdState*, const float*, const float*),
                 StatusCode (*getDly)(const WTFwdState*, float*, float*)) {
-  for (int lenLow : {1, 2, 3, 4, 8, 9, 16}) {
-    for (int lenHigh : {1, 2, 5, 8}) {
-      for (int offs : {-1, 0, 1, 3}) {
-        int s = 0;
-        ASSERT_EQ(ovksWTFwdGetSize(type, lenLow, offs, lenHigh, offs + 1, &s), StatusOk);
-        const auto hl = drawn<float>(lenLow, 173 + lenLow), hh = drawn<float>(lenHigh, 179 + lenHigh);
-        const auto dl = drawn<float>(32, 181), dh = drawn<float>(32, 191);
-        for (int dstLen : {1, 2, 3, 8, 17, 100}) {
-          const auto x = drawn<Src>(2 * std::size_t(dstLen), 193 + dstLen);
-          auto run = [&](Ptrs& p) {
-            Bytes out;
-            auto* st = reinterpret_cast<WTFwdState*>(p[0]);
-            keepStatus(out, init(st, hl.data(), lenLow, offs, hh.data(), lenHigh, offs + 1));
-            std::vector<float> lo(dstLen), hi(dstLen), a(32), b(32);
-            keep(out, fwd(x.data(), lo.data(), hi.data(), dstLen, st), lo.data(), lo.size());
-            keep(out, fwd(x.data(), lo.data(), hi.data(), dstLen, st), hi.data(), hi.size());
-            keep(out, getDly(st, a.data(), b.data()), a.data(), a.size());
-            keepStatus(out, setDly(st, dl.data(), dh.data()));
-            keep(out, fwd(x.data(), lo.data(), hi.data(), dstLen, st), lo.data(), lo.size());
-            return out;
-          };
-          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run))
-              << name << " low " << lenLow << " high " << lenHigh << " offs " << offs << " dst " << dstLen;
-        }
-      }
-    }
-  }
+  checkWavelet(name, type, ovksWTFwdGetSize, init, setDly, getDly, [fwd](WTFwdState* st, int n, Bytes& out) {
+    const auto x = drawn<Src>(2 * std::size_t(n), 193 + n);
+    std::vector<float> lo(n), hi(n);
+    const StatusCode r = fwd(x.data(), lo.data(), hi.data(), n, st);
+    keep(out, r, lo.data(), lo.size());
+    keep(out, r, hi.data(), hi.size());
+  });
 }
 
 TEST(WorkBufferExact, WaveletForward) {
@@ -1341,34 +857,11 @@ void checkWtInv(const char* name, DataTypeCode type,
                 StatusCode (*inv)(const float*, const float*, int, Dst*, WTInvState*),
                 StatusCode (*setDly)(WTInvState*, const float*, const float*),
                 StatusCode (*getDly)(const WTInvState*, float*, float*)) {
-  for (int lenLow : {1, 2, 3, 4, 8, 9, 16}) {
-    for (int lenHigh : {1, 2, 5, 8}) {
-      for (int offs : {-1, 0, 1, 3}) {
-        int s = 0;
-        ASSERT_EQ(ovksWTInvGetSize(type, lenLow, offs, lenHigh, offs + 1, &s), StatusOk);
-        const auto gl = drawn<float>(lenLow, 197 + lenLow), gh = drawn<float>(lenHigh, 199 + lenHigh);
-        const auto dl = drawn<float>(32, 211), dh = drawn<float>(32, 223);
-        for (int srcLen : {1, 2, 3, 8, 17, 100}) {
-          const auto lo = drawn<float>(srcLen, 227 + srcLen, 100.0), hi = drawn<float>(srcLen, 229 + srcLen, 100.0);
-          auto run = [&](Ptrs& p) {
-            Bytes out;
-            auto* st = reinterpret_cast<WTInvState*>(p[0]);
-            keepStatus(out, init(st, gl.data(), lenLow, offs, gh.data(), lenHigh, offs + 1));
-            std::vector<Dst> y(2 * std::size_t(srcLen));
-            std::vector<float> a(32), b(32);
-            keep(out, inv(lo.data(), hi.data(), srcLen, y.data(), st), y.data(), y.size());
-            keep(out, inv(lo.data(), hi.data(), srcLen, y.data(), st), y.data(), y.size());
-            keep(out, getDly(st, a.data(), b.data()), a.data(), a.size());
-            keepStatus(out, setDly(st, dl.data(), dh.data()));
-            keep(out, inv(lo.data(), hi.data(), srcLen, y.data(), st), y.data(), y.size());
-            return out;
-          };
-          EXPECT_TRUE(holdsAtExactSize({{std::size_t(s), 1, "state"}}, run))
-              << name << " low " << lenLow << " high " << lenHigh << " offs " << offs << " src " << srcLen;
-        }
-      }
-    }
-  }
+  checkWavelet(name, type, ovksWTInvGetSize, init, setDly, getDly, [inv](WTInvState* st, int n, Bytes& out) {
+    const auto lo = drawn<float>(n, 227 + n, 100.0), hi = drawn<float>(n, 229 + n, 100.0);
+    std::vector<Dst> y(2 * std::size_t(n));
+    keep(out, inv(lo.data(), hi.data(), n, y.data(), st), y.data(), y.size());
+  });
 }
 
 TEST(WorkBufferExact, WaveletInverse) {
