@@ -192,7 +192,8 @@ OVK_API StatusCode ovksDeflateLZ77Fastest_8u(const uint8_t** ppSrc, uint32_t* pS
  * *ppDst; older history comes from the record's ring, whose newest byte is at
  * winIdx - 1. Running out of input or room is StatusOk with *pMode telling
  * where decoding stopped; corrupt data is StatusBadCodeLengths with the
- * values written back as far as decoding got. */
+ * values written back as far as decoding got. The record may lie at any
+ * address. */
 OVK_API StatusCode ovksInflateBuildHuffTable(const uint16_t* pCodeLens, uint32_t nLitCodeLens, uint32_t nDistCodeLens,
                                              InflateState* pState);
 OVK_API StatusCode ovksInflate_8u(uint8_t** ppSrc, int32_t* pSrcLen, uint32_t* pCode, uint32_t* pCodeLenBits,
@@ -346,19 +347,19 @@ OVK_API StatusCode ovksDecodeLZSS_8u(const uint8_t** ppSrc, int32_t* pSrcLen, ui
 
 /* bzip2 first run-length stage: a run of 4 to 259 equal bytes is written as
  * its first four bytes and a count byte of further copies (0..255); longer
- * runs are split. The state (Bz2RleState, ovksRLEGetSize_BZ2_8u bytes)
- * carries an open run between chunks; the encoder also records every byte
- * value it wrote, count bytes included (ovksRLEGetInUseTable_8u copies the
- * 256 flags). Encoder: *pSrcLen is in the bytes given, out the bytes left;
- * *pDstLen in the capacity, out the bytes written; StatusOutputFull when
- * input is left. ovksEncodeRLEFlush_BZ2_8u writes the open run's count byte
- * (at most one byte). Decoder: source and destination pointers advance and
- * the lengths shrink; a run that does not fit stays pending for the next
- * call or ovksDecodeRLEStateFlush_BZ2_8u (StatusOutputFull until it fits;
- * that Flush accepts a room of 0). Give the decoder whole encoded blocks: a
- * run is not continued across calls, and four equal bytes at the end of the
- * input without a count byte are literals. Lengths below 1 (except Flush's)
- * give StatusBadSize. */
+ * runs are split. The state (Bz2RleState, ovksRLEGetSize_BZ2_8u bytes, any
+ * alignment) carries an open run between chunks; the encoder also records
+ * every byte value it wrote, count bytes included (ovksRLEGetInUseTable_8u
+ * copies the 256 flags). Encoder: *pSrcLen is in the bytes given, out the
+ * bytes left; *pDstLen in the capacity, out the bytes written;
+ * StatusOutputFull when input is left. ovksEncodeRLEFlush_BZ2_8u writes the
+ * open run's count byte (at most one byte). Decoder: source and destination
+ * pointers advance and the lengths shrink; a run that does not fit stays
+ * pending for the next call or ovksDecodeRLEStateFlush_BZ2_8u
+ * (StatusOutputFull until it fits; that Flush accepts a room of 0). Give the
+ * decoder whole encoded blocks: a run is not continued across calls, and
+ * four equal bytes at the end of the input without a count byte are
+ * literals. Lengths below 1 (except Flush's) give StatusBadSize. */
 typedef struct {
   uint8_t inUse[256];
   int32_t lastByte;  /* byte of the open run, -1 for none */
@@ -427,20 +428,21 @@ OVK_API StatusCode ovksEncodeZ1Z2_BZ2_8u16u(const uint8_t** ppSrc, int32_t* pSrc
                                             int32_t* pFreq);
 OVK_API StatusCode ovksDecodeZ1Z2_BZ2_16u8u(const uint16_t** ppSrc, int32_t* pSrcLen, uint8_t* pDst, int32_t* pDstLen);
 
-/* bzip2 Huffman coding, writing half. ovksEncodeHuffInit_BZ2_16u8u builds
- * 2 to 6 tables (by the block's symbol count: below 200, 600, 1200, 2400,
- * then 6) of codes of at most 17 bits and one selector per 50 symbols from
- * the whole block (symbols 0..alphaSize - 1, alphaSize at most 258, else
+/* bzip2 Huffman coding, writing half. ovksEncodeHuffInit_BZ2_16u8u builds 2
+ * to 6 tables (by the block's symbol count: below 200, 600, 1200, 2400, then
+ * 6) of codes of at most 17 bits and one selector per 50 symbols from the
+ * whole block (symbols 0..alphaSize - 1, alphaSize at most 258, else
  * StatusBadSize; a symbol outside gives StatusBadArgument) and its symbol
- * counts; the state takes ovksEncodeHuffGetSize_BZ2_16u8u bytes for the
- * largest block and holds pointers into itself. The writers append most
- * significant bit first through the caller's bit accumulator (*pCode holds
- * *pCodeLenBits pending bits, 0..32, at its top end; the caller writes its
- * own fields the same way and pads the last byte): the table header (table
- * count, selector count, move-to-front selectors in unary, delta-coded code
- * lengths), then the block's symbols in one call. *pDstLen in: room; out:
- * bytes written. StatusOutputFull: the room was too small and bits were
- * lost; code the block again into a larger buffer. */
+ * counts; the state takes ovksEncodeHuffGetSize_BZ2_16u8u bytes (any
+ * alignment) for the largest block and holds pointers into itself. The
+ * writers append most significant bit first through the caller's bit
+ * accumulator (*pCode holds *pCodeLenBits pending bits, 0..32, at its top
+ * end; the caller writes its own fields the same way and pads the last
+ * byte): the table header (table count, selector count, move-to-front
+ * selectors in unary, delta-coded code lengths), then the block's symbols in
+ * one call. *pDstLen in: room; out: bytes written. StatusOutputFull: the
+ * room was too small and bits were lost; code the block again into a larger
+ * buffer. */
 typedef struct Bz2HuffEncodeState Bz2HuffEncodeState;
 OVK_API StatusCode ovksEncodeHuffGetSize_BZ2_16u8u(int32_t srcLen, int32_t* pSize);
 OVK_API StatusCode ovksEncodeHuffInit_BZ2_16u8u(int32_t alphaSize, const int32_t* pFreq, const uint16_t* pSrc,
@@ -452,8 +454,8 @@ OVK_API StatusCode ovksEncodeHuff_BZ2_16u8u(int32_t* pCode, int32_t* pCodeLenBit
                                             const Bz2HuffEncodeState* pState);
 
 /* bzip2 Huffman decoding and block decoding. The decoder state takes
- * ovksDecodeHuffGetSize_BZ2_8u16u bytes (room for any selector count a
- * header can name) and is set up once per stream by
+ * ovksDecodeHuffGetSize_BZ2_8u16u bytes (any alignment; room for any
+ * selector count a header can name) and is set up once per stream by
  * ovksDecodeHuffInit_BZ2_8u16u with alphaSize 1..258 (the end-of-block
  * symbol is alphaSize - 1). Both readers take input through the caller's bit
  * accumulator (as the writers above) and advance the source pointer and

@@ -99,6 +99,27 @@ StatusCode getSize(std::int32_t blockSize, std::int32_t* pSize) {
   return StatusOk;
 }
 
+// The caller's record may lie at any address. One that is not aligned for
+// its fields is worked on in an aligned copy of its used part (the fixed
+// fields and the selectors named so far), written back when the call ends.
+template <class F>
+StatusCode withRecord(Bz2HuffDecodeState* p, F&& f) {
+  if (reinterpret_cast<std::uintptr_t>(p) % alignof(HuffDecodeState) == 0) return f(reinterpret_cast<HuffDecodeState*>(p));
+  constexpr std::size_t kFixed = offsetof(HuffDecodeState, selectors);
+  auto* bytes = reinterpret_cast<std::uint8_t*>(p);
+  auto used = [](const HuffDecodeState& r) {
+    return static_cast<std::size_t>(r.selectorCount < 0 ? 0 : r.selectorCount > kMaxSelectors ? kMaxSelectors
+                                                                                               : r.selectorCount);
+  };
+  HuffDecodeState rec;
+  std::memcpy(&rec, bytes, kFixed);
+  std::memcpy(rec.selectors, bytes + kFixed, used(rec));
+  const StatusCode r = f(&rec);
+  std::memcpy(bytes, &rec, kFixed);
+  std::memcpy(bytes + kFixed, rec.selectors, used(rec));
+  return r;
+}
+
 void resetPositions(HuffDecodeState* st) {
   st->phase = 0;
   st->table = 0;
@@ -111,12 +132,13 @@ void resetPositions(HuffDecodeState* st) {
 StatusCode init(std::int32_t alphaSize, Bz2HuffDecodeState* pState) {
   if (pState == nullptr) return StatusNullPointer;
   if (alphaSize < 1 || alphaSize > kMaxAlpha) return StatusBadSize;  // the tables hold 258 symbols
-  auto* st = reinterpret_cast<HuffDecodeState*>(pState);
-  resetPositions(st);
-  st->alphaSize = alphaSize;
-  st->groupCount = 0;
-  st->selectorCount = 0;
-  return StatusOk;
+  return withRecord(pState, [&](HuffDecodeState* st) {
+    resetPositions(st);
+    st->alphaSize = alphaSize;
+    st->groupCount = 0;
+    st->selectorCount = 0;
+    return StatusOk;
+  });
 }
 
 StatusCode unpack(std::int32_t* pCode, std::int32_t* pBits, const std::uint8_t** ppSrc, std::int32_t* pSrcLen,
@@ -125,78 +147,79 @@ StatusCode unpack(std::int32_t* pCode, std::int32_t* pBits, const std::uint8_t**
     return StatusNullPointer;
   if (*ppSrc == nullptr) return StatusNullPointer;
   if (*pSrcLen < 1) return StatusBadSize;
-  auto* st = reinterpret_cast<HuffDecodeState*>(pState);
-  Reader rd{static_cast<std::uint32_t>(*pCode), *pBits, *ppSrc, *pSrcLen};
-  auto store = [&](StatusCode r) {
-    *pCode = static_cast<std::int32_t>(rd.code);
-    *pBits = rd.count;
-    *ppSrc = rd.src;
-    *pSrcLen = static_cast<std::int32_t>(rd.left);
-    return r;
-  };
-  if (st->phase < 0 || st->phase > 2) return StatusGeneralFailure;
-  if (st->phase == 0) {
-    if (!rd.need(18)) return store(StatusInputExhausted);
-    const std::int32_t groups = static_cast<std::int32_t>(rd.peek(3));
-    rd.skip(3);
-    const std::int32_t sels = static_cast<std::int32_t>(rd.peek(15));
-    rd.skip(15);
-    if (groups < 2 || groups > kMaxTables || sels == 0) return store(StatusBadCodeLengths);
-    st->groupCount = groups;
-    st->selectorCount = sels;
-    st->selectorPos = 0;
-    st->phase = 1;
-  }
-  if (st->phase == 1) {
-    while (st->selectorPos < st->selectorCount) {
-      if (!rd.need(6)) return store(StatusInputExhausted);
-      int j = 0;
-      while (j < 6 && ((rd.code << j) & 0x80000000u)) ++j;
-      if (j >= st->groupCount) return store(StatusBadCodeLengths);
-      rd.skip(j + 1);
-      st->selectors[st->selectorPos++] = static_cast<std::uint8_t>(j);
+  return withRecord(pState, [&](HuffDecodeState* st) -> StatusCode {
+    Reader rd{static_cast<std::uint32_t>(*pCode), *pBits, *ppSrc, *pSrcLen};
+    auto store = [&](StatusCode r) {
+      *pCode = static_cast<std::int32_t>(rd.code);
+      *pBits = rd.count;
+      *ppSrc = rd.src;
+      *pSrcLen = static_cast<std::int32_t>(rd.left);
+      return r;
+    };
+    if (st->phase < 0 || st->phase > 2) return StatusGeneralFailure;
+    if (st->phase == 0) {
+      if (!rd.need(18)) return store(StatusInputExhausted);
+      const std::int32_t groups = static_cast<std::int32_t>(rd.peek(3));
+      rd.skip(3);
+      const std::int32_t sels = static_cast<std::int32_t>(rd.peek(15));
+      rd.skip(15);
+      if (groups < 2 || groups > kMaxTables || sels == 0) return store(StatusBadCodeLengths);
+      st->groupCount = groups;
+      st->selectorCount = sels;
+      st->selectorPos = 0;
+      st->phase = 1;
     }
-    std::uint8_t list[kMaxTables] = {0, 1, 2, 3, 4, 5};
-    for (std::int32_t i = 0; i < st->selectorCount; ++i) {
-      const int j = st->selectors[i];
-      const std::uint8_t v = list[j];
-      for (int k = j; k > 0; --k) list[k] = list[k - 1];
-      list[0] = v;
-      st->selectors[i] = v;
-    }
-    st->phase = 2;
-    st->table = 0;
-    st->symbolPos = 0;
-    st->started = 0;
-  }
-  while (st->table < st->groupCount) {
-    if (!st->started) {
-      if (!rd.need(5)) return store(StatusInputExhausted);
-      st->curLen = static_cast<std::int32_t>(rd.peek(5));
-      rd.skip(5);
-      if (st->curLen < 1 || st->curLen > kMaxLen) return store(StatusBadCodeLengths);
-      st->started = 1;
-      st->symbolPos = 0;
-    }
-    // Every symbol, the first one too, reads deltas up to its zero-bit.
-    while (st->symbolPos < st->alphaSize) {
-      if (!rd.need(1)) return store(StatusInputExhausted);
-      if (rd.peek(1) == 0) {
-        rd.skip(1);
-        st->lens[st->symbolPos++] = st->curLen;
-        continue;
+    if (st->phase == 1) {
+      while (st->selectorPos < st->selectorCount) {
+        if (!rd.need(6)) return store(StatusInputExhausted);
+        int j = 0;
+        while (j < 6 && ((rd.code << j) & 0x80000000u)) ++j;
+        if (j >= st->groupCount) return store(StatusBadCodeLengths);
+        rd.skip(j + 1);
+        st->selectors[st->selectorPos++] = static_cast<std::uint8_t>(j);
       }
-      if (!rd.need(2)) return store(StatusInputExhausted);
-      st->curLen += rd.peek(2) == 2 ? 1 : -1;
-      rd.skip(2);
-      if (st->curLen < 1 || st->curLen > kMaxLen) return store(StatusBadCodeLengths);
+      std::uint8_t list[kMaxTables] = {0, 1, 2, 3, 4, 5};
+      for (std::int32_t i = 0; i < st->selectorCount; ++i) {
+        const int j = st->selectors[i];
+        const std::uint8_t v = list[j];
+        for (int k = j; k > 0; --k) list[k] = list[k - 1];
+        list[0] = v;
+        st->selectors[i] = v;
+      }
+      st->phase = 2;
+      st->table = 0;
+      st->symbolPos = 0;
+      st->started = 0;
     }
-    if (!buildTable(st->lens, st->alphaSize, st->tables[st->table])) return store(StatusBadCodeLengths);
-    ++st->table;
-    st->started = 0;
-  }
-  resetPositions(st);
-  return store(StatusOk);
+    while (st->table < st->groupCount) {
+      if (!st->started) {
+        if (!rd.need(5)) return store(StatusInputExhausted);
+        st->curLen = static_cast<std::int32_t>(rd.peek(5));
+        rd.skip(5);
+        if (st->curLen < 1 || st->curLen > kMaxLen) return store(StatusBadCodeLengths);
+        st->started = 1;
+        st->symbolPos = 0;
+      }
+      // Every symbol, the first one too, reads deltas up to its zero-bit.
+      while (st->symbolPos < st->alphaSize) {
+        if (!rd.need(1)) return store(StatusInputExhausted);
+        if (rd.peek(1) == 0) {
+          rd.skip(1);
+          st->lens[st->symbolPos++] = st->curLen;
+          continue;
+        }
+        if (!rd.need(2)) return store(StatusInputExhausted);
+        st->curLen += rd.peek(2) == 2 ? 1 : -1;
+        rd.skip(2);
+        if (st->curLen < 1 || st->curLen > kMaxLen) return store(StatusBadCodeLengths);
+      }
+      if (!buildTable(st->lens, st->alphaSize, st->tables[st->table])) return store(StatusBadCodeLengths);
+      ++st->table;
+      st->started = 0;
+    }
+    resetPositions(st);
+    return store(StatusOk);
+  });
 }
 
 StatusCode decodeHuff(std::int32_t* pCode, std::int32_t* pBits, const std::uint8_t** ppSrc, std::int32_t* pSrcLen,
@@ -204,65 +227,66 @@ StatusCode decodeHuff(std::int32_t* pCode, std::int32_t* pBits, const std::uint8
   if (pCode == nullptr || pBits == nullptr || ppSrc == nullptr || pSrcLen == nullptr) return StatusNullPointer;
   if (*ppSrc == nullptr || pDst == nullptr || pDstLen == nullptr || pState == nullptr) return StatusNullPointer;
   if (*pDstLen < 1) return StatusBadSize;
-  auto* st = reinterpret_cast<HuffDecodeState*>(pState);
-  Reader rd{static_cast<std::uint32_t>(*pCode), *pBits, *ppSrc, *pSrcLen > 0 ? *pSrcLen : 0};
-  const std::int64_t room = *pDstLen;
-  std::int64_t d = 0;
-  StatusCode result = StatusOk;
-  for (;;) {
-    if (d == room) {
-      result = rd.left == 0 ? StatusInputExhausted : StatusOutputFull;
-      break;
-    }
-    if (!rd.need(20)) {
-      result = StatusInputExhausted;
-      break;
-    }
-    // Symbols past the last selector, or a window no code covers, are
-    // corrupt input.
-    if (st->selectorPos >= st->selectorCount) {
-      result = StatusGeneralFailure;
-      break;
-    }
-    const Table& t = st->tables[st->selectors[st->selectorPos]];
-    int sym = -1, used = 0;
-    const std::uint16_t e = t.fast[rd.code >> 24];
-    if (e != 0) {
-      sym = e & 511;
-      used = e >> 9;
-    }
-    for (int l = t.minLen > 8 ? t.minLen : 9; sym < 0 && l <= t.maxLen; ++l) {
-      const std::int32_t v = static_cast<std::int32_t>(rd.code >> (32 - l)) - t.first[l];
-      if (v >= 0 && v < t.count[l]) {
-        sym = t.perm[t.offset[l] + v];
-        used = l;
+  return withRecord(pState, [&](HuffDecodeState* st) -> StatusCode {
+    Reader rd{static_cast<std::uint32_t>(*pCode), *pBits, *ppSrc, *pSrcLen > 0 ? *pSrcLen : 0};
+    const std::int64_t room = *pDstLen;
+    std::int64_t d = 0;
+    StatusCode result = StatusOk;
+    for (;;) {
+      if (d == room) {
+        result = rd.left == 0 ? StatusInputExhausted : StatusOutputFull;
         break;
       }
+      if (!rd.need(20)) {
+        result = StatusInputExhausted;
+        break;
+      }
+      // Symbols past the last selector, or a window no code covers, are
+      // corrupt input.
+      if (st->selectorPos >= st->selectorCount) {
+        result = StatusGeneralFailure;
+        break;
+      }
+      const Table& t = st->tables[st->selectors[st->selectorPos]];
+      int sym = -1, used = 0;
+      const std::uint16_t e = t.fast[rd.code >> 24];
+      if (e != 0) {
+        sym = e & 511;
+        used = e >> 9;
+      }
+      for (int l = t.minLen > 8 ? t.minLen : 9; sym < 0 && l <= t.maxLen; ++l) {
+        const std::int32_t v = static_cast<std::int32_t>(rd.code >> (32 - l)) - t.first[l];
+        if (v >= 0 && v < t.count[l]) {
+          sym = t.perm[t.offset[l] + v];
+          used = l;
+          break;
+        }
+      }
+      if (sym < 0) {
+        result = StatusGeneralFailure;
+        break;
+      }
+      rd.skip(used);
+      ovk::store<std::uint16_t>(pDst + d, static_cast<std::uint16_t>(sym));
+      if (++st->groupFill == kGroup) {
+        ++st->selectorPos;
+        st->groupFill = 0;
+      }
+      if (sym == st->alphaSize - 1) {
+        resetPositions(st);
+        result = StatusOk;
+        break;
+      }
+      ++d;
     }
-    if (sym < 0) {
-      result = StatusGeneralFailure;
-      break;
-    }
-    rd.skip(used);
-    ovk::store<std::uint16_t>(pDst + d, static_cast<std::uint16_t>(sym));
-    if (++st->groupFill == kGroup) {
-      ++st->selectorPos;
-      st->groupFill = 0;
-    }
-    if (sym == st->alphaSize - 1) {
-      resetPositions(st);
-      result = StatusOk;
-      break;
-    }
-    ++d;
-  }
-  *pCode = static_cast<std::int32_t>(rd.code);
-  *pBits = rd.count;
-  const std::int64_t taken = rd.src - *ppSrc;
-  *ppSrc = rd.src;
-  *pSrcLen -= static_cast<std::int32_t>(taken);
-  *pDstLen = static_cast<std::int32_t>(d);
-  return result;
+    *pCode = static_cast<std::int32_t>(rd.code);
+    *pBits = rd.count;
+    const std::int64_t taken = rd.src - *ppSrc;
+    *ppSrc = rd.src;
+    *pSrcLen -= static_cast<std::int32_t>(taken);
+    *pDstLen = static_cast<std::int32_t>(d);
+    return result;
+  });
 }
 
 constexpr std::uint32_t kMaxBlock = 1u << 24;

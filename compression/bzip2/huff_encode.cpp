@@ -32,6 +32,26 @@ static_assert(offsetof(HuffEncodeState, lengthArray) + sizeof(HuffEncodeState::l
 
 inline std::int64_t selectorCountOf(std::int64_t n) { return (n + kGroup - 1) / kGroup; }
 
+// The caller's record may lie at any address: Init builds it in an aligned
+// copy, and the writers read its words through the unaligned helpers and its
+// byte tables through plain byte pointers, never through the struct's fields.
+constexpr std::size_t kHeadBytes = offsetof(HuffEncodeState, codeArray);
+struct RecordView {
+  HuffEncodeState head;  // the words before the tables
+  const std::uint8_t* base;
+  explicit RecordView(const Bz2HuffEncodeState* p) : base(reinterpret_cast<const std::uint8_t*>(p)) {
+    std::memcpy(&head, base, kHeadBytes);
+  }
+  std::uint32_t code(int t, int sym) const {
+    return ovk::load<std::uint32_t>(base + offsetof(HuffEncodeState, codeArray) +
+                                    sizeof(std::uint32_t) * (std::size_t(t) * kMaxAlpha + sym));
+  }
+  const std::uint8_t* lengths(int t) const {
+    return base + offsetof(HuffEncodeState, lengthArray) + std::size_t(t) * kMaxAlpha;
+  }
+  std::uint8_t* selectors() const { return const_cast<std::uint8_t*>(base) + kRecordBytes; }
+};
+
 // Code lengths (at most 17) and canonical codes of one table from its
 // symbol frequencies; symbols that never occur get weight 1.
 void buildTable(const std::int32_t* freq, int alpha, std::uint8_t* len, std::uint32_t* code) {
@@ -153,13 +173,17 @@ StatusCode init(std::int32_t alphaSize, const std::int32_t* pFreq, const std::ui
   if (alphaSize > kMaxAlpha) return StatusBadSize;
   for (std::int32_t i = 0; i < srcLen; ++i)
     if (ovk::load<std::uint16_t>(pSrc + i) >= alphaSize) return StatusBadArgument;
-  auto* st = reinterpret_cast<HuffEncodeState*>(pState);
+  HuffEncodeState rec;
+  HuffEncodeState* st = &rec;
+  auto* out = reinterpret_cast<std::uint8_t*>(pState);
   const int groups = srcLen < 200 ? 2 : srcLen < 600 ? 3 : srcLen < 1200 ? 4 : srcLen < 2400 ? 5 : 6;
   st->alphaSize = alphaSize;
   st->groupCount = groups;
-  st->codes = &st->codeArray[0][0];
-  st->lengths = &st->lengthArray[0][0];
-  st->selectors = reinterpret_cast<std::uint8_t*>(st) + kRecordBytes;
+  // The pointers name the caller's record, where the copy ends up.
+  st->codes = reinterpret_cast<std::uint32_t*>(out + offsetof(HuffEncodeState, codeArray));
+  st->lengths = out + offsetof(HuffEncodeState, lengthArray);
+  st->selectors = out + kRecordBytes;
+  std::memset(st->codeArray, 0, sizeof st->codeArray);
   std::memset(st->lengthArray, 15, sizeof st->lengthArray);
   // Seed: consecutive symbol ranges of about equal frequency, the first
   // range for the last table.
@@ -192,6 +216,7 @@ StatusCode init(std::int32_t alphaSize, const std::int32_t* pFreq, const std::ui
     for (int t = 0; t < groups; ++t) buildTable(groupFreq[t], alphaSize, st->lengthArray[t], st->codeArray[t]);
   }
   st->selectorCount = static_cast<std::int32_t>(selectorCountOf(srcLen));
+  std::memcpy(out, st, kRecordBytes);
   return StatusOk;
 }
 
@@ -232,15 +257,17 @@ StatusCode pack(std::int32_t* pCode, std::int32_t* pBits, std::uint8_t* pDst, st
   if (pCode == nullptr || pBits == nullptr || pDst == nullptr || pDstLen == nullptr || pState == nullptr)
     return StatusNullPointer;
   if (*pDstLen < 1) return StatusBadSize;
-  auto* st = const_cast<HuffEncodeState*>(reinterpret_cast<const HuffEncodeState*>(pState));
+  const RecordView rec(pState);
+  const HuffEncodeState* st = &rec.head;
   Writer w{static_cast<std::uint32_t>(*pCode), *pBits, pDst, *pDstLen, 0, false};
   const int groups = st->groupCount;
   w.put(static_cast<std::uint32_t>(groups), 3);
   w.put(static_cast<std::uint32_t>(st->selectorCount) & 0x7FFF, 15);
-  std::uint8_t* mtfSel = st->selectors + st->selectorCount;
+  const std::uint8_t* selectors = rec.selectors();
+  std::uint8_t* mtfSel = rec.selectors() + st->selectorCount;
   std::uint8_t list[kMaxTables] = {0, 1, 2, 3, 4, 5};
   for (std::int32_t i = 0; i < st->selectorCount; ++i) {
-    const std::uint8_t v = st->selectors[i];
+    const std::uint8_t v = selectors[i];
     int j = 0;
     while (list[j] != v) ++j;
     for (int k = j; k > 0; --k) list[k] = list[k - 1];
@@ -249,7 +276,7 @@ StatusCode pack(std::int32_t* pCode, std::int32_t* pBits, std::uint8_t* pDst, st
     w.put((1u << (j + 1)) - 2, j + 1);  // j ones, then a zero
   }
   for (int t = 0; t < groups; ++t) {
-    const std::uint8_t* len = st->lengthArray[t];
+    const std::uint8_t* len = rec.lengths(t);
     int cur = len[0];
     w.put(static_cast<std::uint32_t>(cur), 5);
     for (int s = 0; s < st->alphaSize; ++s) {
@@ -272,7 +299,8 @@ StatusCode encode(std::int32_t* pCode, std::int32_t* pBits, const std::uint16_t*
   if (pCode == nullptr || pBits == nullptr || ppSrc == nullptr || pSrcLen == nullptr) return StatusNullPointer;
   if (*ppSrc == nullptr || pDst == nullptr || pDstLen == nullptr || pState == nullptr) return StatusNullPointer;
   if (*pDstLen < 1) return StatusBadSize;
-  const auto* st = reinterpret_cast<const HuffEncodeState*>(pState);
+  const RecordView rec(pState);
+  const HuffEncodeState* st = &rec.head;
   const std::uint16_t* src = *ppSrc;
   const std::int64_t n = *pSrcLen > 0 ? *pSrcLen : 0;
   // Only symbols that have a code and groups that have a selector.
@@ -280,10 +308,11 @@ StatusCode encode(std::int32_t* pCode, std::int32_t* pBits, const std::uint16_t*
   for (std::int64_t i = 0; i < n; ++i)
     if (ovk::load<std::uint16_t>(src + i) >= st->alphaSize) return StatusBadArgument;
   Writer w{static_cast<std::uint32_t>(*pCode), *pBits, pDst, *pDstLen, 0, false};
+  const std::uint8_t* selectors = rec.selectors();
   for (std::int64_t i = 0; i < n; ++i) {
-    const int t = st->selectors[i / kGroup];
+    const int t = selectors[i / kGroup];
     const std::uint16_t sym = ovk::load<std::uint16_t>(src + i);
-    w.put(st->codeArray[t][sym], st->lengthArray[t][sym]);
+    w.put(rec.code(t, sym), rec.lengths(t)[sym]);
   }
   *ppSrc += n;
   *pSrcLen = 0;

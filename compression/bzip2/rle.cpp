@@ -1,6 +1,7 @@
 // First run-length stage of bzip2: a run of 4 to 259 equal bytes becomes its
 // first four bytes and a count of further copies. Encoder and decoder work in
 // chunks; the state carries an open run (and the encoder's in-use table).
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -11,6 +12,28 @@ namespace {
 
 constexpr std::int32_t kMaxRun = 259;
 
+// The record may lie at any address (the caller owes it no alignment): its
+// two words are read and written through the byte helpers, never through the
+// struct's fields.
+class Record {
+ public:
+  explicit Record(const Bz2RleState* s) : p_(reinterpret_cast<std::uint8_t*>(const_cast<Bz2RleState*>(s))) {}
+  std::uint8_t* inUse() const { return p_ + offsetof(Bz2RleState, inUse); }
+  std::int32_t lastByte() const { return get(offsetof(Bz2RleState, lastByte)); }
+  std::int32_t runLength() const { return get(offsetof(Bz2RleState, runLength)); }
+  void setLastByte(std::int32_t v) const { set(offsetof(Bz2RleState, lastByte), v); }
+  void setRunLength(std::int32_t v) const { set(offsetof(Bz2RleState, runLength), v); }
+
+ private:
+  std::int32_t get(std::size_t at) const {
+    std::int32_t v;
+    std::memcpy(&v, p_ + at, sizeof v);
+    return v;
+  }
+  void set(std::size_t at, std::int32_t v) const { std::memcpy(p_ + at, &v, sizeof v); }
+  std::uint8_t* p_;
+};
+
 StatusCode rleGetSize(std::int32_t* pSize) {
   if (pSize == nullptr) return StatusNullPointer;
   *pSize = static_cast<std::int32_t>(sizeof(Bz2RleState));
@@ -19,9 +42,10 @@ StatusCode rleGetSize(std::int32_t* pSize) {
 
 StatusCode rleEncodeInit(Bz2RleState* s) {
   if (s == nullptr) return StatusNullPointer;
-  std::memset(s->inUse, 0, sizeof(s->inUse));
-  s->lastByte = -1;
-  s->runLength = 0;
+  const Record r(s);
+  std::memset(r.inUse(), 0, sizeof(Bz2RleState::inUse));
+  r.setLastByte(-1);
+  r.setRunLength(0);
   return StatusOk;
 }
 
@@ -34,14 +58,16 @@ StatusCode rleEncode(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uin
   const std::int32_t srcLen = *pSrcLen;
   const std::int32_t cap = *pDstLen;
   std::int32_t s = 0, d = 0;
-  std::int32_t last = st->lastByte;
-  std::int32_t run = st->runLength;
+  const Record rec(st);
+  std::uint8_t* inUse = rec.inUse();
+  std::int32_t last = rec.lastByte();
+  std::int32_t run = rec.runLength();
   for (;;) {
     // Copy until the fourth equal byte has been written.
     while (run <= 3 && s < srcLen && d < cap) {
       const std::uint8_t b = src[s++];
       dst[d++] = b;
-      st->inUse[b] = 1;
+      inUse[b] = 1;
       run = b == last ? run + 1 : 1;
       last = b;
     }
@@ -55,12 +81,12 @@ StatusCode rleEncode(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uin
     if (s == srcLen) break;
     if (run >= 4) {
       dst[d++] = static_cast<std::uint8_t>(run - 4);
-      st->inUse[run - 4] = 1;
+      inUse[run - 4] = 1;
       run = 0;
     }
   }
-  st->lastByte = last;
-  st->runLength = run;
+  rec.setLastByte(last);
+  rec.setRunLength(run);
   *ppSrc += s;
   *pSrcLen -= s;
   *pDstLen = d;
@@ -71,11 +97,12 @@ StatusCode rleEncodeFlush(std::uint8_t* dst, std::int32_t* pDstLen, Bz2RleState*
   if (dst == nullptr || pDstLen == nullptr || st == nullptr) return StatusNullPointer;
   if (*pDstLen < 1) return StatusBadSize;
   *pDstLen = 0;
-  if (st->runLength >= 4) {
-    const std::int32_t count = st->runLength - 4;
+  const Record rec(st);
+  if (rec.runLength() >= 4) {
+    const std::int32_t count = rec.runLength() - 4;
     dst[0] = static_cast<std::uint8_t>(count);
-    st->inUse[count & 0xFF] = 1;
-    st->runLength = 0;
+    rec.inUse()[count & 0xFF] = 1;
+    rec.setRunLength(0);
     *pDstLen = 1;
   }
   return StatusOk;
@@ -84,15 +111,16 @@ StatusCode rleEncodeFlush(std::uint8_t* dst, std::int32_t* pDstLen, Bz2RleState*
 StatusCode rleInUse(std::uint8_t* pInUse, const Bz2RleState* st) {
   if (pInUse == nullptr || st == nullptr) return StatusNullPointer;
   // Byte by byte, front to back, so that overlapping areas behave alike.
-  const std::uint8_t* from = st->inUse;
+  const std::uint8_t* from = Record(st).inUse();
   for (int i = 0; i < 256; ++i) pInUse[i] = from[i];
   return StatusOk;
 }
 
 StatusCode rleDecodeInit(Bz2RleState* st) {
   if (st == nullptr) return StatusNullPointer;
-  st->lastByte = -1;
-  st->runLength = 0;
+  const Record rec(st);
+  rec.setLastByte(-1);
+  rec.setRunLength(0);
   return StatusOk;
 }
 
@@ -109,18 +137,19 @@ StatusCode rleDecode(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uin
   const std::int64_t srcLen = *pSrcLen;
   const std::int64_t room = *pDstLen;
   std::int64_t p = 0, d = 0;
-  if (st->runLength > 0) {
-    if (st->runLength > room) {
-      std::memset(dst, st->lastByte & 0xFF, static_cast<std::size_t>(room));
-      st->runLength -= static_cast<std::int32_t>(room);
+  const Record rec(st);
+  if (const std::int32_t owed = rec.runLength(); owed > 0) {
+    if (owed > room) {
+      std::memset(dst, rec.lastByte() & 0xFF, static_cast<std::size_t>(room));
+      rec.setRunLength(owed - static_cast<std::int32_t>(room));
       *ppDst += room;
       *pDstLen = 0;
       return StatusOutputFull;
     }
-    std::memset(dst, st->lastByte & 0xFF, static_cast<std::size_t>(st->runLength));
-    d = st->runLength;
-    st->lastByte = -1;
-    st->runLength = 0;
+    std::memset(dst, rec.lastByte() & 0xFF, static_cast<std::size_t>(owed));
+    d = owed;
+    rec.setLastByte(-1);
+    rec.setRunLength(0);
   }
   bool runLeft = false;
   while (srcLen - p >= 4 && d < room) {
@@ -136,8 +165,8 @@ StatusCode rleDecode(const std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uin
       }
       if (total > room - d) {
         std::memset(dst + d, v, static_cast<std::size_t>(room - d));
-        st->lastByte = v;
-        st->runLength = static_cast<std::int32_t>(total - (room - d));
+        rec.setLastByte(v);
+        rec.setRunLength(static_cast<std::int32_t>(total - (room - d)));
         d = room;
         runLeft = true;
         break;
@@ -165,13 +194,15 @@ StatusCode rleDecodeFlush(Bz2RleState* st, std::uint8_t** ppDst, std::int32_t* p
   if (st == nullptr || ppDst == nullptr || pDstLen == nullptr) return StatusNullPointer;
   if (*ppDst == nullptr) return StatusNullPointer;
   const std::int32_t room = *pDstLen > 0 ? *pDstLen : 0;
-  const std::int32_t k = st->runLength < room ? st->runLength : room;
-  if (k > 0) std::memset(*ppDst, st->lastByte & 0xFF, static_cast<std::size_t>(k));
+  const Record rec(st);
+  const std::int32_t owed = rec.runLength();
+  const std::int32_t k = owed < room ? owed : room;
+  if (k > 0) std::memset(*ppDst, rec.lastByte() & 0xFF, static_cast<std::size_t>(k));
   *ppDst += k;
   *pDstLen -= k;
-  st->runLength -= k;
-  if (st->runLength > 0) return StatusOutputFull;
-  st->lastByte = -1;
+  rec.setRunLength(owed - k);
+  if (owed - k > 0) return StatusOutputFull;
+  rec.setLastByte(-1);
   return StatusOk;
 }
 

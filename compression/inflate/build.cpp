@@ -51,8 +51,9 @@ StatusCode ownsInflateBuildHuffTable(const std::uint16_t* litLens, const std::ui
   (void)distCounts;
   (void)pResumeState;
   if (nLit < 257 || litLens[kEndOfBlock] == 0) return StatusBadCodeLengths;
-  const int litBits = pState->maxLitLen;
-  const int distBits = pState->maxDistLen;
+  const RecordHead head = readHead(pState);
+  const int litBits = head.maxLitLen;
+  const int distBits = head.maxDistLen;
   int counts[15] = {};
   countLengths(litLens, static_cast<int>(nLit), counts);
   std::uint32_t codes[288] = {};
@@ -107,17 +108,23 @@ StatusCode buildHuffTable(const std::uint16_t* pCodeLens, std::uint32_t nLit, st
   if (!countChecked(distLens, nDist, distCounts, distLongest)) return StatusBadCodeLengths;
   if (distLongest > 0 && !codeSpaceOk(distCounts, distLongest)) return StatusBadCodeLengths;
 
+  RecordHead head = readHead(pState);
+  std::uint8_t* tables = tablesOf(pState);
   if (litLongest <= 11 && distLongest <= 10) {
-    pState->maxLitLen = litLongest;
-    pState->maxDistLen = distLongest;
-    pState->tableKind = InflateTableShort;
-    return ownsInflateBuildHuffTable(pCodeLens, distLens, nLit, nDist, litCounts, distCounts, pState->tables,
-                                     &pState->resumeState, pState);
+    head.maxLitLen = litLongest;
+    head.maxDistLen = distLongest;
+    head.tableKind = InflateTableShort;
+    writeHead(pState, head);
+    auto* resume = reinterpret_cast<std::int32_t*>(reinterpret_cast<std::uint8_t*>(pState) +
+                                                   offsetof(InflateState, resumeState));
+    return ownsInflateBuildHuffTable(pCodeLens, distLens, nLit, nDist, litCounts, distCounts, tables, resume,
+                                     pState);
   }
-  pState->tableKind = InflateTableGeneral;
-  ownsZero_8u(pState->tables, kGeneralBytes);
-  ownMakeLiterTabl_na(pCodeLens, litCounts, pState->tables, nLit);
-  ownMakeOffsetTabl_na(distLens, distCounts, pState->tables + kDistValue, nDist);
+  head.tableKind = InflateTableGeneral;
+  writeHead(pState, head);
+  ownsZero_8u(tables, kGeneralBytes);
+  ownMakeLiterTabl_na(pCodeLens, litCounts, tables, nLit);
+  ownMakeOffsetTabl_na(distLens, distCounts, tables + kDistValue, nDist);
   return StatusOk;
 }
 

@@ -1288,33 +1288,34 @@ StatusCode inflateWith(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_
       pDstLen == nullptr || pMode == nullptr || pState == nullptr || *ppSrc == nullptr || *ppDst == nullptr) {
     return StatusNullPointer;
   }
-  if (*pCodeLenBits > 32 || winIdx > pState->windowSize) return StatusBadSize;
-  const std::uint32_t kind = pState->tableKind;
+  RecordHead head = readHead(pState);
+  const std::uint8_t* tables = tablesOf(pState);
+  if (*pCodeLenBits > 32 || winIdx > head.windowSize) return StatusBadSize;
+  const std::uint32_t kind = head.tableKind;
   // A record whose one-level sizes are out of range cannot be looked up
   // inside its tables area: corrupt, like an unknown table kind.
-  const bool shortOk = pState->maxLitLen >= 0 && pState->maxLitLen <= 11 && pState->maxDistLen >= 0 &&
-                       pState->maxDistLen <= 10;
+  const bool shortOk = head.maxLitLen >= 0 && head.maxLitLen <= 11 && head.maxDistLen >= 0 && head.maxDistLen <= 10;
   if (kind > InflateTableShort || (kind == InflateTableShort && !shortOk)) return StatusBadCodeLengths;
 
   Resume r{ResumeSymbol, 0, 0, 0};
   if (*pMode == InflateInSymbol) {
-    r = Resume{pState->resumeState, static_cast<std::uint32_t>(pState->resumeValue),
-               static_cast<std::uint32_t>(pState->resumeBits) & 15u, static_cast<std::uint32_t>(pState->resumeDistance)};
+    r = Resume{head.resumeState, static_cast<std::uint32_t>(head.resumeValue),
+               static_cast<std::uint32_t>(head.resumeBits) & 15u, static_cast<std::uint32_t>(head.resumeDistance)};
     if (r.state < ResumeSymbol || r.state > ResumeLiteral) return StatusBadCodeLengths;
   }
   BitReader br{*ppSrc, *pSrcLen, *pCode & mask64(*pCodeLenBits), *pCodeLenBits};
-  Output out{*ppDst, *pDstLen > 0 ? *pDstLen : 0, *ppDst, dstIdx, pState->window, pState->windowSize, winIdx};
+  Output out{*ppDst, *pDstLen > 0 ? *pDstLen : 0, *ppDst, dstIdx, head.window, head.windowSize, winIdx};
 
   Stop stop;
   if (kind == InflateTableShort) {
-    const std::uint32_t litBits = static_cast<std::uint32_t>(pState->maxLitLen);
-    const std::uint32_t distBits = static_cast<std::uint32_t>(pState->maxDistLen);
-    const std::uint8_t* distInfo = pState->tables + (2u << litBits);
-    const ShortLookup tab{pState->tables, distInfo, distInfo + kShortDistBase, (1u << litBits) - 1,
+    const std::uint32_t litBits = static_cast<std::uint32_t>(head.maxLitLen);
+    const std::uint32_t distBits = static_cast<std::uint32_t>(head.maxDistLen);
+    const std::uint8_t* distInfo = tables + (2u << litBits);
+    const ShortLookup tab{tables, distInfo, distInfo + kShortDistBase, (1u << litBits) - 1,
                           (1u << distBits) - 1, litBits, distBits, litBits + 1};
     stop = run<Batch>(br, out, tab, r);
   } else {
-    const GeneralLookup tab{kind == InflateTableFixed ? spec_table_fixed_Huffman.bytes : pState->tables};
+    const GeneralLookup tab{kind == InflateTableFixed ? spec_table_fixed_Huffman.bytes : tables};
     stop = run<Batch>(br, out, tab, r);
   }
 
@@ -1333,10 +1334,11 @@ StatusCode inflateWith(std::uint8_t** ppSrc, std::int32_t* pSrcLen, std::uint32_
       return StatusOk;
     case Stop::InSymbol:
       *pMode = InflateInSymbol;
-      pState->resumeState = r.state;
-      pState->resumeValue = static_cast<std::int32_t>(r.value);
-      pState->resumeBits = static_cast<std::int32_t>(r.bits);
-      pState->resumeDistance = static_cast<std::int32_t>(r.dist);
+      head.resumeState = r.state;
+      head.resumeValue = static_cast<std::int32_t>(r.value);
+      head.resumeBits = static_cast<std::int32_t>(r.bits);
+      head.resumeDistance = static_cast<std::int32_t>(r.dist);
+      writeHead(pState, head);
       return StatusOk;
     case Stop::Corrupt:
       break;

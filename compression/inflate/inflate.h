@@ -2,7 +2,9 @@
 #ifndef OVK_COMPRESSION_INFLATE_INFLATE_H
 #define OVK_COMPRESSION_INFLATE_INFLATE_H
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "ovkdc.h"
 
@@ -17,6 +19,34 @@ enum ResumeState : std::int32_t {
   ResumeCopy = 5,
   ResumeLiteral = 6,
 };
+
+// The record may lie at any address (the caller owes it no alignment): its
+// words before the tables are copied in and out as one block, and the tables
+// are reached as bytes, never through the struct's fields.
+struct RecordHead {
+  std::uint8_t* window;
+  std::uint32_t windowSize;
+  std::uint32_t tableKind;
+  std::int32_t resumeState;
+  std::int32_t resumeValue;
+  std::int32_t resumeBits;
+  std::int32_t resumeDistance;
+  std::int32_t maxLitLen;
+  std::int32_t maxDistLen;
+};
+static_assert(sizeof(RecordHead) == offsetof(InflateState, tables) &&
+                  offsetof(RecordHead, resumeState) == offsetof(InflateState, resumeState) &&
+                  offsetof(RecordHead, maxDistLen) == offsetof(InflateState, maxDistLen),
+              "the record's words as laid out in InflateState");
+inline RecordHead readHead(const InflateState* s) {
+  RecordHead h;
+  std::memcpy(&h, s, sizeof h);
+  return h;
+}
+inline void writeHead(InflateState* s, const RecordHead& h) { std::memcpy(s, &h, sizeof h); }
+inline std::uint8_t* tablesOf(InflateState* s) {
+  return reinterpret_cast<std::uint8_t*>(s) + offsetof(InflateState, tables);
+}
 
 StatusCode buildHuffTable(const std::uint16_t* pCodeLens, std::uint32_t nLit, std::uint32_t nDist,
                           InflateState* pState);

@@ -226,7 +226,8 @@ Bytes zfp(std::size_t off) {
 
 // The bzip2 stages around the transform: run-length coding, Z1Z2 into 16-bit
 // symbols, the Huffman writers and readers, then back to bytes; sources,
-// destinations and the symbol arrays at odd addresses.
+// destinations, the symbol arrays and the run-length and Huffman records at
+// odd addresses.
 Bytes bz2Stages(std::size_t off) {
   OddBlock src = sourceAt(off);
   const std::int32_t cap = kSrcLen * 5 / 4 + 64;
@@ -234,13 +235,14 @@ Bytes bz2Stages(std::size_t off) {
       packed(static_cast<std::size_t>(cap) * 3 + 1024, (off + 5) % 8), back(static_cast<std::size_t>(cap), (off + 6) % 8),
       bytes(kSrcLen + 64, (off + 7) % 8);
   Trace t;
-  Bz2RleState rs;
-  t.status(ovksEncodeRLEInit_BZ2_8u(&rs));
+  OddBlock rsMem(sizeof(Bz2RleState), (off + 2) % 8);
+  auto* rs = rsMem.as<Bz2RleState>();
+  t.status(ovksEncodeRLEInit_BZ2_8u(rs));
   const std::uint8_t* in = src.get();
   std::int32_t left = kSrcLen, len = cap;
-  t.status(ovksEncodeRLE_BZ2_8u(&in, &left, rle.get(), &len, &rs));
+  t.status(ovksEncodeRLE_BZ2_8u(&in, &left, rle.get(), &len, rs));
   std::int32_t tail = cap - len;
-  t.status(ovksEncodeRLEFlush_BZ2_8u(rle.get() + len, &tail, &rs));
+  t.status(ovksEncodeRLEFlush_BZ2_8u(rle.get() + len, &tail, rs));
   const std::int32_t rleLen = len + tail;
   // Every byte value may occur: 256 literal symbols, two run digits and the
   // end of the block.
@@ -257,8 +259,7 @@ Bytes bz2Stages(std::size_t off) {
   std::int32_t encBytes = 0, decBytes = 0;
   ovksEncodeHuffGetSize_BZ2_16u8u(count, &encBytes);
   ovksDecodeHuffGetSize_BZ2_8u16u(cap, &decBytes);
-  // The Huffman states hold pointers: the header promises no odd placement.
-  OddBlock enc(static_cast<std::size_t>(encBytes), 0), dec(static_cast<std::size_t>(decBytes), 0);
+  OddBlock enc(static_cast<std::size_t>(encBytes), (off + 4) % 8), dec(static_cast<std::size_t>(decBytes), off);
   auto* es = reinterpret_cast<Bz2HuffEncodeState*>(enc.get());
   t.status(ovksEncodeHuffInit_BZ2_16u8u(kAlpha, freq.data(), sym.as<std::uint16_t>(), count, es));
   std::int32_t code = 0, bits = 0, room = static_cast<std::int32_t>(packed.bytes().size()), at = 0;
@@ -285,13 +286,13 @@ Bytes bz2Stages(std::size_t off) {
   const std::uint16_t* zs = sym.as<std::uint16_t>();
   std::int32_t zl = n, blen = cap;
   t.status(ovksDecodeZ1Z2_BZ2_16u8u(&zs, &zl, back.get(), &blen));
-  Bz2RleState rd;
-  t.status(ovksDecodeRLEStateInit_BZ2_8u(&rd));
+  auto* rd = rsMem.as<Bz2RleState>();
+  t.status(ovksDecodeRLEStateInit_BZ2_8u(rd));
   const std::uint8_t* rin = back.get();
   std::uint8_t* out = bytes.get();
   std::int32_t rl = blen, ol = kSrcLen + 64;
-  t.status(ovksDecodeRLEState_BZ2_8u(&rin, &rl, &out, &ol, &rd));
-  t.status(ovksDecodeRLEStateFlush_BZ2_8u(&rd, &out, &ol));
+  t.status(ovksDecodeRLEState_BZ2_8u(&rin, &rl, &out, &ol, rd));
+  t.status(ovksDecodeRLEStateFlush_BZ2_8u(rd, &out, &ol));
   t.all.push_back(static_cast<std::uint8_t>(out - bytes.get()));
   EXPECT_EQ(std::memcmp(bytes.get(), src.get(), kSrcLen), 0) << "bzip2 stages round trip";
   return t.bytes(rle).bytes(sym).bytes(packed).bytes(back).bytes(bytes).all;
@@ -346,13 +347,17 @@ Bytes deflateInflate(std::size_t off) {
                                      cap, &fastIdx, nullptr, nullptr, DeflateFlushFinal));
   std::uint64_t acc = code;
   for (bits += 7; bits > 0; bits = bits > 8 ? bits - 8 : 0, acc >>= 8) fast.get()[fastIdx++] = static_cast<std::uint8_t>(acc);
-  InflateState st{};
-  st.tableKind = InflateTableFixed;
+  // The inflate record at an odd address too.
+  OddBlock stMem(sizeof(InflateState), (off + 3) % 8);
+  InflateState fresh{};
+  fresh.tableKind = InflateTableFixed;
+  std::memcpy(stMem.get(), &fresh, sizeof fresh);
+  auto* st = stMem.as<InflateState>();
   std::uint8_t* zin = fast.get();
   std::uint8_t* out = back.get();
   std::int32_t zl = static_cast<std::int32_t>(fastIdx), ol = kSrcLen + 64, mode = InflateAtSymbol;
   std::uint32_t icode = 0, ibits = 0;
-  t.status(ovksInflate_8u(&zin, &zl, &icode, &ibits, 0, &out, &ol, 0, &mode, &st));
+  t.status(ovksInflate_8u(&zin, &zl, &icode, &ibits, 0, &out, &ol, 0, &mode, st));
   EXPECT_EQ(out - back.get(), static_cast<std::ptrdiff_t>(kSrcLen));
   EXPECT_EQ(std::memcmp(back.get(), src.get(), kSrcLen), 0) << "inflated block";
   t.all.push_back(static_cast<std::uint8_t>(mode));

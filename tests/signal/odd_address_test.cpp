@@ -704,6 +704,11 @@ const NamedRecordCase kRecordCases[] = {
      [](std::size_t o) { return firCase<FIR(Complex64f, Complex64f, 64fc, _64fc)>(o, 9, AlgAuto); }},
     {"FIR 32fc FFT 21 taps",
      [](std::size_t o) { return firCase<FIR(Complex32f, Complex32f, 32fc, _32fc)>(o, 21, AlgFft); }},
+    // The shortest filters' blocks go through the scalar FFT kernels, on the
+    // work buffer where the caller put it.
+    {"FIR 32fc FFT 1 tap", [](std::size_t o) { return firCase<FIR(Complex32f, Complex32f, 32fc, _32fc)>(o, 1, AlgFft); }},
+    {"FIR 32fc FFT 2 taps",
+     [](std::size_t o) { return firCase<FIR(Complex32f, Complex32f, 32fc, _32fc)>(o, 2, AlgFft); }},
     {"FIR 32f taps over 32fc direct 7 taps",
      [](std::size_t o) {
        return firCase<float, Complex32f, ovksFIRSRGetSize32f_32fc, ovksFIRSRInit32f_32fc, ovksFIRSR32f_32fc>(

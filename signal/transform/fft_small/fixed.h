@@ -331,31 +331,39 @@ inline C rotC(C a) {
   return kInv ? C{-a.im, a.re} : C{a.im, -a.re};
 }
 inline C scaleC(C a, float s) { return {a.re * s, a.im * s}; }
+// The data may lie at any address (a filter's work buffer is used where the
+// caller put it): whole records go through the unaligned helpers.
+inline C loadC(const Complex32f* p, int i) {
+  const Complex32f v = loadAt(p, i);
+  return {v.re, v.im};
+}
+inline void storeC(Complex32f* p, int i, C v) { storeParts(p + i, v.re, v.im); }
 
 // Order 0 to 7; scale multiplies as the table above says when `scaled`.
 template <int kOrder, bool kInv>
 HWY_INLINE void smallFft(const Complex32f* src, Complex32f* dst, float scale, bool scaled) {
   if constexpr (kOrder == 0) {
-    dst[0] = scaled ? Complex32f{src[0].re * scale, src[0].im * scale} : src[0];
+    const C a = loadC(src, 0);
+    storeC(dst, 0, scaled ? scaleC(a, scale) : a);
   } else if constexpr (kOrder == 1) {
-    const C a{src[0].re, src[0].im}, b{src[1].re, src[1].im};
+    const C a = loadC(src, 0), b = loadC(src, 1);
     C y0 = a + b, y1 = a - b;
     if (scaled) {
       y0 = scaleC(y0, scale);
       y1 = scaleC(y1, scale);
     }
-    dst[0] = {y0.re, y0.im};
-    dst[1] = {y1.re, y1.im};
+    storeC(dst, 0, y0);
+    storeC(dst, 1, y1);
   } else if constexpr (kOrder == 2) {
     C x[4];
-    for (int i = 0; i < 4; ++i) x[i] = scaled ? C{src[i].re * scale, src[i].im * scale} : C{src[i].re, src[i].im};
+    for (int i = 0; i < 4; ++i) x[i] = scaled ? scaleC(loadC(src, i), scale) : loadC(src, i);
     const C a0 = x[0] + x[2], a1 = x[1] + x[3], b0 = x[0] - x[2], b1 = rotC<kInv>(x[1] - x[3]);
     const C y[4] = {a0 + a1, b0 + b1, a0 - a1, b0 - b1};
-    for (int i = 0; i < 4; ++i) dst[i] = {y[i].re, y[i].im};
+    for (int i = 0; i < 4; ++i) storeC(dst, i, y[i]);
   } else if constexpr (kOrder == 3) {
     // 4 x 2: radix 4 over x[2r + c], exp(-+i pi k1 / 4) on c = 1, radix 2.
     C x[8];
-    for (int i = 0; i < 8; ++i) x[i] = {src[i].re, src[i].im};
+    for (int i = 0; i < 8; ++i) x[i] = loadC(src, i);
     C y[2][4];
     for (int c = 0; c < 2; ++c) {
       const C t0 = x[c] + x[c + 4], t1 = x[c] - x[c + 4];
@@ -374,8 +382,8 @@ HWY_INLINE void smallFft(const Complex32f* src, Complex32f* dst, float scale, bo
         lo = scaleC(lo, scale);
         hi = scaleC(hi, scale);
       }
-      dst[k] = {lo.re, lo.im};
-      dst[k + 4] = {hi.re, hi.im};
+      storeC(dst, k, lo);
+      storeC(dst, k + 4, hi);
     }
   } else if constexpr (kOrder == 4) {
     splitKernel<4, 4, kCol4, kCol4, kInv, false>(src, dst, scale, scaled);
