@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/guard_front.h"
+#include "common/placed.h"
 #include "ovkcc.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/guard_front.h"
+#include "common/placed.h"
 #include "compression/corpus.h"
 #include "compression/inflate_driver.h"
 #include "ovkdc.h"

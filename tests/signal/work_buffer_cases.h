@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/guard_front.h"
+#include "common/placed.h"
 #include "common/half_bits.h"
 #include "common/random.h"
 #include "ovkcore.h"

@@ -1,10 +1,8 @@
-// Buffers that start right behind a page that may not be touched, the mirror
-// image of GuardedBytes: a read or write below the first byte faults at once,
-// a canary band after the last byte catches writes past the end. Placed puts
+// Buffers placed at a guard page (GuardedBytes and FrontGuardedBytes). Placed puts
 // one buffer of exactly the asked size in one of four spots, so a test can
 // run a call with its spec, state or work memory at each of them.
-#ifndef OVK_TESTS_COMMON_GUARD_FRONT_H
-#define OVK_TESTS_COMMON_GUARD_FRONT_H
+#ifndef OVK_TESTS_COMMON_PLACED_H
+#define OVK_TESTS_COMMON_PLACED_H
 
 #include <gtest/gtest.h>
 
@@ -19,28 +17,6 @@
 #include "common/guarded.h"
 
 namespace ovktest {
-
-class FrontGuardedBytes {
- public:
-  // `bytes` usable bytes starting `lead` canary bytes past the guard page
-  // (lead 0: the first byte is the first byte after the guard).
-  explicit FrontGuardedBytes(std::size_t bytes, std::size_t lead = 0);
-  ~FrontGuardedBytes();
-  FrontGuardedBytes(const FrontGuardedBytes&) = delete;
-  FrontGuardedBytes& operator=(const FrontGuardedBytes&) = delete;
-
-  std::uint8_t* data() { return data_; }
-  std::size_t size() const { return bytes_; }
-  // True when the lead and the band after the data are intact.
-  bool canariesIntact() const;
-
- private:
-  std::uint8_t* map_ = nullptr;
-  std::size_t mapBytes_ = 0;
-  std::uint8_t* data_ = nullptr;
-  std::size_t bytes_ = 0;
-  std::size_t lead_ = 0;
-};
 
 // Where a buffer of exactly the asked size goes: its end on a guard page
 // (BackGuard), its start on one (FrontGuard), or either with its start only as
@@ -148,4 +124,4 @@ template <class Run>
 
 }  // namespace ovktest
 
-#endif  // OVK_TESTS_COMMON_GUARD_FRONT_H
+#endif  // OVK_TESTS_COMMON_PLACED_H

@@ -1,45 +1,6 @@
-#include "common/guard_front.h"
-
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
+#include "common/placed.h"
 
 namespace ovktest {
-namespace {
-constexpr std::uint8_t kCanary = 0x5A;
-constexpr std::size_t kTailBand = 256;
-
-std::size_t pageSize() {
-  static const std::size_t p = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  return p;
-}
-}  // namespace
-
-FrontGuardedBytes::FrontGuardedBytes(std::size_t bytes, std::size_t lead) : bytes_(bytes), lead_(lead) {
-  const std::size_t page = pageSize();
-  const std::size_t bodyPages = (lead + bytes + kTailBand + page - 1) / page;
-  mapBytes_ = (bodyPages + 1) * page;
-  void* m = mmap(nullptr, mapBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (m == MAP_FAILED) std::abort();
-  map_ = static_cast<std::uint8_t*>(m);
-  if (mprotect(map_, page, PROT_NONE) != 0) std::abort();
-  data_ = map_ + page + lead;
-  std::memset(map_ + page, kCanary, mapBytes_ - page);
-  std::memset(data_, 0, bytes);
-}
-
-FrontGuardedBytes::~FrontGuardedBytes() { munmap(map_, mapBytes_); }
-
-bool FrontGuardedBytes::canariesIntact() const {
-  const std::uint8_t* body = map_ + pageSize();
-  for (std::size_t i = 0; i < lead_; ++i)
-    if (body[i] != kCanary) return false;
-  for (const std::uint8_t* p = data_ + bytes_; p < map_ + mapBytes_; ++p)
-    if (*p != kCanary) return false;
-  return true;
-}
 
 const char* spotName(Spot s) {
   switch (s) {
