@@ -49,4 +49,26 @@ bool GuardedBytes::unchanged() const {
   return snap_.size() == head_ + bytes_ + tail_ && std::memcmp(snap_.data(), map_, snap_.size()) == 0;
 }
 
+GuardedFront::GuardedFront(std::size_t bytes) : bytes_(bytes) {
+  const std::size_t page = pageSize();
+  const std::size_t bodyPages = (bytes + kHeadBand + page - 1) / page;
+  mapBytes_ = (bodyPages + 1) * page;
+  void* m = mmap(nullptr, mapBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) std::abort();
+  map_ = static_cast<std::uint8_t*>(m);
+  if (mprotect(map_, page, PROT_NONE) != 0) std::abort();
+  data_ = map_ + page;
+  tail_ = mapBytes_ - page - bytes;
+  std::memset(data_, 0, bytes);
+  std::memset(data_ + bytes, kCanary, tail_);
+}
+
+GuardedFront::~GuardedFront() { munmap(map_, mapBytes_); }
+
+bool GuardedFront::canariesIntact() const {
+  for (std::size_t i = 0; i < tail_; ++i)
+    if (data_[bytes_ + i] != kCanary) return false;
+  return true;
+}
+
 }  // namespace ovktest

@@ -43,6 +43,29 @@ class GuardedBytes {
   std::vector<std::uint8_t> snap_;
 };
 
+// The mirror image of GuardedBytes: the first byte follows a page that may
+// not be touched, so a read or write below the start faults at once; a
+// canary band after the end catches writes past it.
+class GuardedFront {
+ public:
+  explicit GuardedFront(std::size_t bytes);
+  ~GuardedFront();
+  GuardedFront(const GuardedFront&) = delete;
+  GuardedFront& operator=(const GuardedFront&) = delete;
+
+  std::uint8_t* data() { return data_; }
+  std::size_t size() const { return bytes_; }
+  // True when the canary band after the data is intact.
+  bool canariesIntact() const;
+
+ private:
+  std::uint8_t* map_ = nullptr;
+  std::size_t mapBytes_ = 0;
+  std::uint8_t* data_ = nullptr;
+  std::size_t bytes_ = 0;
+  std::size_t tail_ = 0;
+};
+
 template <class T>
 class Guarded {
  public:
