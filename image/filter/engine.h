@@ -73,6 +73,9 @@ enum StageKind { kCopy, kConvert, kReduce };
 // any row set) reach their rows through a RowsAt that computes each pointer.
 constexpr int kStackRows = 64;
 constexpr std::size_t kStackWork = 4096;
+// Windows of up to this many rows whose pointers the work memory cannot hold
+// keep them in a larger block on the stack, set up only then.
+constexpr int kStackRowsMax = 1024;
 // Fewest pixels a reduced row reads in place between its edge pieces.
 constexpr std::int64_t kSplitMin = 32;
 // Ring alignment used when the memory allows it.
@@ -130,6 +133,14 @@ inline int ringSlots(const Frame& f, std::int64_t xBegin, std::int64_t xEnd) {
   const bool constRows = f.kind == kConst && ((f.ay > 0 && !(f.inMem & BorderInMemTop)) ||
                                               (B > 0 && !(f.inMem & BorderInMemBottom)));
   return constRows ? 1 : 0;
+}
+
+// Runs f with a pointer block of 2 kStackRowsMax rows on the stack, in a
+// frame of its own so that other calls never reserve it.
+template <class Buf, class F>
+__attribute__((noinline)) bool withPointerBlock(F& f) {
+  const Buf* block[2 * kStackRowsMax];
+  return f(block);
 }
 
 template <class Src, class Buf, StageKind kStage>
@@ -202,7 +213,8 @@ bool slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
   const std::int64_t tMax = maxTile > 0 && maxTile < span0 ? maxTile : span0;
   const bool tall = f.kh > kStackRows;
   const bool useRowsAt = kAnyRows && tall;
-  const bool ptrsInWork = tall && !kAnyRows;
+  bool ptrsInWork = tall && !kAnyRows;
+  bool ptrBlock = false;
   const int slots = ringSlots<kStage>(f, xBegin, xEnd);
   // Widest tile that fits (the need grows with the width); the ring aligned
   // to kRingAlign when that still gives the widest tile, else as its type
@@ -223,12 +235,25 @@ bool slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
     return lo;
   };
   std::size_t align = kRingAlign;
-  std::int64_t t = widest(align);
-  if (t < tMax) {
-    align = 1;
-    const std::int64_t t1 = widest(align);
-    if (t1 > t) t = t1;
-    else align = kRingAlign;
+  auto choose = [&]() -> std::int64_t {
+    align = kRingAlign;
+    std::int64_t tt = widest(align);
+    if (tt < tMax) {
+      const std::int64_t t1 = widest(1);
+      if (t1 > tt) {
+        tt = t1;
+        align = 1;
+      }
+    }
+    return tt;
+  };
+  std::int64_t t = choose();
+  if (t == 0 && ptrsInWork && f.kh <= kStackRowsMax) {
+    // Pointers of a tall window that the caller's memory cannot hold go to
+    // the stack block; the ring stays in the caller's memory.
+    ptrsInWork = false;
+    ptrBlock = true;
+    t = choose();
   }
   if (t == 0) {
     // A region too small for the caller's memory to hold one column (tiny
@@ -236,14 +261,11 @@ bool slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
     work = stackWork;
     workBytes = kStackWork;
     at = reinterpret_cast<std::uintptr_t>(work);
-    align = kRingAlign;
-    t = widest(align);
+    t = choose();
     if (t == 0) return false;
   }
   const Plan pl = plan<Src, Buf, kStage>(f, t, at, slots, ptrsInWork, align);
   std::uint8_t* base = static_cast<std::uint8_t*>(work);
-  const Buf* stackPtrs[2 * kStackRows];
-  const Buf** ptrs = ptrsInWork ? reinterpret_cast<const Buf**>(base + pl.ptrs) : stackPtrs;
   const std::size_t slotBytes = pl.slotBytes;
   std::uint8_t* ring = base + pl.ring;
   Src* scratch = reinterpret_cast<Src*>(base + pl.scratch);
@@ -251,134 +273,140 @@ bool slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
   const bool memTop = f.inMem & BorderInMemTop, memBottom = f.inMem & BorderInMemBottom;
   const bool memLeft = f.inMem & BorderInMemLeft, memRight = f.inMem & BorderInMemRight;
 
-  for (std::int64_t x0 = xBegin; x0 < xEnd; x0 += t) {
-    const std::int64_t n = x0 + t <= xEnd ? t : xEnd - x0;
-    const std::int64_t px0 = x0 - f.ax, px1 = x0 + n + R;  // footprint columns [px0, px1)
-    const bool edgeL = px0 < 0 && !memLeft, edgeR = px1 > W && !memRight;
-    const std::int64_t span = px1 - px0;
-    // Rows of a copying stage in a tile that builds no column are the
-    // caller's; a constant row has the ring's first slot.
-    const bool callerRows = kStage == kCopy && !edgeL && !edgeR;
-    // Source columns [a, b) of row s into out: those in memory copied, the
-    // rest by the rule.
-    auto fillCols = [&](Src* out, const Src* s, std::int64_t a, std::int64_t b) {
-      const std::int64_t lo = edgeL && a < 0 ? 0 : a, hi = edgeR && b > W ? W : b;
-      if (hi > lo) std::memcpy(out + (lo - a) * C, s + lo * C, static_cast<std::size_t>(hi - lo) * C * sizeof(Src));
-      for (std::int64_t x = a; x < lo; ++x)
-        for (int c = 0; c < C; ++c)
-          region::st(out, (x - a) * C + c,
-                     f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c));
-      for (std::int64_t x = hi > lo ? hi : lo; x < b; ++x)
-        for (int c = 0; c < C; ++c)
-          region::st(out, (x - a) * C + c,
-                     f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c));
-    };
-    if (callerRows && pl.slots > 0 && f.kind == kConst) {
-      Src* out = reinterpret_cast<Src*>(ring);
-      for (std::int64_t x = 0; x < span; ++x)
-        for (int c = 0; c < C; ++c) region::st(out, x * C + c, value[c]);
-    }
-    // Edge pixels of the tile: those whose footprints reach past a side
-    // built by the rule.
-    const std::int64_t nL = edgeL ? (f.ax - x0 < n ? f.ax - x0 : n) : 0;
-    const std::int64_t nR = edgeR ? (x0 + n - (W - R) < n ? x0 + n - (W - R) : n) : 0;
-    const bool splitRow = inPlaceMiddle && (edgeL || edgeR) && n - nL - nR >= kSplitMin;
-    auto keep = [&](int slot, const Buf* p) {
-      if (!useRowsAt) ptrs[slot] = ptrs[slot + f.kh] = p;
-    };
-    // Makes the slot of source row i (rows -ay .. H - 1 + B).
-    auto build = [&](std::int64_t i) {
-      const int slot = static_cast<int>((i + f.ay) % f.kh);
-      Buf* dst = reinterpret_cast<Buf*>(ring + slot * slotBytes);
-      bool constRow = false;
-      std::int64_t row = i;
-      if ((i < 0 && !memTop) || (i >= H && !memBottom)) {
-        if (f.kind == kConst)
-          constRow = true;
-        else
-          row = mapIndex(f.kind, i, H);
+  auto tiles = [&](const Buf** ptrs) {
+    for (std::int64_t x0 = xBegin; x0 < xEnd; x0 += t) {
+      const std::int64_t n = x0 + t <= xEnd ? t : xEnd - x0;
+      const std::int64_t px0 = x0 - f.ax, px1 = x0 + n + R;  // footprint columns [px0, px1)
+      const bool edgeL = px0 < 0 && !memLeft, edgeR = px1 > W && !memRight;
+      const std::int64_t span = px1 - px0;
+      // Rows of a copying stage in a tile that builds no column are the
+      // caller's; a constant row has the ring's first slot.
+      const bool callerRows = kStage == kCopy && !edgeL && !edgeR;
+      // Source columns [a, b) of row s into out: those in memory copied, the
+      // rest by the rule.
+      auto fillCols = [&](Src* out, const Src* s, std::int64_t a, std::int64_t b) {
+        const std::int64_t lo = edgeL && a < 0 ? 0 : a, hi = edgeR && b > W ? W : b;
+        if (hi > lo) std::memcpy(out + (lo - a) * C, s + lo * C, static_cast<std::size_t>(hi - lo) * C * sizeof(Src));
+        for (std::int64_t x = a; x < lo; ++x)
+          for (int c = 0; c < C; ++c)
+            region::st(out, (x - a) * C + c,
+                       f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c));
+        for (std::int64_t x = hi > lo ? hi : lo; x < b; ++x)
+          for (int c = 0; c < C; ++c)
+            region::st(out, (x - a) * C + c,
+                       f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c));
+      };
+      if (callerRows && pl.slots > 0 && f.kind == kConst) {
+        Src* out = reinterpret_cast<Src*>(ring);
+        for (std::int64_t x = 0; x < span; ++x)
+          for (int c = 0; c < C; ++c) region::st(out, x * C + c, value[c]);
       }
-      if (callerRows) {
-        if (!useRowsAt)
-          keep(slot, constRow ? reinterpret_cast<const Buf*>(ring)
-                              : reinterpret_cast<const Buf*>(rowPtr(src, srcStep, row) + px0 * C));
-        return;
-      }
-      const Src* in;
-      if constexpr (kStage == kReduce && std::is_integral_v<Src>) {
-        // An exact integer reduction makes each pixel from its own footprint
-        // alone: the pixels whose footprints stay in memory reduce straight
-        // from the caller's row, and only the edge pixels take a bordered
-        // copy, instead of the whole row being copied first.
-        if (!constRow && splitRow) {
-          const Src* s = rowPtr(src, srcStep, row);
-          if (nL > 0) {
-            fillCols(scratch, s, px0, px0 + nL + f.kw - 1);
-            stage(scratch, dst, static_cast<int>(nL));
-          }
-          stage(s + (x0 + nL - f.ax) * C, dst + nL * C, static_cast<int>(n - nL - nR));
-          if (nR > 0) {
-            fillCols(scratch, s, px1 - nR - f.kw + 1, px1);
-            stage(scratch, dst + (n - nR) * C, static_cast<int>(nR));
-          }
-          keep(slot, dst);
+      // Edge pixels of the tile: those whose footprints reach past a side
+      // built by the rule.
+      const std::int64_t nL = edgeL ? (f.ax - x0 < n ? f.ax - x0 : n) : 0;
+      const std::int64_t nR = edgeR ? (x0 + n - (W - R) < n ? x0 + n - (W - R) : n) : 0;
+      const bool splitRow = inPlaceMiddle && (edgeL || edgeR) && n - nL - nR >= kSplitMin;
+      auto keep = [&](int slot, const Buf* p) {
+        if (!useRowsAt) ptrs[slot] = ptrs[slot + f.kh] = p;
+      };
+      // Makes the slot of source row i (rows -ay .. H - 1 + B).
+      auto build = [&](std::int64_t i) {
+        const int slot = static_cast<int>((i + f.ay) % f.kh);
+        Buf* dst = reinterpret_cast<Buf*>(ring + slot * slotBytes);
+        bool constRow = false;
+        std::int64_t row = i;
+        if ((i < 0 && !memTop) || (i >= H && !memBottom)) {
+          if (f.kind == kConst)
+            constRow = true;
+          else
+            row = mapIndex(f.kind, i, H);
+        }
+        if (callerRows) {
+          if (!useRowsAt)
+            keep(slot, constRow ? reinterpret_cast<const Buf*>(ring)
+                                : reinterpret_cast<const Buf*>(rowPtr(src, srcStep, row) + px0 * C));
           return;
         }
-      }
-      if constexpr (kStage == kConvert) {
-        // An element-wise conversion converts the columns in memory straight
-        // from the caller's row; only the edge columns take a bordered copy.
-        const std::int64_t lo = edgeL ? 0 : px0, hi = edgeR ? W : px1;
-        if (!constRow && (edgeL || edgeR) && hi > lo) {
-          const Src* s = rowPtr(src, srcStep, row);
-          if (lo > px0) {
-            fillCols(scratch, s, px0, lo);
-            stage(scratch, dst, static_cast<int>(lo - px0));
+        const Src* in;
+        if constexpr (kStage == kReduce && std::is_integral_v<Src>) {
+          // An exact integer reduction makes each pixel from its own footprint
+          // alone: the pixels whose footprints stay in memory reduce straight
+          // from the caller's row, and only the edge pixels take a bordered
+          // copy, instead of the whole row being copied first.
+          if (!constRow && splitRow) {
+            const Src* s = rowPtr(src, srcStep, row);
+            if (nL > 0) {
+              fillCols(scratch, s, px0, px0 + nL + f.kw - 1);
+              stage(scratch, dst, static_cast<int>(nL));
+            }
+            stage(s + (x0 + nL - f.ax) * C, dst + nL * C, static_cast<int>(n - nL - nR));
+            if (nR > 0) {
+              fillCols(scratch, s, px1 - nR - f.kw + 1, px1);
+              stage(scratch, dst + (n - nR) * C, static_cast<int>(nR));
+            }
+            keep(slot, dst);
+            return;
           }
-          stage(s + lo * C, dst + (lo - px0) * C, static_cast<int>(hi - lo));
-          if (px1 > hi) {
-            fillCols(scratch, s, hi, px1);
-            stage(scratch, dst + (hi - px0) * C, static_cast<int>(px1 - hi));
-          }
-          keep(slot, dst);
-          return;
         }
-      }
-      if (!constRow && !edgeL && !edgeR) {
-        in = rowPtr(src, srcStep, row) + px0 * C;
-      } else {
-        Src* out = kStage == kCopy ? reinterpret_cast<Src*>(dst) : scratch;
-        if (constRow) {
-          for (std::int64_t x = 0; x < span; ++x)
-            for (int c = 0; c < C; ++c) region::st(out, x * C + c, value[c]);
+        if constexpr (kStage == kConvert) {
+          // An element-wise conversion converts the columns in memory straight
+          // from the caller's row; only the edge columns take a bordered copy.
+          const std::int64_t lo = edgeL ? 0 : px0, hi = edgeR ? W : px1;
+          if (!constRow && (edgeL || edgeR) && hi > lo) {
+            const Src* s = rowPtr(src, srcStep, row);
+            if (lo > px0) {
+              fillCols(scratch, s, px0, lo);
+              stage(scratch, dst, static_cast<int>(lo - px0));
+            }
+            stage(s + lo * C, dst + (lo - px0) * C, static_cast<int>(hi - lo));
+            if (px1 > hi) {
+              fillCols(scratch, s, hi, px1);
+              stage(scratch, dst + (hi - px0) * C, static_cast<int>(px1 - hi));
+            }
+            keep(slot, dst);
+            return;
+          }
+        }
+        if (!constRow && !edgeL && !edgeR) {
+          in = rowPtr(src, srcStep, row) + px0 * C;
         } else {
-          fillCols(out, rowPtr(src, srcStep, row), px0, px1);
+          Src* out = kStage == kCopy ? reinterpret_cast<Src*>(dst) : scratch;
+          if (constRow) {
+            for (std::int64_t x = 0; x < span; ++x)
+              for (int c = 0; c < C; ++c) region::st(out, x * C + c, value[c]);
+          } else {
+            fillCols(out, rowPtr(src, srcStep, row), px0, px1);
+          }
+          in = out;
+          if constexpr (kStage == kCopy) {
+            keep(slot, reinterpret_cast<const Buf*>(out));
+            return;
+          }
         }
-        in = out;
-        if constexpr (kStage == kCopy) {
-          keep(slot, reinterpret_cast<const Buf*>(out));
-          return;
+        stage(in, dst, static_cast<int>(kStage == kReduce ? n : span));
+        keep(slot, dst);
+      };
+      const bool inRing = !callerRows;
+      for (std::int64_t i = -f.ay; i < -f.ay + f.kh - 1; ++i) build(i);
+      for (std::int64_t y = 0; y < H; ++y) {
+        build(y + B);
+        if constexpr (kAnyRows) {
+          if (useRowsAt) {
+            const RowsAt<Src, Buf> rows{ring, slotBytes, f.kh, static_cast<int>(y % f.kh), inRing, src, srcStep,
+                                        y - f.ay, H, px0 * C, f.kind, memTop, memBottom};
+            rowFn(y, x0, static_cast<int>(n), rows);
+            continue;
+          }
         }
+        rowFn(y, x0, static_cast<int>(n), ptrs + y % f.kh);
       }
-      stage(in, dst, static_cast<int>(kStage == kReduce ? n : span));
-      keep(slot, dst);
-    };
-    const bool inRing = !callerRows;
-    for (std::int64_t i = -f.ay; i < -f.ay + f.kh - 1; ++i) build(i);
-    for (std::int64_t y = 0; y < H; ++y) {
-      build(y + B);
-      if constexpr (kAnyRows) {
-        if (useRowsAt) {
-          const RowsAt<Src, Buf> rows{ring, slotBytes, f.kh, static_cast<int>(y % f.kh), inRing, src, srcStep,
-                                      y - f.ay, H, px0 * C, f.kind, memTop, memBottom};
-          rowFn(y, x0, static_cast<int>(n), rows);
-          continue;
-        }
-      }
-      rowFn(y, x0, static_cast<int>(n), ptrs + y % f.kh);
     }
-  }
-  return true;
+    return true;
+  };
+  if (ptrsInWork) return tiles(reinterpret_cast<const Buf**>(base + pl.ptrs));
+  if (ptrBlock) return withPointerBlock<Buf>(tiles);
+  const Buf* stackPtrs[2 * kStackRows];
+  return tiles(stackPtrs);
 }
 
 }  // namespace ovk::image::window

@@ -24,22 +24,23 @@
 
 namespace ovktest::exact {
 
-// A region of roi pixels of C elements of T inside a plane with `margin`
-// pixels on every side (the pixels a border word marks as in memory).
+// A region of roi pixels of C elements of T inside a plane with margin.width
+// pixels left and right of it and margin.height rows above and below (the
+// pixels a border word marks as in memory).
 // The destination holds D elements (C of them a pixel, or dstC).
 template <class T, class D = T>
 struct Planes {
-  int C, dC, margin;
-  ImageSize roi;
+  int C, dC;
+  ImageSize margin, roi;
   int step, dstStep;  // bytes
   std::vector<std::uint8_t> src, dst;
-  Planes(ImageSize r, int channels, int m, std::uint64_t seed, int dstChannels)
+  Planes(ImageSize r, int channels, ImageSize m, std::uint64_t seed, int dstChannels, std::uint8_t fill = 7)
       : C(channels), dC(dstChannels), margin(m), roi(r) {
-    step = static_cast<int>((r.width + 2 * m) * C * sizeof(T));
-    dstStep = static_cast<int>((r.width + 2 * m) * dC * sizeof(D));
-    const std::size_t bytes = static_cast<std::size_t>(step) * (r.height + 2 * m);
+    step = static_cast<int>((r.width + 2 * m.width) * C * sizeof(T));
+    dstStep = static_cast<int>((r.width + 2 * m.width) * dC * sizeof(D));
+    const std::size_t bytes = static_cast<std::size_t>(step) * (r.height + 2 * m.height);
     src.resize(bytes);
-    dst.assign(static_cast<std::size_t>(dstStep) * (r.height + 2 * m), 7);
+    dst.assign(static_cast<std::size_t>(dstStep) * (r.height + 2 * m.height), fill);
     std::minstd_rand g(static_cast<std::uint32_t>(seed));
     // Small integral values in every type: results stay exact, floats hold
     // no NaN, sums of the larger windows stay in range.
@@ -51,8 +52,12 @@ struct Planes {
       std::memcpy(src.data() + i * sizeof(T), &v, sizeof v);
     }
   }
-  std::size_t origin() const { return static_cast<std::size_t>(step) * margin + margin * C * sizeof(T); }
-  std::size_t dstOrigin() const { return static_cast<std::size_t>(dstStep) * margin + margin * dC * sizeof(D); }
+  std::size_t origin() const {
+    return static_cast<std::size_t>(step) * margin.height + margin.width * C * sizeof(T);
+  }
+  std::size_t dstOrigin() const {
+    return static_cast<std::size_t>(dstStep) * margin.height + margin.width * dC * sizeof(D);
+  }
 };
 
 // One call: (src, srcStep, dst, dstStep, buffer) -> status, pointers at the
@@ -66,7 +71,7 @@ struct Tally {
 // Runs one case at the exact size `bytes`; in place hands the source
 // plane as the destination.
 template <class T, class D = T>
-void check(const std::string& name, ImageSize roi, int C, int margin, int bytes, bool inPlace, const Call& call,
+void check(const std::string& name, ImageSize roi, int C, ImageSize margin, int bytes, bool inPlace, const Call& call,
            Tally& tally, int dstC = 0, std::uint64_t seed = 1) {
   ASSERT_GE(bytes, 0) << name;
   if (dstC == 0) dstC = C;
@@ -78,9 +83,30 @@ void check(const std::string& name, ImageSize roi, int C, int margin, int bytes,
   };
   Planes<T, D> ref(roi, C, margin, seed, dstC);
   std::vector<std::uint8_t> roomy(n + 65536 + 64);
-  const StatusCode want = run(ref, roomy.data() + 64 - (reinterpret_cast<std::uintptr_t>(roomy.data()) & 63));
+  std::uint8_t* aligned = roomy.data() + 64 - (reinterpret_cast<std::uintptr_t>(roomy.data()) & 63);
+  const StatusCode want = run(ref, aligned);
   if (want != StatusOk) ++tally.refused;
   else ++tally.ok;
+  if (want == StatusOk && !inPlace) {
+    // Every destination element of the region is written: a second run on
+    // a destination of other bytes gives the same region (AC4 layouts keep
+    // the fourth element of every pixel).
+    Planes<T, D> other(roi, C, margin, seed, dstC, 0x5A);
+    ASSERT_EQ(run(other, aligned), StatusOk) << name;
+    const bool alpha = name.find("AC4") != std::string::npos;
+    const std::size_t px = static_cast<std::size_t>(dstC) * sizeof(D);
+    bool written = true;
+    for (int y = 0; y < roi.height && written; ++y)
+      for (std::size_t i = 0; i < roi.width * px; ++i) {
+        if (alpha && i % px >= 3 * sizeof(D)) continue;
+        const std::size_t at = ref.dstOrigin() + static_cast<std::size_t>(y) * ref.dstStep + i;
+        if (ref.dst[at] != other.dst[at]) {
+          written = false;
+          break;
+        }
+      }
+    EXPECT_TRUE(written) << name << ": not every destination element written";
+  }
   const std::vector<std::uint8_t>& wantBytes = inPlace ? ref.src : ref.dst;
   FaultScope scope;
   for (int place = 0; place < 2; ++place) {
@@ -112,6 +138,9 @@ void check(const std::string& name, ImageSize roi, int C, int margin, int bytes,
 }
 
 // Region shapes: 1x1, one column, one row, small, and a little larger.
+// Margins that hold every pixel a mask reaches beyond the region.
+inline ImageSize marginFor(ImageSize mask) { return {mask.width / 2 + 1, mask.height / 2 + 1}; }
+
 inline std::vector<ImageSize> regions() { return {{1, 1}, {1, 6}, {7, 1}, {5, 3}, {4, 4}, {13, 9}}; }
 
 // Border words: each kind alone, with each in-memory side, pairs of sides,

@@ -23,6 +23,7 @@ using ovktest::exact::Tally;
 using ovktest::exact::borders;
 using ovktest::exact::check;
 using ovktest::exact::describe;
+using ovktest::exact::marginFor;
 using ovktest::exact::regions;
 
 template <class T>
@@ -34,7 +35,6 @@ int typeOf() {
   else return Type64f;
 }
 
-int marginFor(ImageSize mask) { return std::max(mask.width, mask.height) / 2 + 1; }
 
 template <class T>
 using ScalarValue = StatusCode (*)(const T*, int, T*, int, ImageSize, ImageSize, BorderType, T, std::uint8_t*);
@@ -111,7 +111,7 @@ TEST(WorkBufferExact, MedianReportedCases) {
     ASSERT_EQ(ovkiFilterMedianBorderGetBufferSize(r.roi, r.mask, r.type, r.C, &bytes), StatusOk);
     EXPECT_EQ(bytes, r.size) << r.name;
     const std::string name = describe(r.name, r.roi, r.mask, r.border, r.inPlace);
-    const int m = marginFor(r.mask);
+    const ImageSize m = marginFor(r.mask);
     const std::uint8_t v8[4] = {1, 2, 3, 4};
     const std::uint16_t v16[4] = {1, 2, 3, 4};
     const std::int16_t v16s[4] = {1, 2, 3, 4};
@@ -185,6 +185,293 @@ TEST(WorkBufferExact, MedianSeveralChannels) {
   for (const auto& e : e8) medianMulti<std::uint8_t>(e.fn, e.name, e.C, kMedianMasks, tally);
   for (const auto& e : e16u) medianMulti<std::uint16_t>(e.fn, e.name, e.C, kMedianMasks, tally);
   for (const auto& e : e16s) medianMulti<std::int16_t>(e.fn, e.name, e.C, kMedianMasks, tally);
+  EXPECT_GT(tally.ok, 0);
+}
+
+// ------------------------------------------------- general linear filter
+
+template <class T>
+using FilterFn = StatusCode (*)(const T*, int, T*, int, ImageSize, BorderType, const T*, const FilterBorderSpec*,
+                                std::uint8_t*);
+
+// Float taps (double for 64f) or, with intTaps, int16 taps and a divisor.
+template <class T>
+void linear(FilterFn<T> fn, const char* name, int C, Tally& tally, bool intTaps = false) {
+  const ImageSize kernels[] = {{1, 3}, {3, 1}, {3, 3}, {5, 5}, {7, 7}, {1, 9}, {9, 1}, {11, 11}, {13, 13},
+                               {4, 4}, {1, 67}, {67, 1}, {1, 101}, {21, 21}, {1, 301}, {3, 301}, {301, 1}, {1, 1201}};
+  const T value[4] = {T(1), T(2), T(3), T(4)};
+  for (ImageSize k : kernels) {
+    std::vector<float> taps(static_cast<std::size_t>(k.width) * k.height);
+    for (std::size_t i = 0; i < taps.size(); ++i) taps[i] = static_cast<float>(static_cast<int>(i % 7) - 3) * 0.125f;
+    std::vector<double> taps64(taps.begin(), taps.end());
+    std::vector<std::int16_t> taps16(taps.size());
+    for (std::size_t i = 0; i < taps.size(); ++i) taps16[i] = static_cast<std::int16_t>(taps[i] * 8);
+    for (ImageSize roi : regions()) {
+      int specBytes = 0, bytes = -1;
+      const int kernelType = std::is_same_v<T, double> ? Type64f : intTaps ? Type16s : Type32f;
+      ASSERT_EQ(ovkiFilterBorderGetSize(k, roi, typeOf<T>(), kernelType, C, &specBytes, &bytes), StatusOk);
+      std::vector<std::uint8_t> spec(static_cast<std::size_t>(specBytes) + 64);
+      auto* pSpec = reinterpret_cast<FilterBorderSpec*>(spec.data());
+      if constexpr (std::is_same_v<T, double>)
+        ASSERT_EQ(ovkiFilterBorderInit_64f(taps64.data(), k, Type64f, C, RoundNearestEven, pSpec), StatusOk);
+      else if (intTaps)
+        ASSERT_EQ(ovkiFilterBorderInit_16s(taps16.data(), k, 8, typeOf<T>(), C, RoundNearestEven, pSpec), StatusOk)
+            << name;
+      else
+        ASSERT_EQ(ovkiFilterBorderInit_32f(taps.data(), k, typeOf<T>(), C, RoundNearestEven, pSpec), StatusOk);
+      for (int border : borders({BorderReplicate, BorderMirror, BorderConstant})) {
+        const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+          return fn(reinterpret_cast<const T*>(s), ss, reinterpret_cast<T*>(d), ds, roi, border, value, pSpec, b);
+        };
+        check<T>(describe(name, roi, k, border, false) + (intTaps ? " int taps" : ""), roi, C, marginFor(k), bytes,
+                 false, call, tally);
+      }
+    }
+  }
+}
+
+TEST(WorkBufferExact, FilterBorder) {
+  Tally tally;
+  linear<std::uint8_t>(ovkiFilterBorder_8u_C1R, "ovkiFilterBorder_8u_C1R", 1, tally);
+  linear<std::uint8_t>(ovkiFilterBorder_8u_C3R, "ovkiFilterBorder_8u_C3R", 3, tally);
+  linear<std::uint8_t>(ovkiFilterBorder_8u_C4R, "ovkiFilterBorder_8u_C4R", 4, tally);
+  linear<std::uint16_t>(ovkiFilterBorder_16u_C1R, "ovkiFilterBorder_16u_C1R", 1, tally);
+  linear<std::uint16_t>(ovkiFilterBorder_16u_C3R, "ovkiFilterBorder_16u_C3R", 3, tally);
+  linear<std::uint16_t>(ovkiFilterBorder_16u_C4R, "ovkiFilterBorder_16u_C4R", 4, tally);
+  linear<std::int16_t>(ovkiFilterBorder_16s_C1R, "ovkiFilterBorder_16s_C1R", 1, tally);
+  linear<std::int16_t>(ovkiFilterBorder_16s_C3R, "ovkiFilterBorder_16s_C3R", 3, tally);
+  linear<std::int16_t>(ovkiFilterBorder_16s_C4R, "ovkiFilterBorder_16s_C4R", 4, tally);
+  linear<float>(ovkiFilterBorder_32f_C1R, "ovkiFilterBorder_32f_C1R", 1, tally);
+  linear<float>(ovkiFilterBorder_32f_C3R, "ovkiFilterBorder_32f_C3R", 3, tally);
+  linear<float>(ovkiFilterBorder_32f_C4R, "ovkiFilterBorder_32f_C4R", 4, tally);
+  linear<double>(ovkiFilterBorder_64f_C1R, "ovkiFilterBorder_64f_C1R", 1, tally);
+  linear<std::uint8_t>(ovkiFilterBorder_8u_C1R, "ovkiFilterBorder_8u_C1R", 1, tally, true);
+  linear<std::uint8_t>(ovkiFilterBorder_8u_C3R, "ovkiFilterBorder_8u_C3R", 3, tally, true);
+  linear<std::uint8_t>(ovkiFilterBorder_8u_C4R, "ovkiFilterBorder_8u_C4R", 4, tally, true);
+  EXPECT_GT(tally.ok, 0);
+}
+
+// ------------------------------------------------ minimum, maximum, box
+
+using MaskQuery = StatusCode (*)(ImageSize, ImageSize, DataTypeCode, int, int*);
+
+const std::vector<ImageSize> kWindowMasks = {{1, 3},  {3, 1},   {3, 3},  {4, 4},  {5, 5},  {7, 7},  {1, 15},
+                                             {15, 1}, {31, 31}, {1, 67}, {67, 1}, {1, 101}, {2, 9}, {9, 2},
+                                             {1, 301}, {3, 301}, {301, 1}, {1, 1201}};
+
+// One window family on C channels (AC4 asks with 4); scalar-valued C1
+// entries pass their first value.
+template <class T, class Fn>
+void window(Fn fn, MaskQuery query, const char* name, int C, const std::vector<int>& kinds, bool inPlace,
+            Tally& tally) {
+  const T value[4] = {T(1), T(2), T(3), T(4)};
+  for (ImageSize roi : regions())
+    for (ImageSize mask : kWindowMasks) {
+      int bytes = -1;
+      if (query(roi, mask, typeOf<T>(), C, &bytes) != StatusOk) continue;
+      for (int border : kinds)
+        for (bool ip : {false, true}) {
+          if (ip && !inPlace) continue;
+          const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+            if constexpr (std::is_invocable_v<Fn, const T*, int, T*, int, ImageSize, ImageSize, BorderType, T,
+                                              std::uint8_t*>)
+              return fn(reinterpret_cast<const T*>(s), ss, reinterpret_cast<T*>(d), ds, roi, mask, border, value[0],
+                        b);
+            else
+              return fn(reinterpret_cast<const T*>(s), ss, reinterpret_cast<T*>(d), ds, roi, mask, border, value,
+                        b);
+          };
+          check<T>(describe(name, roi, mask, border, ip), roi, C, marginFor(mask), bytes, ip, call, tally);
+        }
+    }
+}
+
+// The four layouts of one type: C1 (scalar value or pointer), C3, C4, AC4.
+template <class T, class F1>
+struct Layouts {
+  F1 c1;
+  PointerValue<T> c3, c4, ac4;
+  const char* name;
+};
+
+template <class T, class F1>
+void layouts(const Layouts<T, F1>& l, MaskQuery query, std::initializer_list<int> kinds, bool inPlace,
+             Tally& tally) {
+  const std::string n = l.name;
+  const std::vector<int> words = borders(kinds);
+  window<T>(l.c1, query, (n + "_C1R").c_str(), 1, words, inPlace, tally);
+  window<T>(l.c3, query, (n + "_C3R").c_str(), 3, words, inPlace, tally);
+  window<T>(l.c4, query, (n + "_C4R").c_str(), 4, words, inPlace, tally);
+  window<T>(l.ac4, query, (n + "_AC4R").c_str(), 4, words, inPlace, tally);
+}
+
+TEST(WorkBufferExact, MinMaxBorder) {
+  Tally tally;
+  const std::initializer_list<int> kinds = {BorderReplicate, BorderMirror, BorderConstant};
+  layouts<std::uint8_t>(Layouts<std::uint8_t, ScalarValue<std::uint8_t>>{ovkiFilterMaxBorder_8u_C1R,
+                        ovkiFilterMaxBorder_8u_C3R, ovkiFilterMaxBorder_8u_C4R, ovkiFilterMaxBorder_8u_AC4R,
+                        "ovkiFilterMaxBorder_8u"}, ovkiFilterMaxBorderGetBufferSize, kinds, false, tally);
+  layouts<std::uint8_t>(Layouts<std::uint8_t, ScalarValue<std::uint8_t>>{ovkiFilterMinBorder_8u_C1R,
+                        ovkiFilterMinBorder_8u_C3R, ovkiFilterMinBorder_8u_C4R, ovkiFilterMinBorder_8u_AC4R,
+                        "ovkiFilterMinBorder_8u"}, ovkiFilterMinBorderGetBufferSize, kinds, false, tally);
+  layouts<std::uint16_t>(Layouts<std::uint16_t, ScalarValue<std::uint16_t>>{ovkiFilterMaxBorder_16u_C1R,
+                         ovkiFilterMaxBorder_16u_C3R, ovkiFilterMaxBorder_16u_C4R, ovkiFilterMaxBorder_16u_AC4R,
+                         "ovkiFilterMaxBorder_16u"}, ovkiFilterMaxBorderGetBufferSize, kinds, false, tally);
+  layouts<std::int16_t>(Layouts<std::int16_t, ScalarValue<std::int16_t>>{ovkiFilterMinBorder_16s_C1R,
+                        ovkiFilterMinBorder_16s_C3R, ovkiFilterMinBorder_16s_C4R, ovkiFilterMinBorder_16s_AC4R,
+                        "ovkiFilterMinBorder_16s"}, ovkiFilterMinBorderGetBufferSize, kinds, false, tally);
+  layouts<float>(Layouts<float, ScalarValue<float>>{ovkiFilterMaxBorder_32f_C1R, ovkiFilterMaxBorder_32f_C3R,
+                 ovkiFilterMaxBorder_32f_C4R, ovkiFilterMaxBorder_32f_AC4R, "ovkiFilterMaxBorder_32f"},
+                 ovkiFilterMaxBorderGetBufferSize, kinds, false, tally);
+  layouts<float>(Layouts<float, ScalarValue<float>>{ovkiFilterMinBorder_32f_C1R, ovkiFilterMinBorder_32f_C3R,
+                 ovkiFilterMinBorder_32f_C4R, ovkiFilterMinBorder_32f_AC4R, "ovkiFilterMinBorder_32f"},
+                 ovkiFilterMinBorderGetBufferSize, kinds, false, tally);
+  EXPECT_GT(tally.ok, 0);
+}
+
+TEST(WorkBufferExact, BoxBorder) {
+  Tally tally;
+  const std::initializer_list<int> kinds = {BorderReplicate, BorderMirror, BorderConstant};
+  layouts<std::uint8_t>(Layouts<std::uint8_t, PointerValue<std::uint8_t>>{ovkiFilterBoxBorder_8u_C1R,
+                        ovkiFilterBoxBorder_8u_C3R, ovkiFilterBoxBorder_8u_C4R, ovkiFilterBoxBorder_8u_AC4R,
+                        "ovkiFilterBoxBorder_8u"}, ovkiFilterBoxBorderGetBufferSize, kinds, true, tally);
+  layouts<std::uint16_t>(Layouts<std::uint16_t, PointerValue<std::uint16_t>>{ovkiFilterBoxBorder_16u_C1R,
+                         ovkiFilterBoxBorder_16u_C3R, ovkiFilterBoxBorder_16u_C4R, ovkiFilterBoxBorder_16u_AC4R,
+                         "ovkiFilterBoxBorder_16u"}, ovkiFilterBoxBorderGetBufferSize, kinds, true, tally);
+  layouts<std::int16_t>(Layouts<std::int16_t, PointerValue<std::int16_t>>{ovkiFilterBoxBorder_16s_C1R,
+                        ovkiFilterBoxBorder_16s_C3R, ovkiFilterBoxBorder_16s_C4R, ovkiFilterBoxBorder_16s_AC4R,
+                        "ovkiFilterBoxBorder_16s"}, ovkiFilterBoxBorderGetBufferSize, kinds, true, tally);
+  layouts<float>(Layouts<float, PointerValue<float>>{ovkiFilterBoxBorder_32f_C1R, ovkiFilterBoxBorder_32f_C3R,
+                 ovkiFilterBoxBorder_32f_C4R, ovkiFilterBoxBorder_32f_AC4R, "ovkiFilterBoxBorder_32f"},
+                 ovkiFilterBoxBorderGetBufferSize, kinds, true, tally);
+  EXPECT_GT(tally.ok, 0);
+}
+
+// ------------------------------------------- fixed masks and derivatives
+
+using CodeQuery = StatusCode (*)(ImageSize, MaskSizeCode, DataTypeCode, DataTypeCode, int, int*);
+template <class S, class D>
+using CodeScalar = StatusCode (*)(const S*, int, D*, int, ImageSize, MaskSizeCode, BorderType, S, std::uint8_t*);
+template <class S, class D>
+using CodePointer = StatusCode (*)(const S*, int, D*, int, ImageSize, MaskSizeCode, BorderType, const S*,
+                                   std::uint8_t*);
+
+template <class D>
+int dstTypeOf() {
+  return typeOf<D>();
+}
+
+template <class S, class D, class Fn>
+void codeFilter(Fn fn, CodeQuery query, const char* name, int C, Tally& tally) {
+  const S value[4] = {S(1), S(2), S(3), S(4)};
+  for (ImageSize roi : regions())
+    for (MaskSizeCode code : {Mask3x3, Mask5x5, Mask1x3, Mask3x1}) {
+      int bytes = -1;
+      if (query(roi, code, typeOf<S>(), dstTypeOf<D>(), C, &bytes) != StatusOk) continue;
+      const ImageSize mask{code / 10, code % 10};
+      for (int border : borders({BorderReplicate, BorderMirror, BorderConstant}))
+        for (bool ip : {false, true}) {
+          if (ip && !std::is_same_v<S, D>) continue;
+          const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+            if constexpr (std::is_same_v<Fn, CodeScalar<S, D>>)
+              return fn(reinterpret_cast<const S*>(s), ss, reinterpret_cast<D*>(d), ds, roi, code, border, value[0],
+                        b);
+            else
+              return fn(reinterpret_cast<const S*>(s), ss, reinterpret_cast<D*>(d), ds, roi, code, border, value,
+                        b);
+          };
+          check<S, D>(describe(name, roi, mask, border, ip), roi, C, {3, 3}, bytes, ip, call, tally);
+        }
+    }
+}
+
+template <class T>
+struct FixedSet {
+  CodeScalar<T, T> c1;
+  CodePointer<T, T> c3, c4, ac4;
+  CodeQuery query;
+  const char* name;
+};
+
+template <class T>
+void fixedSet(const FixedSet<T>& f, Tally& tally) {
+  const std::string n = f.name;
+  codeFilter<T, T>(f.c1, f.query, (n + "_C1R").c_str(), 1, tally);
+  codeFilter<T, T>(f.c3, f.query, (n + "_C3R").c_str(), 3, tally);
+  codeFilter<T, T>(f.c4, f.query, (n + "_C4R").c_str(), 4, tally);
+  codeFilter<T, T>(f.ac4, f.query, (n + "_AC4R").c_str(), 4, tally);
+}
+
+TEST(WorkBufferExact, FixedMasks) {
+  Tally tally;
+  const FixedSet<std::uint8_t> s8[] = {
+      {ovkiFilterLaplaceBorder_8u_C1R, ovkiFilterLaplaceBorder_8u_C3R, ovkiFilterLaplaceBorder_8u_C4R,
+       ovkiFilterLaplaceBorder_8u_AC4R, ovkiFilterLaplaceBorderGetBufferSize, "ovkiFilterLaplaceBorder_8u"},
+      {ovkiFilterSharpenBorder_8u_C1R, ovkiFilterSharpenBorder_8u_C3R, ovkiFilterSharpenBorder_8u_C4R,
+       ovkiFilterSharpenBorder_8u_AC4R, ovkiFilterSharpenBorderGetBufferSize, "ovkiFilterSharpenBorder_8u"},
+      {ovkiFilterHipassBorder_8u_C1R, ovkiFilterHipassBorder_8u_C3R, ovkiFilterHipassBorder_8u_C4R,
+       ovkiFilterHipassBorder_8u_AC4R, ovkiFilterHipassBorderGetBufferSize, "ovkiFilterHipassBorder_8u"}};
+  const FixedSet<std::int16_t> s16[] = {
+      {ovkiFilterLaplaceBorder_16s_C1R, ovkiFilterLaplaceBorder_16s_C3R, ovkiFilterLaplaceBorder_16s_C4R,
+       ovkiFilterLaplaceBorder_16s_AC4R, ovkiFilterLaplaceBorderGetBufferSize, "ovkiFilterLaplaceBorder_16s"},
+      {ovkiFilterSharpenBorder_16s_C1R, ovkiFilterSharpenBorder_16s_C3R, ovkiFilterSharpenBorder_16s_C4R,
+       ovkiFilterSharpenBorder_16s_AC4R, ovkiFilterSharpenBorderGetBufferSize, "ovkiFilterSharpenBorder_16s"},
+      {ovkiFilterHipassBorder_16s_C1R, ovkiFilterHipassBorder_16s_C3R, ovkiFilterHipassBorder_16s_C4R,
+       ovkiFilterHipassBorder_16s_AC4R, ovkiFilterHipassBorderGetBufferSize, "ovkiFilterHipassBorder_16s"}};
+  const FixedSet<float> s32[] = {
+      {ovkiFilterLaplaceBorder_32f_C1R, ovkiFilterLaplaceBorder_32f_C3R, ovkiFilterLaplaceBorder_32f_C4R,
+       ovkiFilterLaplaceBorder_32f_AC4R, ovkiFilterLaplaceBorderGetBufferSize, "ovkiFilterLaplaceBorder_32f"},
+      {ovkiFilterSharpenBorder_32f_C1R, ovkiFilterSharpenBorder_32f_C3R, ovkiFilterSharpenBorder_32f_C4R,
+       ovkiFilterSharpenBorder_32f_AC4R, ovkiFilterSharpenBorderGetBufferSize, "ovkiFilterSharpenBorder_32f"},
+      {ovkiFilterHipassBorder_32f_C1R, ovkiFilterHipassBorder_32f_C3R, ovkiFilterHipassBorder_32f_C4R,
+       ovkiFilterHipassBorder_32f_AC4R, ovkiFilterHipassBorderGetBufferSize, "ovkiFilterHipassBorder_32f"}};
+  for (const auto& f : s8) fixedSet(f, tally);
+  for (const auto& f : s16) fixedSet(f, tally);
+  for (const auto& f : s32) fixedSet(f, tally);
+  EXPECT_GT(tally.ok, 0);
+}
+
+template <class S, class D>
+struct Derivative {
+  CodeScalar<S, D> fn;
+  CodeQuery query;
+  const char* name;
+};
+
+TEST(WorkBufferExact, Derivatives) {
+  Tally tally;
+  const Derivative<std::uint8_t, std::int16_t> d8[] = {
+      {ovkiFilterSobelVertBorder_8u16s_C1R, ovkiFilterSobelVertBorderGetBufferSize, "ovkiFilterSobelVertBorder_8u16s_C1R"},
+      {ovkiFilterSobelHorizBorder_8u16s_C1R, ovkiFilterSobelHorizBorderGetBufferSize, "ovkiFilterSobelHorizBorder_8u16s_C1R"},
+      {ovkiFilterSobelNegVertBorder_8u16s_C1R, ovkiFilterSobelNegVertBorderGetBufferSize, "ovkiFilterSobelNegVertBorder_8u16s_C1R"},
+      {ovkiFilterSobelVertSecondBorder_8u16s_C1R, ovkiFilterSobelVertSecondBorderGetBufferSize, "ovkiFilterSobelVertSecondBorder_8u16s_C1R"},
+      {ovkiFilterSobelHorizSecondBorder_8u16s_C1R, ovkiFilterSobelHorizSecondBorderGetBufferSize, "ovkiFilterSobelHorizSecondBorder_8u16s_C1R"},
+      {ovkiFilterScharrVertMaskBorder_8u16s_C1R, ovkiFilterScharrVertMaskBorderGetBufferSize, "ovkiFilterScharrVertMaskBorder_8u16s_C1R"},
+      {ovkiFilterScharrHorizMaskBorder_8u16s_C1R, ovkiFilterScharrHorizMaskBorderGetBufferSize, "ovkiFilterScharrHorizMaskBorder_8u16s_C1R"},
+      {ovkiFilterPrewittVertBorder_8u16s_C1R, ovkiFilterPrewittVertBorderGetBufferSize, "ovkiFilterPrewittVertBorder_8u16s_C1R"},
+      {ovkiFilterPrewittHorizBorder_8u16s_C1R, ovkiFilterPrewittHorizBorderGetBufferSize, "ovkiFilterPrewittHorizBorder_8u16s_C1R"},
+      {ovkiFilterRobertsUpBorder_8u16s_C1R, ovkiFilterRobertsUpBorderGetBufferSize, "ovkiFilterRobertsUpBorder_8u16s_C1R"},
+      {ovkiFilterRobertsDownBorder_8u16s_C1R, ovkiFilterRobertsDownBorderGetBufferSize, "ovkiFilterRobertsDownBorder_8u16s_C1R"}};
+  const Derivative<float, float> d32[] = {
+      {ovkiFilterSobelVertBorder_32f_C1R, ovkiFilterSobelVertBorderGetBufferSize, "ovkiFilterSobelVertBorder_32f_C1R"},
+      {ovkiFilterSobelNegVertBorder_32f_C1R, ovkiFilterSobelNegVertBorderGetBufferSize, "ovkiFilterSobelNegVertBorder_32f_C1R"},
+      {ovkiFilterSobelHorizBorder_32f_C1R, ovkiFilterSobelHorizBorderGetBufferSize, "ovkiFilterSobelHorizBorder_32f_C1R"},
+      {ovkiFilterSobelHorizSecondBorder_32f_C1R, ovkiFilterSobelHorizSecondBorderGetBufferSize, "ovkiFilterSobelHorizSecondBorder_32f_C1R"},
+      {ovkiFilterSobelVertSecondBorder_32f_C1R, ovkiFilterSobelVertSecondBorderGetBufferSize, "ovkiFilterSobelVertSecondBorder_32f_C1R"},
+      {ovkiFilterScharrVertMaskBorder_32f_C1R, ovkiFilterScharrVertMaskBorderGetBufferSize, "ovkiFilterScharrVertMaskBorder_32f_C1R"},
+      {ovkiFilterScharrHorizMaskBorder_32f_C1R, ovkiFilterScharrHorizMaskBorderGetBufferSize, "ovkiFilterScharrHorizMaskBorder_32f_C1R"},
+      {ovkiFilterPrewittVertBorder_32f_C1R, ovkiFilterPrewittVertBorderGetBufferSize, "ovkiFilterPrewittVertBorder_32f_C1R"},
+      {ovkiFilterPrewittHorizBorder_32f_C1R, ovkiFilterPrewittHorizBorderGetBufferSize, "ovkiFilterPrewittHorizBorder_32f_C1R"}};
+  for (const auto& d : d8) codeFilter<std::uint8_t, std::int16_t>(d.fn, d.query, d.name, 1, tally);
+  for (const auto& d : d32) codeFilter<float, float>(d.fn, d.query, d.name, 1, tally);
+  const Derivative<std::int16_t, std::int16_t> d16[] = {
+      {ovkiFilterSobelVertBorder_16s_C1R, ovkiFilterSobelVertBorderGetBufferSize, "ovkiFilterSobelVertBorder_16s_C1R"},
+      {ovkiFilterSobelHorizBorder_16s_C1R, ovkiFilterSobelHorizBorderGetBufferSize, "ovkiFilterSobelHorizBorder_16s_C1R"},
+      {ovkiFilterScharrVertMaskBorder_16s_C1R, ovkiFilterScharrVertMaskBorderGetBufferSize, "ovkiFilterScharrVertMaskBorder_16s_C1R"},
+      {ovkiFilterScharrHorizMaskBorder_16s_C1R, ovkiFilterScharrHorizMaskBorderGetBufferSize, "ovkiFilterScharrHorizMaskBorder_16s_C1R"},
+      {ovkiFilterPrewittVertBorder_16s_C1R, ovkiFilterPrewittVertBorderGetBufferSize, "ovkiFilterPrewittVertBorder_16s_C1R"},
+      {ovkiFilterPrewittHorizBorder_16s_C1R, ovkiFilterPrewittHorizBorderGetBufferSize, "ovkiFilterPrewittHorizBorder_16s_C1R"}};
+  for (const auto& d : d16) codeFilter<std::int16_t, std::int16_t>(d.fn, d.query, d.name, 1, tally);
   EXPECT_GT(tally.ok, 0);
 }
 
