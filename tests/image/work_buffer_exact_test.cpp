@@ -475,4 +475,228 @@ TEST(WorkBufferExact, Derivatives) {
   EXPECT_GT(tally.ok, 0);
 }
 
+// ------------------------------------------------------- window sums
+
+template <class S, class D>
+using SumFn = StatusCode (*)(const S*, int, D*, int, ImageSize, ImageSize, BorderType, const S*, std::uint8_t*);
+
+template <class S, class D>
+void sums(const SumFn<S, D> (&fns)[4], const char* name, Tally& tally) {
+  const S value[4] = {S(1), S(2), S(3), S(4)};
+  const int channels[4] = {1, 3, 4, 4};
+  const char* layout[4] = {"_C1R", "_C3R", "_C4R", "_AC4R"};
+  for (int l = 0; l < 4; ++l)
+    for (ImageSize roi : regions())
+      for (ImageSize mask : kWindowMasks) {
+        int bytes = -1;
+        if (ovkiSumWindowGetBufferSize(roi, mask, typeOf<S>(), channels[l], &bytes) != StatusOk) continue;
+        for (int border : borders({BorderReplicate, BorderMirror, BorderConstant})) {
+          const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+            return fns[l](reinterpret_cast<const S*>(s), ss, reinterpret_cast<D*>(d), ds, roi, mask, border, value,
+                          b);
+          };
+          check<S, D>(describe((std::string(name) + layout[l]).c_str(), roi, mask, border, false), roi, channels[l],
+                      marginFor(mask), bytes, false, call, tally);
+        }
+      }
+}
+
+TEST(WorkBufferExact, SumWindow) {
+  Tally tally;
+  const SumFn<std::uint8_t, std::int32_t> s8[4] = {ovkiSumWindow_8u32s_C1R, ovkiSumWindow_8u32s_C3R,
+                                                    ovkiSumWindow_8u32s_C4R, ovkiSumWindow_8u32s_AC4R};
+  const SumFn<std::uint16_t, float> s16u[4] = {ovkiSumWindow_16u32f_C1R, ovkiSumWindow_16u32f_C3R,
+                                               ovkiSumWindow_16u32f_C4R, ovkiSumWindow_16u32f_AC4R};
+  const SumFn<std::int16_t, float> s16s[4] = {ovkiSumWindow_16s32f_C1R, ovkiSumWindow_16s32f_C3R,
+                                              ovkiSumWindow_16s32f_C4R, ovkiSumWindow_16s32f_AC4R};
+  const SumFn<float, float> s32[4] = {ovkiSumWindow_32f_C1R, ovkiSumWindow_32f_C3R, ovkiSumWindow_32f_C4R,
+                                      ovkiSumWindow_32f_AC4R};
+  sums(s8, "ovkiSumWindow_8u32s", tally);
+  sums(s16u, "ovkiSumWindow_16u32f", tally);
+  sums(s16s, "ovkiSumWindow_16s32f", tally);
+  sums(s32, "ovkiSumWindow_32f", tally);
+  EXPECT_GT(tally.ok, 0);
+}
+
+// ------------------------------------------- filters without a border
+
+TEST(WorkBufferExact, PlainFilterAndMedian) {
+  Tally tally;
+  const ImageSize masks[] = {{1, 3}, {3, 3}, {5, 5}, {3, 5}, {7, 7}, {1, 67}, {67, 1}, {1, 101}, {25, 25}, {1, 301}};
+  for (ImageSize mask : masks) {
+    std::vector<double> taps(static_cast<std::size_t>(mask.width) * mask.height, 0.0625);
+    const ImagePoint anchor{mask.width / 2, mask.height / 2};
+    for (ImageSize roi : regions()) {
+      int bytes = -1;
+      if (ovkiFilterGetBufSize_64f_C1R(mask, roi.width, &bytes) == StatusOk) {
+        const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+          return ovkiFilter_64f_C1R(reinterpret_cast<const double*>(s), ss, reinterpret_cast<double*>(d), ds, roi,
+                                    taps.data(), mask, anchor, b);
+        };
+        check<double>(describe("ovkiFilter_64f_C1R", roi, mask, 0, false), roi, 1, marginFor(mask), bytes, false,
+                      call, tally);
+      }
+      for (int C : {3, 4}) {
+        if (ovkiFilterMedianGetBufferSize_32f(roi, mask, C, &bytes) != StatusOk) continue;
+        const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+          auto* fn = C == 3 ? ovkiFilterMedian_32f_C3R : ovkiFilterMedian_32f_C4R;
+          return fn(reinterpret_cast<const float*>(s), ss, reinterpret_cast<float*>(d), ds, roi, mask, anchor, b);
+        };
+        check<float>(describe(C == 3 ? "ovkiFilterMedian_32f_C3R" : "ovkiFilterMedian_32f_C4R", roi, mask, 0, false),
+                     roi, C, marginFor(mask), bytes, false, call, tally);
+      }
+      if (ovkiFilterMedianGetBufferSize_64f(roi, mask, 1, &bytes) == StatusOk) {
+        const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+          return ovkiFilterMedian_64f_C1R(reinterpret_cast<const double*>(s), ss, reinterpret_cast<double*>(d), ds,
+                                          roi, mask, anchor, b);
+        };
+        check<double>(describe("ovkiFilterMedian_64f_C1R", roi, mask, 0, false), roi, 1, marginFor(mask), bytes,
+                      false, call, tally);
+      }
+      if (ovkiFilterWienerGetBufferSize(roi, mask, 1, &bytes) == StatusOk) {
+        const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+          float noise = 0.01f;
+          return ovkiFilterWiener_8u_C1R(s, ss, d, ds, roi, mask, anchor, &noise, b);
+        };
+        check<std::uint8_t>(describe("ovkiFilterWiener_8u_C1R", roi, mask, 0, false), roi, 1, marginFor(mask), bytes,
+                            false, call, tally);
+      }
+    }
+  }
+  EXPECT_GT(tally.ok, 0);
+}
+
+// ---------------------------------------------------- gradient vectors
+
+template <class S, class D, class V>
+using GradFn = StatusCode (*)(const S*, int, D*, int, D*, int, D*, int, float*, int, ImageSize, MaskSizeCode,
+                              NormKind, BorderType, V, std::uint8_t*);
+
+// Gx goes to the checked destination; Gy, the magnitude and the angle to
+// planes of their own.
+template <class S, class D, class V>
+void gradient(GradFn<S, D, V> fn, const char* name, int C, Tally& tally) {
+  const S value[4] = {S(1), S(2), S(3), S(4)};
+  for (ImageSize roi : regions())
+    for (MaskSizeCode code : {Mask3x3, Mask5x5})
+      for (NormKind norm : {NormKindOne, NormL1, NormL2}) {
+        int bytes = -1;
+        if (ovkiGradientVectorGetBufferSize(roi, code, typeOf<S>(), C, &bytes) != StatusOk) continue;
+        const ImageSize mask{code / 10, code % 10};
+        for (int border : borders({BorderReplicate, BorderMirror, BorderConstant})) {
+          const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+            std::vector<D> gy(static_cast<std::size_t>(roi.width) * roi.height), mag(gy.size());
+            std::vector<float> angle(gy.size());
+            const int step = static_cast<int>(roi.width * sizeof(D)), astep = roi.width * 4;
+            V v;
+            if constexpr (std::is_pointer_v<V>) v = value;
+            else v = value[0];
+            return fn(reinterpret_cast<const S*>(s), ss, reinterpret_cast<D*>(d), ds, gy.data(), step, mag.data(),
+                      step, angle.data(), astep, roi, code, norm, border, v, b);
+          };
+          check<S, D>(describe(name, roi, mask, border, false) + " norm " + std::to_string(norm), roi, C, {3, 3},
+                      bytes, false, call, tally, 1);
+        }
+      }
+}
+
+TEST(WorkBufferExact, GradientVectors) {
+  Tally tally;
+  gradient<std::uint8_t, std::int16_t, std::uint8_t>(ovkiGradientVectorSobel_8u16s_C1R,
+                                                     "ovkiGradientVectorSobel_8u16s_C1R", 1, tally);
+  gradient<std::uint8_t, std::int16_t, const std::uint8_t*>(ovkiGradientVectorScharr_8u16s_C3C1R,
+                                                            "ovkiGradientVectorScharr_8u16s_C3C1R", 3, tally);
+  gradient<std::uint16_t, float, std::uint16_t>(ovkiGradientVectorPrewitt_16u32f_C1R,
+                                                "ovkiGradientVectorPrewitt_16u32f_C1R", 1, tally);
+  gradient<std::int16_t, float, const std::int16_t*>(ovkiGradientVectorSobel_16s32f_C3C1R,
+                                                     "ovkiGradientVectorSobel_16s32f_C3C1R", 3, tally);
+  gradient<float, float, float>(ovkiGradientVectorSobel_32f_C1R, "ovkiGradientVectorSobel_32f_C1R", 1, tally);
+  gradient<float, float, const float*>(ovkiGradientVectorScharr_32f_C3C1R, "ovkiGradientVectorScharr_32f_C3C1R", 3,
+                                       tally);
+  EXPECT_GT(tally.ok, 0);
+}
+
+// -------------------------------------------------------------- HOG
+
+TEST(WorkBufferExact, Hog) {
+  Tally tally;
+  const HOGConfig configs[] = {{0, 2, 4, 2, 4, 1.0f, 0.2f, {4, 4}}, {1, 2, 4, 2, 9, 0.5f, 0.2f, {6, 6}},
+                               {0, 4, 8, 4, 8, 2.0f, 0.3f, {8, 12}}};
+  const ImageSize rois[] = {{4, 4}, {6, 6}, {7, 9}, {8, 12}, {13, 9}, {17, 13}};
+  for (const HOGConfig& cfg : configs) {
+    int specBytes = 0;
+    ASSERT_EQ(ovkiHOGGetSize(&cfg, &specBytes), StatusOk);
+    std::vector<std::uint8_t> spec(static_cast<std::size_t>(specBytes) + 64);
+    auto* pSpec = reinterpret_cast<HOGSpec*>(spec.data());
+    ASSERT_EQ(ovkiHOGInit(&cfg, pSpec), StatusOk);
+    int descBytes = 0;
+    ASSERT_EQ(ovkiHOGGetDescriptorSize(pSpec, &descBytes), StatusOk);
+    for (ImageSize roi : rois) {
+      int bytes = -1;
+      if (ovkiHOGGetBufferSize(pSpec, roi, &bytes) != StatusOk) continue;
+      for (int border : borders({BorderReplicate, BorderMirror, BorderConstant}))
+        for (int C : {1, 3}) {
+          // The descriptor is folded into the destination region so that the
+          // check sees every value of it.
+          const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+            std::vector<float> desc(static_cast<std::size_t>(descBytes) / 4 + 1);
+            const std::uint8_t value[3] = {1, 2, 3};
+            const StatusCode st = C == 1 ? ovkiHOG_8u32f_C1R(s, ss, roi, nullptr, 1, desc.data(), pSpec, border, 1, b)
+                                         : ovkiHOG_8u32f_C3R(s, ss, roi, nullptr, 1, desc.data(), pSpec, border, value, b);
+            for (int y = 0; y < roi.height; ++y)
+              for (int x = 0; x < roi.width; ++x) {
+                float v = 0;
+                for (std::size_t i = static_cast<std::size_t>(y * roi.width + x); i < desc.size();
+                     i += static_cast<std::size_t>(roi.width) * roi.height)
+                  v += desc[i];
+                std::memcpy(d + static_cast<std::size_t>(y) * ds + x * 4, &v, 4);
+              }
+            return st;
+          };
+          check<std::uint8_t, float>(describe(C == 1 ? "ovkiHOG_8u32f_C1R" : "ovkiHOG_8u32f_C3R", roi,
+                                              cfg.windowSize, border, false),
+                                     roi, C, {2, 2}, bytes, false, call, tally, 1);
+        }
+    }
+  }
+  EXPECT_GT(tally.ok, 0);
+}
+
+// ---------------------------------------------------- cubic resizing
+
+template <class T>
+using CubicFn = StatusCode (*)(const T*, int, T*, int, ImagePoint, ImageSize, BorderType, const T*, const ResizeSpec*,
+                               std::uint8_t*);
+
+TEST(WorkBufferExact, ResizeCubic) {
+  Tally tally;
+  const CubicFn<std::uint8_t> fns[3] = {ovkiResizeCubic_8u_C1R, ovkiResizeCubic_8u_C3R, ovkiResizeCubic_8u_C4R};
+  const int channels[3] = {1, 3, 4};
+  const std::uint8_t value[4] = {1, 2, 3, 4};
+  for (ImageSize roi : regions())
+    for (int scale : {-2, 1, 2}) {
+      // The source at least 4 x 4.
+      const ImageSize srcSize = scale < 0 ? ImageSize{std::max(4, (roi.width + 1) / 2), std::max(4, (roi.height + 1) / 2)}
+                                          : ImageSize{std::max(4, roi.width * scale), std::max(4, roi.height * scale)};
+      int specBytes = 0, initBytes = 0;
+      if (ovkiResizeGetSize_8u(srcSize, roi, InterpCubicParam, 0, &specBytes, &initBytes) != StatusOk) continue;
+      std::vector<std::uint8_t> spec(static_cast<std::size_t>(specBytes) + 64), init(initBytes + 64);
+      auto* pSpec = reinterpret_cast<ResizeSpec*>(spec.data());
+      if (ovkiResizeCubicInit_8u(srcSize, roi, 0.0f, 0.5f, pSpec, init.data()) != StatusOk) continue;
+      for (int l = 0; l < 3; ++l) {
+        int bytes = -1;
+        if (ovkiResizeGetBufferSize_8u(pSpec, roi, channels[l], &bytes) != StatusOk) continue;
+        for (int border : borders({BorderReplicate, BorderMirror, BorderMirrorRepeat})) {
+          const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+            return fns[l](s, ss, d, ds, {0, 0}, roi, border, value, pSpec, b);
+          };
+          check<std::uint8_t>(describe("ovkiResizeCubic_8u", roi, srcSize, border, false) + " C" +
+                                  std::to_string(channels[l]),
+                              roi, channels[l], {2 * roi.width + 8, 2 * roi.height + 8}, bytes, false, call, tally);
+        }
+      }
+    }
+  EXPECT_GT(tally.ok, 0);
+}
+
 }  // namespace
