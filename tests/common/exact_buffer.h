@@ -1,9 +1,11 @@
 // Work buffers at exactly the size their query reports. A call runs once
-// with a roomy buffer (the reference), then with a buffer of exactly the
-// reported size ending at a guard page and again starting right after one:
-// the status must be the same, a successful call must give the reference's
-// bytes, and no byte around the buffer may change. Faults on the guard
-// pages are caught and reported as failures naming the case.
+// with a roomy buffer (the reference, run twice on different destination
+// bytes to see that it writes the whole region), then with a buffer of
+// exactly the reported size ending at a guard page, starting right after
+// one, and at an odd address: the status must be the same, a successful
+// call must give the reference's bytes, and no byte around the buffer may
+// change. Faults on the guard pages are caught and reported as failures
+// naming the case.
 #ifndef OVK_TESTS_COMMON_EXACT_BUFFER_H
 #define OVK_TESTS_COMMON_EXACT_BUFFER_H
 
@@ -109,13 +111,16 @@ void check(const std::string& name, ImageSize roi, int C, ImageSize margin, int 
   }
   const std::vector<std::uint8_t>& wantBytes = inPlace ? ref.src : ref.dst;
   FaultScope scope;
-  for (int place = 0; place < 2; ++place) {
-    const char* where = place == 0 ? "guard after" : "guard before";
+  // Directly before the guard page; directly after one; and at an odd
+  // address three canary bytes before the guard page.
+  for (int place = 0; place < 3; ++place) {
+    const char* where = place == 0 ? "guard after" : place == 1 ? "guard before" : "odd address";
     Planes<T, D> p(roi, C, margin, seed, dstC);
     StatusCode got = StatusOk;
     bool intact = true, done;
-    if (place == 0) {
-      GuardedBytes g(n == 0 ? 1 : n);
+    if (place != 1) {
+      const std::size_t pad = place == 0 ? 0 : (n % 2 == 0 ? 3 : 4);
+      GuardedBytes g(n == 0 ? 1 : n, pad);
       std::uint8_t* buf = g.data() + (n == 0 ? 1 : 0);
       done = callCatchingFaults([&] { got = run(p, buf); });
       intact = g.canariesIntact();
