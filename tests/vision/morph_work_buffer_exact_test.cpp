@@ -112,4 +112,49 @@ TEST(MorphWorkBufferExact, OpenClose) {
   EXPECT_GT(tally.ok, 0);
 }
 
+// The 64-bit-size forms: one record for every type and layout, the work
+// buffer asked per type and channel count.
+template <class T>
+using ErodeL = StatusCode (*)(const T*, int64_t, T*, int64_t, ImageSizeL, BorderType, const T*,
+                              const ErodeDilateSpecL*, std::uint8_t*);
+
+template <class T>
+void erodeL(ErodeL<T> fn, int type, const char* name, int C, bool erode, Tally& tally) {
+  const T value[4] = {T(1), T(2), T(3), T(4)};
+  for (ImageSize mask : kMasks) {
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(mask.width) * mask.height, 1);
+    const ImageSizeL m{mask.width, mask.height};
+    for (ImageSize roi : regions()) {
+      const ImageSizeL r{roi.width, roi.height};
+      std::int64_t specBytes = 0, bytes = -1;
+      if ((erode ? ovkiErodeGetSpecSize_L(r, m, &specBytes) : ovkiDilateGetSpecSize_L(r, m, &specBytes)) != StatusOk)
+        continue;
+      if ((erode ? ovkiErodeGetBufferSize_L(r, m, type, C, &bytes) : ovkiDilateGetBufferSize_L(r, m, type, C, &bytes)) !=
+          StatusOk)
+        continue;
+      std::vector<std::uint8_t> spec(static_cast<std::size_t>(specBytes) + 64);
+      auto* pSpec = reinterpret_cast<ErodeDilateSpecL*>(spec.data());
+      ASSERT_EQ(erode ? ovkiErodeInit_L(r, bits.data(), m, pSpec) : ovkiDilateInit_L(r, bits.data(), m, pSpec),
+                StatusOk);
+      for (int border : borders({BorderReplicate, BorderMirror, BorderConstant})) {
+        const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+          return fn(reinterpret_cast<const T*>(s), ss, reinterpret_cast<T*>(d), ds, r, border, value, pSpec, b);
+        };
+        check<T>(describe(name, roi, mask, border, false), roi, C, marginFor(mask), static_cast<int>(bytes), false,
+                 call, tally);
+      }
+    }
+  }
+}
+
+TEST(MorphWorkBufferExact, ErodeDilate64BitSizes) {
+  Tally tally;
+  erodeL<std::uint8_t>(ovkiErode_8u_C1R_L, Type8u, "ovkiErode_8u_C1R_L", 1, true, tally);
+  erodeL<std::uint8_t>(ovkiDilate_8u_C4R_L, Type8u, "ovkiDilate_8u_C4R_L", 4, false, tally);
+  erodeL<std::uint16_t>(ovkiErode_16u_C1R_L, Type16u, "ovkiErode_16u_C1R_L", 1, true, tally);
+  erodeL<float>(ovkiErode_32f_C3R_L, Type32f, "ovkiErode_32f_C3R_L", 3, true, tally);
+  erodeL<float>(ovkiDilate_32f_C1R_L, Type32f, "ovkiDilate_32f_C1R_L", 1, false, tally);
+  EXPECT_GT(tally.ok, 0);
+}
+
 }  // namespace
