@@ -154,7 +154,7 @@ inline Plan plan(const Frame& f, std::int64_t t, std::uintptr_t at, int slots, b
     p.ptrs = q - at;
     q += 2 * static_cast<std::size_t>(f.kh) * sizeof(void*);
   }
-  q = alignUp(q, align < alignof(Buf) ? alignof(Buf) : align);
+  if (slots > 0) q = alignUp(q, align < alignof(Buf) ? alignof(Buf) : align);
   p.ring = q - at;
   p.slotBytes = slotElems * sizeof(Buf);
   p.slots = slots;
