@@ -132,10 +132,12 @@ HWY_INLINE hn::Vec<D> loadAs(D d, const S* p) {
 // footprint start of element 0; dst receives element e at dst[e]. The outputs in [rv0, rv1) sum each
 // kernel row's columns below kw rounded down to a vector of outputs (16
 // floats, 8 doubles) left to right and then its remaining columns right to
-// left (one-channel sums from +0 only).
-template <class A, class T, class S = A>
-void firRow(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset, int narrowWord, int rv0 = 0,
+// left (one-channel sums from +0 only). Rows is an array of row pointers or
+// the engine's row set of a tall window.
+template <class A, class T, class Rows>
+void firRow(const Rows& rows, const Taps& k, int e0, int e1, T* dst, float offset, int narrowWord, int rv0 = 0,
             int rv1 = 0) {
+  using S = std::remove_cv_t<std::remove_pointer_t<std::decay_t<decltype(rows[0])>>>;
   const A* taps = static_cast<const A*>(k.taps);
   const int kw = k.kw, kh = k.kh, C = k.C, km = k.kwMain;
   // Visits every tap in the summation order after the first.
@@ -851,8 +853,14 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       if (byColumn) return columnGroups<A, T>(rows, k, a, b, drow);
     firRow<A, T>(rows, k, a, b, drow, offset, -1);
   };
-  auto rowFn = [&](std::int64_t y, std::int64_t x0, int cnt, const auto* const* rows) {
+  auto rowFn = [&](std::int64_t y, std::int64_t x0, int cnt, const auto& rows) {
     T* drow = window::rowPtr(pDst, dstStep, y) + x0 * C;
+    if constexpr (!std::is_pointer_v<std::decay_t<decltype(rows)>>) {
+      // The row set of a tall window (one-channel 16s only, whose every
+      // shape takes the two-dimensional kernel).
+      firRow<A, T>(rows, k, 0, cnt * C, drow, offset, -1);
+      return;
+    } else {
     if constexpr (narrowFloat) {
       pc.row(static_cast<int>(y), H, [&](int a, int b, bool narrow) {
         const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
@@ -903,6 +911,7 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       else
         wide(rows, ea, eb, drow);
     });
+    }
   };
   // Rows converted once into a ring of the working type where the work
   // memory holds it; otherwise the kernel converts as it loads. One-column
@@ -926,10 +935,10 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       return StatusOk;
   }
   if (std::is_same_v<T, A> || intColumn || window::tileBytes<T, A, window::kConvert>(f, probe) > engineBytes) {
-    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, engineBytes,
-                                       [](const T*, T*, int) {}, rowFn);
+    window::slide<T, T, window::kCopy, oneCh16s>(pSrc, srcStep, f, pValue, pBuffer, engineBytes,
+                                                 [](const T*, T*, int) {}, rowFn);
   } else {
-    window::slide<T, A, window::kConvert>(
+    window::slide<T, A, window::kConvert, oneCh16s>(
         pSrc, srcStep, f, pValue, pBuffer, engineBytes,
         [](const T* in, A* out, int pixels) {
           for (int i = 0; i < pixels * C; ++i) out[i] = static_cast<A>(region::ld(in, i));

@@ -105,8 +105,9 @@ inline float fromKey(std::uint32_t k) {
 // 9..0) and rescan the finer levels only when the median's bins change.
 // Two-dimensional windows keep the first window of a row run and move it
 // down to the next row of the same columns (mw values out, mw in). Every
-// method gives the key of rank N / 2. `work` is 4-byte aligned,
-// floatGeneralBytes() long, and starts with the state of the last run.
+// method gives the key of rank N / 2. `area` is 4-byte aligned and
+// floatGeneralBytes() long; the state of the last run (and the top row of
+// its first window) stays with the caller.
 //
 // Sorted windows of 51 to 624 values sort their first window with the
 // radix sort, whose tables and scratch take the room from the merge array
@@ -115,43 +116,44 @@ inline float fromKey(std::uint32_t k) {
 constexpr int kRadixFrom = 51;
 inline std::int64_t sortedStride(std::int64_t n) { return (n + 15) & ~std::int64_t{15}; }
 inline std::int64_t radixBytes(std::int64_t n) { return 4 * n + radix::Tables<std::uint32_t, std::int32_t>::kBytes; }
+// Sorted windows have both extents at least 3, so a row of one holds at
+// most 624 / 3 values.
+constexpr int kSortedRowMax = 208;
 inline std::int64_t floatGeneralBytes(int mw, int mh) {
   const std::int64_t n = static_cast<std::int64_t>(mw) * mh;
-  if (mw == 1 || mh == 1) return 64 + 4 * n;
+  if (mw == 1 || mh == 1) return 4 * n;
   if (n <= 624) {
-    const std::int64_t S = sortedStride(n), tail = 4 * (S + std::max(mw, mh) + mw);
-    return 64 + 8 * S + std::max(tail, n >= kRadixFrom ? radixBytes(n) : 0);
+    const std::int64_t S = sortedStride(n);
+    return 8 * S + std::max(4 * S, n >= kRadixFrom ? radixBytes(n) : 0);
   }
-  return 64 + 4 * (2048 + 2048 + 2048 + 1024) + 8 * n;
+  return 4 * (2048 + 2048 + 2048 + 1024) + 8 * n;
 }
 
 struct FloatGeneral {
   using U = std::uint32_t;
-  // The last run (row y, first column x0; y of INT64_MIN: none) and the
-  // kept first window's coarse selection and row slot.
+  // The last run (row y, first column x0; y of INT64_MIN: none), the kept
+  // first window's coarse selection and row slot, and the top row of a
+  // sorted first window.
   struct State {
     std::int64_t y, x0;
-    std::int32_t b0, c0, t, unused;
+    std::int32_t b0, c0, t;
+    U top[kSortedRowMax];
   };
-  static constexpr int kHead = 16;  // words before the arrays
-  static void reset(U* work) {
-    const State st{INT64_MIN, INT64_MIN, 0, 0, 0, 0};
-    std::memcpy(work, &st, sizeof st);
+  static void reset(State& st) {
+    st.y = st.x0 = INT64_MIN;
+    st.b0 = st.c0 = st.t = 0;
   }
-  static void run(const float* const* r, float* out, int n, int mw, int mh, U* work, std::int64_t y,
+  template <class Rows>
+  static void run(const Rows& r, float* out, int n, int mw, int mh, U* area, State& st, std::int64_t y,
                   std::int64_t x0) {
     const int N = mw * mh;
-    State st;
-    std::memcpy(&st, work, sizeof st);
     const bool down = st.y != INT64_MIN && y == st.y + 1 && x0 == st.x0;
-    U* area = work + kHead;
     if (mh == 1) rowWindow(r[0], out, n, N, area);
     else if (mw == 1) column(r, out, n, mh, area);
-    else if (N <= 624) sortedWindow(r, out, n, mw, mh, area, down);
+    else if (N <= 624) sortedWindow(r, out, n, mw, mh, area, down, st.top);
     else histogram(r, out, n, mw, mh, area, down, st);
     st.y = y;
     st.x0 = x0;
-    std::memcpy(work, &st, sizeof st);
   }
   // Merges the sorted a (na) and e (ne) into out, a's value first among
   // equals.
@@ -189,7 +191,8 @@ struct FloatGeneral {
       region::st(out, x, fromKey(w[rank]));
     }
   }
-  static void column(const float* const* r, float* out, int n, int mh, U* a) {
+  template <class Rows>
+  static void column(const Rows& r, float* out, int n, int mh, U* a) {
     const int ry = mh / 2;
     for (int x = 0; x < n; ++x) {
       for (int j = 0; j < mh; ++j) a[j] = orderKey(region::ld(r[j], x));
@@ -208,9 +211,11 @@ struct FloatGeneral {
       }
     }
   }
-  static void sortedWindow(const float* const* r, float* out, int n, int mw, int mh, U* area, bool down) {
+  template <class Rows>
+  static void sortedWindow(const Rows& r, float* out, int n, int mw, int mh, U* area, bool down, U* top) {
     const int N = mw * mh, rank = N / 2, S = static_cast<int>(sortedStride(N));
-    U *start = area, *run = area + S, *merge = area + 2 * S, *enter = merge + S, *top = enter + std::max(mw, mh);
+    U *start = area, *run = area + S, *merge = area + 2 * S;
+    U enter[kSortedRowMax];
     if (down) {
       // The top row of the previous run's first window leaves, the bottom
       // row of this one enters.
@@ -241,7 +246,8 @@ struct FloatGeneral {
       region::st(out, x, fromKey(run[rank]));
     }
   }
-  static void histogram(const float* const* r, float* out, int n, int mw, int mh, U* area, bool down, State& st) {
+  template <class Rows>
+  static void histogram(const Rows& r, float* out, int n, int mw, int mh, U* area, bool down, State& st) {
     const int N = mw * mh, rank = N / 2;
     auto* coarse0 = reinterpret_cast<std::int32_t*>(area);
     std::int32_t* coarse = coarse0 + 2048;
@@ -351,24 +357,17 @@ struct FloatGeneral {
 // window: moved column by column from the window where they were last used
 // when that lies less than a window away, else summed afresh. The value of
 // rank N / 2 is the one any counting gives. Window counts are 16-bit
-// vectors of the 16 bins, searched by their running sums. The area starts
-// on 64 bytes within its share; its first 64 bytes hold the last row run.
+// vectors of the 16 bins, searched by their running sums. The counts may
+// sit at any byte; the last row run stays with the caller.
 struct ColumnHistogram {
   static constexpr int kColumn = 256 + 16;  // fine counts, then coarse
   struct State {
-    std::int64_t y, x0;
+    std::int64_t y = INT64_MIN, x0 = INT64_MIN;
   };
   static bool fits(int mw, int mh) {
     return mw >= 15 && mh >= 9 && mh <= 255 && static_cast<std::int64_t>(mw) * mh <= 65535;
   }
-  static std::int64_t bytes(std::int64_t columns) { return 63 + 64 + columns * kColumn; }
-  static std::uint8_t* area(std::uint8_t* work) {
-    return reinterpret_cast<std::uint8_t*>(window::alignUp(reinterpret_cast<std::uintptr_t>(work), 64) + 64);
-  }
-  static void reset(std::uint8_t* work) {
-    const State st{INT64_MIN, INT64_MIN};
-    std::memcpy(area(work) - 64, &st, sizeof st);
-  }
+  static std::int64_t bytes(std::int64_t columns) { return columns * kColumn; }
   // Adds (d 1) or removes (d 255) one row of `cols` pixels, modulo 256.
   static void apply(std::uint8_t* h, const std::uint8_t* row, int cols, std::uint8_t d) {
     for (int c = 0; c < cols; ++c) {
@@ -389,12 +388,10 @@ struct ColumnHistogram {
     v = hn::Add(v, hn::ShiftLeftLanes<4>(d, v));
     return hn::Add(v, hn::ConcatLowerLower(d, hn::Broadcast<7>(v), hn::Zero(d)));
   }
-  static void run(const std::uint8_t* const* r, std::uint8_t* out, int n, int mw, int mh, std::uint8_t* work,
+  template <class Rows>
+  static void run(const Rows& r, std::uint8_t* out, int n, int mw, int mh, std::uint8_t* h, State& st,
                   std::int64_t y, std::int64_t x0) {
     const D d;
-    std::uint8_t* h = area(work);
-    State st;
-    std::memcpy(&st, h - 64, sizeof st);
     const int cols = n + mw - 1;
     if (st.y != INT64_MIN && y == st.y + 1 && x0 == st.x0) {
       apply(h, r[mh - 1], cols, 1);
@@ -440,7 +437,6 @@ struct ColumnHistogram {
     apply(h, r[0], cols, 255);
     st.y = y;
     st.x0 = x0;
-    std::memcpy(h - 64, &st, sizeof st);
   }
 };
 
@@ -752,7 +748,8 @@ struct Kernels {
   // and those up to 255 no more than about twice as wide as tall (measured
   // 3 to 30 times faster there; wide flat ones, 61x3 and 125x1, ran slower).
   static bool searchPays(int mw, int mh) { return mw * mh <= 49 || (mw * mh <= 255 && mw <= 2 * mh + 1); }
-  static int searchBytes(const std::uint8_t* const* r, std::uint8_t* out, int n, int mw, int mh) {
+  template <class Rows>
+  static int searchBytes(const Rows& r, std::uint8_t* out, int n, int mw, int mh) {
     const hn::ScalableTag<std::uint8_t> d;
     const int N = static_cast<int>(hn::Lanes(d));
     const auto rank = hn::Set(d, static_cast<std::uint8_t>(mw * mh / 2));
@@ -778,7 +775,8 @@ struct Kernels {
 
   // General masks: 8-bit data slide a histogram along the row (one column
   // in, one out); wider types select the middle of a window copy.
-  static void general(const T* const* r, T* out, int n, int mw, int mh, T* work) {
+  template <class Rows>
+  static void general(Rows r, T* out, int n, int mw, int mh, T* work) {
     const int rank = mw * mh / 2;
     if constexpr (std::is_same_v<T, std::uint8_t>) {
       // Small windows: whole vectors of outputs by a bitwise search, the
@@ -824,7 +822,7 @@ struct Kernels {
     }
   }
   using RowFn = void (*)(const T* const*, T*, int, int, int, T*);
-  static constexpr RowFn table[7] = {col3, col5, row3, row5, sq3<>, sq5<>, general};
+  static constexpr RowFn table[7] = {col3, col5, row3, row5, sq3<>, sq5<>, general<const T* const*>};
 };
 
 // The six float networks rank by the order key as the general kernel does:
@@ -974,18 +972,39 @@ void floatSq3EdgeColumn(const F* src, std::int64_t srcStep, int W, int H, int x,
   }
 }
 
-// Work of the general kernel (elements of T).
+// The query's kernel term: the work area of the general kernels.
+inline std::int64_t kernelTerm(std::int64_t W, int mw, int mh, int type) {
+  const std::int64_t n = static_cast<std::int64_t>(mw) * mh, M = std::max(mw, mh);
+  const bool fixed = mw <= 5 && mh <= 5 && (mw == 1 || mh == 1 || mw == mh);
+  if (fixed) return 0;
+  if (type == Type8u)
+    return M >= 257 ? (W + mw) * 1024 : M >= 17 ? (W + mw) * 512 : M >= 7 ? (W + mw) * 256 : up32(4 * n);
+  if (type == Type32f) {
+    std::int64_t base;
+    if (mw == 1 || mh == 1) base = 4 * n;
+    else if (n > 624) base = ((8 * n + 127) & ~std::int64_t{127}) + 28672;
+    else base = 3 * ((4 * n + 63) & ~std::int64_t{63}) + ((4 * M + 63) & ~std::int64_t{63});
+    const std::int64_t radixTerm = n >= kRadixFrom && n <= 624 ? radixBytes(n) : 0;
+    return up32(base + radixTerm);
+  }
+  return up32(8 * n);
+}
+
+// Work the general kernel takes from the start of its share: the kernel
+// term for 16-bit data (a window copy of mw x mh elements on an element
+// boundary) and for floats (floatGeneralBytes() on 4 bytes, which the term
+// holds with 3 bytes to spare: 4 n, 8 n and the sorted arrays are never
+// multiples of 32 for odd n). 8-bit general kernels count on the stack, or
+// take column histograms from the engine's share.
 inline std::int64_t generalWork(int shape, int mw, int mh, int esz) {
   if (shape != kGeneral || esz == 1) return 0;
-  if (esz == 4) return up32(floatGeneralBytes(mw, mh)) + 32;  // room to align
-  return up32(static_cast<std::int64_t>(mw) * mh * esz);
+  return kernelTerm(0, mw, mh, esz == 4 ? Type32f : Type16s);
 }
 
 // The query's total for one channel, 64-bit.
 inline std::int64_t oneChannelBytes(std::int64_t W, std::int64_t H, int mw, int mh, int type) {
   const int esz = type == Type8u ? 1 : type == Type32f ? 4 : 2;
   const std::int64_t rx = (mw - 1) / 2, ry = (mh - 1) / 2, BW = W + mw - 1, BH = H + mh - 1;
-  const std::int64_t n = static_cast<std::int64_t>(mw) * mh, M = std::max(mw, mh);
   const std::int64_t ie = 2 * mh * up32(esz * W);
   std::int64_t s = 0, wa;
   if (mw < W && mh < H) {
@@ -994,23 +1013,7 @@ inline std::int64_t oneChannelBytes(std::int64_t W, std::int64_t H, int mw, int 
   } else {
     wa = up32(esz * BW * BH);
   }
-  std::int64_t kt = 0;
-  const bool fixed = mw <= 5 && mh <= 5 && (mw == 1 || mh == 1 || mw == mh);
-  if (!fixed) {
-    if (type == Type8u) {
-      kt = M >= 257 ? (W + mw) * 1024 : M >= 17 ? (W + mw) * 512 : M >= 7 ? (W + mw) * 256 : up32(4 * n);
-    } else if (type == Type32f) {
-      std::int64_t base;
-      if (mw == 1 || mh == 1) base = 4 * n;
-      else if (n > 624) base = ((8 * n + 127) & ~std::int64_t{127}) + 28672;
-      else base = 3 * ((4 * n + 63) & ~std::int64_t{63}) + ((4 * M + 63) & ~std::int64_t{63});
-      const std::int64_t radixTerm = n >= kRadixFrom && n <= 624 ? radixBytes(n) : 0;
-      kt = up32(base + radixTerm);
-    } else {
-      kt = up32(8 * n);
-    }
-  }
-  return ie + s + wa + kt;
+  return ie + s + wa + kernelTerm(W, mw, mh, type);
 }
 
 // The volume path of the 16-bit signed median: masks 7x7, 1x15, 15x1, 15x15
@@ -1086,32 +1089,33 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
   if (H < 1) return;
   const int shape = shapeOf(mw, mh);
   const std::int64_t gw = generalWork(shape, mw, mh, sizeof(T));
-  // The float general kernel's area starts on 32 bytes within its share, the
-  // 16-bit window copy on an element boundary (the caller's buffer may sit at
-  // any byte; the engine's share starts on 8 bytes after it, so the byte this
-  // may take stays clear of it).
-  T* gen = reinterpret_cast<T*>(sizeof(T) == 4 ? (reinterpret_cast<std::uintptr_t>(work) + 31) & ~std::uintptr_t{31}
-                                               : (reinterpret_cast<std::uintptr_t>(work) + sizeof(T) - 1) &
-                                                     ~std::uintptr_t{sizeof(T) - 1});
+  // The general kernel's area at the start of its share (the caller's buffer
+  // may sit at any byte): the 16-bit window copy on an element boundary, the
+  // float kernel's arrays on 64 bytes where the term leaves that room, else
+  // on 4. The engine takes the rest.
+  std::size_t genAlign = sizeof(T);
+  if (sizeof(T) == 4 && gw > 0 && gw - floatGeneralBytes(mw, mh) >= 63) genAlign = 64;
+  T* gen = reinterpret_cast<T*>(window::alignUp(reinterpret_cast<std::uintptr_t>(work), genAlign));
   work += gw;
   workBytes = workBytes > static_cast<std::size_t>(gw) ? workBytes - gw : 0;
   const window::Frame f{W, H, 1, mw, mh, (mw - 1) / 2, (mh - 1) / 2, kind, inMem};
   const auto fn = Kernels<T>::table[shape];
   constexpr bool kFloat = std::is_same_v<T, float>;
   const bool floatGeneral = kFloat && shape == kGeneral;
-  auto* state = reinterpret_cast<std::uint32_t*>(gen);
-  if (floatGeneral) FloatGeneral::reset(state);
+  auto* area = reinterpret_cast<std::uint32_t*>(gen);
+  FloatGeneral::State floatState;
+  if (floatGeneral) FloatGeneral::reset(floatState);
   if constexpr (std::is_same_v<T, std::uint8_t>) {
-    // Column histograms where the kernel's share of the work memory holds
-    // them and the engine's rest still holds whole rows.
+    // Column histograms where the work memory holds them and the engine's
+    // rest still holds whole rows.
     const std::int64_t ch = ColumnHistogram::bytes(W + mw - 1);
-    if (shape == kGeneral && ColumnHistogram::fits(mw, mh) && static_cast<std::size_t>(ch) < workBytes &&
-        window::tileBytes<T, T, window::kCopy>(f, W) <= workBytes - ch) {
-      ColumnHistogram::reset(work);
-      window::slide<T, T, window::kCopy>(
+    if (shape == kGeneral && ColumnHistogram::fits(mw, mh) && static_cast<std::size_t>(ch) <= workBytes &&
+        window::tileBytes<T, T, window::kCopy>(f, W, true) <= workBytes - ch) {
+      ColumnHistogram::State hs;
+      window::slide<T, T, window::kCopy, true>(
           src, srcStep, f, &value, work + ch, workBytes - ch, [](const T*, T*, int) {},
-          [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-            ColumnHistogram::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, work, y, x0);
+          [&](std::int64_t y, std::int64_t x0, int n, const auto& rows) {
+            ColumnHistogram::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, work, hs, y, x0);
           });
       return;
     }
@@ -1119,20 +1123,27 @@ void runRegion(const T* src, int srcStep, DstRow&& dstRow, int W, int H, int mw,
   // Rows [skip0, skip1) of the columns passed are left to the caller.
   std::int64_t skip0 = 0, skip1 = 0;
   auto columns = [&](std::int64_t xb, std::int64_t xe) {
-    window::slide<T, T, window::kCopy>(
+    // Windows taller than the engine's pointer block (general masks only)
+    // reach their rows through the engine's row set.
+    window::slide<T, T, window::kCopy, true>(
         src, srcStep, f, &value, work, workBytes, [](const T*, T*, int) {},
-        [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+        [&](std::int64_t y, std::int64_t x0, int n, const auto& rows) {
           if (y >= skip0 && y < skip1) return;
+          T* out = dstRow(static_cast<int>(y)) + x0;
+          constexpr bool kArray = std::is_pointer_v<std::decay_t<decltype(rows)>>;
           if constexpr (kFloat) {
             if (floatGeneral) {
-              FloatGeneral::run(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, state, y, x0);
+              FloatGeneral::run(rows, out, n, mw, mh, area, floatState, y, x0);
               return;
             }
-            if (shape == k3x3) floatSq3ByKey(rows, dstRow(static_cast<int>(y)) + x0, n);
-            else floatFixedByKey(shape, rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh);
+            if constexpr (kArray) {
+              if (shape == k3x3) floatSq3ByKey(rows, out, n);
+              else floatFixedByKey(shape, rows, out, n, mw, mh);
+            }
             return;
           }
-          fn(rows, dstRow(static_cast<int>(y)) + x0, n, mw, mh, gen);
+          if constexpr (kArray) fn(rows, out, n, mw, mh, gen);
+          else Kernels<T>::general(rows, out, n, mw, mh, gen);
         },
         0, xb, xe);
   };

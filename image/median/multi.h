@@ -32,8 +32,8 @@ constexpr int kMinBlock = 8;
 // The median of channel c of one window (rows r, C values a pixel), by
 // counting for 8-bit data and by selection in `work` (mw x mh elements)
 // otherwise.
-template <class T>
-T windowMedian(const T* const* r, int x, int C, int c, int mw, int mh, T* work) {
+template <class T, class Rows>
+T windowMedian(const Rows& r, int x, int C, int c, int mw, int mh, T* work) {
   const int rank = mw * mh / 2;
   if constexpr (sizeof(T) == 1) {
     std::uint32_t h[256] = {};
@@ -54,31 +54,34 @@ T windowMedian(const T* const* r, int x, int C, int c, int mw, int mh, T* work) 
 }
 
 // Output pixels 0 .. n - 1 of one row: rows[j] at channel 0 of footprint
-// pixel 0; nf channels of C filtered.
-template <class T>
-void multiRow(const T* const* rows, T* out, int n, int C, int nf, int mw, int mh, T* work) {
+// pixel 0; nf channels of C filtered. Rows is an array of row pointers or,
+// for windows taller than the engine's pointer block, its row set.
+template <class T, class Rows>
+void multiRow(const Rows& rows, T* out, int n, int C, int nf, int mw, int mh, T* work) {
   const int shape = shapeOf(mw, mh);
   const auto fn = Kernels<T>::table[shape];
-  if ((shape == k1x3 || shape == k1x5) && nf == C) {
-    fn(rows, out, n * C, mw, mh, work);
-    return;
-  }
-  // Squares over whole C3/C4 rows: the networks take their neighbours C
-  // elements apart.
-  if (nf == C && (shape == k3x3 || shape == k5x5)) {
-    auto sq = [&](auto p) {
-      constexpr int P = decltype(p)::value;
-      if (shape == k3x3) Kernels<T>::template sq3<true, P>(rows, out, n * C, mw, mh, work);
-      else Kernels<T>::template sq5<true, P>(rows, out, n * C, mw, mh, work);
-    };
-    if (C == 3) sq(std::integral_constant<int, 3>{});
-    else sq(std::integral_constant<int, 4>{});
-    return;
+  if constexpr (std::is_pointer_v<Rows>) {
+    if ((shape == k1x3 || shape == k1x5) && nf == C) {
+      fn(rows, out, n * C, mw, mh, work);
+      return;
+    }
+    // Squares over whole C3/C4 rows: the networks take their neighbours C
+    // elements apart.
+    if (nf == C && (shape == k3x3 || shape == k5x5)) {
+      auto sq = [&](auto p) {
+        constexpr int P = decltype(p)::value;
+        if (shape == k3x3) Kernels<T>::template sq3<true, P>(rows, out, n * C, mw, mh, work);
+        else Kernels<T>::template sq5<true, P>(rows, out, n * C, mw, mh, work);
+      };
+      if (C == 3) sq(std::integral_constant<int, 3>{});
+      else sq(std::integral_constant<int, 4>{});
+      return;
+    }
   }
   const int block = kPlane / mh - (mw - 1);
   if (block < kMinBlock) {
     for (int x = 0; x < n; ++x)
-      for (int c = 0; c < nf; ++c) region::st(out, x * C + c, windowMedian(rows, x, C, c, mw, mh, work));
+      for (int c = 0; c < nf; ++c) region::st(out, x * C + c, windowMedian<T>(rows, x, C, c, mw, mh, work));
     return;
   }
   T plane[kPlane], res[kPlane];
@@ -152,10 +155,11 @@ StatusCode medianBorderMulti(const T* pSrc, int srcStep, T* pDst, int dstStep, I
     }
   }
   const window::Frame f{W, H, C, mw, mh, (mw - 1) / 2, (mh - 1) / 2, k, inMem};
-  window::slide<T, T, window::kCopy>(
+  window::slide<T, T, window::kCopy, true>(
       pSrc, srcStep, f, value, work, workBytes, [](const T*, T*, int) {},
-      [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-        multiRow(rows, window::rowPtr(pDst, dstStep, y) + x0 * C, n, C, nf, mw, mh, gen);
+      [&](std::int64_t y, std::int64_t x0, int n, const auto& rows) {
+        multiRow<T>(std::decay_t<decltype(rows)>(rows), window::rowPtr(pDst, dstStep, y) + x0 * C, n, C, nf, mw,
+                    mh, gen);
       });
   return StatusOk;
 }

@@ -47,7 +47,8 @@ void runMask(const Mask& m, int outW, int outH, int levels, std::uint64_t seed) 
   std::vector<std::uint32_t> mem((bytes + kGuard) / 4 + 1);
   auto* work = reinterpret_cast<std::uint8_t*>(mem.data());
   std::memset(work, kFill, bytes + kGuard);
-  auto* state = reinterpret_cast<std::uint32_t*>(work);
+  auto* area = reinterpret_cast<std::uint32_t*>(work);
+  FloatGeneral::State state;
   FloatGeneral::reset(state);
   std::vector<const float*> rows(static_cast<std::size_t>(m.h));
   std::vector<float> out(static_cast<std::size_t>(outW));
@@ -55,7 +56,7 @@ void runMask(const Mask& m, int outW, int outH, int levels, std::uint64_t seed) 
   int bad = 0;
   for (int y = 0; y < outH; ++y) {
     for (int j = 0; j < m.h; ++j) rows[j] = src.data() + static_cast<std::size_t>(y + j) * pw;
-    FloatGeneral::run(rows.data(), out.data(), outW, m.w, m.h, state, y, 0);
+    FloatGeneral::run(rows.data(), out.data(), outW, m.w, m.h, area, state, y, 0);
     for (int x = 0; x < outW && bad < 5; ++x) {
       win.clear();
       for (int j = 0; j < m.h; ++j)
@@ -89,17 +90,20 @@ TEST(MedianFloatGeneral, WorkStaysInItsLayout) {
     }
 }
 
-// The query's kernel term holds the kernel's share, alignment room
-// included, for every two-dimensional sorted window, so the window engine
-// keeps the rest of the queried size.
+// The query's kernel term holds the kernel's area with room to align it
+// on 4 bytes, for row, column, sorted and histogram windows, so the window
+// engine keeps the rest of the queried size.
 TEST(MedianFloatGeneral, KernelShareWithinQuery) {
-  for (int mw = 3; mw <= 207; mw += 2)
-    for (int mh = 3; mw * mh <= 624; mh += 2) {
-      if (shapeOf(mw, mh) != kGeneral || mw * mh < kRadixFrom) continue;
+  for (int mw = 1; mw <= 207; mw += 2)
+    for (int mh = 1; mw * mh <= 1300; mh += 2) {
+      if (shapeOf(mw, mh) != kGeneral || mw * mh == 1) continue;
       const std::int64_t n = static_cast<std::int64_t>(mw) * mh, M = std::max(mw, mh);
-      const std::int64_t term = up32(3 * ((4 * n + 63) & ~std::int64_t{63}) + ((4 * M + 63) & ~std::int64_t{63}) +
-                                     4 * n + 20576);
-      EXPECT_LE(generalWork(kGeneral, mw, mh, 4), term) << mw << "x" << mh;
+      std::int64_t base = mw == 1 || mh == 1 ? 4 * n
+                          : n > 624 ? ((8 * n + 127) & ~std::int64_t{127}) + 28672
+                                    : 3 * ((4 * n + 63) & ~std::int64_t{63}) + ((4 * M + 63) & ~std::int64_t{63});
+      if (n >= kRadixFrom && n <= 624) base += 4 * n + 20576;
+      EXPECT_LE(floatGeneralBytes(mw, mh) + 3, up32(base)) << mw << "x" << mh;
+      EXPECT_EQ(generalWork(kGeneral, mw, mh, 4), up32(base)) << mw << "x" << mh;
     }
 }
 
