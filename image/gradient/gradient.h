@@ -54,12 +54,16 @@ inline StatusCode bufferSize(ImageSize roi, MaskSizeCode mask, DataTypeCode type
   if (mask != Mask3x3 && mask != Mask5x5) return StatusBadMaskSize;
   if (type != Type8u && type != Type16u && type != Type16s && type != Type32f) return StatusBadDataType;
   if (ch != 1 && ch != 3) return StatusBadChannelNumber;
-  const int k = mask == Mask3x3 ? 3 : 5;
-  const int e = type == Type8u ? 1 : type == Type32f ? 4 : 2;
-  const int m = roi.width < roi.height ? roi.width : roi.height;
-  const int big = roi.width < roi.height ? roi.height : roi.width;
-  const int r = m < (k == 3 ? 4 : 8) ? m : (k == 3 ? 1 : 2);
-  *size = ch * e * (big + k - 1) * (r + k - 1) + roi.width * (type == Type8u ? 4 : 8);
+  const std::int64_t k = mask == Mask3x3 ? 3 : 5;
+  const std::int64_t e = type == Type8u ? 1 : type == Type32f ? 4 : 2;
+  const std::int64_t m = roi.width < roi.height ? roi.width : roi.height;
+  const std::int64_t big = roi.width < roi.height ? roi.height : roi.width;
+  const std::int64_t r = m < (k == 3 ? 4 : 8) ? m : (k == 3 ? 1 : 2);
+  // Formed in 64 bits: a wide region's size can pass the int range, which
+  // the caller is told rather than given a wrapped size.
+  const std::int64_t bytes = ch * e * (big + k - 1) * (r + k - 1) + std::int64_t{roi.width} * (type == Type8u ? 4 : 8);
+  if (bytes > INT32_MAX) return StatusSizeBeyondIntRange;
+  *size = static_cast<int>(bytes);
   return StatusOk;
 }
 

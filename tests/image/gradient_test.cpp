@@ -386,7 +386,16 @@ TEST(GradientVector, BufferSize) {
   EXPECT_EQ(ovkiGradientVectorGetBufferSize({8, 8}, 7, Type64f, 1, &n), StatusBadMaskSize);
   EXPECT_EQ(ovkiGradientVectorGetBufferSize({8, 8}, Mask3x3, Type64f, 4, &n), StatusBadDataType);
   EXPECT_EQ(ovkiGradientVectorGetBufferSize({8, 8}, Mask3x3, Type16s, 4, &n), StatusBadChannelNumber);
+  // A size past the int range is reported, not wrapped: one row of 10^8
+  // pixels, 3 channels of 32f under the 5x5 mask, needs about 6e9 bytes.
+  EXPECT_EQ(ovkiGradientVectorGetBufferSize({100000000, 1}, Mask5x5, Type32f, 3, &n), StatusSizeBeyondIntRange);
+  EXPECT_EQ(ovkiFilterSobelGetBufferSize({100000000, 1}, Mask5x5, NormL1, Type32f, Type32f, 1, &n),
+            StatusSizeBeyondIntRange);
   EXPECT_EQ(n, -3);
+  // The largest 8u one-channel 3x3 row that still fits: (W + 2) x 3 + 4W bytes.
+  ASSERT_EQ(ovkiGradientVectorGetBufferSize({306783377, 1}, Mask3x3, Type8u, 1, &n), StatusOk);
+  EXPECT_EQ(n, 2147483645);
+  EXPECT_EQ(ovkiGradientVectorGetBufferSize({306783378, 1}, Mask3x3, Type8u, 1, &n), StatusSizeBeyondIntRange);
 }
 
 TEST(GradientVector, Errors) {
