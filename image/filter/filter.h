@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include <hwy/highway.h>
 
@@ -128,6 +129,11 @@ HWY_INLINE hn::Vec<D> loadAs(D d, const S* p) {
   }
 }
 
+// Element type of a row set: an array of row pointers or the engine's row
+// set of a tall window (every kernel below takes either).
+template <class Rows>
+using RowElem = std::remove_cv_t<std::remove_pointer_t<std::decay_t<decltype(std::declval<const Rows&>()[0])>>>;
+
 // Output elements [e0, e1) of one row: rows[r] is footprint row r at the
 // footprint start of element 0; dst receives element e at dst[e]. The outputs in [rv0, rv1) sum each
 // kernel row's columns below kw rounded down to a vector of outputs (16
@@ -137,7 +143,7 @@ HWY_INLINE hn::Vec<D> loadAs(D d, const S* p) {
 template <class A, class T, class Rows>
 void firRow(const Rows& rows, const Taps& k, int e0, int e1, T* dst, float offset, int narrowWord, int rv0 = 0,
             int rv1 = 0) {
-  using S = std::remove_cv_t<std::remove_pointer_t<std::decay_t<decltype(rows[0])>>>;
+  using S = RowElem<Rows>;
   const A* taps = static_cast<const A*>(k.taps);
   const int kw = k.kw, kh = k.kh, C = k.C, km = k.kwMain;
   // Visits every tap in the summation order after the first.
@@ -245,8 +251,9 @@ inline int reversedEnd(int V, int kw, int w, int h, int y) {
 //
 // KW, when positive, is the kernel width fixed at compile time (the loops
 // over a run's taps unrolled); 0 takes it from k.
-template <int KW, class A, class T, class S>
-void firRunsK(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+template <int KW, class A, class T, class Rows>
+void firRunsK(const Rows& rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+  using S = RowElem<Rows>;
   const A* taps = static_cast<const A*>(k.taps);
   const int kw = KW > 0 ? KW : k.kw, kh = k.kh, C = k.C, km = kw & ~7;
   using D = hn::ScalableTag<A>;
@@ -328,14 +335,14 @@ void firRunsK(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float
   }
 }
 
-template <class A, class T, class S = A>
-void firRuns(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset) {
+template <class A, class T, class Rows>
+void firRuns(const Rows& rows, const Taps& k, int e0, int e1, T* dst, float offset) {
   switch (k.kw) {
-    case 3: return firRunsK<3, A, T, S>(rows, k, e0, e1, dst, offset);
-    case 5: return firRunsK<5, A, T, S>(rows, k, e0, e1, dst, offset);
-    case 7: return firRunsK<7, A, T, S>(rows, k, e0, e1, dst, offset);
-    case 9: return firRunsK<9, A, T, S>(rows, k, e0, e1, dst, offset);
-    default: return firRunsK<0, A, T, S>(rows, k, e0, e1, dst, offset);
+    case 3: return firRunsK<3, A, T>(rows, k, e0, e1, dst, offset);
+    case 5: return firRunsK<5, A, T>(rows, k, e0, e1, dst, offset);
+    case 7: return firRunsK<7, A, T>(rows, k, e0, e1, dst, offset);
+    case 9: return firRunsK<9, A, T>(rows, k, e0, e1, dst, offset);
+    default: return firRunsK<0, A, T>(rows, k, e0, e1, dst, offset);
   }
 }
 
@@ -370,8 +377,9 @@ HWY_INLINE V columnForm(int n, const V* x, const V* t, bool first, V w, Fma&& fm
   return first ? b : add(w, b);
 }
 
-template <class A, class T, class S = A>
-void columnGroups(const S* const* rows, const Taps& k, int e0, int e1, T* dst) {
+template <class A, class T, class Rows>
+void columnGroups(const Rows& rows, const Taps& k, int e0, int e1, T* dst) {
+  using S = RowElem<Rows>;
   const A* taps = static_cast<const A*>(k.taps);
   const int kh = k.kh;
   using D = hn::ScalableTag<A>;
@@ -474,8 +482,9 @@ HWY_INLINE void withRows(int n, F&& f) {
 // sum fma(t1, x1, fma(t0, x0, W)) + fma(t2, x2, fma(t3, x3, t4 x4)), and the
 // last column of a piece of odd width adds every operation in tap order.
 // [p0, p1) is the piece (the driver's region) in elements relative to rows.
-template <class A, class T, class S = A>
-void columnInt(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset, int p0, int p1) {
+template <class A, class T, class Rows>
+void columnInt(const Rows& rows, const Taps& k, int e0, int e1, T* dst, float offset, int p0, int p1) {
+  using S = RowElem<Rows>;
   const A* taps = static_cast<const A*>(k.taps);
   const int kh = k.kh;
   using D = hn::ScalableTag<A>;
@@ -651,7 +660,7 @@ bool columnPasses(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstSt
       else
         pass(nc, std::integral_constant<int, 1>{}, rows, outs);
       for (int o = 0; o < R; ++o)
-        if (e16 < E) columnInt<A, T, T>(rows + o, k, e16, E, outs[o], offset, 0, E);
+        if (e16 < E) columnInt<A, T>(rows + o, k, e16, E, outs[o], offset, 0, E);
     }
   };
   withRows(kh, run);
@@ -664,8 +673,8 @@ bool columnPasses(const T* src, std::int64_t srcStep, T* dst, std::int64_t dstSt
 // fuse the rest. Three-channel floats walk each row from its right end
 // (kFromRight), four-channel 16-bit pixels from its left end; integer
 // results add the offset and round by the record's word.
-template <class A, class T, bool kFromRight, class S = A>
-void narrowRows(const S* const* rows, const Taps& k, int e0, int e1, T* dst, float offset = 0, int word = 0) {
+template <class A, class T, bool kFromRight, class Rows>
+void narrowRows(const Rows& rows, const Taps& k, int e0, int e1, T* dst, float offset = 0, int word = 0) {
   const A* taps = static_cast<const A*>(k.taps);
   const int kw = k.kw, kh = k.kh, C = k.C, G = kw / 8;
   for (int e = e0; e < e1; ++e) {
@@ -846,7 +855,7 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   // driver sends every shape to its two-dimensional kernel).
   constexpr bool intColumns = ints && !oneCh16s;
   const bool intColumn = intColumns && kw == 1 && kh > 1;
-  auto wide = [&](const auto* const* rows, int a, int b, T* drow) {
+  auto wide = [&](const auto& rows, int a, int b, T* drow) {
     if constexpr (floatShapes || intRows)
       if (byRuns) return firRuns<A, T>(rows, k, a, b, drow, offset);
     if constexpr (floatShapes)
@@ -855,12 +864,6 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
   };
   auto rowFn = [&](std::int64_t y, std::int64_t x0, int cnt, const auto& rows) {
     T* drow = window::rowPtr(pDst, dstStep, y) + x0 * C;
-    if constexpr (!std::is_pointer_v<std::decay_t<decltype(rows)>>) {
-      // The row set of a tall window (one-channel 16s only, whose every
-      // shape takes the two-dimensional kernel).
-      firRow<A, T>(rows, k, 0, cnt * C, drow, offset, -1);
-      return;
-    } else {
     if constexpr (narrowFloat) {
       pc.row(static_cast<int>(y), H, [&](int a, int b, bool narrow) {
         const std::int64_t lo = a > x0 ? a : x0, hi = b < x0 + cnt ? b : x0 + cnt;
@@ -911,7 +914,6 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       else
         wide(rows, ea, eb, drow);
     });
-    }
   };
   // Rows converted once into a ring of the working type where the work
   // memory holds it; otherwise the kernel converts as it loads. One-column
@@ -934,18 +936,22 @@ StatusCode filterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
         columnPasses<T, C>(pSrc, srcStep, pDst, dstStep, f, k, pValue, offset, pBuffer, engineBytes))
       return StatusOk;
   }
+  // Every kernel takes the row set of a tall window, so the work memory
+  // holds no row pointers; a region whose one pixel column does not fit
+  // the memory it is given is not filtered.
+  bool done;
   if (std::is_same_v<T, A> || intColumn || window::tileBytes<T, A, window::kConvert>(f, probe) > engineBytes) {
-    window::slide<T, T, window::kCopy, oneCh16s>(pSrc, srcStep, f, pValue, pBuffer, engineBytes,
-                                                 [](const T*, T*, int) {}, rowFn);
+    done = window::slide<T, T, window::kCopy, true>(pSrc, srcStep, f, pValue, pBuffer, engineBytes,
+                                                    [](const T*, T*, int) {}, rowFn);
   } else {
-    window::slide<T, A, window::kConvert, oneCh16s>(
+    done = window::slide<T, A, window::kConvert, true>(
         pSrc, srcStep, f, pValue, pBuffer, engineBytes,
         [](const T* in, A* out, int pixels) {
           for (int i = 0; i < pixels * C; ++i) out[i] = static_cast<A>(region::ld(in, i));
         },
         rowFn);
   }
-  return StatusOk;
+  return done ? StatusOk : StatusNoRoom;
 }
 
 // The float entries are instantiated in units of their own (border32f.cpp,

@@ -668,14 +668,16 @@ StatusCode intFilterBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, Ima
   // Columns whose footprints stay inside the region read their rows in
   // place; only the edge columns are built with the border rule.
   const int ax = (kw - 1) >> 1, R = kw - 1 - ax;
+  bool done;
   if (W - kw + 1 >= 32) {
-    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn, 0, ax, W - R);
-    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn, 0, 0, ax);
-    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn, 0, W - R, W);
+    done = window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn, 0, ax,
+                                              W - R) &&
+           window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn, 0, 0, ax) &&
+           window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn, 0, W - R, W);
   } else {
-    window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn);
+    done = window::slide<T, T, window::kCopy>(pSrc, srcStep, f, pValue, pBuffer, workBytes, noStage, rowFn);
   }
-  return StatusOk;
+  return done ? StatusOk : StatusNoRoom;
 }
 
 // The bordered filter of an integer element type: records of integer taps

@@ -25,17 +25,17 @@ StatusCode filter64f(const double* pSrc, int srcStep, double* pDst, int dstStep,
   window::Frame f{roi.width, roi.height, 1, kw, kh, 0, 0, 0, BorderInMemAll};
   const double* corner = window::rowPtr(pSrc, srcStep, -(std::int64_t{kh} - 1 - anchor.y)) -
                          (std::int64_t{kw} - 1 - anchor.x);
-  window::slide<double, double, window::kCopy>(
+  const bool done = window::slide<double, double, window::kCopy, true>(
       corner, srcStep, f, nullptr, pBuffer, static_cast<std::size_t>(kw) * kh * 64 + 128,
       [](const double*, double*, int) {},
-      [&](std::int64_t y, std::int64_t x0, int cnt, const double* const* rows) {
+      [&](std::int64_t y, std::int64_t x0, int cnt, const auto& rows) {
         // One call over the whole region: the rows and columns of reversed
         // kernel-row tails are those of the region.
         const int end = reversedEnd(8, kw, roi.width, roi.height, static_cast<int>(y));
         firRow<double, double>(rows, k, 0, cnt, window::rowPtr(pDst, dstStep, y) + x0, 0.0f, -1,
                                static_cast<int>(-x0), static_cast<int>(end - x0));
       });
-  return StatusOk;
+  return done ? StatusOk : StatusNoRoom;
 }
 
 }  // namespace ovk::image::filter

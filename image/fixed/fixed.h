@@ -333,6 +333,9 @@ StatusCode fixedBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
   const bool apart = dr.second <= sr.first || sr.second <= dr.first;
   const bool direct = kDirect && std::is_same_v<T, float> && srcStep > 0 && dstStep > 0 && roi.width > side &&
                       roi.height > side && apart;
+  // A 3x3 or 5x5 mask keeps its row pointers on the stack: the engine fails
+  // only when not one pixel column fits, which the size query rules out.
+  bool done = true;
   auto run = [&](auto maskTag) {
     constexpr Mask m = decltype(maskTag)::value;
     if constexpr (std::is_same_v<T, float>) {
@@ -342,7 +345,7 @@ StatusCode fixedBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
         return;
       }
     }
-    window::slide<T, T, window::kCopy>(
+    done = window::slide<T, T, window::kCopy>(
         pSrc, srcStep, f, local, pBuffer, work, [](const T*, T*, int) {},
         [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
           fixedRow<T, m, kLayout == 9, C>(rows, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C, stream);
@@ -358,7 +361,7 @@ StatusCode fixedBorder(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageSi
     run(std::integral_constant<Mask, kHipass5>{});
   }
   if (stream) hwy::FlushStream();
-  return StatusOk;
+  return done ? StatusOk : StatusNoRoom;
 }
 
 }  // namespace ovk::image::fixed

@@ -300,24 +300,22 @@ StatusCode filterMinMax(const T* pSrc, int srcStep, T* pDst, int dstStep, ImageS
       col.buf = nullptr;
     }
     if (col.buf != nullptr) {
-      window::slide<T, T, window::kReduce>(
+      const bool done = window::slide<T, T, window::kReduce>(
           pSrc, srcStep, f, local, engineWork, engineBytes, rowStage,
           [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
             col.row(y, rows, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
           },
           tile, 0, -1, inPlace);
-      return StatusOk;
+      return done ? StatusOk : StatusNoRoom;
     }
   }
-  {
-    window::slide<T, T, window::kReduce>(
-        pSrc, srcStep, f, local, pBuffer, work, rowStage,
-        [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
-          reduceColumn<kMax, T, kAlpha>(rows, kh, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
-        },
-        0, 0, -1, inPlace);
-  }
-  return StatusOk;
+  const bool done = window::slide<T, T, window::kReduce>(
+      pSrc, srcStep, f, local, pBuffer, work, rowStage,
+      [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
+        reduceColumn<kMax, T, kAlpha>(rows, kh, window::rowPtr(pDst, dstStep, y) + x0 * C, n * C);
+      },
+      0, 0, -1, inPlace);
+  return done ? StatusOk : StatusNoRoom;
 }
 
 }  // namespace ovk::image::minmax

@@ -195,10 +195,18 @@ using FilterFn = StatusCode (*)(const T*, int, T*, int, ImageSize, BorderType, c
                                 std::uint8_t*);
 
 // Float taps (double for 64f) or, with intTaps, int16 taps and a divisor.
+const std::vector<ImageSize> kKernels = {{1, 3},  {3, 1},   {3, 3},   {5, 5},   {7, 7},   {1, 9},
+                                         {9, 1},  {11, 11}, {13, 13}, {4, 4},   {1, 67},  {67, 1},
+                                         {1, 101}, {21, 21}, {1, 301}, {3, 301}, {301, 1}, {1, 1201}};
+
+// Windows taller than the engine's stack block of row pointers, on the
+// smallest regions (whose reported sizes hold the least), and one as wide.
+const std::vector<ImageSize> kTallMasks = {{1, 1025}, {1, 1537}, {3, 1100}, {1, 2500}, {1, 4000}, {1025, 1}};
+const std::vector<ImageSize> kTallRegions = {{1, 1}, {1, 6}, {7, 1}, {5, 3}};
+
 template <class T>
-void linear(FilterFn<T> fn, const char* name, int C, Tally& tally, bool intTaps = false) {
-  const ImageSize kernels[] = {{1, 3}, {3, 1}, {3, 3}, {5, 5}, {7, 7}, {1, 9}, {9, 1}, {11, 11}, {13, 13},
-                               {4, 4}, {1, 67}, {67, 1}, {1, 101}, {21, 21}, {1, 301}, {3, 301}, {301, 1}, {1, 1201}};
+void linear(FilterFn<T> fn, const char* name, int C, Tally& tally, bool intTaps = false,
+            const std::vector<ImageSize>& kernels = kKernels, const std::vector<ImageSize>& rois = regions()) {
   const T value[4] = {T(1), T(2), T(3), T(4)};
   for (ImageSize k : kernels) {
     std::vector<float> taps(static_cast<std::size_t>(k.width) * k.height);
@@ -206,7 +214,7 @@ void linear(FilterFn<T> fn, const char* name, int C, Tally& tally, bool intTaps 
     std::vector<double> taps64(taps.begin(), taps.end());
     std::vector<std::int16_t> taps16(taps.size());
     for (std::size_t i = 0; i < taps.size(); ++i) taps16[i] = static_cast<std::int16_t>(taps[i] * 8);
-    for (ImageSize roi : regions()) {
+    for (ImageSize roi : rois) {
       int specBytes = 0, bytes = -1;
       const int kernelType = std::is_same_v<T, double> ? Type64f : intTaps ? Type16s : Type32f;
       ASSERT_EQ(ovkiFilterBorderGetSize(k, roi, typeOf<T>(), kernelType, C, &specBytes, &bytes), StatusOk);
@@ -251,6 +259,37 @@ TEST(WorkBufferExact, FilterBorder) {
   EXPECT_GT(tally.ok, 0);
 }
 
+// Kernels taller than the stack block of row pointers, on the smallest
+// regions, and square ones of more than 1024 taps a side on one pixel.
+TEST(WorkBufferExact, FilterBorderTall) {
+  Tally tally;
+  const std::vector<ImageSize> square = {{1025, 1025}};
+  const std::vector<ImageSize> pixel = {{1, 1}};
+  for (const auto& masks : {kTallMasks, square}) {
+    const std::vector<ImageSize>& rois = masks.size() == 1 ? pixel : kTallRegions;
+    linear<std::uint8_t>(ovkiFilterBorder_8u_C1R, "ovkiFilterBorder_8u_C1R", 1, tally, false, masks, rois);
+    linear<std::uint8_t>(ovkiFilterBorder_8u_C3R, "ovkiFilterBorder_8u_C3R", 3, tally, false, masks, rois);
+    linear<std::uint8_t>(ovkiFilterBorder_8u_C4R, "ovkiFilterBorder_8u_C4R", 4, tally, false, masks, rois);
+    linear<std::uint16_t>(ovkiFilterBorder_16u_C1R, "ovkiFilterBorder_16u_C1R", 1, tally, false, masks, rois);
+    linear<std::uint16_t>(ovkiFilterBorder_16u_C3R, "ovkiFilterBorder_16u_C3R", 3, tally, false, masks, rois);
+    linear<std::uint16_t>(ovkiFilterBorder_16u_C4R, "ovkiFilterBorder_16u_C4R", 4, tally, false, masks, rois);
+    linear<std::int16_t>(ovkiFilterBorder_16s_C1R, "ovkiFilterBorder_16s_C1R", 1, tally, false, masks, rois);
+    linear<std::int16_t>(ovkiFilterBorder_16s_C3R, "ovkiFilterBorder_16s_C3R", 3, tally, false, masks, rois);
+    linear<std::int16_t>(ovkiFilterBorder_16s_C4R, "ovkiFilterBorder_16s_C4R", 4, tally, false, masks, rois);
+    linear<float>(ovkiFilterBorder_32f_C1R, "ovkiFilterBorder_32f_C1R", 1, tally, false, masks, rois);
+    linear<float>(ovkiFilterBorder_32f_C3R, "ovkiFilterBorder_32f_C3R", 3, tally, false, masks, rois);
+    linear<float>(ovkiFilterBorder_32f_C4R, "ovkiFilterBorder_32f_C4R", 4, tally, false, masks, rois);
+    linear<double>(ovkiFilterBorder_64f_C1R, "ovkiFilterBorder_64f_C1R", 1, tally, false, masks, rois);
+    linear<std::uint8_t>(ovkiFilterBorder_8u_C1R, "ovkiFilterBorder_8u_C1R", 1, tally, true, masks, rois);
+    linear<std::uint8_t>(ovkiFilterBorder_8u_C3R, "ovkiFilterBorder_8u_C3R", 3, tally, true, masks, rois);
+    linear<std::uint8_t>(ovkiFilterBorder_8u_C4R, "ovkiFilterBorder_8u_C4R", 4, tally, true, masks, rois);
+    linear<std::int16_t>(ovkiFilterBorder_16s_C1R, "ovkiFilterBorder_16s_C1R", 1, tally, true, masks, rois);
+  }
+  // None refused: every call at its reported size is filtered.
+  EXPECT_EQ(tally.refused, 0);
+  EXPECT_GT(tally.ok, 0);
+}
+
 // ------------------------------------------------ minimum, maximum, box
 
 using MaskQuery = StatusCode (*)(ImageSize, ImageSize, DataTypeCode, int, int*);
@@ -263,10 +302,10 @@ const std::vector<ImageSize> kWindowMasks = {{1, 3},  {3, 1},   {3, 3},  {4, 4},
 // entries pass their first value.
 template <class T, class Fn>
 void window(Fn fn, MaskQuery query, const char* name, int C, const std::vector<int>& kinds, bool inPlace,
-            Tally& tally) {
+            Tally& tally, const std::vector<ImageSize>& masks, const std::vector<ImageSize>& rois) {
   const T value[4] = {T(1), T(2), T(3), T(4)};
-  for (ImageSize roi : regions())
-    for (ImageSize mask : kWindowMasks) {
+  for (ImageSize roi : rois)
+    for (ImageSize mask : masks) {
       int bytes = -1;
       if (query(roi, mask, typeOf<T>(), C, &bytes) != StatusOk) continue;
       for (int border : kinds)
@@ -296,13 +335,14 @@ struct Layouts {
 
 template <class T, class F1>
 void layouts(const Layouts<T, F1>& l, MaskQuery query, std::initializer_list<int> kinds, bool inPlace,
-             Tally& tally) {
+             Tally& tally, const std::vector<ImageSize>& masks = kWindowMasks,
+             const std::vector<ImageSize>& rois = regions()) {
   const std::string n = l.name;
   const std::vector<int> words = borders(kinds);
-  window<T>(l.c1, query, (n + "_C1R").c_str(), 1, words, inPlace, tally);
-  window<T>(l.c3, query, (n + "_C3R").c_str(), 3, words, inPlace, tally);
-  window<T>(l.c4, query, (n + "_C4R").c_str(), 4, words, inPlace, tally);
-  window<T>(l.ac4, query, (n + "_AC4R").c_str(), 4, words, inPlace, tally);
+  window<T>(l.c1, query, (n + "_C1R").c_str(), 1, words, inPlace, tally, masks, rois);
+  window<T>(l.c3, query, (n + "_C3R").c_str(), 3, words, inPlace, tally, masks, rois);
+  window<T>(l.c4, query, (n + "_C4R").c_str(), 4, words, inPlace, tally, masks, rois);
+  window<T>(l.ac4, query, (n + "_AC4R").c_str(), 4, words, inPlace, tally, masks, rois);
 }
 
 TEST(WorkBufferExact, MinMaxBorder) {
@@ -326,6 +366,31 @@ TEST(WorkBufferExact, MinMaxBorder) {
   layouts<float>(Layouts<float, ScalarValue<float>>{ovkiFilterMinBorder_32f_C1R, ovkiFilterMinBorder_32f_C3R,
                  ovkiFilterMinBorder_32f_C4R, ovkiFilterMinBorder_32f_AC4R, "ovkiFilterMinBorder_32f"},
                  ovkiFilterMinBorderGetBufferSize, kinds, false, tally);
+  EXPECT_GT(tally.ok, 0);
+}
+
+// Windows taller than the stack block of row pointers: the reported size
+// must do for every type and layout.
+TEST(WorkBufferExact, MinMaxBorderTall) {
+  Tally tally;
+  const std::initializer_list<int> kinds = {BorderReplicate, BorderMirror, BorderConstant};
+  layouts<std::uint8_t>(Layouts<std::uint8_t, ScalarValue<std::uint8_t>>{ovkiFilterMaxBorder_8u_C1R,
+                        ovkiFilterMaxBorder_8u_C3R, ovkiFilterMaxBorder_8u_C4R, ovkiFilterMaxBorder_8u_AC4R,
+                        "ovkiFilterMaxBorder_8u"}, ovkiFilterMaxBorderGetBufferSize, kinds, false, tally, kTallMasks,
+                        kTallRegions);
+  layouts<std::uint16_t>(Layouts<std::uint16_t, ScalarValue<std::uint16_t>>{ovkiFilterMinBorder_16u_C1R,
+                         ovkiFilterMinBorder_16u_C3R, ovkiFilterMinBorder_16u_C4R, ovkiFilterMinBorder_16u_AC4R,
+                         "ovkiFilterMinBorder_16u"}, ovkiFilterMinBorderGetBufferSize, kinds, false, tally,
+                         kTallMasks, kTallRegions);
+  layouts<std::int16_t>(Layouts<std::int16_t, ScalarValue<std::int16_t>>{ovkiFilterMaxBorder_16s_C1R,
+                        ovkiFilterMaxBorder_16s_C3R, ovkiFilterMaxBorder_16s_C4R, ovkiFilterMaxBorder_16s_AC4R,
+                        "ovkiFilterMaxBorder_16s"}, ovkiFilterMaxBorderGetBufferSize, kinds, false, tally, kTallMasks,
+                        kTallRegions);
+  layouts<float>(Layouts<float, ScalarValue<float>>{ovkiFilterMinBorder_32f_C1R, ovkiFilterMinBorder_32f_C3R,
+                 ovkiFilterMinBorder_32f_C4R, ovkiFilterMinBorder_32f_AC4R, "ovkiFilterMinBorder_32f"},
+                 ovkiFilterMinBorderGetBufferSize, kinds, false, tally, kTallMasks, kTallRegions);
+  // None refused: every call at its reported size is filtered.
+  EXPECT_EQ(tally.refused, 0);
   EXPECT_GT(tally.ok, 0);
 }
 
@@ -563,6 +628,29 @@ TEST(WorkBufferExact, PlainFilterAndMedian) {
       }
     }
   }
+  EXPECT_GT(tally.ok, 0);
+}
+
+// The plain 64f filter under kernels taller than the stack block of row
+// pointers.
+TEST(WorkBufferExact, PlainFilterTall) {
+  Tally tally;
+  for (ImageSize mask : kTallMasks) {
+    std::vector<double> taps(static_cast<std::size_t>(mask.width) * mask.height, 0.0625);
+    const ImagePoint anchor{mask.width / 2, mask.height / 2};
+    for (ImageSize roi : kTallRegions) {
+      int bytes = -1;
+      ASSERT_EQ(ovkiFilterGetBufSize_64f_C1R(mask, roi.width, &bytes), StatusOk);
+      const Call call = [&](const std::uint8_t* s, int ss, std::uint8_t* d, int ds, std::uint8_t* b) {
+        return ovkiFilter_64f_C1R(reinterpret_cast<const double*>(s), ss, reinterpret_cast<double*>(d), ds, roi,
+                                  taps.data(), mask, anchor, b);
+      };
+      check<double>(describe("ovkiFilter_64f_C1R", roi, mask, 0, false), roi, 1, marginFor(mask), bytes, false, call,
+                    tally);
+    }
+  }
+  // None refused: every call at its reported size is filtered.
+  EXPECT_EQ(tally.refused, 0);
   EXPECT_GT(tally.ok, 0);
 }
 

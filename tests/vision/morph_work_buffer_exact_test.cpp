@@ -25,8 +25,12 @@ using ovktest::exact::describe;
 using ovktest::exact::marginFor;
 using ovktest::exact::regions;
 
-const ImageSize kMasks[] = {{1, 3}, {3, 1}, {3, 3}, {4, 4}, {5, 5}, {2, 9}, {31, 31}, {1, 67}, {67, 1},
-                            {1, 101}, {3, 301}, {1, 301}, {301, 1}};
+const std::vector<ImageSize> kMasks = {{1, 3},  {3, 1},   {3, 3},   {4, 4},   {5, 5},   {2, 9},  {31, 31},
+                                       {1, 67}, {67, 1},  {1, 101}, {3, 301}, {1, 301}, {301, 1}};
+// Masks taller than the engine's stack block of row pointers, on the
+// smallest regions, and one as wide.
+const std::vector<ImageSize> kTallMasks = {{1, 1025}, {3, 1100}, {1, 2500}, {1, 4000}, {1025, 1}};
+const std::vector<ImageSize> kTallRegions = {{1, 1}, {1, 6}, {7, 1}, {5, 3}};
 
 using SizeFn = StatusCode (*)(ImageSize, ImageSize, int*, int*);
 
@@ -34,13 +38,14 @@ using SizeFn = StatusCode (*)(ImageSize, ImageSize, int*, int*);
 // (scalar border value for C1, a pointer otherwise), Init the record's
 // builder.
 template <class T, class Spec, class Fn, class Init>
-void morph(Fn fn, SizeFn size, Init init, const char* name, int C, Tally& tally) {
+void morph(Fn fn, SizeFn size, Init init, const char* name, int C, Tally& tally,
+           const std::vector<ImageSize>& masks = kMasks, const std::vector<ImageSize>& rois = regions()) {
   const T value[4] = {T(1), T(2), T(3), T(4)};
-  for (ImageSize mask : kMasks) {
+  for (ImageSize mask : masks) {
     std::vector<std::uint8_t> bits(static_cast<std::size_t>(mask.width) * mask.height, 1);
     for (std::size_t i = 0; i < bits.size(); i += 3) bits[i] = 0;
     bits[bits.size() / 2] = 1;
-    for (ImageSize roi : regions()) {
+    for (ImageSize roi : rois) {
       int specBytes = 0, bytes = -1;
       if (size(roi, mask, &specBytes, &bytes) != StatusOk) continue;
       std::vector<std::uint8_t> spec(static_cast<std::size_t>(specBytes) + 64);
@@ -154,6 +159,43 @@ TEST(MorphWorkBufferExact, ErodeDilate64BitSizes) {
   erodeL<std::uint16_t>(ovkiErode_16u_C1R_L, Type16u, "ovkiErode_16u_C1R_L", 1, true, tally);
   erodeL<float>(ovkiErode_32f_C3R_L, Type32f, "ovkiErode_32f_C3R_L", 3, true, tally);
   erodeL<float>(ovkiDilate_32f_C1R_L, Type32f, "ovkiDilate_32f_C1R_L", 1, false, tally);
+  EXPECT_GT(tally.ok, 0);
+}
+
+// Masks taller than the stack block of row pointers: every operation, type
+// and layout at its reported size.
+TEST(MorphWorkBufferExact, TallMasks) {
+  Tally tally;
+  const auto& M = kTallMasks;
+  const auto& R = kTallRegions;
+  using S = MorphologySpec;
+  using A = MorphAdvSpec;
+  morph<std::uint8_t, S>(ovkiErodeBorder_8u_C1R, ovkiMorphologyBorderGetSize_8u_C1R, ovkiMorphologyBorderInit_8u_C1R,
+                         "ovkiErodeBorder_8u_C1R", 1, tally, M, R);
+  morph<std::uint8_t, S>(ovkiDilateBorder_8u_C3R, ovkiMorphologyBorderGetSize_8u_C3R,
+                         ovkiMorphologyBorderInit_8u_C3R, "ovkiDilateBorder_8u_C3R", 3, tally, M, R);
+  morph<std::uint8_t, S>(ovkiErodeBorder_8u_C4R, ovkiMorphologyBorderGetSize_8u_C4R, ovkiMorphologyBorderInit_8u_C4R,
+                         "ovkiErodeBorder_8u_C4R", 4, tally, M, R);
+  morph<std::uint16_t, S>(ovkiDilateBorder_16u_C1R, ovkiMorphologyBorderGetSize_16u_C1R,
+                          ovkiMorphologyBorderInit_16u_C1R, "ovkiDilateBorder_16u_C1R", 1, tally, M, R);
+  morph<std::int16_t, S>(ovkiErodeBorder_16s_C1R, ovkiMorphologyBorderGetSize_16s_C1R,
+                         ovkiMorphologyBorderInit_16s_C1R, "ovkiErodeBorder_16s_C1R", 1, tally, M, R);
+  morph<float, S>(ovkiErodeBorder_32f_C1R, ovkiMorphologyBorderGetSize_32f_C1R, ovkiMorphologyBorderInit_32f_C1R,
+                  "ovkiErodeBorder_32f_C1R", 1, tally, M, R);
+  morph<float, S>(ovkiDilateBorder_32f_C3R, ovkiMorphologyBorderGetSize_32f_C3R, ovkiMorphologyBorderInit_32f_C3R,
+                  "ovkiDilateBorder_32f_C3R", 3, tally, M, R);
+  morph<float, S>(ovkiErodeBorder_32f_C4R, ovkiMorphologyBorderGetSize_32f_C4R, ovkiMorphologyBorderInit_32f_C4R,
+                  "ovkiErodeBorder_32f_C4R", 4, tally, M, R);
+  morph<std::uint8_t, A>(ovkiMorphOpenBorder_8u_C1R, ovkiMorphAdvGetSize_8u_C1R, ovkiMorphAdvInit_8u_C1R,
+                         "ovkiMorphOpenBorder_8u_C1R", 1, tally, M, R);
+  morph<std::uint8_t, A>(ovkiMorphCloseBorder_8u_C3R, ovkiMorphAdvGetSize_8u_C3R, ovkiMorphAdvInit_8u_C3R,
+                         "ovkiMorphCloseBorder_8u_C3R", 3, tally, M, R);
+  morph<std::uint16_t, A>(ovkiMorphCloseBorder_16u_C1R, ovkiMorphAdvGetSize_16u_C1R, ovkiMorphAdvInit_16u_C1R,
+                          "ovkiMorphCloseBorder_16u_C1R", 1, tally, M, R);
+  morph<float, A>(ovkiMorphOpenBorder_32f_C4R, ovkiMorphAdvGetSize_32f_C4R, ovkiMorphAdvInit_32f_C4R,
+                  "ovkiMorphOpenBorder_32f_C4R", 4, tally, M, R);
+  // None refused: every call at its reported size is filtered.
+  EXPECT_EQ(tally.refused, 0);
   EXPECT_GT(tally.ok, 0);
 }
 

@@ -91,6 +91,10 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
   const std::size_t workBytes = static_cast<std::size_t>(bufferBytes - (work - pBuffer));
   const window::Frame f{roi.width, roi.height, C, W, H, (W - 1) / 2, (H - 1) / 2, rule,
                         static_cast<unsigned>(border) & 0xF0u};
+  // The size query holds the row pointers of every mask height, so the
+  // engine fails only on a buffer smaller than the query's; no destination
+  // is reported filtered that was not.
+  bool done = true;
 
   // The region runs whole when the engine's bordered copies of its rows
   // are cheap: one scratch row reduced into the ring (kReduce), or ring
@@ -139,13 +143,13 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
   }
   if ((m.maskClass & MaskClassFull) != 0 && rectFused<T>(W, H, C)) {
     inPieces(window::kCopy, [&](const T* src, T* dst, const window::Frame& g) {
-      window::slide<T, T, window::kCopy>(
+      done &= window::slide<T, T, window::kCopy>(
           src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
           [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
             rectPass<kMax, T, C>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C, W);
           });
     });
-    return StatusOk;
+    return done ? StatusOk : StatusNoRoom;
   }
   {
     // Integer rectangles make output rows in pairs: the window runs one row
@@ -193,7 +197,7 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
       inPiecesOf(fp, !flt || W == 3, [&](const T* src, T* dst, const window::Frame& g) {
         // The ring rows of one piece are not those of another.
         for (int s = 0; s < kFlags; ++s) flagRow[s] = nullptr;
-        window::slide<T, T, window::kReduce>(
+        done &= window::slide<T, T, window::kReduce>(
             src, srcStep, g, value, work, workBytes,
             [&](const T* in, T* out, int pixels) {
               if constexpr (flt)
@@ -225,7 +229,7 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
               }
             });
       });
-      return StatusOk;
+      return done ? StatusOk : StatusNoRoom;
     }
   }
   if constexpr (std::is_floating_point_v<T>) {
@@ -236,25 +240,25 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
       // In pieces at any width: the interior reads the caller's rows in
       // place, asking for each bottom row's next page ahead.
       inPiecesOf(f, false, [&](const T* src, T* dst, const window::Frame& g) {
-        window::slide<T, T, window::kCopy>(
+        done &= window::slide<T, T, window::kCopy>(
             src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
             [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
               window3x3<kMax>(rows, window::rowPtr(dst, dstStep, y) + x0 * C, n * C, C);
             });
       });
-      return StatusOk;
+      return done ? StatusOk : StatusNoRoom;
     }
   }
   if ((m.maskClass & MaskClassFull) != 0) {
     inPieces(window::kReduce, [&](const T* src, T* dst, const window::Frame& g) {
-      window::slide<T, T, window::kReduce>(
+      done &= window::slide<T, T, window::kReduce>(
           src, srcStep, g, value, work, workBytes,
           [&](const T* in, T* out, int pixels) { rowPass<kMax>(in, out, pixels * C, W, C); },
           [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
             columnPass<kMax>(rows, H, window::rowPtr(dst, dstStep, y) + x0 * C, n * C);
           });
     });
-    return StatusOk;
+    return done ? StatusOk : StatusNoRoom;
   }
 
   // The set cells as (ring row, element offset), from the row index lists.
@@ -302,7 +306,7 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
     }
   }
   inPieces(window::kCopy, [&](const T* src, T* dst, const window::Frame& g) {
-    window::slide<T, T, window::kCopy>(
+    done &= window::slide<T, T, window::kCopy>(
         src, srcStep, g, value, work, workBytes, [](const T*, T*, int) {},
         [&](std::int64_t y, std::int64_t x0, int n, const T* const* rows) {
           T* d = window::rowPtr(dst, dstStep, y) + x0 * C;
@@ -336,7 +340,7 @@ StatusCode runMorph(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t d
           }
         });
   });
-  return StatusOk;
+  return done ? StatusOk : StatusNoRoom;
 }
 
 // The checked operation of the 32-bit entries. pValue points at C border
