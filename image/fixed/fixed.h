@@ -59,11 +59,13 @@ int fixedRowFloat(const float* const* rows, float* dst, int n, bool stream) {
   const hn::RebindToSigned<decltype(d)> di;
   const int L = static_cast<int>(hn::Lanes(d));
   constexpr int kR = (kMask == kLaplace3 || kMask == kSharpen3) ? 1 : 2;
-  const auto ld = [&](int r, int at) { return hn::LoadU(d, rows[r] + at); };
+  const auto ld = [&](int r, int at) __attribute__((always_inline)) { return hn::LoadU(d, rows[r] + at); };
   // Lanes whose element is not an alpha (the vector length is a multiple
   // of four, so the pattern is the same for every vector).
   const auto colour = hn::RebindMask(d, hn::Ne(hn::And(hn::Iota(di, 0), hn::Set(di, 3)), hn::Set(di, 3)));
-  const auto value = [&](int i) {
+  // Kept inline: out of line, the per-vector call costs a third of the
+  // 5x5 row's time (GCC's size heuristics decide it per unit otherwise).
+  const auto value = [&](int i) __attribute__((always_inline)) {
     hn::Vec<decltype(d)> out;
     if constexpr (kMask == kLaplace5) {
       auto a = [&](int k) { return hn::Add(ld(0, i + k * C), ld(4, i + k * C)); };
