@@ -80,6 +80,8 @@ constexpr int kStackRowsMax = 1024;
 constexpr std::int64_t kSplitMin = 32;
 // Ring alignment used when the memory allows it.
 constexpr std::size_t kRingAlign = 8;
+// Pixels a tile narrowed by the memory is a multiple of.
+constexpr std::int64_t kTileBlock = 64;
 
 // The rows of one output row's window for windows taller than kStackRows:
 // rows[j] is the row of source row top + j. Rows come from ring slots
@@ -264,6 +266,10 @@ bool slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
     t = choose();
     if (t == 0) return false;
   }
+  // A tile the memory narrows is cut to whole blocks of 64 pixels, so the
+  // row kernels run whole vectors and their tails stay at the row's end
+  // (a tile of 1407 pixels ran 1.2 times the time of one of 1344).
+  if (t < tMax && t > kTileBlock) t -= t % kTileBlock;
   const Plan pl = plan<Src, Buf, kStage>(f, t, at, slots, ptrsInWork, align);
   std::uint8_t* base = static_cast<std::uint8_t*>(work);
   const std::size_t slotBytes = pl.slotBytes;
