@@ -28,15 +28,14 @@
 
 namespace ovk::image::deriv {
 
-// One pixel of the difference: exact and saturated for 16s.
+// One pixel of the difference, as the subtraction kernels form it: exact
+// and saturated for 16s.
 template <class T>
 inline T subOne(T px, T nb) {
-  if constexpr (std::is_floating_point_v<T>) {
-    return px - nb;
-  } else {
-    const std::int32_t d = std::int32_t{px} - std::int32_t{nb};
-    return static_cast<T>(d < -32768 ? -32768 : d > 32767 ? 32767 : d);
-  }
+  if constexpr (std::is_floating_point_v<T>)
+    return arith::combine<arith::Op::Sub>(nb, px);
+  else
+    return arith::saturate<T>(arith::combine<arith::Op::Sub>(nb, px));
 }
 
 // d = px - nb over n elements (d may equal px: each element is read before
