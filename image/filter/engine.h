@@ -302,11 +302,12 @@ bool slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
             region::st(out, (x - a) * C + c,
                        f.kind == kConst ? value[c] : region::ld(s, mapIndex(f.kind, x, W) * C + c));
       };
-      if (callerRows && pl.slots > 0 && f.kind == kConst) {
-        Src* out = reinterpret_cast<Src*>(ring);
+      // The constant row of the tile's footprint.
+      auto fillConst = [&](Src* out) {
         for (std::int64_t x = 0; x < span; ++x)
           for (int c = 0; c < C; ++c) region::st(out, x * C + c, value[c]);
-      }
+      };
+      if (callerRows && pl.slots > 0 && f.kind == kConst) fillConst(reinterpret_cast<Src*>(ring));
       // Edge pixels of the tile: those whose footprints reach past a side
       // built by the rule.
       const std::int64_t nL = edgeL ? (f.ax - x0 < n ? f.ax - x0 : n) : 0;
@@ -377,12 +378,10 @@ bool slide(const Src* src, std::int64_t srcStep, const Frame& f, const Src* valu
           in = rowPtr(src, srcStep, row) + px0 * C;
         } else {
           Src* out = kStage == kCopy ? reinterpret_cast<Src*>(dst) : scratch;
-          if (constRow) {
-            for (std::int64_t x = 0; x < span; ++x)
-              for (int c = 0; c < C; ++c) region::st(out, x * C + c, value[c]);
-          } else {
+          if (constRow)
+            fillConst(out);
+          else
             fillCols(out, rowPtr(src, srcStep, row), px0, px1);
-          }
           in = out;
           if constexpr (kStage == kCopy) {
             keep(slot, reinterpret_cast<const Buf*>(out));
