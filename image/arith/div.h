@@ -30,6 +30,7 @@
 #include "image/arith/mul.h"
 #include "image/arith/pack.h"
 #include "image/arith/region.h"
+#include "signal/arith/div_round.h"
 
 namespace ovk::image::div {
 
@@ -260,7 +261,12 @@ StatusCode constantL(const T* s, std::int64_t sStep, const T* values, T* d, std:
 // least 2^-32 from every integer and half-integer, more than an ulp, so the
 // roundings below, done by fixed operations (truncate, floor), see the
 // exact quotient's position whatever rounding mode the caller has set.
-// Factors beyond -40..40 give the results of those bounds (0 or saturated).
+// Factors outside the division window (divround::inWindow) are settled by
+// comparisons, without floating point. Modes 0 and 1 hold their rounding
+// field over the division and hand the caller's register back on the terms
+// of divround::ModeField, so flags the division raises are dropped when the
+// caller's field differed and stay when it was the mode's; mode 2 and the
+// comparisons leave the register alone.
 //
 // The vector rows divide in single precision where that gives the same
 // integers: with f >= 0 (every type) and for 8u at every factor. A non-tie
@@ -441,6 +447,14 @@ StatusCode imagesRound(const T* v, int vStep, const T* n, int nStep, T* d, int d
   if (s != StatusOk) return s;
   if (static_cast<std::uint32_t>(mode) > 2) return StatusBadRoundMode;
   constexpr int kElems = kLayout == kAC4 ? 4 : kLayout;
+  constexpr bool kA = kLayout == kAC4;
+  if (!divround::inWindow<T>(f)) {
+    const int zero = region::walk<T, kElems>(v, vStep, n, nStep, d, dStep, roi.width, roi.height,
+                                             [&](const T* rv, const T* rn, T* rd, std::int64_t len) {
+                                               return divround::outsideWindowRow<T, kA>(rv, rn, rd, len, f);
+                                             });
+    return zero ? StatusZeroDivisorMet : StatusOk;
+  }
   const RoundScales<T> k(f);
   auto run = [&](auto row) {
     return region::walk<T, kElems>(v, vStep, n, nStep, d, dStep, roi.width, roi.height,
@@ -448,7 +462,7 @@ StatusCode imagesRound(const T* v, int vStep, const T* n, int nStep, T* d, int d
                                      return row(rv, rn, rd, len, k);
                                    });
   };
-  constexpr bool kA = kLayout == kAC4;
+  const divround::ModeField field(mode);
   const int zero = mode == 0   ? run(divRoundRow<T, RoundBy::Zero, kA>)
                    : mode == 1 ? run(divRoundRow<T, RoundBy::HalfUp, kA>)
                                : run(divRoundRow<T, RoundBy::HalfAway, kA>);

@@ -15,6 +15,7 @@
 
 #include "ovks.h"
 #include "signal/arith/div_kernels.h"
+#include "signal/arith/div_round.h"
 #include "signal/arith/entries.h"
 #include "signal/frame/element_at.h"
 
@@ -263,12 +264,18 @@ StatusCode divCRev16u(const std::uint16_t* src, std::uint16_t val, std::uint16_t
   return met ? StatusZeroDivisorMet : StatusOk;
 }
 
-// Div_Round: the caller's rounding mode, 0..2 only.
+// Div_Round: the caller's rounding mode, 0..2 only. Inside the factor
+// window the quotients are divided under the mode's rounding field (modes
+// 0 and 1, see divround::ModeField); outside it they are compared only and
+// the control register is left alone.
 template <class T>
 StatusCode divRound(const T* a, const T* b, T* d, int len, int mode, int s) {
   if (!a || !b || !d) return StatusNullPointer;
   if (len < 1) return StatusBadSize;
   if (static_cast<std::uint32_t>(mode) > 2) return StatusBadRoundMode;
+  if (!divround::inWindow<T>(s))
+    return divround::outsideWindowRow<T>(a, b, d, len, s) ? StatusZeroDivisorMet : StatusOk;
+  const divround::ModeField field(mode);
   bool met;
   switch (mode) {
     case RoundTowardZero: met = divVectors<QRound::Zero>(a, b, d, len, s); break;

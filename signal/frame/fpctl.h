@@ -45,6 +45,26 @@ inline std::uint32_t ovk_set_rc_ssx(std::uint32_t value) {
 // Restores a register saved by ovk_set_rc_ssx, flags and masks included.
 inline void ovk_set_cw_ssx(std::uint32_t saved) { loadMxcsr(saved); }
 
+// Holds a rounding field (0, 0x2000, 0x4000 or 0x6000) for a scope when
+// active. On exit the register word saved on entry is written back whole
+// when the caller's field differed, which also drops the exception flags
+// raised inside the scope; when it already was this field nothing is
+// written and such flags stay, as they do when the scope is inactive.
+class RoundingFieldScope {
+ public:
+  RoundingFieldScope(bool active, std::uint32_t field)
+      : field_(field), saved_(active ? ovk_set_rc_ssx(field) : field) {}
+  ~RoundingFieldScope() {
+    if ((saved_ & kMxcsrRounding) != field_) ovk_set_cw_ssx(saved_);
+  }
+  RoundingFieldScope(const RoundingFieldScope&) = delete;
+  RoundingFieldScope& operator=(const RoundingFieldScope&) = delete;
+
+ private:
+  std::uint32_t field_;
+  std::uint32_t saved_;
+};
+
 inline std::uint32_t ps_get_cw_fpu() {
   std::uint16_t cw;
   __asm__ volatile("fnstcw %0" : "=m"(cw) : : "memory");

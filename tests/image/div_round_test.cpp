@@ -2,7 +2,7 @@
 // exact rational n * 2^-f / v rounded by the mode, over the whole factor
 // range, zero divisors, alpha kept; the contract's examples; the check
 // order with nothing written; the caller's rounding mode neither used nor
-// changed.
+// changed, and the caller's MXCSR word after every form, mode and field.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/mode_field.h"
 #include "image/binary_check.h"
 #include "ovki.h"
 
@@ -237,6 +238,60 @@ void sixteenBitAgainstDouble(StatusCode (*fn)(const T*, int, const T*, int, T*, 
 TEST(ImageDivRound, SixteenBitQuotientsMatchTheDoubleDivision) {
   sixteenBitAgainstDouble<uint16_t>(ovkiDiv_Round_16u_C1RSfs, ovkiDiv_Round_16u_C1IRSfs);
   sixteenBitAgainstDouble<int16_t>(ovkiDiv_Round_16s_C1RSfs, ovkiDiv_Round_16s_C1IRSfs);
+}
+
+// The caller's MXCSR after every form: each mode under each rounding field
+// of the caller (flags clear or partly set on entry), over regions with and
+// without zero divisors, at factors that divide and at factors beyond the
+// division window on either side, which only compare.
+template <class T>
+struct RoundForm {
+  const char* name;
+  int elems;  // per pixel
+  StatusCode (*r)(const T*, int, const T*, int, T*, int, ImageSize, RoundMode, int);
+  StatusCode (*ir)(const T*, int, T*, int, ImageSize, RoundMode, int);
+};
+
+template <class T>
+void wordsAfterCalls(const std::vector<RoundForm<T>>& forms, int lo, int hi) {
+  ovktest::FpEnvGuard guard;
+  const int w = 37, h = 3;
+  for (const RoundForm<T>& form : forms) {
+    const int row = w * form.elems, step = row * int(sizeof(T)) + 6;
+    for (bool zeros : {false, true}) {
+      std::vector<T> v(std::size_t(step) * h / sizeof(T)), n(v.size()), d(v.size());
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        v[i] = T(zeros && i % 5 == 0 ? 0 : 3 + i % 7);  // quotients such as 1 / 3: inexact
+        n[i] = T(1 + i % 101);
+      }
+      std::vector<T> io;
+      ovktest::checkWordsAfter(lo, hi, zeros ? StatusZeroDivisorMet : StatusOk,
+                               std::string(form.name) + (zeros ? " zeros" : ""), [&](int f, int mode, bool in) {
+                                 io = n;
+                                 return in ? form.ir(v.data(), step, io.data(), step, ImageSize{w, h}, mode, f)
+                                           : form.r(v.data(), step, n.data(), step, d.data(), step,
+                                                    ImageSize{w, h}, mode, f);
+                               });
+    }
+  }
+}
+
+TEST(ImageDivRound, CallersRegisterWordAfterEveryForm) {
+  wordsAfterCalls<uint8_t>({{"8u C1", 1, ovkiDiv_Round_8u_C1RSfs, ovkiDiv_Round_8u_C1IRSfs},
+                            {"8u C3", 3, ovkiDiv_Round_8u_C3RSfs, ovkiDiv_Round_8u_C3IRSfs},
+                            {"8u C4", 4, ovkiDiv_Round_8u_C4RSfs, ovkiDiv_Round_8u_C4IRSfs},
+                            {"8u AC4", 4, ovkiDiv_Round_8u_AC4RSfs, ovkiDiv_Round_8u_AC4IRSfs}},
+                           -15, 8);
+  wordsAfterCalls<uint16_t>({{"16u C1", 1, ovkiDiv_Round_16u_C1RSfs, ovkiDiv_Round_16u_C1IRSfs},
+                             {"16u C3", 3, ovkiDiv_Round_16u_C3RSfs, ovkiDiv_Round_16u_C3IRSfs},
+                             {"16u C4", 4, ovkiDiv_Round_16u_C4RSfs, ovkiDiv_Round_16u_C4IRSfs},
+                             {"16u AC4", 4, ovkiDiv_Round_16u_AC4RSfs, ovkiDiv_Round_16u_AC4IRSfs}},
+                            -31, 16);
+  wordsAfterCalls<int16_t>({{"16s C1", 1, ovkiDiv_Round_16s_C1RSfs, ovkiDiv_Round_16s_C1IRSfs},
+                            {"16s C3", 3, ovkiDiv_Round_16s_C3RSfs, ovkiDiv_Round_16s_C3IRSfs},
+                            {"16s C4", 4, ovkiDiv_Round_16s_C4RSfs, ovkiDiv_Round_16s_C4IRSfs},
+                            {"16s AC4", 4, ovkiDiv_Round_16s_AC4RSfs, ovkiDiv_Round_16s_AC4IRSfs}},
+                           -30, 16);
 }
 
 }  // namespace

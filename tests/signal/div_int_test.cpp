@@ -14,12 +14,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <immintrin.h>
 
 #include "common/fpenv.h"
 #include "common/guarded.h"
+#include "common/mode_field.h"
 #include "common/random.h"
 #include "ovks.h"
 
@@ -473,6 +475,38 @@ TEST(DivInt, RoundModes) {
     ASSERT_EQ(ovksDiv_Round_16s_Sfs(a, b, d, 1, mode, 16), StatusOk);
     EXPECT_EQ(d[0], want[mode]);
   }
+}
+
+// The caller's MXCSR after Div_Round: each mode under each rounding field
+// of the caller (flags clear or partly set on entry), vectors with and
+// without zero divisors, long and short, at factors that divide and beyond
+// the division window on either side, which only compare.
+template <class T>
+void roundWordsAfter(StatusCode (*f)(const T*, const T*, T*, int, RoundMode, int),
+                     StatusCode (*fi)(const T*, T*, int, RoundMode, int), int lo, int hi, const char* name) {
+  ovktest::FpEnvGuard guard;
+  for (int len : {5, 67})
+    for (bool zeros : {false, true}) {
+      std::vector<T> a(len), b(len), d(len);
+      for (int i = 0; i < len; ++i) {
+        a[i] = static_cast<T>(zeros && i % 4 == 1 ? 0 : 3 + i % 7);  // quotients such as 1 / 3: inexact
+        b[i] = static_cast<T>(1 + i % 101);
+      }
+      std::vector<T> io;
+      ovktest::checkWordsAfter(lo, hi, zeros ? StatusZeroDivisorMet : StatusOk,
+                               std::string(name) + (zeros ? " zeros" : "") + " len " + std::to_string(len),
+                               [&](int s, int mode, bool in) {
+                                 io = b;
+                                 return in ? fi(a.data(), io.data(), len, mode, s)
+                                           : f(a.data(), b.data(), d.data(), len, mode, s);
+                               });
+    }
+}
+
+TEST(DivInt, RoundCallersRegisterWord) {
+  roundWordsAfter<std::uint8_t>(ovksDiv_Round_8u_Sfs, ovksDiv_Round_8u_ISfs, -15, 8, "8u");
+  roundWordsAfter<std::uint16_t>(ovksDiv_Round_16u_Sfs, ovksDiv_Round_16u_ISfs, -31, 16, "16u");
+  roundWordsAfter<std::int16_t>(ovksDiv_Round_16s_Sfs, ovksDiv_Round_16s_ISfs, -30, 16, "16s");
 }
 
 TEST(DivInt, WorkedAndChecks) {
