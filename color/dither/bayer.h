@@ -86,9 +86,7 @@ void bayerRow(const S* src, D* dst, std::int32_t width, int stride, bool alpha, 
       for (int c = 0; c < stride; ++c) te[x * stride + c] = t;
     }
     bayerRun<S, D, kRounded>(src + x0 * stride, alpha ? tmp : dst + x0 * stride, len * stride, te, step, invStep);
-    if (alpha)
-      for (std::int64_t x = 0; x < len; ++x)
-        for (int c = 0; c < 3; ++c) ovk::store<D>(dst + (4 * (x0 + x) + c), tmp[4 * x + c]);
+    if (alpha) storeAlphaRun(tmp, dst + 4 * x0, len);
   }
 }
 

@@ -39,8 +39,7 @@ void alphaRows(D* dst, std::int32_t width, const Run& run) {
   for (std::int64_t x0 = 0; x0 < width; x0 += kChunk) {
     const std::int64_t len = width - x0 < kChunk ? width - x0 : kChunk;
     run(x0, len, tmp);
-    for (std::int64_t x = 0; x < len; ++x)
-      for (int c = 0; c < 3; ++c) ovk::store<D>(dst + (4 * (x0 + x) + c), tmp[4 * x + c]);
+    storeAlphaRun(tmp, dst + 4 * x0, len);
   }
 }
 
