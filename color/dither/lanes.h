@@ -91,6 +91,20 @@ inline void storeAlphaRun(const D* run, D* dst, std::int64_t n) {
   }
 }
 
+// Four-element pixels of which the fourth is not written: run(x0, len, tmp)
+// computes pixels [x0, x0 + len) of the row into a local run, whose
+// elements 0-2 go out by storeAlphaRun. Chunks start at multiples of kChunk,
+// so column phases (x mod 4) hold within a chunk.
+template <class D, class Run>
+void alphaRows(D* dst, std::int64_t width, const Run& run) {
+  D tmp[4 * kChunk];
+  for (std::int64_t x0 = 0; x0 < width; x0 += kChunk) {
+    const std::int64_t len = width - x0 < kChunk ? width - x0 : kChunk;
+    run(x0, len, tmp);
+    storeAlphaRun(tmp, dst + 4 * x0, len);
+  }
+}
+
 }  // namespace ovk::color::dither
 
 #endif  // OVK_COLOR_DITHER_LANES_H
