@@ -330,8 +330,11 @@ OVK_API StatusCode ovkiHSVToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint
  * fraction of a turn), C3 and AC4. Integer kernels convert a row in groups
  * from its start and its last pixels one at a time with different rounding,
  * so a pixel's value may depend on its column; forward kernels use the
- * reciprocal estimate. AC4 alpha is left unchanged. Checks and steps as for
- * XYZ. */
+ * reciprocal estimate. AC4 alpha is left unchanged: the 8u AC4 pixel groups
+ * store whole pixels, each fourth byte read and written back unchanged, so
+ * no other thread may write the destination of such a call while it runs,
+ * its fourth bytes included; the other kernels never store the fourth
+ * element. Checks and steps as for XYZ. */
 OVK_API StatusCode ovkiRGBToHLS_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiRGBToHLS_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiRGBToHLS_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
@@ -397,7 +400,10 @@ OVK_API StatusCode ovkiCFAToRGB_8u_C1C3R(const uint8_t* pSrc, ImageRect srcRoi, 
 OVK_API StatusCode ovkiCFAToRGB_16u_C1C3R(const uint16_t* pSrc, ImageRect srcRoi, ImageSize srcSize, int srcStep, uint16_t* pDst, int dstStep, BayerGrid grid);
 
 /* VNG (variable number of gradients) demosaicing of a one-channel Bayer
- * image into B, G, R and a fourth element that is kept. Arguments as for
+ * image into B, G, R and a fourth element that is kept: whole pixels are
+ * stored, the fourth element read and written back unchanged, so no other
+ * thread may write the destination while the call runs, the fourth
+ * elements included. Arguments as for
  * the bilinear form; the _L forms take 64-bit sizes and steps. Pixels two or
  * more from every edge get the own value plus the mean colour difference
  * over the directions whose gradient lies below gmin + max(gmax / 2, 1),
@@ -652,7 +658,9 @@ OVK_API StatusCode ovkiYCCToRGB_32f_AC4R(const float* pSrc, int srcStep, float* 
 /* 8-bit BGR and HLS between planar (P3, AP4: an array of plane pointers
  * sharing one step), interleaved (C3, C4) and alpha layouts; alpha (plane or
  * fourth byte) is copied from source to destination. BGRToHLS_8u_AC4R keeps
- * the destination's fourth bytes. Single precision, truncating; the forward
+ * the destination's fourth bytes by storing whole pixels, each fourth byte
+ * read and written back unchanged: no other thread may write its
+ * destination while it runs, the fourth bytes included. Single precision, truncating; the forward
  * conversion multiplies by the processor's reciprocal estimate (refined in
  * a row's last width mod 4 pixels, and in every pixel of P3C3R), so values
  * on a truncation boundary follow the processor. StatusNullPointer (any

@@ -207,6 +207,27 @@ BENCHMARK(BM_RGBToXYZ_32f_AC4_ovk);
 BENCHMARK(BM_RGBToXYZ_32f_AC4_opencv);
 BENCHMARK(BM_RGBToHLS_8u_AC4_ovk);
 BENCHMARK(BM_RGBToHLS_8u_AC4_opencv);
+// The forms that keep the destination's fourth byte against a form that
+// writes every byte of its destination on the same pixels: the C3 form for
+// the interleaved HLS pair, the four-plane source for BGR to HLS (the same
+// arithmetic, four whole bytes a pixel stored).
+void BM_RGBToHLS_8u_AC4_siblingC3(benchmark::State& st) { ours<uint8_t>(st, ovkiRGBToHLS_8u_C3R, CV_8UC3, CV_8UC3); }
+void BM_HLSToRGB_8u_AC4_ovk(benchmark::State& st) { ours<uint8_t>(st, ovkiHLSToRGB_8u_AC4R, CV_8UC4, CV_8UC4); }
+void BM_HLSToRGB_8u_AC4_siblingC3(benchmark::State& st) { ours<uint8_t>(st, ovkiHLSToRGB_8u_C3R, CV_8UC3, CV_8UC3); }
+void BM_BGRToHLS_8u_AC4_ovk(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC4), d(kH, kW, CV_8UC4);
+  run(st, [&] { ovkiBGRToHLS_8u_AC4R(s.data, static_cast<int>(s.step), d.data, static_cast<int>(d.step), {kW, kH}); });
+}
+void BM_BGRToHLS_8u_AC4_siblingAP4C4(benchmark::State& st) {
+  cv::Mat s = randomMat(CV_8UC4), d(kH, kW, CV_8UC4);
+  const uint8_t* p[4] = {s.data, s.data + kW, s.data + 2 * kW, s.data + 3 * kW};
+  run(st, [&] { ovkiBGRToHLS_8u_AP4C4R(p, static_cast<int>(s.step), d.data, static_cast<int>(d.step), {kW, kH}); });
+}
+BENCHMARK(BM_RGBToHLS_8u_AC4_siblingC3)->Name("BM_RGBToHLS_8u_AC4_sibling[C3]");
+BENCHMARK(BM_HLSToRGB_8u_AC4_ovk);
+BENCHMARK(BM_HLSToRGB_8u_AC4_siblingC3)->Name("BM_HLSToRGB_8u_AC4_sibling[C3]");
+BENCHMARK(BM_BGRToHLS_8u_AC4_ovk);
+BENCHMARK(BM_BGRToHLS_8u_AC4_siblingAP4C4)->Name("BM_BGRToHLS_8u_AC4_sibling[AP4C4]");
 BENCHMARK(BM_HLSToRGB_32f_AC4_ovk);
 BENCHMARK(BM_HLSToRGB_32f_AC4_opencvC3)->Name("BM_HLSToRGB_32f_AC4_opencv[C3]");
 BENCHMARK(BM_XYZToRGB_32f_AC4_ovk);

@@ -35,6 +35,29 @@ void BM_ReduceBits_8u_C4(benchmark::State& st) {
 }
 BENCHMARK(BM_ReduceBits_8u_C4)->Name("BM_ReduceBits_8u_C4_ovk")->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({4, 0})->Args({4, 30});
 
+// The alpha layout (the fourth byte never stored) against the C4 form on
+// the same data: plain quantisation and the Bayer dither, which compute
+// through a local run and store three bytes of every pixel.
+template <bool kC4>
+void reduceAlpha(benchmark::State& st) {
+  const int kind = static_cast<int>(st.range(0)), noise = static_cast<int>(st.range(1));
+  const std::vector<uint8_t> src = image();
+  std::vector<uint8_t> dst(src.size());
+  int bytes = 0;
+  ovkiReduceBitsGetBufferSize(kC4 ? ChannelsC4 : ChannelsAC4, {kW, kH}, noise, kind, &bytes);
+  std::vector<uint8_t> buf(size_t(bytes) + 1);
+  const auto f = kC4 ? ovkiReduceBits_8u_C4R : ovkiReduceBits_8u_AC4R;
+  for (auto _ : st) {
+    f(src.data(), kW * 4, dst.data(), kW * 4, {kW, kH}, noise, kind, 8, buf.data());
+    benchmark::ClobberMemory();
+  }
+  st.SetItemsProcessed(st.iterations() * kW * kH);
+}
+void BM_ReduceBits_8u_AC4_ovk(benchmark::State& st) { reduceAlpha<false>(st); }
+void BM_ReduceBits_8u_AC4_siblingC4(benchmark::State& st) { reduceAlpha<true>(st); }
+BENCHMARK(BM_ReduceBits_8u_AC4_ovk)->Args({0, 0})->Args({4, 0});
+BENCHMARK(BM_ReduceBits_8u_AC4_siblingC4)->Name("BM_ReduceBits_8u_AC4_sibling[C4]")->Args({0, 0})->Args({4, 0});
+
 // The plain form in place, as the peer works.
 void BM_ReduceBits_8u_C4_inPlace(benchmark::State& st) {
   std::vector<uint8_t> img = image();

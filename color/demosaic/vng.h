@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "color/frame/lanes.h"
+#include "core/simd/keep.h"
 #include "ovktypes.h"
 #include "signal/frame/unaligned.h"
 
@@ -255,25 +256,29 @@ inline void vngLanes(const std::uint8_t* src, std::int64_t srcStep, const SiteMa
   }
 }
 
-// Stores kVngLanes pixels B, G, R with the fourth element kept.
+// Stores kVngLanes pixels B, G, R as whole pixels, the fourth element
+// rewritten with the value it held (kVngKeep): no other thread may write the
+// destination during the call.
+constexpr simd::Keep kVngKeep = simd::Keep::kBlend;
 template <class T>
 inline void storeVng(T* dst, const VV bgr[3]) {
-  const DV d;
   const hn::RebindToUnsigned<DV> du;
-  auto* words = reinterpret_cast<std::uint32_t*>(dst);
   const auto u = [&](VV x) { return hn::BitCast(du, x); };
   if constexpr (sizeof(T) == 1) {
-    const auto old = hn::And(hn::LoadU(du, words), hn::Set(du, 0xFF000000u));
-    const auto px = hn::Or(hn::Or(u(bgr[0]), hn::ShiftLeft<8>(u(bgr[1]))), hn::Or(hn::ShiftLeft<16>(u(bgr[2])), old));
-    hn::StoreU(px, du, words);
+    const hn::Repartition<std::uint8_t, DV> d8;
+    const auto px = hn::Or(hn::Or(u(bgr[0]), hn::ShiftLeft<8>(u(bgr[1]))), hn::ShiftLeft<16>(u(bgr[2])));
+    simd::storeThreeOfFour<kVngKeep>(d8, hn::BitCast(d8, px), dst);
   } else {
-    hn::Vec<decltype(du)> lo, hi;
-    hn::LoadInterleaved2(du, words, lo, hi);
-    hi = hn::Or(hn::And(hi, hn::Set(du, 0xFFFF0000u)), u(bgr[2]));
-    lo = hn::Or(u(bgr[0]), hn::ShiftLeft<16>(u(bgr[1])));
-    hn::StoreInterleaved2(lo, hi, du, words);
+    // Pixel pairs of words (B | G << 16, R) interleaved through a local
+    // buffer into pixel order, then stored two vectors of 16-bit lanes.
+    const hn::Repartition<std::uint16_t, DV> d16;
+    constexpr std::size_t kLanes16 = hn::MaxLanes(d16);
+    alignas(64) std::uint16_t px[2 * kLanes16];
+    hn::StoreInterleaved2(hn::Or(u(bgr[0]), hn::ShiftLeft<16>(u(bgr[1]))), u(bgr[2]), du,
+                          reinterpret_cast<std::uint32_t*>(px));
+    simd::storeThreeOfFour<kVngKeep>(d16, hn::Load(d16, px), dst);
+    simd::storeThreeOfFour<kVngKeep>(d16, hn::Load(d16, px + kLanes16), dst + kLanes16);
   }
-  (void)d;
 }
 
 template <class T>

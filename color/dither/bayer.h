@@ -86,9 +86,7 @@ void bayerRow(const S* src, D* dst, std::int32_t width, int stride, bool alpha, 
       for (int c = 0; c < stride; ++c) te[x * stride + c] = t;
     }
     bayerRun<S, D, kRounded>(src + x0 * stride, alpha ? tmp : dst + x0 * stride, len * stride, te, step, invStep);
-    if (alpha)
-      for (std::int64_t x = 0; x < len; ++x)
-        for (int c = 0; c < 3; ++c) ovk::store<D>(dst + (4 * (x0 + x) + c), tmp[4 * x + c]);
+    if (alpha) storeAlphaRun(tmp, dst + 4 * x0, len);
   }
 }
 
@@ -102,7 +100,8 @@ constexpr bool kByteTables = std::is_same_v<S, std::uint8_t> && std::is_same_v<D
 
 template <class Row>
 void bayerByteRows(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* dst, std::int64_t dstStep,
-                   ImageSize roi, int stride, const float (&t)[4][4], float step, float invStep, const Row& plainRow) {
+                   ImageSize roi, int stride, bool alpha, const float (&t)[4][4], float step, float invStep,
+                   const Row& plainRow) {
   ByteLevels rows[4];
   const ByteValues values = byteValues();
   // The count read at run time: folded into the run, it draws a false
@@ -114,11 +113,19 @@ void bayerByteRows(const std::uint8_t* src, std::int64_t srcStep, std::uint8_t* 
                                                        [&](std::int64_t) { return t[i][j]; });
     rows[i].prepare(4, stride);
   }
-  for (std::int64_t y = 0; y < roi.height; ++y)
-    if (rows[y & 3].lanes)
-      byteLevelsRun(rows[y & 3], src + y * srcStep, dst + y * dstStep, std::int64_t{roi.width} * stride);
-    else
+  for (std::int64_t y = 0; y < roi.height; ++y) {
+    const ByteLevels& r = rows[y & 3];
+    const std::uint8_t* s = src + y * srcStep;
+    std::uint8_t* d = dst + y * dstStep;
+    if (!r.lanes)
       plainRow(y);
+    else if (alpha)
+      alphaRows(d, roi.width, [&](std::int64_t x0, std::int64_t len, std::uint8_t* tmp) {
+        byteLevelsRun(r, s + 4 * x0, tmp, 4 * len);
+      });
+    else
+      byteLevelsRun(r, s, d, std::int64_t{roi.width} * stride);
+  }
 }
 
 template <class S, class D>
@@ -134,11 +141,11 @@ StatusCode ownReduceBits_bayer(const S* pSrc, std::int32_t srcStep, D* pDst, std
                                 layoutCode == 4, step, invStep, [&](std::int64_t x) { return row[x & 3]; });
   };
   if constexpr (kByteTables<S, D>) {
-    if (layoutCode == 1) {
+    if (layoutCode == 1 || layoutCode == 4) {
       float t[4][4];
       for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) t[i][j] = step * b.m[i][j];
-      bayerByteRows(pSrc, srcStep, pDst, dstStep, roi, 1, t, step, invStep, plainRow);
+      bayerByteRows(pSrc, srcStep, pDst, dstStep, roi, strideOf(layoutCode), layoutCode == 4, t, step, invStep, plainRow);
       return StatusOk;
     }
   }
@@ -161,7 +168,7 @@ StatusCode ownReduceBits_bayer_c4(const S* pSrc, std::int32_t srcStep, D* pDst, 
                                 step, invStep, [&](std::int64_t x) { return row[x & 3]; });
   };
   if constexpr (kByteTables<S, D>) {
-    bayerByteRows(pSrc, srcStep, pDst, dstStep, roi, 4, t, step, invStep, plainRow);
+    bayerByteRows(pSrc, srcStep, pDst, dstStep, roi, 4, false, t, step, invStep, plainRow);
     return StatusOk;
   }
   for (std::int64_t y = 0; y < roi.height; ++y) plainRow(y);

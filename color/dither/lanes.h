@@ -11,6 +11,7 @@
 
 #include "color/dither/levels.h"
 #include "color/frame/lanes.h"
+#include "core/simd/keep.h"
 #include "core/simd/narrow.h"
 #include "signal/frame/unaligned.h"
 
@@ -74,6 +75,35 @@ inline void forLanes(std::int64_t count, const Op& op) {
 // Pixels per chunk of a row for the layouts that compute through a small
 // local run (the alpha layout, per-element thresholds).
 constexpr std::int64_t kChunk = 256;
+
+// Elements 0-2 of n four-element pixels of a local run (the alpha layout's
+// results) to dst. The alpha layout never touches a destination pixel's
+// fourth element, not even to store back the value it holds.
+template <class D>
+inline void storeAlphaRun(const D* run, D* dst, std::int64_t n) {
+  const hn::CappedTag<D, 32 / sizeof(D)> d;
+  const std::int64_t vl = static_cast<std::int64_t>(hn::Lanes(d)), total = 4 * n;
+  std::int64_t o = 0;
+  for (; o + vl <= total; o += vl) simd::storeThreeOfFour<simd::Keep::kNoWrite>(d, hn::LoadU(d, run + o), dst + o);
+  if (o < total) {
+    const auto rest = static_cast<std::size_t>(total - o);
+    simd::storeThreeOfFourN<simd::Keep::kNoWrite>(d, simd::loadN(d, run + o, rest), dst + o, rest);
+  }
+}
+
+// Four-element pixels of which the fourth is not written: run(x0, len, tmp)
+// computes pixels [x0, x0 + len) of the row into a local run, whose
+// elements 0-2 go out by storeAlphaRun. Chunks start at multiples of kChunk,
+// so column phases (x mod 4) hold within a chunk.
+template <class D, class Run>
+void alphaRows(D* dst, std::int64_t width, const Run& run) {
+  D tmp[4 * kChunk];
+  for (std::int64_t x0 = 0; x0 < width; x0 += kChunk) {
+    const std::int64_t len = width - x0 < kChunk ? width - x0 : kChunk;
+    run(x0, len, tmp);
+    storeAlphaRun(tmp, dst + 4 * x0, len);
+  }
+}
 
 }  // namespace ovk::color::dither
 

@@ -31,19 +31,6 @@ void quantiseRun(const S* src, D* dst, std::int64_t count, float n, float step, 
   });
 }
 
-// Four-element pixels of which the fourth is not written: computed through
-// a local run, three of every four results copied out.
-template <class D, class Run>
-void alphaRows(D* dst, std::int32_t width, const Run& run) {
-  D tmp[4 * kChunk];
-  for (std::int64_t x0 = 0; x0 < width; x0 += kChunk) {
-    const std::int64_t len = width - x0 < kChunk ? width - x0 : kChunk;
-    run(x0, len, tmp);
-    for (std::int64_t x = 0; x < len; ++x)
-      for (int c = 0; c < 3; ++c) ovk::store<D>(dst + (4 * (x0 + x) + c), tmp[4 * x + c]);
-  }
-}
-
 template <class S, class D>
 StatusCode ownNo_PX(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t dstStep, ImageSize roi,
                     std::int32_t levelsMinus1, int layoutCode) {
@@ -51,17 +38,24 @@ StatusCode ownNo_PX(const S* pSrc, std::int32_t srcStep, D* pDst, std::int32_t d
   const auto* src = reinterpret_cast<const std::uint8_t*>(pSrc);
   auto* dst = reinterpret_cast<std::uint8_t*>(pDst);
   if constexpr (std::is_same_v<S, std::uint8_t> && std::is_same_v<D, std::uint8_t>) {
-    if (layoutCode != 4) {
-      // The result depends on the sample alone: the rule runs once over
-      // the 256 values into a table, used when it fits vector lanes.
-      ByteLevels b;
-      quantiseRun(byteValues().v, b.table[0], 256, n, step, half);
-      b.prepare(1, 1);
-      if (b.lanes) {
-        for (std::int64_t y = 0; y < roi.height; ++y)
-          byteLevelsRun(b, src + y * srcStep, dst + y * dstStep, std::int64_t{roi.width} * strideOf(layoutCode));
-        return StatusOk;
+    // The result depends on the sample alone: the rule runs once over the
+    // 256 values into a table, used when it fits vector lanes (the alpha
+    // layout through a local run).
+    ByteLevels b;
+    quantiseRun(byteValues().v, b.table[0], 256, n, step, half);
+    b.prepare(1, 1);
+    if (b.lanes) {
+      for (std::int64_t y = 0; y < roi.height; ++y) {
+        const std::uint8_t* s = src + y * srcStep;
+        std::uint8_t* d = dst + y * dstStep;
+        if (layoutCode == 4)
+          alphaRows(d, roi.width, [&](std::int64_t x0, std::int64_t len, std::uint8_t* tmp) {
+            byteLevelsRun(b, s + 4 * x0, tmp, 4 * len);
+          });
+        else
+          byteLevelsRun(b, s, d, std::int64_t{roi.width} * strideOf(layoutCode));
       }
+      return StatusOk;
     }
   }
   for (std::int64_t y = 0; y < roi.height; ++y) {

@@ -1,9 +1,11 @@
 // Groups of up to eight 8-bit pixels as vectors of floats: the loads and
 // stores of the vector paths of the color-model kernels. A full group of a
 // 256-bit build moves with interleaved loads and stores; a shorter one goes
-// through small buffers. Four-element pixels store channels 0-2 only,
-// leaving the destination's fourth element unread and unwritten, unless the
-// caller zeroes it.
+// through small buffers. Four-element pixels store channels 0-2 only: the
+// 8-bit group stores keep the destination's fourth element by the caller's
+// rule (simd::Keep: rewritten with the value just read, or never stored) or
+// zero it; the float stores never read or write it. Groups shorter than a
+// full one store their pixels' channels one by one, fourth elements untouched.
 #ifndef OVK_COLOR_MODELS_GROUP8_H
 #define OVK_COLOR_MODELS_GROUP8_H
 
@@ -11,7 +13,7 @@
 
 #include <hwy/highway.h>
 
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 #include "signal/frame/unaligned.h"
 
 namespace ovk::color::models {
@@ -48,16 +50,16 @@ inline VI8 loadFields(const std::uint8_t* s) {
 }
 
 // The fields back to pixels: four-byte pixels with the fourth byte zero
-// (stored whole) or left alone; three-byte ones packed within each 128-bit
+// (stored whole) or kept by kRule; three-byte ones packed within each 128-bit
 // half and written as 16 bytes (the last four rewritten next) and 8 + 4 bytes.
-template <int kCh, bool kZeroAlpha>
+template <int kCh, simd::Keep kRule, bool kZeroAlpha>
 inline void storeFields(std::uint8_t* d, VI8 p) {
   const DU8 du;
   if constexpr (kCh == 4) {
     if constexpr (kZeroAlpha)
       hn::StoreU(hn::BitCast(du, p), du, d);
     else
-      simd::storeThreeOfFour(du, hn::BitCast(du, p), d);
+      simd::storeThreeOfFour<kRule>(du, hn::BitCast(du, p), d);
   } else {
     const hn::Half<DU8> dh;
     const hn::Half<decltype(dh)> dq;
@@ -120,12 +122,12 @@ inline VI8 sat8Lanes(VI8 v) {
 }
 
 // Integer results narrowed with unsigned saturation.
-template <int kCh, bool kZeroAlpha = false>
+template <int kCh, simd::Keep kRule, bool kZeroAlpha = false>
 inline void storeGroup(std::uint8_t* d, int count, VI8 x, VI8 y, VI8 z) {
   const DB8 d8;
   x = sat8Lanes(x), y = sat8Lanes(y), z = sat8Lanes(z);
   if (fullGroup(count)) {
-    storeFields<kCh, kZeroAlpha>(d, hn::Or(hn::Or(x, hn::ShiftLeft<8>(y)), hn::ShiftLeft<16>(z)));
+    storeFields<kCh, kRule, kZeroAlpha>(d, hn::Or(hn::Or(x, hn::ShiftLeft<8>(y)), hn::ShiftLeft<16>(z)));
     return;
   }
   const auto a = hn::DemoteTo(d8, x), b = hn::DemoteTo(d8, y), c = hn::DemoteTo(d8, z);
@@ -231,7 +233,7 @@ inline void storeGroupF(float* d, int count, VF8 x, VF8 y, VF8 z) {
       const VF8 p26 = join(xy1, zz1, false), p37 = join(xy1, zz1, true);
       const VF8 o[4] = {hn::ConcatLowerLower(df, p15, p04), hn::ConcatLowerLower(df, p37, p26),
                         hn::ConcatUpperUpper(df, p15, p04), hn::ConcatUpperUpper(df, p37, p26)};
-      for (int k = 0; k < 4; ++k) simd::storeThreeOfFour(df, o[k], d + 8 * k);
+      for (int k = 0; k < 4; ++k) simd::storeThreeOfFour<simd::Keep::kNoWrite>(df, o[k], d + 8 * k);
 #endif
     }
     return;
@@ -268,7 +270,7 @@ inline void storeWideF(float* d, VFW x, VFW y, VFW z) {
   } else {
     alignas(64) float o[4 * kWide];
     hn::StoreInterleaved4(x, y, z, z, df, o);
-    for (int k = 0; k < 4; ++k) simd::storeThreeOfFour(df, hn::Load(df, o + kWide * k), d + kWide * k);
+    for (int k = 0; k < 4; ++k) simd::storeThreeOfFour<simd::Keep::kNoWrite>(df, hn::Load(df, o + kWide * k), d + kWide * k);
   }
 }
 
@@ -347,7 +349,7 @@ inline bool streamRun3F(const float* s, float* d, int n, G&& groups, F&& f) {
 // the byte fields of its 32-bit lane: three-byte pixels read as 32 + 16
 // bytes and spread 12 a block by a dword permutation (nothing past the
 // group's 48 bytes is read), written back the same way; four-byte pixels as
-// they lie, the fourth byte zero or left alone (a byte-masked store). wideGroups8u runs
+// they lie, the fourth byte zero or kept by kRule (a byte-masked store either way). wideGroups8u runs
 // pixels [0, w) in such groups, f(a, b, c, x, y, z) mapping a group's float
 // channels to its integer results (narrowed with unsigned saturation), and
 // returns the pixels done (none below 512-bit vectors).
@@ -379,7 +381,7 @@ inline void loadWide8u(const std::uint8_t* s, VFW& r, VFW& g, VFW& b) {
   g = hn::ConvertTo(df, hn::And(hn::ShiftRight<8>(q), m));
   b = hn::ConvertTo(df, hn::And(hn::ShiftRight<16>(q), m));
 }
-template <int kCh, bool kZeroAlpha>
+template <int kCh, simd::Keep kRule, bool kZeroAlpha>
 inline void storeWide8u(std::uint8_t* d, VIW x, VIW y, VIW z) {
   const DIW di;
   const hn::Repartition<std::uint8_t, DFW> du;
@@ -389,7 +391,7 @@ inline void storeWide8u(std::uint8_t* d, VIW x, VIW y, VIW z) {
     if constexpr (kZeroAlpha)
       _mm512_storeu_si512(d, p.raw);
     else
-      simd::storeThreeOfFour(du, hn::BitCast(du, p), d);
+      simd::storeThreeOfFour<kRule>(du, hn::BitCast(du, p), d);
   } else {
     alignas(16) static constexpr std::uint8_t kPack[16] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0x80, 0x80, 0x80, 0x80};
     const __m512i join = _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 0, 0, 0, 0);
@@ -400,7 +402,7 @@ inline void storeWide8u(std::uint8_t* d, VIW x, VIW y, VIW z) {
 }
 #pragma GCC diagnostic pop
 #endif
-template <int kCh, bool kZeroAlpha, class F>
+template <int kCh, simd::Keep kRule, bool kZeroAlpha, class F>
 inline int wideGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, F&& f) {
   int i = 0;
 #if HWY_TARGET <= HWY_AVX3
@@ -410,7 +412,7 @@ inline int wideGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, F&& f) {
       VIW x, y, z;
       loadWide8u<kCh>(s + kCh * i, a, b, c);
       f(a, b, c, x, y, z);
-      storeWide8u<kCh, kZeroAlpha>(d + kCh * i, x, y, z);
+      storeWide8u<kCh, kRule, kZeroAlpha>(d + kCh * i, x, y, z);
     }
   }
 #else

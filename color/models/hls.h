@@ -54,6 +54,12 @@ inline T store(std::int32_t v) {
 
 constexpr float kC60 = 1.0f / 60.0f;
 
+// The 8-bit vector groups of four-byte pixels store whole pixels, the
+// destination's fourth byte rewritten with the value just read (no other
+// thread may write it during the call); the single pixels and the 16-bit
+// and float kernels never touch it.
+constexpr simd::Keep kGroupKeep = simd::Keep::kBlend;
+
 // One 8u forward group in vectors: up to eight pixels gathered into lanes
 // (a C3 group of eight, or two AC4 groups of four), raw estimates, convert.
 template <int kCh>
@@ -74,7 +80,7 @@ inline void rgbToHlsGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
   auto hue = hn::IfThenElse(hn::Eq(r, mx), hr, hn::IfThenElse(hn::Eq(g, mx), hg, hb));
   hue = hn::IfThenElse(hn::Lt(hue, hn::Zero(df)), hn::Add(hue, hn::Set(df, 360.0f)), hue);
   const auto gray = hn::RebindMask(di, hn::Eq(dd, hn::Zero(df)));
-  storeGroup<kCh>(d, count, hn::IfThenZeroElse(gray, hn::NearestInt(hn::Mul(hue, hn::Set(df, Scale<std::uint8_t>::kH)))),
+  storeGroup<kCh, kGroupKeep>(d, count, hn::IfThenZeroElse(gray, hn::NearestInt(hn::Mul(hue, hn::Set(df, Scale<std::uint8_t>::kH)))),
                   hn::NearestInt(lf), hn::IfThenZeroElse(gray, hn::NearestInt(sat)));
 }
 
@@ -244,7 +250,7 @@ inline void hlsToRgbGroup8u(const std::uint8_t* s, std::uint8_t* d) {
                                                    hn::IfThenElse(hn::Lt(x, c240), fall, m1)));
     return hn::NearestInt(hn::Mul(val, scale));
   };
-  storeGroup<kCh>(d, 8, v(xr), v(h), v(xb));
+  storeGroup<kCh, kGroupKeep>(d, 8, v(xr), v(h), v(xb));
 }
 
 // Inverse, integer types. Groups (8 pixels for 8u, 4 for 16-bit) convert;
@@ -432,8 +438,8 @@ struct PixelRow {
   std::uint8_t get(int c, int i) const { return p[kStride * i + c]; }
   void put(int c, int i, std::uint8_t v) const { p[kStride * i + c] = v; }
   void load8(int i, VF8& a, VF8& b, VF8& c) const { loadGroup<kStride>(p + kStride * i, 8, a, b, c); }
-  // A four-byte pixel's fourth byte is neither read nor written.
-  void store8(int i, VI8 a, VI8 b, VI8 c) const { storeGroup<kStride>(p + kStride * i, 8, a, b, c); }
+  // A four-byte pixel's fourth byte is rewritten with the value just read.
+  void store8(int i, VI8 a, VI8 b, VI8 c) const { storeGroup<kStride, kGroupKeep>(p + kStride * i, 8, a, b, c); }
 };
 
 inline VF8 recip(VF8 x, bool refined) {

@@ -15,7 +15,8 @@
 
 namespace ovk::color::models::hsv {
 
-// Groups of four (two per vector) with the red-first rule.
+// Groups of four (two per vector) with the red-first rule. The fourth byte
+// of a four-byte destination pixel is never stored.
 template <int kCh>
 inline void rgbToHsvGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
   const DF8 df;
@@ -34,7 +35,7 @@ inline void rgbToHsvGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
   y = hn::IfThenElse(hn::Lt(y, hn::Zero(df)), hn::Add(y, hn::Set(df, 255.0f)), y);
   const auto none = hn::RebindMask(di, hn::Or(hn::Eq(v, hn::Zero(df)), hn::Eq(dd, hn::Zero(df))));
   // Lanes with no hue (v or the spread zero) may hold NaN; they are zeroed.
-  storeGroup<kCh>(d, count, hn::IfThenZeroElse(none, convertLanes<false>(y)), hn::IfThenZeroElse(none, sat),
+  storeGroup<kCh, simd::Keep::kNoWrite>(d, count, hn::IfThenZeroElse(none, convertLanes<false>(y)), hn::IfThenZeroElse(none, sat),
                   convertLanes<true>(v));
 }
 
@@ -143,14 +144,14 @@ inline void hsvToRgbGroup8u(const std::uint8_t* s, std::uint8_t* d, int count) {
   VI8 r, g, b;
   loadGroup<kCh>(s, count, hf, sf, vf);
   hsvToRgbLanes8u(hf, sf, vf, r, g, b);
-  storeGroup<kCh, true>(d, count, r, g, b);
+  storeGroup<kCh, simd::Keep::kNoWrite, true>(d, count, r, g, b);  // fourth byte zero
 }
 
 // Whole 16-pixel groups first with 512-bit vectors.
 template <int kCh>
 void hsvToRgb8u(const std::uint8_t* s, std::uint8_t* d, int w) {
   auto lanes = [](auto h, auto sv, auto v, auto& r, auto& g, auto& b) { hsvToRgbLanes8u(h, sv, v, r, g, b); };
-  for (int i = wideGroups8u<kCh, true>(s, d, w, lanes); i < w; i += 8)
+  for (int i = wideGroups8u<kCh, simd::Keep::kNoWrite, true>(s, d, w, lanes); i < w; i += 8)
     hsvToRgbGroup8u<kCh>(s + kCh * i, d + kCh * i, std::min(8, w - i));
 }
 #pragma GCC diagnostic pop

@@ -94,7 +94,7 @@ HWY_INLINE void bgrToLabBlock8u(const std::uint8_t* s, std::uint8_t* d, int orde
     const VF8 y = t[3 * q + 1], fx = f[3 * q], fy = f[3 * q + 1], fz = f[3 * q + 2];
     const VF8 l = hn::IfThenElse(hn::Gt(y, hn::Set(df, 0.008856f)),
                                  hn::MulAdd(fy, hn::Set(df, 116.0f), hn::Set(df, -16.0f)), hn::Mul(y, hn::Set(df, 903.3f)));
-    storeGroup<3>(d + 24 * q, 8, near(hn::Mul(l, hn::Set(df, 2.55f))),
+    storeGroup<3, simd::Keep::kNoWrite>(d + 24 * q, 8, near(hn::Mul(l, hn::Set(df, 2.55f))),
                   near(hn::MulAdd(hn::Sub(fx, fy), hn::Set(df, 500.0f), hn::Set(df, 128.0f))),
                   near(hn::MulAdd(hn::Sub(fy, fz), hn::Set(df, 200.0f), hn::Set(df, 128.0f))));
   }
@@ -218,9 +218,9 @@ inline void labToBgr8u(const std::uint8_t* s, std::uint8_t* d, int w, int order)
     };
     const auto r = row(kI[0], 0), g = row(kI[1], 1), bb = row(kI[2], 0);
     if (order)
-      storeGroup<3>(d + 3 * i, count, bb, g, r);
+      storeGroup<3, simd::Keep::kNoWrite>(d + 3 * i, count, bb, g, r);
     else
-      storeGroup<3>(d + 3 * i, count, r, g, bb);
+      storeGroup<3, simd::Keep::kNoWrite>(d + 3 * i, count, r, g, bb);
   }
 }
 

@@ -104,7 +104,7 @@ inline void rgbToLuvBlock8u(const std::uint8_t* s, std::uint8_t* d) {
   luvBlock<true, 4, true>(hn::Mul(kBgr ? c2 : c0, k), hn::Mul(c1, k), hn::Mul(kBgr ? c0 : c2, k), 127.998046875f,
                           kCbrtSeriesLuv8, l, du, dv);
   const VF8 m = hn::Mul(l, hn::Set(df, 13.0f));
-  storeGroup<3>(d, 8, hn::NearestInt(hn::Mul(l, hn::Set(df, 2.55f))),
+  storeGroup<3, simd::Keep::kNoWrite>(d, 8, hn::NearestInt(hn::Mul(l, hn::Set(df, 2.55f))),
                 hn::NearestInt(hn::Mul(hn::MulAdd(m, du, hn::Set(df, 134.0f)), hn::Set(df, 0.720339f))),
                 hn::NearestInt(hn::Mul(hn::MulAdd(m, dv, hn::Set(df, 140.0f)), hn::Set(df, 0.97328246f))));
 }
@@ -149,7 +149,7 @@ inline void rgbToLuvSingles8u(const std::uint8_t* s, std::uint8_t* d, int count)
   const VF8 du = hn::Sub(up, hn::Set(df, kUn)), dv = hn::Sub(vp, hn::Set(df, kVn));
   const VF8 m = hn::Mul(l, hn::Set(df, 13.0f));
   const auto low = [&](VF8 v) { return hn::And(hn::NearestInt(v), hn::Set(di, 0xFF)); };
-  storeGroup<kCh>(d, count, low(hn::Mul(l, hn::Set(df, 2.55f))),
+  storeGroup<kCh, simd::Keep::kNoWrite>(d, count, low(hn::Mul(l, hn::Set(df, 2.55f))),
                   low(hn::Mul(hn::MulAdd(m, du, hn::Set(df, 134.0f)), hn::Set(df, 0.720339f))),
                   low(hn::Mul(hn::MulAdd(m, dv, hn::Set(df, 140.0f)), hn::Set(df, 0.97328246f))));
 }
@@ -374,7 +374,7 @@ inline void luvToRgbBlock8u(VF8 l8, VF8 u8, VF8 v8, VI8& r, VI8& g, VI8& b) {
 }
 
 // 8u: every pixel of C3 rows (kBgr stores B first) one at a time; AC4 rows
-// in four-pixel blocks first, the destination's fourth byte kept.
+// in four-pixel blocks first, the destination's fourth byte never stored.
 template <int kCh, bool kBgr>
 void luvToRgb8u(const std::uint8_t* s, std::uint8_t* d, int w) {
   int i = 0;
@@ -387,7 +387,7 @@ void luvToRgb8u(const std::uint8_t* s, std::uint8_t* d, int w) {
       loadGroup<4>(s + 4 * i, count, l, u, v);
       luvToRgbBlock8u(l, u, v, r, g, b);
       // Negative or invalid conversions (INT_MIN) saturate to 0.
-      storeGroup<4>(d + 4 * i, count, r, g, b);
+      storeGroup<4, simd::Keep::kNoWrite>(d + 4 * i, count, r, g, b);
       i += count;
     }
   }

@@ -18,6 +18,7 @@
 #include "color/frame/lanes.h"
 #include "color/models/frame.h"
 #include "color/models/group8.h"
+#include "core/simd/keep.h"
 #include "signal/frame/fpctl.h"
 #include "signal/frame/unaligned.h"
 
@@ -127,31 +128,22 @@ inline hn::Vec<DRun<T>> joinGroups(const hn::Vec<DT<T>>* q) {
   }
 }
 
+// The fourth element of a four-element (AC4) destination pixel is neither
+// read nor written.
+constexpr simd::Keep kKeep = simd::Keep::kNoWrite;
+
 // Channels 0-2 of n interleaved four-element pixels at b (an aligned local
-// buffer, fourth elements anything) stored to d with the fourth element of
-// every destination pixel neither read nor written: 16-bit elements and
-// floats by storeThreeOfFour (masked stores with AVX-512, a store pair a
-// pixel with AVX2, where 32-bit masked stores measure slower); bytes as two
-// and one a pixel, as every four bytes of 8u pixels hold a fourth element.
+// buffer, fourth elements anything) stored to d, the fourth elements kept
+// by kKeep: 256-bit pieces (masked stores with AVX-512, a store pair a
+// pixel with AVX2, where masked stores measure slower), the last pixels by
+// the narrower form.
 template <class T>
 inline void storeThree(const T* b, T* d, int n) {
-  const auto* bb = reinterpret_cast<const std::uint8_t*>(b);
-  auto* db = reinterpret_cast<std::uint8_t*>(d);
-  if constexpr (sizeof(T) == 1) {
-    // n is even: two pixels a 64-bit read of the buffer.
-    for (int p = 0; p < n; p += 2) {
-      std::uint64_t x;
-      std::memcpy(&x, bb + 4 * p, 8);
-      ovk::store<std::uint16_t>(db + 4 * p, static_cast<std::uint16_t>(x));
-      db[4 * p + 2] = static_cast<std::uint8_t>(x >> 16);
-      ovk::store<std::uint16_t>(db + 4 * p + 4, static_cast<std::uint16_t>(x >> 32));
-      db[4 * p + 6] = static_cast<std::uint8_t>(x >> 48);
-    }
-  } else {
-    const hn::CappedTag<T, 32 / sizeof(T)> dt;
-    const int vl = static_cast<int>(hn::Lanes(dt));
-    for (int o = 0; o < 4 * n; o += vl) simd::storeThreeOfFour(dt, hn::Load(dt, b + o), d + o);
-  }
+  const hn::CappedTag<T, 32 / sizeof(T)> dt;
+  const int vl = static_cast<int>(hn::Lanes(dt));
+  int o = 0;
+  for (; o + vl <= 4 * n; o += vl) simd::storeThreeOfFour<kKeep>(dt, hn::Load(dt, b + o), d + o);
+  if (o < 4 * n) simd::storeThreeOfFourN<kKeep>(dt, simd::loadN(dt, b + o, std::size_t(4 * n - o)), d + o, std::size_t(4 * n - o));
 }
 
 // Byte shuffles of the 8u groups, per channel c and 128-bit half: in, the
@@ -221,9 +213,7 @@ inline int twistGroups8u(const std::uint8_t* s, std::uint8_t* d, int w, const Ma
       ovk::store<std::uint32_t>(e + 20, hn::GetLane(hn::BitCast(hn::Repartition<std::uint32_t, decltype(dh)>(),
                                                                   hn::ShiftRightBytes<8>(dh, upper))));
     } else {
-      alignas(32) std::uint8_t out[32];
-      hn::Store(o, du, out);
-      storeThree(out, e, kG);
+      simd::storeThreeOfFour<kKeep>(du, o, e);
     }
   }
   return i;
@@ -380,8 +370,8 @@ inline int twistWide8u(const std::uint8_t* s, std::uint8_t* d, int w, const Matr
           hn::StoreU(hn::LowerHalf(dh, xb), dh, e + 48);
           hn::StoreU(hn::LowerHalf(dq, hn::UpperHalf(dh, xb)), dq, e + 80);
         } else {
-          hn::BlendedStore(oa, three, db, e);
-          hn::BlendedStore(ob, three, db, e + 64);
+          simd::storeKeeping<kKeep>(db, oa, three, e);
+          simd::storeKeeping<kKeep>(db, ob, three, e + 64);
         }
       }
     } else {

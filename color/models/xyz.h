@@ -8,6 +8,7 @@
 #include "color/models/frame.h"
 #include "color/models/group8.h"
 #include "color/yuv/pixel_rows.h"
+#include "core/simd/keep.h"
 #include "signal/frame/unaligned.h"
 
 namespace ovk::color::models::xyz {
@@ -84,7 +85,7 @@ void rgbToXyz16s(const std::int16_t* s, std::int16_t* d, int w) {
 // broadcast across its block and meets a column of the matrix, so the lanes
 // hold X, Y, Z (and a product by zero in the fourth) with the same operations
 // as the eight-lane groups; Z's clamp is taken in the third lane, and the
-// fourth float is not stored.
+// fourth float is never stored.
 inline int rgbToXyz32fPixelLanes(const float* s, float* d, int w) {
   // The build's full width: two or four pixels a vector.
   using DF = hn::ScalableTag<float>;
@@ -105,7 +106,7 @@ inline int rgbToXyz32fPixelLanes(const float* s, float* d, int w) {
     const VF p = hn::LoadU(df, s + 4 * i);
     const VF o = hn::MulAdd(hn::Broadcast<2>(p), c2, hn::MulAdd(hn::Broadcast<0>(p), c0, hn::Mul(hn::Broadcast<1>(p), c1)));
     const VF oc = hn::IfThenElse(third, hn::IfThenElseZero(hn::Gt(o, zero), hn::Min(o, one)), o);
-    simd::storeThreeOfFour(df, oc, d + 4 * i);
+    simd::storeThreeOfFour<simd::Keep::kNoWrite>(df, oc, d + 4 * i);
   }
   return i;
 }

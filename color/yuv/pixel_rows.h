@@ -14,8 +14,8 @@
 
 #include <hwy/highway.h>
 
-#include "core/simd/three_of_four.h"
 #include "color/yuv/bt601.h"
+#include "core/simd/keep.h"
 #include "ovkcore.h"
 #include "ovktypes.h"
 
@@ -262,6 +262,9 @@ struct PlanarIn {
 
 // What a four-byte destination's fourth byte receives.
 enum class Alpha { kKeep, kZero, kValue };
+// How a kept fourth byte is kept: never stored, as the conversions to
+// four-byte pixels leave the destination's alpha bytes alone.
+constexpr simd::Keep kAlphaKeep = simd::Keep::kNoWrite;
 
 // Interleaved destination; the fourth byte of a four-byte pixel follows the
 // region's Alpha rule, kSwap writes the channels in reverse.
@@ -326,7 +329,7 @@ struct PackedOut {
       const hn::Repartition<std::uint8_t, D32> du;
       std::uint8_t* q = p + 4 * i;
       if constexpr (kA == Alpha::kKeep) {
-        simd::storeThreeOfFour<true>(du, v, q);
+        simd::storeThreeOfFour<kAlphaKeep, true>(du, v, q);
         return;
       } else if constexpr (kA == Alpha::kValue) {
         v = hn::Or(v, hn::BitCast(du, hn::Set(D32(), static_cast<std::int32_t>(static_cast<std::uint32_t>(alpha) << 24))));
@@ -346,7 +349,7 @@ struct PackedOut {
           // Interleaved in a local copy, then stored without the fourth bytes.
           alignas(64) std::uint8_t t[4 * kLanes];
           hn::StoreInterleaved4(x, y, z, x, d, t);
-          for (int k = 0; k < 4; ++k) simd::storeThreeOfFour<true>(d, hn::Load(d, t + kLanes * k), q + kLanes * k);
+          for (int k = 0; k < 4; ++k) simd::storeThreeOfFour<kAlphaKeep, true>(d, hn::Load(d, t + kLanes * k), q + kLanes * k);
         } else {
           hn::StoreInterleaved4(x, y, z, hn::Set(d, kA == Alpha::kZero ? std::uint8_t{0} : alpha), d, q);
         }

@@ -217,7 +217,8 @@ template <class S, class D>
 void checkPair(const Fn<S, D> (&fns)[4], int maxLevels) {
   const int levelSet[] = {2, 3, 8, 42, 256, maxLevels};
   const int noiseSet[] = {0, 1, 37, 100};
-  const ImageSize sizes[] = {{1, 1}, {3, 2}, {9, 5}, {37, 4}};
+  // 300 pixels: rows of the alpha layout cross its 256-pixel chunks.
+  const ImageSize sizes[] = {{1, 1}, {3, 2}, {9, 5}, {37, 4}, {300, 3}};
   uint32_t seed = 1;
   for (int li = 0; li < 4; ++li) {
     const Layout L = kLayouts[li];

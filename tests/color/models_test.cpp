@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <sys/mman.h>
@@ -545,11 +546,19 @@ std::vector<std::pair<Exp, Exp>> keepingAC4() {
   return v;
 }
 
+// The exports whose vector groups store whole pixels, the fourth element
+// read and written back unchanged.
+bool rewritesFourth(const std::string& name) {
+  return name == "ovkiRGBToHLS_8u_AC4R" || name == "ovkiHLSToRGB_8u_AC4R" || name == "ovkiBGRToHLS_8u_AC4R";
+}
+
 // Two rows (the first at an odd address for 8u, odd 8u steps) whose last
 // fourth element is the first element of a guard page: no access for a
 // separate destination, read-only in place. Every other fourth element holds
 // a pattern that must come back unchanged, and channels 0 to 2 equal those
-// of the same call on ordinary memory, for every width up to 70.
+// of the same call on ordinary memory, for every width up to 70. Exports
+// that rewrite the fourth element have the guard page after it instead, and
+// it too must come back unchanged.
 TEST(Models, AC4NeitherReadsNorWritesTheFourthElement) {
   FeatureScope plain(false);  // RGB to XYZ 8u AC4 keeps alpha on the plain kernel
   const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
@@ -559,10 +568,12 @@ TEST(Models, AC4NeitherReadsNorWritesTheFourthElement) {
   for (const auto& [sep, self] : keepingAC4()) {
     for (const bool inPlace : {false, true}) {
       const Exp& e = inPlace ? self : sep;
+      // Bytes of the region on the guard page: the last fourth element, or none.
+      const int onGuard = rewritesFourth(e.name) ? 0 : e.elem;
       ASSERT_EQ(mprotect(map + page, page, PROT_READ | PROT_WRITE), 0);
       for (int w = 1; w <= 70; ++w) {
         const int row = 4 * w * e.elem, step = row + e.elem, total = step + row;
-        std::uint8_t* d = map + page - (total - e.elem);
+        std::uint8_t* d = map + page - (total - onGuard);
         const auto in = randomBytes(e.elem, std::size_t(total / e.elem), 7 + w);
         const auto pattern = randomBytes(e.elem, std::size_t(total / e.elem), 900 + w);
         std::vector<std::uint8_t> src(std::size_t(total) + 1);
@@ -571,11 +582,11 @@ TEST(Models, AC4NeitherReadsNorWritesTheFourthElement) {
         std::vector<std::uint8_t> want = inPlace ? in : pattern;
         ASSERT_EQ(e.fn(inPlace ? want.data() : src.data() + 1, step, want.data(), step, {w, 2}), StatusOk) << e.name;
         ASSERT_EQ(mprotect(map + page, page, PROT_READ | PROT_WRITE), 0);
-        std::memcpy(d, inPlace ? in.data() : pattern.data(), std::size_t(total - e.elem));
+        std::memcpy(d, inPlace ? in.data() : pattern.data(), std::size_t(total - onGuard));
         map[page] = 0;
-        ASSERT_EQ(mprotect(map + page, page, inPlace ? PROT_READ : PROT_NONE), 0);
+        ASSERT_EQ(mprotect(map + page, page, inPlace && onGuard ? PROT_READ : PROT_NONE), 0);
         const void* s = inPlace ? static_cast<const void*>(d) : src.data() + 1;
-        if (inPlace) {
+        if (inPlace && onGuard) {
           // The last fourth element is the source's, read-only.
           ASSERT_EQ(mprotect(map + page, page, PROT_READ | PROT_WRITE), 0);
           std::memcpy(map + page, in.data() + total - e.elem, std::size_t(e.elem));
@@ -589,7 +600,7 @@ TEST(Models, AC4NeitherReadsNorWritesTheFourthElement) {
         ASSERT_EQ(st, StatusOk) << e.name;
         for (int y = 0; y < 2; ++y)
           for (int i = 0; i < 4 * w; ++i) {
-            if (y == 1 && i == 4 * w - 1) continue;
+            if (y == 1 && i == 4 * w - 1 && onGuard) continue;
             const std::size_t o = std::size_t(y * step + i * e.elem);
             ASSERT_EQ(std::memcmp(d + o, want.data() + o, std::size_t(e.elem)), 0)
                 << e.name << (inPlace ? " in place" : "") << " width " << w << " row " << y << " element " << i;
