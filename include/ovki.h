@@ -1373,7 +1373,10 @@ OVK_API StatusCode ovkiAlphaCompColorKey_8u_AC4R(const uint8_t* pSrc1, int src1S
  * RoundNearestEven, any other value nearest with ties away from zero; the
  * result saturates, NaN gives 0 (8u C1/C3/C4 under modes 0 and 1, 16u),
  * 255 (8u otherwise), 127 (8s) or 32767 (16s). Sfs forms: the value times
- * 2^-scaleFactor, rounded by roundMode and saturated. AC4 keeps alpha. The
+ * 2^-scaleFactor, rounded by roundMode and saturated. AC4 keeps alpha:
+ * 8u16u, 8u16s, 16u32s, 16u8u and 16s8u never store to it; the other AC4
+ * forms read it and store it back unchanged, so no other thread may write
+ * the destination of such a call while it runs, the kept bytes included. The
  * caller's floating-point control state is not changed. Checks: null
  * pointers, size, and for the forms without a scale factor (except 8s16s,
  * 16u32u, 16u32s, 16s32s, 32u32f, 32s32f and the _C1Rs forms) steps below 1
@@ -1710,7 +1713,9 @@ OVK_API StatusCode ovkiAlphaComp_16u_AC1R(const uint16_t* pSrc1, int src1Step, c
 /* Alpha compositing with one constant opacity per image (alpha1 upper,
  * alpha2 lower), 8u and 16u: C1, C3, C4 composite every sample alike (C4's
  * fourth too), AC4 the three colours (the destination's fourth sample is
- * kept), AP4 planes 0..2 (plane 3 untouched, its pointers still required).
+ * kept, read and stored back unchanged: no other thread may write the
+ * destination of such a call while it runs, the kept bytes included), AP4
+ * planes 0..2 (plane 3 untouched, its pointers still required).
  * No result alpha is formed. The last (samples per row) mod 4 samples of
  * C1 and C3 rows follow the scalar variants of the plain arithmetic. Checks:
  * null pointers, size, alphaType; steps are not checked. */
@@ -2934,7 +2939,9 @@ OVK_API StatusCode ovkiDeinterlaceFilterCAVT_8u_C1R(const uint8_t* pSrc, int src
  * variance and written back; a noise level too small to filter copies the
  * source. The work buffer takes ovkiFilterWienerGetBufferSize bytes for the
  * same region, mask and channel count (4 for AC4); sizes past the int range
- * give StatusSizeBeyondIntRange. AC4 keeps the destination alpha. Integer
+ * give StatusSizeBeyondIntRange. AC4 keeps the destination alpha, reading
+ * it and storing it back unchanged: no other thread may write the
+ * destination of such a call while it runs, the kept bytes included. Integer
  * results round in the thread's rounding mode and saturate. Checks, nothing
  * written on failure: null -8, region below 1 -6, mask below 2 -33, anchor
  * outside the mask -34, step below 1 -16, a noise value outside [0, 1) or
@@ -3062,7 +3069,9 @@ OVK_API StatusCode ovkiFilterMedianBorder_16s_AC4R(const int16_t* pSrc, int srcS
 /* Cross median: pDst = the median of the 5 (Mask3x3) or 9 (Mask5x5) values
  * of the same channel on the centre row and column of the mask; no border
  * is built, the caller keeps the cross's reach readable. AC4 keeps the
- * destination's alpha. Steps positive (StatusBadStep); other mask codes
+ * destination's alpha, reading it and storing it back unchanged: no other
+ * thread may write the destination of such a call while it runs, the kept
+ * bytes included. Steps positive (StatusBadStep); other mask codes
  * StatusBadMaskSize. Source and destination must not overlap. */
 OVK_API StatusCode ovkiFilterMedianCross_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
 OVK_API StatusCode ovkiFilterMedianCross_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize dstRoiSize, MaskSizeCode mask);
@@ -3114,7 +3123,9 @@ OVK_API StatusCode ovkiMedian_8u_P3C1R(const uint8_t* const pSrcs[3], int srcSte
  * BorderReplicate, BorderMirror or BorderConstant with any BorderInMem flags.
  * C1 forms take the border value, C3 and C4 a pointer to 3 or 4 values, AC4 a
  * pointer to 3 (read for BorderConstant only; AC4 keeps the destination's
- * alpha). A 1 x 1 mask copies. Steps are bytes and are not checked. pBuffer
+ * alpha, reading it and storing it back unchanged: no other thread may write
+ * the destination of such a call while it runs, the kept bytes included).
+ * A 1 x 1 mask copies. Steps are bytes and are not checked. pBuffer
  * holds the bytes GetBufferSize gives (channel count 4 for AC4); both
  * queries give the same size. Floats: a NaN in the window propagates from
  * the last row (column) that holds one. */
@@ -3740,7 +3751,11 @@ OVK_API StatusCode ovkiZigzagInv8x8_16s_C1(const int16_t* pSrc, int16_t* pDst);
  * the operator. Val, GTVal, LTVal replace values above (below) the threshold
  * by the value; LTValGTVal does both sides (thresholdGT below thresholdLT is
  * StatusBadThresholds). A value equal to the threshold is kept. Arrays hold
- * one entry per colour channel (four for C4); AC4 never writes alpha. Steps
+ * one entry per colour channel (four for C4); AC4 keeps the destination's
+ * alpha: the 32f Val, GTVal and LTVal forms never store to it, every other
+ * AC4 form reads it and stores it back unchanged, so no other thread may
+ * write the destination of such a call while it runs, the kept bytes
+ * included. Steps
  * are bytes; the one-channel forms (and Val 32f AC4) round a step down to
  * whole elements. 32f NaN pixels stay NaN in the one-channel forms and in the
  * greater Val rules; the C3/AC4 clamp forms write the threshold for them, the
@@ -4707,7 +4722,9 @@ OVK_API StatusCode ovkiLn_16s_C3IRSfs(int16_t* pSrcDst, int srcDstStep, ImageSiz
 /* Complement of signed images: two's complement to sign and magnitude and
    back (negative x becomes MIN - x; MIN stays MIN, or becomes 0 in the
    out-of-place 32s C1, C3 and C4 forms). AC4 keeps the destination's fourth
-   channel. Steps are checked before the size. */
+   channel, reading it and storing it back unchanged: no other thread may
+   write the destination of such a call while it runs, the kept bytes
+   included. Steps are checked before the size. */
 OVK_API StatusCode ovkiComplement_8s_C1R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiComplement_8s_C1IR(int8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiComplement_8s_C3R(const int8_t* pSrc, int srcStep, int8_t* pDst, int dstStep, ImageSize roiSize);
@@ -4736,7 +4753,9 @@ OVK_API StatusCode ovkiComplement_32s_AC4IR(int32_t* pSrcDst, int srcDstStep, Im
 /* Per-pixel minimum and maximum of two images (in place: the second image
    is overwritten). Floats keep on a NaN or a tie: out of place the second
    source; C1 in place the source sample unless it is NaN; C3, C4 and AC4 in
-   place the destination sample. AC4 keeps the destination's fourth channel. */
+   place the destination sample. AC4 keeps the destination's fourth channel,
+   reading it and storing it back unchanged: no other thread may write the
+   destination of such a call while it runs, the kept bytes included. */
 OVK_API StatusCode ovkiMinEvery_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiMinEvery_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiMinEvery_8u_C3IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);

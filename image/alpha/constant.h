@@ -3,7 +3,9 @@
 // the constants in place of the pixel alphas; no result alpha is formed.
 // One-channel rows serve C1, C3 and C4 as runs of samples (C4's fourth
 // sample composited like colour); interleaved AC4 rows composite three
-// samples and leave the destination's fourth; AP4 composites planes 0..2.
+// samples and keep the destination's fourth: the vectors store it back with
+// the value they read (no other thread may write the destination during
+// the call), the scalar samples skip it; AP4 composites planes 0..2.
 //
 // 8u: the per-pixel integer arithmetic of alpha.h at every position, the
 // scalar variants at the last len mod 4 samples of a one-channel row.
@@ -24,7 +26,7 @@
 #include "image/alpha/alpha.h"
 #include "image/alpha/alpha16u.h"
 #include "signal/frame/element_at.h"
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 
 namespace ovk::image::alpha::constant {
 
@@ -97,7 +99,8 @@ struct Arith<std::uint16_t, kOp, kPremul, kAC4> {
 
 // 8u vectors: the per-pixel lane arithmetic of alpha.h with the constants
 // broadcast (the factors formed once per call). kKeep4: every fourth byte
-// keeps the destination's value. Returns the samples done (whole vectors).
+// keeps the destination's value, read and stored back. Returns the samples
+// done (whole vectors).
 template <int kOp, bool kPremul, bool kKeep4>
 inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std::uint8_t* s2, std::uint32_t a2,
                              std::uint8_t* d, std::int64_t len) {
@@ -115,7 +118,7 @@ inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std
     else
       r = b.join(lanes8u<kOp, kPremul>(b, f, b.even(v1), b.even(v2)), lanes8u<kOp, kPremul>(b, f, b.odd(v1), b.odd(v2)));
     if constexpr (kKeep4)
-      simd::storeThreeOfFour(b.d8, r, d + i);
+      simd::storeThreeOfFour<simd::Keep::kBlend>(b.d8, r, d + i);
     else
       hn::StoreU(r, b.d8, d + i);
   }
@@ -125,8 +128,8 @@ inline std::int64_t vector8u(const std::uint8_t* s1, std::uint32_t a1, const std
 // 16u single-precision forms in float lanes: r = s1 k1 (In, Out) or
 // fma(s1, k1, s2 k2) (MulAdd: fused on the AVX2 and AVX-512 builds),
 // converted in the caller's mode, the saturating narrowing doing the limit
-// to 0..65535. kKeep4: every fourth sample is neither read nor written.
-// Returns the samples done.
+// to 0..65535. kKeep4: every fourth sample keeps the destination's value,
+// read and stored back. Returns the samples done.
 template <int kOp, bool kKeep4>
 inline std::int64_t single16u(const std::uint16_t* s1, const std::uint16_t* s2, std::uint16_t* d, std::int64_t len,
                               float k1, float k2) {
@@ -145,7 +148,7 @@ inline std::int64_t single16u(const std::uint16_t* s1, const std::uint16_t* s2, 
       r = hn::MulAdd(x, K1, hn::Mul(hn::ConvertTo(df, hn::PromoteTo(di, hn::LoadU(d16, s2 + i))), K2));
     auto out = hn::DemoteTo(d16, hn::NearestInt(r));
     if constexpr (kKeep4)
-      simd::storeThreeOfFour(d16, out, d + i);
+      simd::storeThreeOfFour<simd::Keep::kBlend>(d16, out, d + i);
     else
       hn::StoreU(out, d16, d + i);
   }
@@ -167,7 +170,7 @@ void rowC1(const T* s1, std::uint32_t a1, const T* s2, std::uint32_t a2, T* d, s
   for (i = body; i < len; ++i) storeAt(d, i, f.tail(loadAt(s1, i), q(i)));
 }
 
-// Interleaved pixels: three samples composited, the fourth not written.
+// Interleaved pixels: three samples composited, the fourth kept.
 template <class T, int kOp, bool kPremul>
 void rowAC4(const T* s1, std::uint32_t a1, const T* s2, std::uint32_t a2, T* d, std::int64_t width) {
   const Arith<T, kOp, kPremul, true> f(a1, a2);

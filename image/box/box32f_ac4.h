@@ -28,7 +28,7 @@
 
 #include <hwy/highway.h>
 
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 #include "image/box/box32f.h"
 #include "ovki.h"
 #include "ovktypes.h"
@@ -61,7 +61,7 @@ HWY_INLINE hn::Mask<DF> colourLanes() {
 template <bool kKeepAlpha>
 HWY_INLINE void put4(V4 v, Byte* d, std::int64_t x) {
   if constexpr (kKeepAlpha) {
-    ovk::simd::storeThreeOfFour(D4(), v, reinterpret_cast<float*>(d + kPx * x));
+    ovk::simd::storeThreeOfFour<ovk::simd::Keep::kNoWrite>(D4(), v, reinterpret_cast<float*>(d + kPx * x));
   } else {
     store4(v, d, x);
   }

@@ -22,7 +22,7 @@
 #include "image/frame/move.h"
 #include "signal/frame/element_at.h"
 #include "ovktypes.h"
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 
 namespace ovk::image::colorkey {
 
@@ -260,7 +260,7 @@ inline std::int64_t overVector(const std::uint8_t* p, const std::uint8_t* q, std
                     alpha::lanes8u<alpha::kOver, false>(b, f, b.odd(v1), b.odd(v2)));
     const auto match = hn::BitCast(b.d8, hn::VecFromMask(b.d32, hn::Eq(hn::BitCast(b.d32, v1), k)));
     r = hn::IfThenElse(hn::MaskFromVec(match), v2, r);
-    simd::storeThreeOfFour(b.d8, r, o + i);
+    simd::storeThreeOfFour<simd::Keep::kNoWrite>(b.d8, r, o + i);
   }
   return i / 4;
 }

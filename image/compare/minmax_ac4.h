@@ -5,7 +5,10 @@
 // pSrcDst[k] unless k mod 4 is 3. The destination takes the source only
 // where the source is strictly smaller (strictly larger), at every position:
 // for floats a NaN on either side and zeros of opposite sign keep the
-// destination. Any byte address; the kernels check nothing.
+// destination. Whole vectors of the destination are read and stored with
+// the fourth samples merged back unchanged (no other thread may write the
+// destination during the call); the row's last partial vector reads and
+// writes exactly its samples. Any byte address; the kernels check nothing.
 //
 //   ownMinEvery_AC4S<T>(pSrc, pSrcDst, len), ownMaxEvery_AC4S<T>(...)
 //   T: std::uint8_t, std::uint16_t, std::int16_t, float.
@@ -17,7 +20,7 @@
 
 #include <hwy/highway.h>
 
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 
 namespace ovk::image::compare {
 
@@ -38,15 +41,15 @@ inline void ownMinMaxEvery_AC4S(const T* pSrc, T* pSrcDst, std::uint32_t len) {
   for (; k + n <= std::int64_t(len); k += n) {
     const auto a = hn::LoadU(d, reinterpret_cast<const T*>(s) + k);
     const auto b = hn::LoadU(d, reinterpret_cast<const T*>(o) + k);
-    const auto take = hn::And(colour, kMax ? hn::Gt(a, b) : hn::Lt(a, b));
-    simd::storeThreeOfFour(d, hn::IfThenElse(take, a, b), reinterpret_cast<T*>(o) + k);
+    simd::storeKeeping<simd::Keep::kBlend>(d, a, hn::And(colour, kMax ? hn::Gt(a, b) : hn::Lt(a, b)),
+                                           reinterpret_cast<T*>(o) + k);
   }
-  for (; k < std::int64_t(len); ++k) {
-    if ((k & 3) == 3) continue;
-    T a, b;
-    std::memcpy(&a, s + k * sizeof(T), sizeof(T));
-    std::memcpy(&b, o + k * sizeof(T), sizeof(T));
-    if (kMax ? a > b : a < b) std::memcpy(o + k * sizeof(T), &a, sizeof(T));
+  if (k < std::int64_t(len)) {
+    const auto r = static_cast<std::size_t>(std::int64_t(len) - k);
+    const auto a = simd::loadN(d, reinterpret_cast<const T*>(s) + k, r);
+    const auto b = simd::loadN(d, reinterpret_cast<const T*>(o) + k, r);
+    simd::storeKeepingN<simd::Keep::kBlend>(d, a, hn::And(colour, kMax ? hn::Gt(a, b) : hn::Lt(a, b)),
+                                            reinterpret_cast<T*>(o) + k, r);
   }
 }
 

@@ -1,7 +1,10 @@
 // Conversion of images between element types. One body over source type,
 // destination type, layout, check order and value rule; C3 and C4 rows are
 // one-channel rows of three or four times the width, AC4 converts elements
-// 0..2 of each pixel and never touches the destination alpha.
+// 0..2 of each pixel and keeps the destination alpha: blocks of whole pixels
+// are converted by the one-channel row into a local block, then stored with
+// the alpha elements of the destination kept by the pair's rule (see
+// keepOf).
 //
 // Value rules:
 //  - kExact: widening (zero or sign extension, exact float values); 32-bit
@@ -30,6 +33,7 @@
 #include <hwy/highway.h>
 
 #include "image/arith/pack.h"
+#include "core/simd/keep.h"
 #include "image/arith/region.h"
 #include "ovkcore.h"
 #include "signal/frame/fpctl.h"
@@ -300,12 +304,37 @@ inline std::int64_t vecRow(const S* s, D* d, std::int64_t n, const Params& p) {
   return i;
 }
 
+// How an AC4 conversion keeps the destination alpha: 8u to 16-bit, 16u to
+// 32s and 16-bit to 8u never store to it; every other pair reads it with the
+// vector it stores and writes it back unchanged (no other thread may write
+// the destination during the call).
+template <class S, class D>
+constexpr simd::Keep keepOf() {
+  constexpr bool kNoWrite = (sizeof(S) == 1 && std::is_unsigned_v<S> && sizeof(D) == 2) ||
+                            (std::is_same_v<S, std::uint16_t> && std::is_same_v<D, std::int32_t>) ||
+                            (sizeof(S) == 2 && std::is_same_v<D, std::uint8_t>);
+  return kNoWrite ? simd::Keep::kNoWrite : simd::Keep::kBlend;
+}
+
 // A row of n elements (kAC4: n / 4 pixels, elements 0..2 of each).
 template <class S, class D, int kRule, bool kAC4>
 void row(const S* s, D* d, std::int64_t n, const Params& p) {
   if constexpr (kAC4) {
-    for (std::int64_t i = 0; i < n; i += 4)
-      for (int c = 0; c < 3; ++c) st(d, i + c, elem<S, D, kRule>(ld(s, i + c), p));
+    // All four elements of a block are converted (the alpha results are
+    // never stored); the block is a whole number of vectors of pixels.
+    constexpr std::int64_t kBlock = 1024;
+    const hn::ScalableTag<D> dd;
+    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(dd));
+    alignas(64) D buf[kBlock];
+    for (std::int64_t b = 0; b < n; b += kBlock) {
+      const std::int64_t m = n - b < kBlock ? n - b : kBlock;
+      std::int64_t i = vecRow<S, D, kRule>(s + b, buf, m, p);
+      for (; i < m; ++i) buf[i] = elem<S, D, kRule>(ld(s + b, i), p);
+      std::int64_t j = 0;
+      for (; j + L <= m; j += L) simd::storeThreeOfFour<keepOf<S, D>()>(dd, hn::Load(dd, buf + j), d + b + j);
+      if (j < m)
+        simd::storeThreeOfFourN<keepOf<S, D>()>(dd, hn::Load(dd, buf + j), d + b + j, static_cast<std::size_t>(m - j));
+    }
   } else {
     std::int64_t i = vecRow<S, D, kRule>(s, d, n, p);
     for (; i < n; ++i) st(d, i, elem<S, D, kRule>(ld(s, i), p));

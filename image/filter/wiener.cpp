@@ -22,7 +22,10 @@
 // out = m + ((V' - v) r') (x - m); three-channel 8u rows use the unrefined
 // complement form out = x + ((m - x) v) r. Tails divide exactly:
 // out = m + (x - m) ((V' - v) / V'). Integer results round in the thread's
-// current rounding mode and saturate.
+// current rounding mode and saturate. AC4 rows are filtered in all four
+// elements; every vector of the destination is read and stored with its
+// alpha elements merged back unchanged, so no other thread may write the
+// destination during the call.
 #include "image/filter/wiener.h"
 
 #include <cmath>
@@ -38,7 +41,7 @@
 #include "ovki.h"
 #include "ovks.h"
 #include "signal/frame/unaligned.h"
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 
 namespace ovk::image::filter {
 namespace {
@@ -331,21 +334,26 @@ HWY_INLINE VF loadX(const T* p) {
   }
 }
 
+// y, rounded and saturated for integers, to the n elements at p (n a whole
+// number of pixels, at most a vector). kKeepAlpha: the alpha elements of p
+// are read and stored back unchanged.
 template <class T, bool kKeepAlpha>
-HWY_INLINE void storeOut(VF y, T* p) {
+HWY_INLINE void storeOut(VF y, T* p, std::size_t n) {
   const DF df;
+  auto put = [p, n](auto d, auto v) {
+    if constexpr (kKeepAlpha) {
+      if (n == hn::Lanes(d)) simd::storeThreeOfFour<simd::Keep::kBlend>(d, v, p);
+      else simd::storeThreeOfFourN<simd::Keep::kBlend>(d, v, p, n);
+    } else {
+      if (n == hn::Lanes(d)) hn::StoreU(v, d, p);
+      else simd::storeN(d, v, p, n);
+    }
+  };
   if constexpr (std::is_same_v<T, float>) {
-    if constexpr (kKeepAlpha)
-      simd::storeThreeOfFour(df, y, p);
-    else
-      hn::StoreU(y, df, p);
+    put(df, y);
   } else {
     const hn::Rebind<T, DF> dt;
-    const auto n = hn::DemoteTo(dt, hn::NearestInt(y));
-    if constexpr (kKeepAlpha)
-      simd::storeThreeOfFour(dt, n, p);
-    else
-      hn::StoreU(n, dt, p);
+    put(dt, hn::DemoteTo(dt, hn::NearestInt(y)));
   }
 }
 
@@ -399,22 +407,20 @@ void wienerRow(const std::uint8_t* x, const float* m, const float* vp, std::uint
   for (; e + N <= ev; e += N, b = b + 1 == CH ? 0 : b + 1) {
     const VF y = estimate<kComplement>(loadX(reinterpret_cast<const T*>(x + e * kSize)), hn::LoadU(df, m + e),
                                        hn::LoadU(df, vp + e), noise.v[b]);
-    storeOut<T, kAlpha>(y, reinterpret_cast<T*>(dst + e * kSize));
+    storeOut<T, kAlpha>(y, reinterpret_cast<T*>(dst + e * kSize), static_cast<std::size_t>(N));
   }
   if (e < ev) {
-    // The vector form's last partial block, through a full block in local memory.
+    // The vector form's last partial block, through a full block in local
+    // memory; its k elements (whole pixels) are stored.
     const int k = ev - e;
-    alignas(64) T xs[kMaxLanes] = {}, ds[kMaxLanes] = {};
+    alignas(64) T xs[kMaxLanes] = {};
     alignas(64) float ms[kMaxLanes] = {}, vs[kMaxLanes];
     for (int j = 0; j < N; ++j) vs[j] = 1.0f;
     std::memcpy(xs, x + e * kSize, static_cast<std::size_t>(k) * kSize);
     std::memcpy(ms, m + e, static_cast<std::size_t>(k) * sizeof(float));
     std::memcpy(vs, vp + e, static_cast<std::size_t>(k) * sizeof(float));
-    storeOut<T, false>(estimate<kComplement>(loadX(xs), hn::Load(df, ms), hn::Load(df, vs), noise.v[b]), ds);
-    if constexpr (kAlpha)  // colour elements only; k is whole pixels
-      for (int j = 0; j < k; j += 4) std::memcpy(dst + (e + j) * kSize, ds + j, 3 * kSize);
-    else
-      std::memcpy(dst + e * kSize, ds, static_cast<std::size_t>(k) * kSize);
+    storeOut<T, kAlpha>(estimate<kComplement>(loadX(xs), hn::Load(df, ms), hn::Load(df, vs), noise.v[b]),
+                        reinterpret_cast<T*>(dst + e * kSize), static_cast<std::size_t>(k));
     e = ev;
   }
   for (; e < E; ++e) {

@@ -1,6 +1,6 @@
 // Fixed-mask filters over the window engine: Laplace 3x3 and 5x5,
 // sharpening 3x3 and high-pass 5x5 for 8u, 16s and 32f images in C1, C3, C4
-// and AC4 (alpha of the destination untouched).
+// and AC4 (no store reaches the alpha of the destination).
 //
 // With S the plain sum of the neighbourhood and c the centre: Laplace 3x3 =
 // 9c - S (also the 3x3 high-pass), sharpening = (17c - S) / 8 rounded half
@@ -18,6 +18,7 @@
 
 #include "hwy/cache_control.h"
 #include "hwy/highway.h"
+#include "core/simd/keep.h"
 #include "image/filter/engine.h"
 #include "image/fixed/float_engine.h"
 #include "ovktypes.h"
@@ -110,7 +111,7 @@ int fixedRowFloat(const float* const* rows, float* dst, int n, bool stream) {
     }
   }
   for (; i + L <= n; i += L) {
-    if constexpr (kAlpha) hn::BlendedStore(value(i), colour, d, dst + i);
+    if constexpr (kAlpha) simd::storeKeeping<simd::Keep::kNoWrite>(d, value(i), colour, dst + i);
     else hn::StoreU(value(i), d, dst + i);
   }
   return i;

@@ -4,15 +4,17 @@
 // region readable (the corner blocks are never read). Rows are processed
 // as width x C elements, vectors of neighbouring elements first and single
 // elements after, with the same selections on both; the AC4 layout filters
-// all four elements and stores the colour elements only: the destination's
-// alpha element is neither read nor written.
+// all four elements and stores the colour elements only: each vector of the
+// destination is read and stored with its alpha elements merged back
+// unchanged (no other thread may write the destination during the call),
+// and the single elements after the vectors skip alpha.
 #ifndef OVK_IMAGE_MEDIAN_CROSS_H
 #define OVK_IMAGE_MEDIAN_CROSS_H
 
 #include <cstdint>
 
 #include "image/median/median.h"
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 
 namespace ovk::image::median {
 
@@ -53,7 +55,7 @@ void crossRows(const T* src, int srcStep, T* dst, int dstStep, int W, int H) {
     for (; x + N <= n; x += N) {
       auto v = one([&](const T* p, int off) { return hn::LoadU(d, p + x + off); }, 0);
       if constexpr (kAlpha)
-        simd::storeThreeOfFour(d, v, o + x);
+        simd::storeThreeOfFour<simd::Keep::kBlend>(d, v, o + x);
       else
         hn::StoreU(v, d, o + x);
     }

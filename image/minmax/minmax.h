@@ -4,7 +4,11 @@
 // row first: each source row is reduced along the mask width once into the
 // window engine's ring, and every output row reduces the mask height of ring
 // rows. Border words as for every window filter; AC4 reduces colour
-// channels only and leaves the destination alpha untouched.
+// channels only and keeps the destination alpha: every output vector is
+// stored with the alpha elements it read from the destination merged back
+// unchanged, so no other thread may write the destination during the call
+// (rows shorter than a vector skip alpha element by element; a 1 x 1 mask
+// is the AC4 copy).
 //
 // Floats take the newer operand whenever either is NaN (the running extreme
 // of the taps after the last NaN), rows reduced top to bottom.
@@ -21,7 +25,7 @@
 #include "image/minmax/fused.h"
 #include "image/minmax/pick.h"
 #include "ovktypes.h"
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 
 namespace ovk::image::minmax {
 
@@ -46,7 +50,7 @@ inline void reduceTaps(Tap tap, int taps, T* __restrict d, int n) {
   }
   auto put = [&](decltype(hn::Zero(dt)) v, int i) {
     if constexpr (kAlpha)
-      simd::storeThreeOfFour(dt, v, d + i);
+      simd::storeThreeOfFour<simd::Keep::kBlend>(dt, v, d + i);
     else
       hn::StoreU(v, dt, d + i);
   };
@@ -148,7 +152,7 @@ inline void pickRows(const T* a, const T* b, T* d, int m) {
     auto v = hn::LoadU(dt, a + i);
     if (b) v = pickV<kMax>(dt, v, hn::LoadU(dt, b + i));
     if constexpr (kAlpha)
-      simd::storeThreeOfFour(dt, v, d + i);
+      simd::storeThreeOfFour<simd::Keep::kBlend>(dt, v, d + i);
     else
       hn::StoreU(v, dt, d + i);
   }

@@ -14,7 +14,7 @@ namespace ovk::image::point {
 namespace {
 
 // Steps before the size; rows advance by the byte steps and never merge.
-constexpr Walk kComplementWalk{false, false, Ac4::Whole, true};
+constexpr Walk kComplementWalk{false, false, Ac4::Whole, true, true};
 
 template <class T, bool kMinToZero>
 struct ComplementOp {

@@ -3,18 +3,28 @@
 // Every rule works on one channel value with that channel's threshold and
 // value; a value equal to the threshold is never replaced. The float paths
 // differ in operand order and hence in what a NaN pixel becomes (see Rule);
-// integers compare as their own type. AC4 processes channels 0 to 2 and never
-// writes the fourth value of a destination pixel.
+// integers compare as their own type. AC4 processes channels 0 to 2 in
+// vectors of whole pixels and keeps the fourth value of every destination
+// pixel: the 32f forms with a value never store to it; every other AC4 form
+// reads it with its vector and stores it back unchanged, so no other thread
+// may write the destination during such a call.
 #ifndef OVK_IMAGE_POINT_THRESHOLD_H
 #define OVK_IMAGE_POINT_THRESHOLD_H
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include <hwy/highway.h>
+
+#include "core/simd/keep.h"
 #include "image/arith/region.h"
+#include "image/compare/compare.h"
 #include "ovktypes.h"
 
 namespace ovk::image::point {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 enum class Rule {
   ClampGt1,  // one channel, greater: t if t < x, else x (NaN pixel kept)
@@ -44,6 +54,42 @@ inline T apply(T x, T t, T v, T t2, T v2) {
   if constexpr (R == Rule::TwoSided) return t < x ? v : (t2 <= x ? x : v2);
 }
 
+// The several-channel rules on vectors, with the same comparisons (and so
+// the same NaN outcomes) as apply.
+template <Rule R, class V>
+HWY_INLINE V applyV(V x, V t, V v, V t2, V v2) {
+  if constexpr (R == Rule::ClampGtN) return hn::IfThenElse(hn::Lt(x, t), x, t);
+  if constexpr (R == Rule::ClampLtN) return hn::IfThenElse(hn::Gt(x, t), x, t);
+  if constexpr (R == Rule::ValGt) return hn::IfThenElse(hn::Lt(t, x), v, x);
+  if constexpr (R == Rule::ValLtN) return hn::IfThenElse(compare::le(t, x), x, v);
+  if constexpr (R == Rule::TwoSided) return hn::IfThenElse(hn::Lt(t, x), v, hn::IfThenElse(compare::le(t2, x), x, v2));
+}
+
+// One AC4 row of w pixels: channels 0 to 2 by rule R, the fourth value of d
+// kept by kRule. Every vector is read before its store (s may be d).
+template <Rule R, simd::Keep kRule, class T>
+void thresholdAC4Row(const T* s, T* d, std::int64_t w, const Levels<T>& l) {
+  const hn::ScalableTag<T> dt;
+  constexpr std::size_t kMax = hn::MaxLanes(hn::ScalableTag<T>());
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(dt)), n = 4 * w;
+  alignas(64) T pt[kMax], pv[kMax], pt2[kMax], pv2[kMax];
+  for (std::size_t i = 0; i < kMax; ++i) {
+    const std::size_t c = i % 4 == 3 ? 0 : i % 4;  // the alpha lane's result is never kept
+    pt[i] = l.t[c];
+    pv[i] = l.v[c];
+    pt2[i] = l.t2[c];
+    pv2[i] = l.v2[c];
+  }
+  const auto t = hn::Load(dt, pt), v = hn::Load(dt, pv), t2 = hn::Load(dt, pt2), v2 = hn::Load(dt, pv2);
+  std::int64_t i = 0;
+  for (; i + L <= n; i += L)
+    simd::storeThreeOfFour<kRule>(dt, applyV<R>(hn::LoadU(dt, s + i), t, v, t2, v2), d + i);
+  if (i < n) {
+    const auto k = static_cast<std::size_t>(n - i);
+    simd::storeThreeOfFourN<kRule>(dt, applyV<R>(simd::loadN(dt, s + i, k), t, v, t2, v2), d + i, k);
+  }
+}
+
 // Walks the rows. ElemSteps: the byte steps are cut down to whole elements
 // (as the one-channel paths do); otherwise rows advance by the byte steps.
 template <class T, int Stride, int N, Rule R, bool ElemSteps>
@@ -67,6 +113,11 @@ void thresholdRows(const T* src, int srcStep, T* dst, int dstStep, std::int64_t 
     if constexpr (Stride == 1) {
       const T t = l.t[0], v = l.v[0], t2 = l.t2[0], v2 = l.v2[0];
       for (std::int64_t x = 0; x < w; ++x) region::st(d, x, apply<R>(region::ld(s, x), t, v, t2, v2));
+    } else if constexpr (Stride == 4 && N == 3) {
+      constexpr bool kWithValue = R == Rule::ValGt || R == Rule::ValLtN;
+      constexpr simd::Keep kRule =
+          std::is_floating_point_v<T> && kWithValue ? simd::Keep::kNoWrite : simd::Keep::kBlend;
+      thresholdAC4Row<R, kRule>(s, d, w, l);
     } else {
       for (std::int64_t x = 0; x < w; ++x)
         for (int c = 0; c < N; ++c)

@@ -7,10 +7,13 @@
 // is written.
 //
 // AC4 regions keep the destination's fourth channel: either whole pixels are
-// computed into a scratch row and their colour channels copied out, or the
-// colour channels are gathered into the scratch row, computed there in place
-// and scattered back (then the fourth channel is never read either). The
-// scratch row holds 1024 elements on the stack, 256 pixels a piece.
+// computed into a scratch row and their colour channels stored out in
+// vectors (the destination's fourth elements never stored to, or, where the
+// walk says so, read and stored back unchanged: then no other thread may
+// write the destination during the call), or the colour channels are
+// gathered into the scratch row, computed there in place and scattered back
+// (then the fourth channel is never read either). The scratch row holds 1024
+// elements on the stack, 256 pixels a piece.
 #ifndef OVK_IMAGE_POINT_UNARY_H
 #define OVK_IMAGE_POINT_UNARY_H
 
@@ -18,9 +21,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include <hwy/highway.h>
+
+#include "core/simd/keep.h"
 #include "ovktypes.h"
 
 namespace ovk::image::point {
+
+namespace hn = hwy::HWY_NAMESPACE;
 
 enum class Ac4 { Whole, Gather };
 
@@ -29,7 +37,20 @@ struct Walk {
   bool mergeC4;    // a contiguous C4 region is one run
   Ac4 ac4;
   bool stepsFirst = false;  // steps are checked before the size
+  bool blendAc4 = false;    // Whole AC4 pieces store the fourth elements back
 };
+
+// Elements 0..2 of the n pixels of scratch (64-byte aligned, room for whole
+// vectors over them) to d, its fourth elements kept by kRule.
+template <simd::Keep kRule, class T>
+inline void putColours(const T* scratch, std::uint8_t* d, std::int64_t n) {
+  const hn::ScalableTag<T> dt;
+  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(dt)), e = 4 * n;
+  T* o = reinterpret_cast<T*>(d);
+  std::int64_t i = 0;
+  for (; i + L <= e; i += L) simd::storeThreeOfFour<kRule>(dt, hn::Load(dt, scratch + i), o + i);
+  if (i < e) simd::storeThreeOfFourN<kRule>(dt, hn::Load(dt, scratch + i), o + i, static_cast<std::size_t>(e - i));
+}
 
 template <class T>
 inline StatusCode checkUnary(const T* src, int srcStep, const T* dst, int dstStep, ImageSize roi,
@@ -88,7 +109,8 @@ StatusCode unaryRegion(const T* src, int srcStep, T* dst, int dstStep, ImageSize
           for (std::int64_t i = 0; i < n; ++i) std::memcpy(dp + i * 4 * es, scratch + 3 * i, 3 * es);
         } else {
           note(op(reinterpret_cast<const T*>(sp), scratch, static_cast<int>(4 * n)));
-          for (std::int64_t i = 0; i < n; ++i) std::memcpy(dp + i * 4 * es, scratch + 4 * i, 3 * es);
+          if (walk.blendAc4) putColours<simd::Keep::kBlend>(scratch, dp, n);
+          else putColours<simd::Keep::kNoWrite>(scratch, dp, n);
         }
       }
     }
