@@ -212,6 +212,10 @@ inline void pretestRow(const std::uint8_t* c, int len, const Ctx& k, std::uint8_
 // once.
 constexpr int kLanes = static_cast<int>(hn::MaxLanes(hn::ScalableTag<std::uint8_t>()));
 
+// Threshold of the byte tests: the detector's, at most 255 (no difference
+// of bytes exceeds it then).
+inline std::uint8_t byteThreshold(const Ctx& k) { return static_cast<std::uint8_t>(k.t < 255 ? k.t : 255); }
+
 // The screens. An arc of more than half the circle holds two neighbouring
 // members of any four points a quarter turn apart (s, s + n/4, s + n/2,
 // s + 3n/4), all of the arc's class. A point is brighter exactly when
@@ -248,46 +252,59 @@ HWY_INLINE hn::Vec<D> quarterScreen(D du, const std::uint8_t* c, const std::int6
   return passes(quad(p(0), p(1), p(2), p(3)), hn::SaturatedAdd(v, t), hn::SaturatedSub(v, t));
 }
 
-// The quads of the quarter points and of those turned by n/8 points (the
-// eight offsets q) for the pixels c[0 .. lanes - 1].
+// The quads of every turn (points j, j + n/4, j + n/2, j + 3n/4 for j below
+// n/4) of a circle of count points at offsets off, for the pixels
+// c[0 .. lanes - 1].
 template <class D>
-HWY_INLINE hn::Vec<D> screen8(D du, const std::uint8_t* c, const std::int64_t* q, hn::Vec<D> t) {
+HWY_INLINE hn::Vec<D> fullScreen(D du, const std::uint8_t* c, const std::int64_t* off, int count, hn::Vec<D> t) {
   const auto v = hn::LoadU(du, c);
-  const auto p = [&](int i) { return hn::LoadU(du, c + q[i]); };
-  return passes(both(quad(p(0), p(1), p(2), p(3)), quad(p(4), p(5), p(6), p(7))), hn::SaturatedAdd(v, t),
-                hn::SaturatedSub(v, t));
+  const auto p = [&](int i) { return hn::LoadU(du, c + off[i]); };
+  const int q = count / 4;
+  auto s = quad(p(0), p(q), p(2 * q), p(3 * q));
+  for (int j = 1; j < q; ++j) s = both(s, quad(p(j), p(j + q), p(j + 2 * q), p(j + 3 * q)));
+  return passes(s, hn::SaturatedAdd(v, t), hn::SaturatedSub(v, t));
 }
 
-// The offsets of the eight points of screen8 for a circle of count points.
-inline void screenOffsets(const Ctx& k, int count, std::int64_t* q) {
-  for (int j = 0; j < 4; ++j) {
-    q[j] = k.off[j * count / 4];
-    q[4 + j] = k.off[j * count / 4 + count / 8];
-  }
+// Nonzero in the lanes of c[0 .. lanes - 1] where one of the two points at
+// offsets q is not similar to the centre: an arc of more than half the
+// circle holds one of any two opposite points.
+template <class D>
+HWY_INLINE hn::Vec<D> pairScreen(D du, const std::uint8_t* c, const std::int64_t* q, hn::Vec<D> t) {
+  const auto v = hn::LoadU(du, c);
+  const auto a = hn::LoadU(du, c + q[0]), b = hn::LoadU(du, c + q[2]);
+  return hn::Max(hn::SaturatedSub(hn::Max(a, b), hn::SaturatedAdd(v, t)),
+                 hn::SaturatedSub(hn::SaturatedSub(v, t), hn::Min(a, b)));
 }
 
 // The first x from x on, in steps of kScreen vectors, whose vectors hold a
-// lane that passes the eight-point screen while all of them lie in columns
+// lane that passes the quads of every turn while all of them lie in columns
 // up to xb, with bit i of *pass set for each of its vectors that does; else
-// the first x whose group would pass xb. The quarter screen alone goes
-// first, as it stops most groups of a plain image. Out of line, so that the
-// screen's registers are not spilled around the classification calls.
+// the first x whose group would pass xb. The quarter points' quad alone
+// goes first, as it stops most groups of a plain image. Out of line, so
+// that the screen's registers are not spilled around the classification
+// calls.
 constexpr int kScreen = 4;
-template <class D>
-HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, const std::int64_t* q, std::uint8_t tb,
-                              unsigned* pass) {
+template <int KC, class D>
+HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, const Ctx& k, unsigned* pass) {
   const int lanes = static_cast<int>(hn::Lanes(du));
-  std::int64_t qs[8];
-  for (int i = 0; i < 8; ++i) qs[i] = q[i];
-  const auto t = hn::Set(du, tb);
+  const int count = KC > 0 ? KC : k.count;
+  std::int64_t off[16];
+  for (int i = 0; i < count; ++i) off[i] = k.off[i];
+  const std::int64_t q[4] = {off[0], off[count / 4], off[count / 2], off[3 * count / 4]};
+  const auto t = hn::Set(du, byteThreshold(k));
   const auto zero = hn::Zero(du);
   for (; x + kScreen * lanes - 1 <= xb; x += kScreen * lanes) {
-    auto m = quarterScreen(du, row + x, qs, t);
-    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, quarterScreen(du, row + x + i * lanes, qs, t));
+    auto m = pairScreen(du, row + x, q + 1, t);
+    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, pairScreen(du, row + x + i * lanes, q + 1, t));
+    if (hn::AllTrue(du, hn::Eq(m, zero))) continue;
+    m = quarterScreen(du, row + x, q, t);
+    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, quarterScreen(du, row + x + i * lanes, q, t));
     if (hn::AllTrue(du, hn::Eq(m, zero))) continue;
     unsigned bits = 0;
-    for (int i = 0; i < kScreen; ++i)
-      bits |= static_cast<unsigned>(!hn::AllTrue(du, hn::Eq(screen8(du, row + x + i * lanes, qs, t), zero))) << i;
+    for (int i = 0; i < kScreen; ++i) {
+      const auto f = fullScreen(du, row + x + i * lanes, off, count, t);
+      bits |= static_cast<unsigned>(!hn::AllTrue(du, hn::Eq(f, zero))) << i;
+    }
     if (bits != 0) {
       *pass = bits;
       return x;
@@ -295,10 +312,6 @@ HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, cons
   }
   return x;
 }
-
-// Threshold of the byte tests: the detector's, at most 255 (no difference
-// of bytes exceeds it then).
-inline std::uint8_t byteThreshold(const Ctx& k) { return static_cast<std::uint8_t>(k.t < 255 ? k.t : 255); }
 
 // Over the 16 arcs of nine points of the 16-point circle around the pixels
 // c[0 .. lanes - 1]: the largest of the arcs' least values (op Min, join
@@ -350,19 +363,21 @@ inline int classifyVector(D du, const std::uint8_t* c, const Ctx& k, bool screen
   const V t = hn::Set(du, byteThreshold(k));
   const V v = hn::LoadU(du, c);
   const V vt = hn::SaturatedAdd(v, t), tv = hn::SaturatedSub(v, t);
-  V hi[16], lo[16];
-  const int q = count / 4, turn = count / 8;
-  const auto quadAt = [&](int j) {
-    for (int i = j; i < count; i += q) hi[i] = hn::LoadU(du, c + k.off[i]);
-    return quad(hi[j], hi[j + q], hi[j + 2 * q], hi[j + 3 * q]);
-  };
-  const Quad<V> first = both(quadAt(0), quadAt(turn));
-  if (!screened && hn::AllTrue(du, hn::Eq(passes(first, vt, tv), zero))) return 0;
-  if (q > 2) {
-    Quad<V> s = first;
-    for (int j = 1; j < q; ++j)
-      if (j != turn) s = both(s, quadAt(j));
+  if (!screened) {
+    // The quads of the quarter points and of those turned by n/8 first.
+    V p[16];
+    const int q = count / 4, turn = count / 8;
+    const auto quadAt = [&](int j) {
+      for (int i = j; i < count; i += q) p[i] = hn::LoadU(du, c + k.off[i]);
+      return quad(p[j], p[j + q], p[j + 2 * q], p[j + 3 * q]);
+    };
+    Quad<V> s = both(quadAt(0), quadAt(turn));
     if (hn::AllTrue(du, hn::Eq(passes(s, vt, tv), zero))) return 0;
+    if (q > 2) {
+      for (int j = 1; j < q; ++j)
+        if (j != turn) s = both(s, quadAt(j));
+      if (hn::AllTrue(du, hn::Eq(passes(s, vt, tv), zero))) return 0;
+    }
   }
   V mh, ml;
   if constexpr (KC == 16 && KA == 9) {
@@ -371,7 +386,8 @@ inline int classifyVector(D du, const std::uint8_t* c, const Ctx& k, bool screen
     mh = arcs9(du, c, k.off, min, max);
     ml = arcs9(du, c, k.off, max, min);
   } else {
-    for (int i = 0; i < count; ++i) lo[i] = hi[i];
+    V hi[16], lo[16];
+    for (int i = 0; i < count; ++i) hi[i] = lo[i] = hn::LoadU(du, c + k.off[i]);
     int span = 1;
     for (; 2 * span <= arc; span *= 2) {
       V nh[16], nl[16];
@@ -477,17 +493,15 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
       // overlapping the one before.
       if (lanes == kLanes) {
         const int group = kScreen * lanes;
-        std::int64_t q[8];
-        screenOffsets(k, KC > 0 ? KC : k.count, q);
         unsigned pass = 0;
         for (;;) {
-          x = screenGroups(du, row, x, xb, q, byteThreshold(k), &pass);
+          x = screenGroups<KC>(du, row, x, xb, k, &pass);
           if (x + group - 1 > xb) break;
-          for (int i = 0; i < kScreen; ++i, x += lanes)
-            if (pass & (1u << i)) one(x, true, 0);
+          for (; pass != 0; pass &= pass - 1) one(x + lanes * static_cast<int>(hwy::Num0BitsBelowLS1Bit_Nonzero32(pass)), true, 0);
+          x += group;
         }
         const int last = xb - group + 1;
-        if (x <= xb && last >= xa && screenGroups(du, row, last, xb, q, byteThreshold(k), &pass) != last) x = xb + 1;
+        if (x <= xb && last >= xa && screenGroups<KC>(du, row, last, xb, k, &pass) != last) x = xb + 1;
       }
       for (; x + lanes - 1 <= xb; x += lanes) one(x, false, 0);
       if (x <= xb) {
