@@ -64,7 +64,9 @@ cv::Mat natural() {
     const int a = g.uniform(8, 200), b = g.uniform(8, 200);
     switch (i % 3) {
       case 0: cv::rectangle(mask, cv::Rect(c.x - a / 2, c.y - b / 2, a, b), cv::Scalar::all(255), cv::FILLED); break;
-      case 1: cv::ellipse(mask, c, cv::Size(a / 2, b / 2), g.uniform(0.0, 180.0), 0, 360, cv::Scalar::all(255), cv::FILLED); break;
+      case 1:
+        cv::ellipse(mask, c, cv::Size(a / 2, b / 2), g.uniform(0.0, 180.0), 0, 360, cv::Scalar::all(255), cv::FILLED);
+        break;
       default: {
         std::vector<cv::Point> poly;
         for (int k = 0; k < 5; ++k) poly.push_back(c + cv::Point(g.uniform(-a, a), g.uniform(-b, b)));

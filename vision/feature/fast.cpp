@@ -265,13 +265,13 @@ HWY_INLINE hn::Vec<D> fullScreen(D du, const std::uint8_t* c, const std::int64_t
   return passes(s, hn::SaturatedAdd(v, t), hn::SaturatedSub(v, t));
 }
 
-// Nonzero in the lanes of c[0 .. lanes - 1] where one of the two points at
-// offsets q is not similar to the centre: an arc of more than half the
-// circle holds one of any two opposite points.
+// Nonzero in the lanes of c[0 .. lanes - 1] where one of the two opposite
+// points at offsets oa and ob is not similar to the centre: an arc of more
+// than half the circle holds one of them.
 template <class D>
-HWY_INLINE hn::Vec<D> pairScreen(D du, const std::uint8_t* c, const std::int64_t* q, hn::Vec<D> t) {
+HWY_INLINE hn::Vec<D> pairScreen(D du, const std::uint8_t* c, std::int64_t oa, std::int64_t ob, hn::Vec<D> t) {
   const auto v = hn::LoadU(du, c);
-  const auto a = hn::LoadU(du, c + q[0]), b = hn::LoadU(du, c + q[2]);
+  const auto a = hn::LoadU(du, c + oa), b = hn::LoadU(du, c + ob);
   return hn::Max(hn::SaturatedSub(hn::Max(a, b), hn::SaturatedAdd(v, t)),
                  hn::SaturatedSub(hn::SaturatedSub(v, t), hn::Min(a, b)));
 }
@@ -279,10 +279,10 @@ HWY_INLINE hn::Vec<D> pairScreen(D du, const std::uint8_t* c, const std::int64_t
 // The first x from x on, in steps of kScreen vectors, whose vectors hold a
 // lane that passes the quads of every turn while all of them lie in columns
 // up to xb, with bit i of *pass set for each of its vectors that does; else
-// the first x whose group would pass xb. The quarter points' quad alone
-// goes first, as it stops most groups of a plain image. Out of line, so
-// that the screen's registers are not spilled around the classification
-// calls.
+// the first x whose group would pass xb. The pair of points in the centre's
+// row, then the quarter points' quad go first, as they stop most groups of
+// a plain image. Out of line, so that the screen's registers are not
+// spilled around the classification calls.
 constexpr int kScreen = 4;
 template <int KC, class D>
 HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, const Ctx& k, unsigned* pass) {
@@ -294,8 +294,8 @@ HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, cons
   const auto t = hn::Set(du, byteThreshold(k));
   const auto zero = hn::Zero(du);
   for (; x + kScreen * lanes - 1 <= xb; x += kScreen * lanes) {
-    auto m = pairScreen(du, row + x, q + 1, t);
-    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, pairScreen(du, row + x + i * lanes, q + 1, t));
+    auto m = pairScreen(du, row + x, q[1], q[3], t);
+    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, pairScreen(du, row + x + i * lanes, q[1], q[3], t));
     if (hn::AllTrue(du, hn::Eq(m, zero))) continue;
     m = quarterScreen(du, row + x, q, t);
     for (int i = 1; i < kScreen; ++i) m = hn::Max(m, quarterScreen(du, row + x + i * lanes, q, t));
@@ -341,12 +341,13 @@ HWY_INLINE hn::Vec<D> arcs9(D du, const std::uint8_t* c, const std::int64_t* off
 }
 
 // Classes of the pixels c[skip .. lanes - 1] (the lanes of du) for circles
-// of at most 16 points, lanes below skip left 0. The quads of the quarter
-// points and of those turned by n/8 screen the lanes first, then those of
-// the other turns. Per lane, over the arcs of N consecutive points, hi is
-// the largest of the arcs' least values and lo the least of their largest
-// (windows of doubling length, then two overlapping windows per arc): the
-// lane is a brighter corner when hi - v > t and a darker one when
+// of at most 16 points, lanes below skip left 0. Unless the lanes were
+// screened by screenGroups, the quads of the quarter points and of those
+// turned by n/8 screen them first, then those of the other turns. Per lane,
+// over the arcs of N consecutive points, hi is the largest of the arcs'
+// least values and lo the least of their largest (arcs9 for nine of 16
+// points, else windows of doubling length and two overlapping windows per
+// arc): the lane is a brighter corner when hi - v > t and a darker one when
 // v - lo > t, and then hi - v (v - lo) is its score, since arcs that are
 // not all of the class come out at most t. Returns the number of corners;
 // cls and (when asked) score are stored only when there is one, score 0 in
@@ -497,7 +498,8 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
         for (;;) {
           x = screenGroups<KC>(du, row, x, xb, k, &pass);
           if (x + group - 1 > xb) break;
-          for (; pass != 0; pass &= pass - 1) one(x + lanes * static_cast<int>(hwy::Num0BitsBelowLS1Bit_Nonzero32(pass)), true, 0);
+          for (; pass != 0; pass &= pass - 1)
+            one(x + lanes * static_cast<int>(hwy::Num0BitsBelowLS1Bit_Nonzero32(pass)), true, 0);
           x += group;
         }
         const int last = xb - group + 1;
