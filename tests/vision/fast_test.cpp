@@ -1,8 +1,8 @@
 // FAST corners: the corner set against cv::FAST without suppression (radius
 // 3 arc 9, radius 2 arc 7, radius 1 arc 5), every radius, arc, option and
 // region against a plain model in this file (corner bytes, scores,
-// suppression, orientation bins), region clipping, spec copies and the
-// argument checks with nothing written.
+// suppression, orientation bins), on flat, smooth and steep scenes, region
+// clipping, spec copies and the argument checks with nothing written.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -336,6 +336,51 @@ TEST(FastN, MatchesModelOnWideScenes) {
               ASSERT_EQ(score, e.score) << tag;
             }
           }
+        }
+      }
+}
+
+// The benchmark's sines with every frequency 2.5 times higher under +-7
+// noise: steep slopes that pass the first screens almost everywhere and few
+// corners (none from threshold 20 on), against the model at thresholds 2,
+// 10, 20 and 40 and arcs 9, 12 and 16, in rows wide enough for groups of the widest vectors and the
+// overlapping last vector, the source at an odd address with an odd step.
+TEST(FastN, MatchesModelOnSteepSines) {
+  const int w = 397, h = 48, step = w + 5;
+  std::mt19937 g(77);
+  Img m{w, h, std::vector<uint8_t>(size_t(w) * h)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double v = 128 + 50 * std::sin(2.5 * x / 23.0) + 40 * std::sin(2.5 * y / 17.0) +
+                       30 * std::sin(2.5 * (x + 2 * y) / 41.0);
+      m.v[size_t(y) * w + x] = uint8_t(std::clamp(int(std::lround(v)) + int(g() % 15) - 7, 0, 255));
+    }
+  std::vector<uint8_t> odd(size_t(step) * h + 1);
+  for (int y = 0; y < h; ++y) std::memcpy(odd.data() + 1 + size_t(y) * step, m.v.data() + size_t(y) * w, w);
+  for (int n : {9, 12, 16})
+    for (float thr : {2.0f, 10.0f, 20.0f, 40.0f})
+      for (int opt : {0x04, 0x24, 0x27}) {
+        const Params p{3, n, 32, opt, thr};
+        const Model md = model(m, p);
+        const auto spec = makeSpec(m, p);
+        for (const auto& [org, roi] : {std::pair<ImagePoint, ImageSize>{{0, 0}, {w, h}}, {{6, 3}, {w - 11, h - 5}}}) {
+          const Out e = expected(m, p, md, org, roi);
+          int bufSize = 0;
+          ASSERT_EQ(ovkiFastNGetBufferSize(spec.data(), roi, &bufSize), StatusOk);
+          Guarded<uint8_t> buf(bufSize), corner(size_t(roi.width) * roi.height), score(size_t(roi.width) * roi.height);
+          corner.fill(0x11);
+          score.fill(0x22);
+          int count = -1;
+          ASSERT_EQ(ovkiFastN_8u_C1R(odd.data() + 1, step, corner.data(), roi.width,
+                                     (opt & FastNScore) ? score.data() : nullptr, roi.width, &count, org, roi,
+                                     spec.data(), buf.data()),
+                    e.status);
+          const auto tag = ::testing::Message() << "n " << n << " thr " << thr << " opt " << opt << " roi "
+                                                << roi.width;
+          EXPECT_TRUE(corner.canariesIntact() && score.canariesIntact() && buf.canariesIntact()) << tag;
+          ASSERT_EQ(count, e.count) << tag;
+          ASSERT_EQ(corner.vec(), e.corner) << tag;
+          ASSERT_EQ(score.vec(), e.score) << tag;
         }
       }
 }

@@ -212,107 +212,214 @@ inline void pretestRow(const std::uint8_t* c, int len, const Ctx& k, std::uint8_
 // once.
 constexpr int kLanes = static_cast<int>(hn::MaxLanes(hn::ScalableTag<std::uint8_t>()));
 
-// The quarter-point screen of the pixels c[0 .. lanes - 1]: an arc of more
-// than half the circle holds two neighbouring quarter points (0, n/4, n/2,
-// 3n/4, at offsets q) of its class, so lanes left 0 here are no corner. A
-// point is brighter exactly when p - (v + t) saturates above 0 (v + t beyond
-// 255 leaves no brighter point, as p - v > t asks), darker when (v - t) - p
-// does; nonzero bytes being the members, Min and Max are intersection and
-// union, and as the saturating differences grow with p (fall with p), the
-// pairs' tests fold into one difference per class: brighter 0 or 2 and
-// brighter 1 or 3 is Min(Max(p0, p2), Max(p1, p3)) - (v + t) above 0.
-template <class D>
-HWY_INLINE hn::Vec<D> quarterScreen(D du, const std::uint8_t* c, const std::int64_t* q, hn::Vec<D> t) {
-  const auto v = hn::LoadU(du, c);
-  const auto p0 = hn::LoadU(du, c + q[0]), p1 = hn::LoadU(du, c + q[1]);
-  const auto p2 = hn::LoadU(du, c + q[2]), p3 = hn::LoadU(du, c + q[3]);
-  const auto b = hn::SaturatedSub(hn::Min(hn::Max(p0, p2), hn::Max(p1, p3)), hn::SaturatedAdd(v, t));
-  const auto d = hn::SaturatedSub(hn::SaturatedSub(v, t), hn::Max(hn::Min(p0, p2), hn::Min(p1, p3)));
-  return hn::Max(b, d);
-}
-
-// The first x from x on, in steps of kScreen vectors, whose vectors hold a
-// lane that passes the quarter screen while all of them lie in columns up
-// to xb; else the first x whose group would pass xb. Out of line, so that
-// the screen's registers are not spilled around the classification calls.
-constexpr int kScreen = 4;
-template <class D>
-HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, const std::int64_t* q, std::uint8_t tb) {
-  const int lanes = static_cast<int>(hn::Lanes(du));
-  const std::int64_t qs[4] = {q[0], q[1], q[2], q[3]};
-  const auto t = hn::Set(du, tb);
-  for (; x + kScreen * lanes - 1 <= xb; x += kScreen * lanes) {
-    auto m = quarterScreen(du, row + x, qs, t);
-    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, quarterScreen(du, row + x + i * lanes, qs, t));
-    if (!hn::AllTrue(du, hn::Eq(m, hn::Zero(du)))) return x;
-  }
-  return x;
-}
-
 // Threshold of the byte tests: the detector's, at most 255 (no difference
 // of bytes exceeds it then).
 inline std::uint8_t byteThreshold(const Ctx& k) { return static_cast<std::uint8_t>(k.t < 255 ? k.t : 255); }
 
-// Classes of the pixels c[0 .. lanes - 1] (the lanes of du) for circles of
-// at most 16 points:
-// per point a brighter and a darker byte mask by saturating differences,
-// then per lane the length of the current run of each class, walked twice
-// round the circle so that runs through point 0 count. Returns the number of
-// corners; cls and (when asked) score are stored only when there is one,
-// score 0 in the lanes that are no corner.
+// The screens. An arc of more than half the circle holds two neighbouring
+// members of any four points a quarter turn apart (s, s + n/4, s + n/2,
+// s + 3n/4), all of the arc's class. A point is brighter exactly when
+// p - (v + t) saturates above 0 (v + t beyond 255 leaves no brighter point,
+// as p - v > t asks), darker when (v - t) - p does; as these differences grow
+// with p (fall with p), "brighter s or s + n/2, and brighter s + n/4 or
+// s + 3n/4" is Min(Max(p_s, p_s+n/2), Max(p_s+n/4, p_s+3n/4)) - (v + t)
+// above 0, and the darker test the same with Min and Max exchanged. Quads of
+// one class join by Min (Max for darker) before the threshold.
+template <class V>
+struct Quad {
+  V hi, lo;  // the brighter and the darker test's value
+};
+template <class V>
+HWY_INLINE Quad<V> quad(V a, V b, V c, V d) {
+  return {hn::Min(hn::Max(a, c), hn::Max(b, d)), hn::Max(hn::Min(a, c), hn::Min(b, d))};
+}
+template <class V>
+HWY_INLINE Quad<V> both(Quad<V> x, Quad<V> y) {
+  return {hn::Min(x.hi, y.hi), hn::Max(x.lo, y.lo)};
+}
+// Nonzero in the lanes whose quads pass for one class (vt = v + t and
+// tv = v - t, saturated).
+template <class V>
+HWY_INLINE V passes(Quad<V> q, V vt, V tv) {
+  return hn::Max(hn::SaturatedSub(q.hi, vt), hn::SaturatedSub(tv, q.lo));
+}
+
+// The quarter points' screen of the pixels c[0 .. lanes - 1] (offsets q).
+template <class D>
+HWY_INLINE hn::Vec<D> quarterScreen(D du, const std::uint8_t* c, const std::int64_t* q, hn::Vec<D> t) {
+  const auto v = hn::LoadU(du, c);
+  const auto p = [&](int i) { return hn::LoadU(du, c + q[i]); };
+  return passes(quad(p(0), p(1), p(2), p(3)), hn::SaturatedAdd(v, t), hn::SaturatedSub(v, t));
+}
+
+// The quads of every turn (points j, j + n/4, j + n/2, j + 3n/4 for j below
+// n/4) of a circle of count points at offsets off, for the pixels
+// c[0 .. lanes - 1].
+template <class D>
+HWY_INLINE hn::Vec<D> fullScreen(D du, const std::uint8_t* c, const std::int64_t* off, int count, hn::Vec<D> t) {
+  const auto v = hn::LoadU(du, c);
+  const auto p = [&](int i) { return hn::LoadU(du, c + off[i]); };
+  const int q = count / 4;
+  auto s = quad(p(0), p(q), p(2 * q), p(3 * q));
+  for (int j = 1; j < q; ++j) s = both(s, quad(p(j), p(j + q), p(j + 2 * q), p(j + 3 * q)));
+  return passes(s, hn::SaturatedAdd(v, t), hn::SaturatedSub(v, t));
+}
+
+// Nonzero in the lanes of c[0 .. lanes - 1] where one of the two opposite
+// points at offsets oa and ob is not similar to the centre: an arc of more
+// than half the circle holds one of them.
+template <class D>
+HWY_INLINE hn::Vec<D> pairScreen(D du, const std::uint8_t* c, std::int64_t oa, std::int64_t ob, hn::Vec<D> t) {
+  const auto v = hn::LoadU(du, c);
+  const auto a = hn::LoadU(du, c + oa), b = hn::LoadU(du, c + ob);
+  return hn::Max(hn::SaturatedSub(hn::Max(a, b), hn::SaturatedAdd(v, t)),
+                 hn::SaturatedSub(hn::SaturatedSub(v, t), hn::Min(a, b)));
+}
+
+// The first x from x on, in steps of kScreen vectors, whose vectors hold a
+// lane that passes the quads of every turn while all of them lie in columns
+// up to xb, with bit i of *pass set for each of its vectors that does; else
+// the first x whose group would pass xb. The pair of points in the centre's
+// row, then the quarter points' quad go first, as they stop most groups of
+// a plain image. Out of line, so that the screen's registers are not
+// spilled around the classification calls.
+constexpr int kScreen = 4;
 template <int KC, class D>
-inline int classifyVector(D du, const std::uint8_t* c, const Ctx& k, std::uint8_t* cls, std::uint8_t* score) {
-  // KC > 0 fixes the number of points at compile time, so that the
-  // circle's loops unroll and its indices fold.
+HWY_NOINLINE int screenGroups(D du, const std::uint8_t* row, int x, int xb, const Ctx& k, unsigned* pass) {
+  const int lanes = static_cast<int>(hn::Lanes(du));
   const int count = KC > 0 ? KC : k.count;
+  std::int64_t off[16];
+  for (int i = 0; i < count; ++i) off[i] = k.off[i];
+  const std::int64_t q[4] = {off[0], off[count / 4], off[count / 2], off[3 * count / 4]};
+  const auto t = hn::Set(du, byteThreshold(k));
+  const auto zero = hn::Zero(du);
+  for (; x + kScreen * lanes - 1 <= xb; x += kScreen * lanes) {
+    auto m = pairScreen(du, row + x, q[1], q[3], t);
+    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, pairScreen(du, row + x + i * lanes, q[1], q[3], t));
+    if (hn::AllTrue(du, hn::Eq(m, zero))) continue;
+    m = quarterScreen(du, row + x, q, t);
+    for (int i = 1; i < kScreen; ++i) m = hn::Max(m, quarterScreen(du, row + x + i * lanes, q, t));
+    if (hn::AllTrue(du, hn::Eq(m, zero))) continue;
+    unsigned bits = 0;
+    for (int i = 0; i < kScreen; ++i) {
+      const auto f = fullScreen(du, row + x + i * lanes, off, count, t);
+      bits |= static_cast<unsigned>(!hn::AllTrue(du, hn::Eq(f, zero))) << i;
+    }
+    if (bits != 0) {
+      *pass = bits;
+      return x;
+    }
+  }
+  return x;
+}
+
+// Over the 16 arcs of nine points of the 16-point circle around the pixels
+// c[0 .. lanes - 1]: the largest of the arcs' least values (op Min, join
+// Max) or the least of their largest (op Max, join Min). The arc from point
+// j of one half of the circle (points 0 to 7, 8 to 15) is the half's suffix
+// from j and the other half's prefix of j + 1 points, so suffixes and
+// prefixes of both halves make all 16 arcs; the points are loaded where
+// they are used, which leaves registers for the eight suffixes.
+template <class D, class Op, class Join>
+HWY_INLINE hn::Vec<D> arcs9(D du, const std::uint8_t* c, const std::int64_t* off, Op op, Join join) {
+  using V = hn::Vec<D>;
+  const auto p = [&](int i) { return hn::LoadU(du, c + off[i]); };
+  V best = hn::Zero(du);
+  for (int h = 0; h < 2; ++h) {
+    const int a = 8 * h, b = 8 - a;
+    V suf[8];
+    suf[7] = p(a + 7);
+    for (int j = 6; j >= 0; --j) suf[j] = op(p(a + j), suf[j + 1]);
+    V pre = p(b);
+    best = h == 0 ? op(suf[0], pre) : join(best, op(suf[0], pre));
+    for (int j = 1; j < 8; ++j) {
+      pre = op(pre, p(b + j));
+      best = join(best, op(suf[j], pre));
+    }
+  }
+  return best;
+}
+
+// Classes of the pixels c[skip .. lanes - 1] (the lanes of du) for circles
+// of at most 16 points, lanes below skip left 0. Unless the lanes were
+// screened by screenGroups, the quads of the quarter points and of those
+// turned by n/8 screen them first, then those of the other turns. Per lane,
+// over the arcs of N consecutive points, hi is the largest of the arcs'
+// least values and lo the least of their largest (arcs9 for nine of 16
+// points, else windows of doubling length and two overlapping windows per
+// arc): the lane is a brighter corner when hi - v > t and a darker one when
+// v - lo > t, and then hi - v (v - lo) is its score, since arcs that are
+// not all of the class come out at most t. Returns the number of corners;
+// cls and (when asked) score are stored only when there is one, score 0 in
+// the lanes that are no corner.
+template <int KC, int KA, class D>
+inline int classifyVector(D du, const std::uint8_t* c, const Ctx& k, bool screened, int skip, std::uint8_t* cls,
+                          std::uint8_t* score) {
+  // KC and KA > 0 fix the number of points and the arc length at compile
+  // time, so that the circle's loops unroll and its indices fold.
+  const int count = KC > 0 ? KC : k.count;
+  const int arc = KA > 0 ? KA : k.arc;
   using V = hn::Vec<decltype(du)>;
+  const V zero = hn::Zero(du);
   const V t = hn::Set(du, byteThreshold(k));
   const V v = hn::LoadU(du, c);
-  // Lanes that fail the quarter-point screen are no corner: a vector of
-  // them is done after five loads.
-  {
-    const std::int64_t q[4] = {k.off[0], k.off[count / 4], k.off[count / 2], k.off[3 * count / 4]};
-    if (hn::AllTrue(du, hn::Eq(quarterScreen(du, c, q, t), hn::Zero(du)))) return 0;
+  const V vt = hn::SaturatedAdd(v, t), tv = hn::SaturatedSub(v, t);
+  if (!screened) {
+    // The quads of the quarter points and of those turned by n/8 first.
+    V p[16];
+    const int q = count / 4, turn = count / 8;
+    const auto quadAt = [&](int j) {
+      for (int i = j; i < count; i += q) p[i] = hn::LoadU(du, c + k.off[i]);
+      return quad(p[j], p[j + q], p[j + 2 * q], p[j + 3 * q]);
+    };
+    Quad<V> s = both(quadAt(0), quadAt(turn));
+    if (hn::AllTrue(du, hn::Eq(passes(s, vt, tv), zero))) return 0;
+    if (q > 2) {
+      for (int j = 1; j < q; ++j)
+        if (j != turn) s = both(s, quadAt(j));
+      if (hn::AllTrue(du, hn::Eq(passes(s, vt, tv), zero))) return 0;
+    }
   }
-  V bright[16], dark[16], up[16], down[16];
-  for (int i = 0; i < count; ++i) {
-    const V p = hn::LoadU(du, c + k.off[i]);
-    up[i] = hn::SaturatedSub(p, v);
-    down[i] = hn::SaturatedSub(v, p);
-    bright[i] = hn::VecFromMask(du, hn::Gt(up[i], t));
-    dark[i] = hn::VecFromMask(du, hn::Gt(down[i], t));
+  V mh, ml;
+  if constexpr (KC == 16 && KA == 9) {
+    const auto min = [](V a, V b) { return hn::Min(a, b); };
+    const auto max = [](V a, V b) { return hn::Max(a, b); };
+    mh = arcs9(du, c, k.off, min, max);
+    ml = arcs9(du, c, k.off, max, min);
+  } else {
+    V hi[16], lo[16];
+    for (int i = 0; i < count; ++i) hi[i] = lo[i] = hn::LoadU(du, c + k.off[i]);
+    int span = 1;
+    for (; 2 * span <= arc; span *= 2) {
+      V nh[16], nl[16];
+      for (int i = 0; i < count; ++i) {
+        const int j = i + span < count ? i + span : i + span - count;
+        nh[i] = hn::Min(hi[i], hi[j]);
+        nl[i] = hn::Max(lo[i], lo[j]);
+      }
+      for (int i = 0; i < count; ++i) {
+        hi[i] = nh[i];
+        lo[i] = nl[i];
+      }
+    }
+    const int rest = arc - span;
+    mh = zero;
+    ml = hn::Set(du, 0xFF);
+    for (int i = 0; i < count; ++i) {
+      const int j = i + rest < count ? i + rest : i + rest - count;
+      mh = hn::Max(mh, hn::Min(hi[i], hi[j]));
+      ml = hn::Min(ml, hn::Max(lo[i], lo[j]));
+    }
   }
-  const V one = hn::Set(du, 1), arcLen = hn::Set(du, static_cast<std::uint8_t>(k.arc - 1));
-  // The longest run of each class seen (at most count + arc - 1, within a
-  // byte) decides once at the end.
-  V nb = hn::Zero(du), nd = hn::Zero(du), mb = hn::Zero(du), md = hn::Zero(du);
-  for (int j = 0; j < count + k.arc - 1; ++j) {
-    const int i = j < count ? j : j - count;
-    nb = hn::And(hn::Add(nb, one), bright[i]);
-    nd = hn::And(hn::Add(nd, one), dark[i]);
-    mb = hn::Max(mb, nb);
-    md = hn::Max(md, nd);
-  }
-  const V fb = hn::VecFromMask(du, hn::Gt(mb, arcLen)), fd = hn::VecFromMask(du, hn::Gt(md, arcLen));
-  const V out = hn::Or(hn::And(fb, hn::Set(du, kBrighter)), hn::And(fd, hn::Set(du, kDarker)));
-  const auto corner = hn::Ne(out, hn::Zero(du));
-  const int n = static_cast<int>(hn::CountTrue(du, corner));
+  const auto kept = hn::Not(hn::FirstN(du, static_cast<std::size_t>(skip)));
+  const auto fb = hn::And(kept, hn::Ne(hn::SaturatedSub(mh, vt), zero));
+  const auto fd = hn::And(kept, hn::Ne(hn::SaturatedSub(tv, ml), zero));
+  const int n = static_cast<int>(hn::CountTrue(du, hn::Or(fb, fd)));
   if (n == 0) return 0;
-  hn::StoreU(out, du, cls);
+  hn::StoreU(hn::Or(hn::IfThenElseZero(fb, hn::Set(du, kBrighter)), hn::IfThenElseZero(fd, hn::Set(du, kDarker))), du,
+             cls);
   if (score == nullptr) return n;
-  // Score: the largest minimum of |d| over the arcs of the lane's class,
-  // by windows of doubling length (points of other classes count 0).
-  const auto isBright = hn::MaskFromVec(fb);
-  V w[16], nw[16];
-  for (int i = 0; i < count; ++i) w[i] = hn::IfThenElse(isBright, hn::And(up[i], bright[i]), hn::And(down[i], dark[i]));
-  int span = 1;
-  for (; 2 * span <= k.arc; span *= 2) {
-    for (int i = 0; i < count; ++i) nw[i] = hn::Min(w[i], w[(i + span) % count]);
-    for (int i = 0; i < count; ++i) w[i] = nw[i];
-  }
-  V best = hn::Zero(du);
-  for (int i = 0; i < count; ++i) best = hn::Max(best, hn::Min(w[i], w[(i + k.arc - span) % count]));
-  hn::StoreU(hn::IfThenElseZero(corner, best), du, score);
+  hn::StoreU(hn::IfThenElse(fb, hn::Sub(mh, v), hn::IfThenElseZero(fd, hn::Sub(v, ml))), du, score);
   return n;
 }
 
@@ -344,25 +451,26 @@ inline std::int64_t suppressRow(const std::uint8_t* above, const std::uint8_t* m
 }
 
 // Calls fn(x, cls, score) for each corner of one block of lanes columns
-// (a multiple of 8) from x, given their classes and scores (0 where there
-// is no corner).
+// from x, given their classes and scores (0 where there is no corner).
 template <class Fn>
 inline void eachCorner(int x, int lanes, const std::uint8_t* cls, const std::uint8_t* score, Fn&& fn) {
   for (int j0 = 0; j0 < lanes; j0 += 8) {
-    std::uint64_t any;
-    std::memcpy(&any, cls + j0, 8);
+    const int end = j0 + 8 < lanes ? j0 + 8 : lanes;
+    std::uint64_t any = 1;
+    if (end - j0 == 8) std::memcpy(&any, cls + j0, 8);
     if (any == 0) continue;
-    for (int j = j0; j < j0 + 8; ++j)
+    for (int j = j0; j < end; ++j)
       if (cls[j] != 0) fn(x + j, cls[j], score[j]);
   }
 }
 
 // Finds the corners of source row y in columns xa..xb (all candidates):
-// the 16-point path hands each block of lanes columns with n > 0 corners
-// to block(x, lanes, cls, score, n) (classes 0 and scores 0 off the
-// corners), blocks of the widest vectors first, then of 32, 16 and 8
-// lanes where those are narrower; every other corner goes to fn(x, cls, score);
-// score is 0 without the score option.
+// circles of at most 16 points hand each block of columns with n > 0
+// corners to block(x, len, cls, score, n) (classes 0 and scores 0 off the
+// corners), blocks of the widest vectors, the row's last one overlapping
+// the one before and handing on only its new columns, or in a row too
+// narrow for them of 32, 16 or 8 lanes; every other corner goes to
+// fn(x, cls, score); score is 0 without the score option.
 template <class Fn, class Block>
 void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
   const std::uint8_t* row = k.src + y * k.step;
@@ -371,34 +479,48 @@ void scanRow(const Ctx& k, int y, int xa, int xb, Fn&& fn, Block&& block) {
   int x = xa;
   if (k.count <= 16) {
     alignas(64) std::uint8_t cls[kLanes], score[kLanes] = {};
-    auto blocks = [&](auto du, auto kc) {
-      constexpr int KC = decltype(kc)::value;
+    auto blocks = [&](auto du, auto kc, auto ka) {
+      constexpr int KC = decltype(kc)::value, KA = decltype(ka)::value;
       const int lanes = static_cast<int>(hn::Lanes(du));
-      const auto one = [&](int at) {
-        const int n = classifyVector<KC>(du, row + at, k, cls, withScore ? score : nullptr);
-        if (n != 0) block(at, lanes, cls, score, n);
+      // Lanes below skip were classified by the block before, which this
+      // one overlaps.
+      const auto one = [&](int at, bool screened, int skip) {
+        const int n = classifyVector<KC, KA>(du, row + at, k, screened, skip, cls, withScore ? score : nullptr);
+        if (n != 0) block(at + skip, lanes - skip, cls + skip, score + skip, n);
       };
-      // Widest vectors kScreen at a time through the quarter screen alone:
-      // almost every group of a plain image stops there.
+      if (xb - x + 1 < lanes) return;
+      // Widest vectors kScreen at a time through the screens alone: most
+      // groups of a plain image stop there, the row's last group
+      // overlapping the one before.
       if (lanes == kLanes) {
-        const int count = KC > 0 ? KC : k.count;
-        const std::int64_t q[4] = {k.off[0], k.off[count / 4], k.off[count / 2], k.off[3 * count / 4]};
+        const int group = kScreen * lanes;
+        unsigned pass = 0;
         for (;;) {
-          x = screenGroups(du, row, x, xb, q, byteThreshold(k));
-          if (x + kScreen * lanes - 1 > xb) break;
-          for (int i = 0; i < kScreen; ++i, x += lanes) one(x);
+          x = screenGroups<KC>(du, row, x, xb, k, &pass);
+          if (x + group - 1 > xb) break;
+          for (; pass != 0; pass &= pass - 1)
+            one(x + lanes * static_cast<int>(hwy::Num0BitsBelowLS1Bit_Nonzero32(pass)), true, 0);
+          x += group;
         }
+        const int last = xb - group + 1;
+        if (x <= xb && last >= xa && screenGroups<KC>(du, row, last, xb, k, &pass) != last) x = xb + 1;
       }
-      for (; x + lanes - 1 <= xb; x += lanes) one(x);
+      for (; x + lanes - 1 <= xb; x += lanes) one(x, false, 0);
+      if (x <= xb) {
+        one(xb - lanes + 1, false, x - (xb - lanes + 1));
+        x = xb + 1;
+      }
     };
-    const auto widths = [&](auto kc) {
-      blocks(hn::ScalableTag<std::uint8_t>(), kc);
-      if constexpr (kLanes > 32) blocks(hn::CappedTag<std::uint8_t, 32>(), kc);
-      if constexpr (kLanes > 16) blocks(hn::CappedTag<std::uint8_t, 16>(), kc);
-      blocks(hn::CappedTag<std::uint8_t, 8>(), kc);
+    const auto widths = [&](auto kc, auto ka) {
+      blocks(hn::ScalableTag<std::uint8_t>(), kc, ka);
+      if constexpr (kLanes > 32) blocks(hn::CappedTag<std::uint8_t, 32>(), kc, ka);
+      if constexpr (kLanes > 16) blocks(hn::CappedTag<std::uint8_t, 16>(), kc, ka);
+      blocks(hn::CappedTag<std::uint8_t, 8>(), kc, ka);
     };
-    if (k.count == 16) widths(std::integral_constant<int, 16>());
-    else widths(std::integral_constant<int, 0>());
+    using std::integral_constant;
+    if (k.count == 16 && k.arc == 9) widths(integral_constant<int, 16>(), integral_constant<int, 9>());
+    else if (k.count == 16) widths(integral_constant<int, 16>(), integral_constant<int, 0>());
+    else widths(integral_constant<int, 0>(), integral_constant<int, 0>());
   }
   std::uint8_t flag[64];
   for (; x <= xb; x += 64) {
