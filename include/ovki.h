@@ -99,7 +99,11 @@ OVK_API Complex32f* ovkiMalloc_32fc_AC4_L(int64_t width, int64_t height, int64_t
 OVK_API void ovkiFree(void* ptr);
 
 /* Copy of a region between images of one type and layout. Steps are signed
- * byte distances and are not checked; AC4 keeps the destination's alpha.
+ * byte distances and are not checked; AC4 keeps the destination's alpha. The
+ * 8u and 16-bit AC4 forms store whole vectors in which alpha is rewritten
+ * with the value just read: no other thread may write the destination of
+ * such a call while it runs, its alpha included. The 32-bit AC4 forms never
+ * write alpha.
  * The _L forms take 64-bit steps and sizes. */
 OVK_API StatusCode ovkiCopy_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiCopy_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize);
@@ -182,7 +186,11 @@ OVK_API StatusCode ovkiSet_32f_C4CR(float value, float* pDst, int dstStep, Image
 
 /* Masked copy: pixels whose mask byte (one per pixel, row y at pMask + y *
  * maskStep) is not 0 are copied whole; AC4MR copies channels 0..2 and never
- * writes alpha. Other pixels keep their values. */
+ * writes alpha. Other pixels keep their values. The C1MR and C3MR forms and
+ * 8u C4MR store whole vectors in which unselected pixels are rewritten with
+ * the values just read: no other thread may write the destination of such a
+ * call while it runs, its unselected pixels included. The 16- and 32-bit
+ * C4MR and the AC4MR forms never write an unselected pixel. */
 OVK_API StatusCode ovkiCopy_8u_C1MR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
 OVK_API StatusCode ovkiCopy_8u_C3MR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
 OVK_API StatusCode ovkiCopy_8u_C4MR(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
@@ -204,7 +212,12 @@ OVK_API StatusCode ovkiCopy_32f_C3MR(const float* pSrc, int srcStep, float* pDst
 OVK_API StatusCode ovkiCopy_32f_C4MR(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
 OVK_API StatusCode ovkiCopy_32f_AC4MR(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
 /* Masked set: pixels whose mask byte is not 0 receive the value (C1MR), the
- * three (C3MR, AC4MR: alpha never written) or four (C4MR) values. */
+ * three (C3MR, AC4MR: alpha never written) or four (C4MR) values. The C1MR
+ * forms, the 8u and 16-bit C3MR forms and 8u C4MR store whole vectors in
+ * which unselected pixels are rewritten with the values just read: no other
+ * thread may write the destination of such a call while it runs, its
+ * unselected pixels included. The 32-bit C3MR, the 16- and 32-bit C4MR and
+ * the AC4MR forms never write an unselected pixel. */
 OVK_API StatusCode ovkiSet_8u_C1MR(uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
 OVK_API StatusCode ovkiSet_8u_C3MR(const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
 OVK_API StatusCode ovkiSet_8u_C4MR(const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, const uint8_t* pMask, int maskStep);
@@ -228,7 +241,11 @@ OVK_API StatusCode ovkiSet_32f_AC4MR(const float* pValue, float* pDst, int dstSt
 /* Channel copies. C3C1R, C4C1R read, C1C3R, C1C4R write, and C3CR, C4CR do
  * both at the channel the pointer addresses, stepping by the pixel; other
  * channels are left as they are. C3AC4R keeps the destination alpha, AC4C3R
- * drops the source alpha. C3CR and C4CR copy forward for overlapping images. */
+ * drops the source alpha. C3CR and C4CR copy forward for overlapping images.
+ * 8u C1C3R and the 8u and 16-bit C3AC4R forms store whole vectors in which
+ * the kept channels are rewritten with the values just read: no other thread
+ * may write the destination of such a call while it runs, its kept channels
+ * included. The other forms never write a kept channel. */
 OVK_API StatusCode ovkiCopy_8u_C3C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiCopy_16u_C3C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiCopy_16s_C3C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize);
@@ -300,7 +317,10 @@ OVK_API StatusCode ovkiDup_8u_C1C4R(const uint8_t* pSrc, int srcStep, uint8_t* p
 /* Channel swapping: destination channel i = source channel dstOrder[i].
  * AC4R keeps the destination alpha; C4C3R may pick the source alpha; C3C4R
  * entry 3 writes val and entries of 4 or more keep the destination channel.
- * Zero steps are refused (StatusBadStep), bad entries StatusBadChannelOrder. */
+ * Zero steps are refused (StatusBadStep), bad entries StatusBadChannelOrder.
+ * AC4R and C3C4R store whole vectors in which the kept channels are
+ * rewritten with the values just read: no other thread may write the
+ * destination of such a call while it runs, its kept channels included. */
 OVK_API StatusCode ovkiSwapChannels_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
 OVK_API StatusCode ovkiSwapChannels_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
 OVK_API StatusCode ovkiSwapChannels_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, const int* dstOrder);
@@ -367,7 +387,10 @@ OVK_API StatusCode ovkiTranspose_32f_C4IR(float* pSrcDst, int srcDstStep, ImageS
  * MirrorMainDiagonal and MirrorAntiDiagonal (roiSize is the destination; the
  * source is roiSize.height wide; overlapping regions give
  * StatusUnsupportedMode). AC4 forms keep the destination alpha. Equal pointers
- * and steps mirror in place. */
+ * and steps mirror in place.
+ * Copies into a separate AC4 destination store whole vectors in which alpha
+ * is rewritten with the value just read: no other thread may write the
+ * destination of such a call while it runs, its alpha included. */
 OVK_API StatusCode ovkiMirror_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
 OVK_API StatusCode ovkiMirror_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);
 OVK_API StatusCode ovkiMirror_8u_C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, MirrorAxis flip);

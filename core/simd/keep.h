@@ -114,6 +114,41 @@ HWY_INLINE void storeKeepingN(D d, hnk::Vec<D> v, hnk::Mask<D> write, hnk::TFrom
 #endif
 }
 
+// The pixels selected in `bits` (bit i: pixel i) of kPixel-byte pixels at
+// s, each to the same offset from p: the first kWritten bytes of every
+// selected pixel, and nothing else of the span read or written. The
+// no-write store of pixels where no masked store fits (AVX2: bytes, 16-bit
+// lanes, three-, six- and twelve-byte pixels) or measures slower (VPMASKMOV
+// against one store a pixel); a single run of adjacent whole pixels (the
+// edge of a selected area) goes as one run of bytes.
+template <int kPixel, int kWritten>
+HWY_INLINE void storeSelectedPixels(const std::uint8_t* s, std::uint8_t* p, std::uint64_t bits) {
+  if (bits == 0) return;
+  if constexpr (kWritten == kPixel) {
+    const int lo = __builtin_ctzll(bits);
+    const std::uint64_t run = bits >> lo;
+    if ((run & (run + 1)) == 0) {
+      // In at most a few stores: 512 bytes while they last, then by the bits
+      // of the rest.
+      std::size_t n = static_cast<std::size_t>(__builtin_popcountll(run)) * kPixel;
+      const std::uint8_t* from = s + lo * kPixel;
+      std::uint8_t* to = p + lo * kPixel;
+      for (; n >= 512; n -= 512, to += 512, from += 512) std::memcpy(to, from, 512);
+      for (std::size_t piece = 256; piece >= 1; piece /= 2)
+        if (n & piece) {
+          std::memcpy(to, from, piece);
+          to += piece;
+          from += piece;
+        }
+      return;
+    }
+  }
+  for (; bits != 0; bits &= bits - 1) {
+    const int i = __builtin_ctzll(bits);
+    std::memcpy(p + i * kPixel, s + i * kPixel, kWritten);
+  }
+}
+
 // The mask of lanes 0-2 of every four (the lane index of the vector and the
 // element index of the row agree mod 4).
 template <class D>

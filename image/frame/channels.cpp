@@ -4,14 +4,16 @@
 // or the constant), and the block is stored interleaved again; the last
 // pixels go one by one through a local copy of the pixel, so a pixel is read
 // whole before it is written and equal source and destination rows are safe.
-// Channels the map keeps are neither read nor written: blocks store only the
-// written bytes (byte-masked stores with AVX-512; with AVX2 store pairs for
-// three of four channels, else element by element).
+// Channels the map keeps stay by the caller's rule: kBlend stores whole
+// vectors, kept bytes rewritten with the values just read; kNoWrite stores
+// only the written bytes (byte-masked stores with AVX-512; with AVX2 store
+// pairs for three of four channels, else element by element). The last
+// pixels store only their written channels under either rule.
 #include <cstring>
 
 #include <hwy/highway.h>
 
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 #include "image/frame/rearrange.h"
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -77,8 +79,9 @@ struct Kept {
   bool any = false;
   bool vector = true;  // blocks store by vector; else element by element
   int single = -1;     // the only channel written, if one
+  simd::Keep rule;
   alignas(64) std::uint8_t written[CD][hn::MaxLanes(hn::ScalableTag<std::uint8_t>())];
-  explicit Kept(const int* map) {
+  Kept(const int* map, simd::Keep keep) : rule(keep) {
     int w = 0;
     for (int i = 0; i < CD; ++i) {
       if (map[i] == kMapKeep) any = true;
@@ -89,7 +92,7 @@ struct Kept {
     // AVX2 stores elements 0-2 of four-element pixels as store pairs; other
     // kept maps go element by element (no byte masks, and 32-bit masked
     // stores, VPMASKMOVD, measure slower).
-    vector = !any || (CD == 4 && w == 7);
+    vector = !any || rule == simd::Keep::kBlend || (CD == 4 && w == 7);
 #endif
     if (!any || !vector) return;
     const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(hn::ScalableTag<std::uint8_t>()));
@@ -100,17 +103,20 @@ struct Kept {
   }
 };
 
-// Stores the bytes of v where `written` is all ones and nothing else. With
-// AVX2 the bytes written must be elements 0-2 of every four-element pixel
-// starting at p.
+// Stores the bytes of v where `written` is all ones, the others kept by the
+// rule. With AVX2 and kNoWrite the bytes written must be elements 0-2 of
+// every four-element pixel starting at p.
 template <class T, class D8>
-HWY_INLINE void storeWritten([[maybe_unused]] D8 d8, hn::Vec<D8> v, [[maybe_unused]] hn::Vec<D8> written,
-                             std::uint8_t* p) {
+HWY_INLINE void storeWritten(D8 d8, hn::Vec<D8> v, hn::Vec<D8> written, simd::Keep rule, std::uint8_t* p) {
+  if (rule == simd::Keep::kBlend) {
+    simd::storeKeeping<simd::Keep::kBlend>(d8, v, hn::MaskFromVec(written), p);
+    return;
+  }
 #if HWY_TARGET <= HWY_AVX3
-  hn::BlendedStore(v, hn::MaskFromVec(written), d8, p);
+  simd::storeKeeping<simd::Keep::kNoWrite>(d8, v, hn::MaskFromVec(written), p);
 #else
   const hn::Repartition<T, D8> dt;
-  simd::storeThreeOfFour(dt, hn::BitCast(dt, v), reinterpret_cast<T*>(p));
+  simd::storeThreeOfFour<simd::Keep::kNoWrite>(dt, hn::BitCast(dt, v), reinterpret_cast<T*>(p));
 #endif
 }
 
@@ -188,7 +194,7 @@ void mapRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* m
     storePixels<CD>(dt, out, block);
     for (int c = 0; c < CD; ++c)
       storeWritten<T>(d8, hn::Load(d8, reinterpret_cast<const std::uint8_t*>(block) + c * lanes * sizeof(T)),
-                      hn::Load(d8, k.written[c]), dp + c * lanes * sizeof(T));
+                      hn::Load(d8, k.written[c]), k.rule, dp + c * lanes * sizeof(T));
   }
   for (; x < n; ++x) mapPixel<T, CS, CD>(s + x * CS * sizeof(T), d + x * CD * sizeof(T), map, value, readElems);
 }
@@ -217,7 +223,7 @@ void shuffleRow4(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
   for (; x + lanes + 4 * std::int64_t{sizeof(T)} <= bytes; x += lanes) {
     const auto v = hn::TableLookupBytes(hn::LoadU(d8, s + x), vi);
     if (k.any)
-      storeWritten<T>(d8, v, vw, d + x);
+      storeWritten<T>(d8, v, vw, k.rule, d + x);
     else
       hn::StoreU(v, d8, d + x);
   }
@@ -236,7 +242,7 @@ void shuffleRow4(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
 // last pixels overwrite it. In place, a block's store leaves the byte the
 // next block loads as it was. Returns the pixels done.
 inline std::int64_t shuffleRow3Step15(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const int* map,
-                                      bool anyKeep) {
+                                      bool anyKeep, simd::Keep rule) {
   const hn::Full128<std::uint8_t> d8;
   alignas(16) std::uint8_t idx[16], written[16];
   for (int g = 0; g < 15; ++g) {
@@ -252,7 +258,7 @@ inline std::int64_t shuffleRow3Step15(const std::uint8_t* s, std::uint8_t* d, st
   std::int64_t x = 0;
   auto put = [&](hn::Vec<decltype(d8)> v, std::int64_t at) {
     if (anyKeep)
-      storeWritten<std::uint8_t>(d8, v, vw, d + at);
+      storeWritten<std::uint8_t>(d8, v, vw, rule, d + at);
     else
       hn::StoreU(v, d8, d + at);
   };
@@ -285,7 +291,7 @@ void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
     if (s == d || d + bytes <= s || s + bytes <= d) {
       T value{};
       const int readElems = readCount(map, 3);
-      for (std::int64_t x = shuffleRow3Step15(s, d, n, map, k.any); x < n; ++x)
+      for (std::int64_t x = shuffleRow3Step15(s, d, n, map, k.any, k.rule); x < n; ++x)
         mapPixel<T, 3, 3>(s + x * kP, d + x * kP, map, &value, readElems);
       return;
     }
@@ -308,7 +314,7 @@ void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
                              hn::TableLookupBytesOr0(in[1], hn::Load(d8, idx[b][1]))),
                       hn::TableLookupBytesOr0(in[2], hn::Load(d8, idx[b][2])));
       if (k.any)
-        storeWritten<T>(d8, v, hn::Load(d8, written[b]), d + x + 16 * b);
+        storeWritten<T>(d8, v, hn::Load(d8, written[b]), k.rule, d + x + 16 * b);
       else
         hn::StoreU(v, d8, d + x + 16 * b);
     }
@@ -320,7 +326,7 @@ void shuffleRow3(const std::uint8_t* s, std::uint8_t* d, std::int64_t n, const i
 
 template <class T, int CS, int CD>
 void mapRegion(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int64_t ds, std::int64_t w,
-               std::int64_t h, const int* map, const void* value) {
+               std::int64_t h, const int* map, const void* value, simd::Keep keep) {
   T v{};
   if (value != nullptr) std::memcpy(&v, value, sizeof(T));
   if (ss == w * CS * std::int64_t{sizeof(T)} && ds == w * CD * std::int64_t{sizeof(T)}) {
@@ -331,7 +337,7 @@ void mapRegion(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int
     bool constant = false;
     for (int i = 0; i < CS; ++i) constant |= map[i] == kMapValue;
     if (!constant) {
-      const Kept<T, CS> k(map);
+      const Kept<T, CS> k(map, keep);
       for (std::int64_t y = 0; y < h; ++y) {
         if constexpr (CS == 4) shuffleRow4<T>(s + y * ss, d + y * ds, w, map, k);
         else shuffleRow3<T>(s + y * ss, d + y * ds, w, map, k);
@@ -339,13 +345,13 @@ void mapRegion(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int
       return;
     }
   }
-  const Kept<T, CD> k(map);
+  const Kept<T, CD> k(map, keep);
   for (std::int64_t y = 0; y < h; ++y) mapRow<T, CS, CD>(s + y * ss, d + y * ds, w, map, &v, k);
 }
 
 template <class T, int CS, int CD>
 void mapRegionForward(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, std::int64_t ds, std::int64_t w,
-                      std::int64_t h, const int* map, const void* value) {
+                      std::int64_t h, const int* map, const void* value, simd::Keep) {
   T v{};
   if (value != nullptr) std::memcpy(&v, value, sizeof(T));
   const int readElems = readCount(map, CD);
@@ -355,7 +361,7 @@ void mapRegionForward(const std::uint8_t* s, std::int64_t ss, std::uint8_t* d, s
 }
 
 using MapFn = void (*)(const std::uint8_t*, std::int64_t, std::uint8_t*, std::int64_t, std::int64_t, std::int64_t,
-                       const int*, const void*);
+                       const int*, const void*, simd::Keep);
 
 template <class T, bool kForward>
 struct MapTable {
@@ -452,10 +458,10 @@ void mergeT(const std::uint8_t* const* p, std::int64_t ss, std::uint8_t* d, std:
 
 void mapChannels(const void* pSrc, std::int64_t srcStep, void* pDst, std::int64_t dstStep, std::int64_t width,
                  std::int64_t height, int elemBytes, int srcChannels, int dstChannels, const int* map,
-                 const void* value) {
+                 const void* value, simd::Keep keep) {
   mapFn<false>(elemBytes, srcChannels, dstChannels)(static_cast<const std::uint8_t*>(pSrc), srcStep,
                                                     static_cast<std::uint8_t*>(pDst), dstStep, width, height, map,
-                                                    value);
+                                                    value, keep);
 }
 
 void mapChannelsForward(const void* pSrc, std::int64_t srcStep, void* pDst, std::int64_t dstStep,
@@ -463,7 +469,7 @@ void mapChannelsForward(const void* pSrc, std::int64_t srcStep, void* pDst, std:
                         int dstChannels, const int* map, const void* value) {
   mapFn<true>(elemBytes, srcChannels, dstChannels)(static_cast<const std::uint8_t*>(pSrc), srcStep,
                                                    static_cast<std::uint8_t*>(pDst), dstStep, width, height, map,
-                                                   value);
+                                                   value, simd::Keep::kNoWrite);
 }
 
 void splitPlanes(const void* pSrc, int srcStep, void* const* pDst, int dstStep, ImageSize roiSize, int elemBytes,

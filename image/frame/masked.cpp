@@ -1,19 +1,23 @@
-// Masked copy and masked set. Blocks of 16 pixels are classified by their
-// mask bytes: none selected, nothing is touched; all selected (whole-pixel
-// writes), the block is stored without reading the destination; mixed, each
-// 16-byte piece of the block is stored under the mask spread to its bytes by
-// one byte shuffle. One-byte pixels go by pairs of full vectors instead: an
-// unselected pair is skipped, any other stored under its mask. Only the
-// selected pixels' written bytes are stored, and the destination is never
-// read: byte-masked stores with AVX-512; with AVX2 the selected pixels of a
-// mixed vector one by one (whole one-, two- and four-byte pixels by words of
-// 64 mask bytes). The last pixels of a row go one by one.
-#include <array>
+// Masked copy and masked set. A pixel whose mask byte is not 0 receives the
+// source pixel (or the value); the others keep their bytes, by the rule of
+// the form (maskedRule): blending forms store whole vectors in which the
+// unselected bytes are rewritten with the values just read; the others store
+// nothing to an unselected byte.
+//
+// Whole pixels of one, two or four bytes go a full vector of pixels at a
+// time, their mask bytes widened to the pixel: a vector without a selected
+// pixel is not touched, a fully selected one is stored without reading the
+// destination, any other stored under its mask. Other pixel sizes go in
+// blocks of 16 pixels, classified by their mask bytes the same way; the
+// pieces of a mixed block are stored under the mask spread to their bytes by
+// one byte shuffle (a byte-masked store with AVX-512 for both rules). With
+// AVX2 the no-write forms store the selected pixels of a mixed block one by
+// one. The last pixels of a row go one by one.
 #include <cstring>
 
 #include <hwy/highway.h>
 
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 #include "image/frame/rearrange.h"
 
 namespace hn = hwy::HWY_NAMESPACE;
@@ -22,6 +26,14 @@ namespace ovk::image {
 namespace {
 
 constexpr int kBlock = 16;  // pixels per block: the mask bytes of one 16-byte vector
+
+// Whole pixels of up to six bytes, and the twelve-byte pixels of the copy,
+// blend. The four-channel 16- and 32-bit forms, the AC4 forms and the
+// twelve-byte set store nothing to an unselected byte.
+template <int P, int kWritten, bool kSet>
+constexpr simd::Keep maskedRule() {
+  return kWritten == P && (P <= 6 || (P == 12 && !kSet)) ? simd::Keep::kBlend : simd::Keep::kNoWrite;
+}
 
 // Piece b of a block of 16 pixels of P bytes holds bytes 16b .. 16b + 15;
 // byte i of it belongs to pixel (16b + i) / P, at byte (16b + i) % P of it.
@@ -41,113 +53,54 @@ constexpr Spread<P> makeSpread() {
   return s;
 }
 
-// Pixels i of a vector selected in `bits` (bit i), element by element:
-// the first kWritten bytes of pixel i of s (step P) to pixel i of d.
-template <int P, int kWritten>
-HWY_INLINE void storeSelectedPixels(const std::uint8_t* s, std::uint8_t* d, std::uint64_t bits) {
-  for (; bits != 0; bits &= bits - 1) {
-    const int i = __builtin_ctzll(bits);
-    std::memcpy(d + i * P, s + i * P, kWritten);
+// Pixels of one, two or four bytes, two full vectors of them a step, then
+// one; returns the pixels done. kSet: the value is the first pixel of src.
+template <int P, bool kSet, simd::Keep kRule>
+std::int64_t maskedLanes(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* mask, std::int64_t n) {
+  using T = hwy::UnsignedFromSize<static_cast<std::size_t>(P)>;
+  const hn::ScalableTag<T> dt;
+  const hn::Rebind<std::uint8_t, decltype(dt)> dm;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
+  T pixel{};
+  std::memcpy(&pixel, src, P);
+  const auto value = hn::Set(dt, pixel);
+  const auto zero = hn::Zero(dt);
+  const auto maskAt = [&](std::int64_t at) {
+    if constexpr (P == 1) return hn::LoadU(dt, mask + at);
+    else return hn::PromoteTo(dt, hn::LoadU(dm, mask + at));
+  };
+  const auto put = [&](hn::Vec<decltype(dt)> m, std::int64_t at) {
+    const auto sel = hn::Ne(m, zero);
+    if (hn::AllFalse(dt, sel)) return;
+    const auto v = kSet ? value : hn::LoadU(dt, reinterpret_cast<const T*>(src + at * P));
+    T* d = reinterpret_cast<T*>(dst + at * P);
+    if (hn::AllTrue(dt, sel))
+      hn::StoreU(v, dt, d);
+    else
+      simd::storeKeeping<kRule>(dt, v, sel, d);
+  };
+  std::int64_t x = 0;
+  for (; x + 2 * lanes <= n; x += 2 * lanes) {
+    const auto m0 = maskAt(x), m1 = maskAt(x + lanes);
+    if (hn::AllTrue(dt, hn::Eq(hn::Or(m0, m1), zero))) continue;
+    put(m0, x);
+    put(m1, x + lanes);
   }
-}
-
-// n bytes (below 256) from s to d, in at most eight stores.
-HWY_INLINE void storeRun(const std::uint8_t* s, std::uint8_t* d, int n) {
-  for (int piece = 128; piece >= 1; piece /= 2)
-    if (n & piece) {
-      std::memcpy(d, s, static_cast<std::size_t>(piece));
-      d += piece;
-      s += piece;
-    }
-}
-
-// The selected pixels (bits) of a vector of P-byte pixels at s, all bytes
-// written: one run of them as one run of bytes (the edge of a region), else
-// one by one.
-template <int P>
-HWY_INLINE void storeSelectedRuns(const std::uint8_t* s, std::uint8_t* d, std::uint64_t bits) {
-  const int lo = __builtin_ctzll(bits);
-  const std::uint64_t run = bits >> lo;
-  if ((run & (run + 1)) != 0) return storeSelectedPixels<P, P>(s, d, bits);
-  storeRun(s + lo * P, d + lo * P, __builtin_popcountll(run) * P);
+  for (; x + lanes <= n; x += lanes) put(maskAt(x), x);
+  return x;
 }
 
 // One row of n pixels. kSet: `src` is a block of 16 value pixels used for
 // every block (and its first pixel for the single pixels).
 template <int P, int kWritten, bool kSet>
 void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* mask, std::int64_t n) {
+  constexpr simd::Keep kRule = maskedRule<P, kWritten, kSet>();
   const hn::Full128<std::uint8_t> d8;
   const auto zero = hn::Zero(d8);
   std::int64_t x = 0;
-#if HWY_TARGET > HWY_AVX3
   if constexpr (kWritten == P && (P == 1 || P == 2 || P == 4)) {
-    // Without byte-masked stores: 64 pixels a step, their selection as one
-    // word. A word that selects one run stores it as one run of bytes, any
-    // other its selected pixels one by one, from the source (or the value)
-    // straight to the destination; the branch that ends a word's pixels is
-    // the one that mispredicts, once per 64 pixels.
-    const hn::ScalableTag<std::uint8_t> dv;
-    const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dv));
-    const auto zero8 = hn::Zero(dv);
-    using W = hwy::UnsignedFromSize<static_cast<std::size_t>(P)>;
-    W value{};
-    if constexpr (kSet) std::memcpy(&value, src, P);
-    for (; x + 64 <= n; x += 64) {
-      std::uint64_t bits = 0;
-      for (std::int64_t k = 0; k < 64; k += lanes)
-        bits |= static_cast<std::uint64_t>(hn::detail::BitsFromMask(hn::Ne(hn::LoadU(dv, mask + x + k), zero8))) << k;
-      if (bits == 0) continue;
-      std::uint8_t* d = dst + x * P;
-      const std::uint8_t* s = kSet ? src : src + x * P;
-      const int lo = __builtin_ctzll(bits);
-      const std::uint64_t run = bits >> lo;
-      if ((run & (run + 1)) == 0) {
-        const int count = __builtin_popcountll(run);
-        if constexpr (kSet) {
-          // The value block holds 16 pixels.
-          for (int i = lo; i < lo + count; i += 16)
-            std::memcpy(d + i * P, s, static_cast<std::size_t>((lo + count - i < 16 ? lo + count - i : 16) * P));
-        } else {
-          std::memcpy(d + lo * P, s + lo * P, static_cast<std::size_t>(count * P));
-        }
-        continue;
-      }
-      for (; bits != 0; bits &= bits - 1) {
-        const int i = __builtin_ctzll(bits);
-        if constexpr (kSet)
-          std::memcpy(d + i * P, &value, P);
-        else
-          std::memcpy(d + i * P, s + i * P, P);
-      }
-    }
-  }
-#endif
-  if constexpr (P == 1) {
-    // One-byte pixels: the mask vector is the byte mask, at full width.
-    const hn::ScalableTag<std::uint8_t> dv;
-    const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dv));
-    const auto value = hn::Set(dv, src[0]);
-    const auto store = [&](hn::Vec<decltype(dv)> v, hn::Mask<decltype(dv)> sel, std::int64_t at) {
-#if HWY_TARGET <= HWY_AVX3
-      hn::BlendedStore(v, sel, dv, dst + at);
-#else
-      if (hn::AllTrue(dv, sel)) {
-        hn::StoreU(v, dv, dst + at);
-        return;
-      }
-      alignas(32) std::uint8_t b[hn::MaxLanes(dv)];
-      hn::Store(v, dv, b);
-      storeSelectedRuns<1>(b, dst + at, hn::detail::BitsFromMask(sel));
-#endif
-    };
-    // Two vectors per step; a pair without a selected byte is not touched.
-    const auto zero8 = hn::Zero(dv);
-    for (; x + 2 * lanes <= n; x += 2 * lanes) {
-      const auto m0 = hn::LoadU(dv, mask + x), m1 = hn::LoadU(dv, mask + x + lanes);
-      if (hn::AllTrue(dv, hn::Eq(hn::Or(m0, m1), zero8))) continue;
-      store(kSet ? value : hn::LoadU(dv, src + x), hn::Ne(m0, zero8), x);
-      store(kSet ? value : hn::LoadU(dv, src + x + lanes), hn::Ne(m1, zero8), x + lanes);
-    }
+    static_assert(kRule == simd::Keep::kBlend || HWY_TARGET <= HWY_AVX3, "AVX2 no-write blocks go pixel by pixel");
+    x = maskedLanes<P, kSet, kRule>(src, dst, mask, n);
   }
   for (; x + kBlock <= n; x += kBlock) {
     const auto sel = hn::Ne(hn::LoadU(d8, mask + x), zero);
@@ -158,40 +111,39 @@ void maskedRow(const std::uint8_t* src, std::uint8_t* dst, const std::uint8_t* m
       std::memcpy(d, s, kBlock * P);
       continue;
     }
-#if HWY_TARGET > HWY_AVX3
-    // AVX2 has no byte-masked store, and its 32-bit one (VPMASKMOVD)
-    // measures slower than storing the selected pixels one by one: blocks
-    // go pixel by pixel, except all-selected AC4 blocks (a store pair per
-    // pixel).
-    if constexpr (P == 4 * (P - kWritten)) {
-      if (hn::AllTrue(d8, sel)) {
-        using E = hwy::UnsignedFromSize<static_cast<std::size_t>(P / 4)>;
-        const hn::Repartition<E, decltype(d8)> de;
-        for (int b = 0; b < P; ++b)
-          simd::storeThreeOfFour(de, hn::BitCast(de, hn::LoadU(d8, s + 16 * b)), reinterpret_cast<E*>(d + 16 * b));
-        continue;
+    if constexpr (kRule == simd::Keep::kBlend || HWY_TARGET <= HWY_AVX3) {
+      // Selected pixels as 0xFF bytes, formed and spread in vector
+      // registers: 0 - min(mask, 1), then a byte shuffle per piece.
+      static constexpr Spread<P> kSpread = makeSpread<P, kWritten>();
+      const auto selBytes = hn::Sub(zero, hn::Min(hn::LoadU(d8, mask + x), hn::Set(d8, std::uint8_t{1})));
+      for (int b = 0; b < P; ++b) {
+        auto m = hn::TableLookupBytes(selBytes, hn::Load(d8, kSpread.pixel[b]));
+        if constexpr (kWritten != P) m = hn::And(m, hn::Load(d8, kSpread.written[b]));
+        simd::storeKeeping<kRule>(d8, hn::LoadU(d8, s + 16 * b), hn::MaskFromVec(m), d + 16 * b);
       }
-    }
-    if constexpr (kWritten == P)
-      storeSelectedRuns<P>(s, d, hn::detail::BitsFromMask(sel));
-    else
-      storeSelectedPixels<P, kWritten>(s, d, hn::detail::BitsFromMask(sel));
-#else
-    // Selected pixels as 0xFF bytes, formed and spread in vector registers:
-    // 0 - min(mask, 1), then a byte shuffle per piece.
-    static constexpr Spread<P> kSpread = makeSpread<P, kWritten>();
-    const auto selBytes = hn::Sub(zero, hn::Min(hn::LoadU(d8, mask + x), hn::Set(d8, std::uint8_t{1})));
-    for (int b = 0; b < P; ++b) {
-      auto m = hn::TableLookupBytes(selBytes, hn::Load(d8, kSpread.pixel[b]));
-      if constexpr (kWritten != P) m = hn::And(m, hn::Load(d8, kSpread.written[b]));
-      hn::BlendedStore(hn::LoadU(d8, s + 16 * b), hn::MaskFromVec(m), d8, d + 16 * b);
-    }
+    } else {
+#if HWY_TARGET > HWY_AVX3
+      // AVX2 has no byte-masked store, and its 32-bit one (VPMASKMOVD)
+      // measures slower than storing the selected pixels one by one: blocks
+      // go pixel by pixel, except all-selected AC4 blocks (a store pair per
+      // pixel).
+      if constexpr (P == 4 * (P - kWritten)) {
+        if (hn::AllTrue(d8, sel)) {
+          using E = hwy::UnsignedFromSize<static_cast<std::size_t>(P / 4)>;
+          const hn::Repartition<E, decltype(d8)> de;
+          for (int b = 0; b < P; ++b)
+            simd::storeThreeOfFour<simd::Keep::kNoWrite>(de, hn::BitCast(de, hn::LoadU(d8, s + 16 * b)),
+                                                         reinterpret_cast<E*>(d + 16 * b));
+          continue;
+        }
+      }
+      simd::storeSelectedPixels<P, kWritten>(s, d, hn::detail::BitsFromMask(sel));
 #endif
+    }
   }
   for (; x < n; ++x)
     if (mask[x] != 0) std::memcpy(dst + x * P, kSet ? src : src + x * P, kWritten);
 }
-
 template <int P, int kWritten, bool kSet>
 void maskedRegion(const std::uint8_t* src, int srcStep, std::uint8_t* dst, int dstStep, int width,
                   int height, const std::uint8_t* mask, int maskStep) {

@@ -1,6 +1,8 @@
 // Mirrors about the horizontal axis, the vertical axis or both, into a
 // separate region or in place. kWritten bytes of each pixel move (all of it,
-// or the colour channels of AC4, whose alpha stays where it is).
+// or the colour channels of AC4, whose alpha stays where it is). Copies of
+// AC4 rows store whole vectors, alpha rewritten with the values just read;
+// in place, pixels trade their colour channels one by one.
 #include <cstring>
 
 #include <hwy/highway.h>
@@ -13,8 +15,20 @@ namespace hn = hwy::HWY_NAMESPACE;
 namespace ovk::image {
 namespace {
 
+// The pixels of v in reverse order (pixels of 4, 8 or 16 bytes).
+template <int P, class D>
+HWY_INLINE hn::Vec<D> reversePixels(D d, hn::Vec<D> v) {
+  if constexpr (P == 16) {
+    return hn::ReverseBlocks(d, v);
+  } else {
+    const hn::Repartition<hwy::UnsignedFromSize<P>, D> dp;
+    return hn::BitCast(d, hn::Reverse(dp, hn::BitCast(dp, v)));
+  }
+}
+
 // Pixel x of s goes to pixel n-1-x of d. Whole one-byte pixels are reversed a
-// vector at a time.
+// vector at a time; so are AC4 pixels, whose colour channels are stored by
+// blending (alpha rewritten with the value just read).
 template <int P, int kWritten>
 void reverseCopy(const std::uint8_t* s, std::uint8_t* d, std::int64_t n) {
   std::int64_t x = 0;
@@ -35,6 +49,23 @@ void reverseCopy(const std::uint8_t* s, std::uint8_t* d, std::int64_t n) {
     for (; x + lanes <= n; x += lanes)
       hn::StoreU(hn::Reverse(dt, hn::LoadU(dt, reinterpret_cast<const T*>(s + x * P))), dt,
                  reinterpret_cast<T*>(d + (n - x - lanes) * P));
+  } else if constexpr (kWritten != P) {
+    using E = hwy::UnsignedFromSize<P / 4>;
+    const hn::ScalableTag<E> de;
+    const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(de)) / 4;
+    const auto put = [&](std::int64_t at) {
+      simd::storeThreeOfFour<simd::Keep::kBlend>(
+          de, reversePixels<P>(de, hn::LoadU(de, reinterpret_cast<const E*>(s + at * P))),
+          reinterpret_cast<E*>(d + (n - at - lanes) * P));
+    };
+    for (; x + 2 * lanes <= n; x += 2 * lanes) {
+      put(x);
+      put(x + lanes);
+    }
+    if (x + lanes <= n) {
+      put(x);
+      x += lanes;
+    }
   }
   for (; x < n; ++x) std::memcpy(d + (n - 1 - x) * P, s + x * P, kWritten);
 }
@@ -58,7 +89,7 @@ void copyRow(const std::uint8_t* s, std::uint8_t* d, std::int64_t n) {
   if constexpr (kWritten == P) {
     std::memcpy(d, s, static_cast<std::size_t>(n * P));
   } else {
-    for (std::int64_t x = 0; x < n; ++x) std::memcpy(d + x * P, s + x * P, kWritten);
+    copyColours(s, d, n, P / 4, simd::Keep::kBlend);
   }
 }
 

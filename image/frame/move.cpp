@@ -75,6 +75,88 @@ void owniCopy8uas(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* 
     std::memcpy(pDst + y * dstStep, pSrc + y * srcStep, static_cast<std::size_t>(widthBytes));
 }
 
+namespace {
+
+// Channels 0-2 of four-element pixels, two vectors a step; the last pixels
+// by the narrower forms of the store.
+template <simd::Keep kRule, class T>
+void copyColoursT(const std::uint8_t* src, std::uint8_t* dst, std::int64_t pixels) {
+  const hn::ScalableTag<T> dt;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
+  const std::int64_t n = 4 * pixels;
+  const T* s = reinterpret_cast<const T*>(src);
+  T* d = reinterpret_cast<T*>(dst);
+  std::int64_t x = 0;
+  for (; x + 2 * lanes <= n; x += 2 * lanes) {
+    const auto a = hn::LoadU(dt, s + x), b = hn::LoadU(dt, s + x + lanes);
+    simd::storeThreeOfFour<kRule>(dt, a, d + x);
+    simd::storeThreeOfFour<kRule>(dt, b, d + x + lanes);
+  }
+  if (x + lanes <= n) {
+    simd::storeThreeOfFour<kRule>(dt, hn::LoadU(dt, s + x), d + x);
+    x += lanes;
+  }
+  if (x < n) {
+    const std::size_t rest = static_cast<std::size_t>(n - x);
+    simd::storeThreeOfFourN<kRule>(dt, simd::loadN(dt, s + x, rest), d + x, rest);
+  }
+}
+
+template <simd::Keep kRule>
+void copyColoursRule(const std::uint8_t* s, std::uint8_t* d, std::int64_t pixels, int elemBytes) {
+  switch (elemBytes) {
+    case 1: return copyColoursT<kRule, std::uint8_t>(s, d, pixels);
+    case 2: return copyColoursT<kRule, std::uint16_t>(s, d, pixels);
+    default: return copyColoursT<kRule, std::uint32_t>(s, d, pixels);
+  }
+}
+
+// Channels 0-2 of every four-element pixel of a row take the value; channel
+// 3 is never written.
+template <class T>
+void fillColoursT(const T* value, std::uint8_t* row, std::int64_t pixels) {
+  const hn::ScalableTag<T> dt;
+  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
+  alignas(64) T pattern[hn::MaxLanes(dt)];
+  for (std::int64_t i = 0; i < lanes; ++i) pattern[i] = i % 4 < 3 ? value[i % 4] : T{0};
+  const auto v = hn::Load(dt, pattern);
+  T* d = reinterpret_cast<T*>(row);
+  const std::int64_t n = 4 * pixels;
+  std::int64_t x = 0;
+  for (; x + lanes <= n; x += lanes) simd::storeThreeOfFour<simd::Keep::kNoWrite>(dt, v, d + x);
+  if (x < n) simd::storeThreeOfFourN<simd::Keep::kNoWrite>(dt, v, d + x, static_cast<std::size_t>(n - x));
+}
+
+template <class T>
+void fillColoursRegion(const void* value, std::uint8_t* dst, std::int64_t step, std::int64_t width,
+                       std::int64_t height) {
+  // The value is read once, before anything is written.
+  T v[3];
+  std::memcpy(v, value, sizeof v);
+  for (std::int64_t y = 0; y < height; ++y) fillColoursT<T>(v, dst + y * step, width);
+}
+
+}  // namespace
+
+void fillColours(const void* value, void* dst, std::int64_t step, std::int64_t width, std::int64_t height,
+                 int elemBytes) {
+  auto* d = static_cast<std::uint8_t*>(dst);
+  switch (elemBytes) {
+    case 1: return fillColoursRegion<std::uint8_t>(value, d, step, width, height);
+    case 2: return fillColoursRegion<std::uint16_t>(value, d, step, width, height);
+    default: return fillColoursRegion<std::uint32_t>(value, d, step, width, height);
+  }
+}
+
+void copyColours(const void* src, void* dst, std::int64_t pixels, int elemBytes, simd::Keep rule) {
+  const auto* s = static_cast<const std::uint8_t*>(src);
+  auto* d = static_cast<std::uint8_t*>(dst);
+  if (rule == simd::Keep::kBlend)
+    copyColoursRule<simd::Keep::kBlend>(s, d, pixels, elemBytes);
+  else
+    copyColoursRule<simd::Keep::kNoWrite>(s, d, pixels, elemBytes);
+}
+
 StatusCode copyManaged(const std::uint8_t* pSrc, int srcStep, std::uint8_t* pDst, int dstStep,
                        ImageSize roiSize, int flags) {
   if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;

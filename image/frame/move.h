@@ -9,6 +9,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/simd/keep.h"
 #include "ovktypes.h"
 
 namespace ovk::image {
@@ -52,8 +53,13 @@ void copyBytes(const void* src, void* dst, std::int64_t n);
 void owniCopy8uas(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* pDst,
                   std::int64_t dstStep, std::int64_t widthBytes, std::int64_t height);
 
-// Copies channels 0..2 of `pixels` four-element pixels; element 3 of the
-// destination is never written.
+// Copies channels 0..2 of `pixels` four-element pixels of elemBytes-wide
+// elements (1, 2 or 4), in vectors; element 3 of the destination is kept by
+// `rule` (kBlend: rewritten with the value just read).
+void copyColours(const void* src, void* dst, std::int64_t pixels, int elemBytes, simd::Keep rule);
+
+// Copies channels 0..2 of `pixels` four-element pixels, element by element;
+// element 3 of the destination is never written.
 template <class T>
 inline void copyAC4Run(const T* s, T* d, std::int64_t pixels) {
   for (std::int64_t i = 0; i < pixels; ++i) copyElems(d + 4 * i, s + 4 * i, 3);
@@ -67,8 +73,14 @@ void fillPixels(std::uint8_t* dst, const std::uint8_t* pixel, int pixelBytes, st
 void fillRegion(const std::uint8_t* pixel, int pixelBytes, std::uint8_t* dst, std::int64_t step,
                 std::int64_t width, std::int64_t height);
 
+// Writes the three elements at `value` into channels 0..2 of every
+// four-element pixel of a region, in vectors; channel 3 is never written.
+void fillColours(const void* value, void* dst, std::int64_t step, std::int64_t width, std::int64_t height,
+                 int elemBytes);
+
 // Writes `value` into element 0 of each pixel of C elements (channel of
-// interest) or channels 0..2 of four-element pixels (AC4, kChannels 3 of 4).
+// interest) or channels 0..2 of four-element pixels (AC4, kChannels 3 of 4),
+// element by element.
 template <class T, int kPixelElems, int kWritten>
 inline void fillChannels(const T* value, T* dst, std::int64_t step, std::int64_t width,
                          std::int64_t height) {
@@ -95,18 +107,19 @@ inline StatusCode copyImage(const T* pSrc, std::int64_t srcStep, T* pDst, std::i
   return StatusOk;
 }
 
-template <class T>
+// Alpha-keeping copy; alpha kept by kRule. A contiguous image is one run.
+template <class T, simd::Keep kRule = simd::Keep::kNoWrite>
 inline StatusCode copyImageAC4(const T* pSrc, std::int64_t srcStep, T* pDst, std::int64_t dstStep,
                                std::int64_t width, std::int64_t height) {
   if (pSrc == nullptr || pDst == nullptr) return StatusNullPointer;
   if (width < 1 || height < 1) return StatusBadSize;
   const std::int64_t rowBytes = width * 4 * static_cast<std::int64_t>(sizeof(T));
   if (srcStep == rowBytes && dstStep == rowBytes) {
-    copyAC4Run(pSrc, pDst, width * height);
+    copyColours(pSrc, pDst, width * height, sizeof(T), kRule);
     return StatusOk;
   }
   for (std::int64_t y = 0; y < height; ++y)
-    copyAC4Run(rowAt(pSrc, srcStep, y), rowAt(pDst, dstStep, y), width);
+    copyColours(rowAt(pSrc, srcStep, y), rowAt(pDst, dstStep, y), width, sizeof(T), kRule);
   return StatusOk;
 }
 
@@ -134,7 +147,10 @@ inline StatusCode setChannels(const T* pValue, T* pDst, std::int64_t dstStep, st
                               std::int64_t height) {
   if (pDst == nullptr || pValue == nullptr) return StatusNullPointer;
   if (width < 1 || height < 1) return StatusBadSize;
-  fillChannels<T, kPixelElems, kWritten>(pValue, pDst, dstStep, width, height);
+  if constexpr (kPixelElems == 4 && kWritten == 3)
+    fillColours(pValue, pDst, dstStep, width, height, sizeof(T));
+  else
+    fillChannels<T, kPixelElems, kWritten>(pValue, pDst, dstStep, width, height);
   return StatusOk;
 }
 

@@ -25,10 +25,10 @@ OVK_API StatusCode ovkiCopy_8u_C4R_L(const uint8_t* pSrc, int64_t srcStep, uint8
   return copyImage<uint8_t, 4>(as<uint8_t>(pSrc), srcStep, as<uint8_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize) {
-  return copyImageAC4(as<uint8_t>(pSrc), srcStep, as<uint8_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<uint8_t, ovk::simd::Keep::kBlend>(as<uint8_t>(pSrc), srcStep, as<uint8_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_8u_AC4R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pDst, int64_t dstStep, ImageSizeL roiSize) {
-  return copyImageAC4(as<uint8_t>(pSrc), srcStep, as<uint8_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<uint8_t, ovk::simd::Keep::kBlend>(as<uint8_t>(pSrc), srcStep, as<uint8_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_16u_C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) {
   return copyImage<int16_t, 1>(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
@@ -49,10 +49,10 @@ OVK_API StatusCode ovkiCopy_16u_C4R_L(const uint16_t* pSrc, int64_t srcStep, uin
   return copyImage<int16_t, 4>(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep, ImageSize roiSize) {
-  return copyImageAC4(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<int16_t, ovk::simd::Keep::kBlend>(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_16u_AC4R_L(const uint16_t* pSrc, int64_t srcStep, uint16_t* pDst, int64_t dstStep, ImageSizeL roiSize) {
-  return copyImageAC4(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<int16_t, ovk::simd::Keep::kBlend>(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_16s_C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) {
   return copyImage<int16_t, 1>(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
@@ -73,10 +73,10 @@ OVK_API StatusCode ovkiCopy_16s_C4R_L(const int16_t* pSrc, int64_t srcStep, int1
   return copyImage<int16_t, 4>(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep, ImageSize roiSize) {
-  return copyImageAC4(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<int16_t, ovk::simd::Keep::kBlend>(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_16s_AC4R_L(const int16_t* pSrc, int64_t srcStep, int16_t* pDst, int64_t dstStep, ImageSizeL roiSize) {
-  return copyImageAC4(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<int16_t, ovk::simd::Keep::kBlend>(as<int16_t>(pSrc), srcStep, as<int16_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_32s_C1R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize) {
   return copyImage<int32_t, 1>(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
@@ -97,10 +97,10 @@ OVK_API StatusCode ovkiCopy_32s_C4R_L(const int32_t* pSrc, int64_t srcStep, int3
   return copyImage<int32_t, 4>(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_32s_AC4R(const int32_t* pSrc, int srcStep, int32_t* pDst, int dstStep, ImageSize roiSize) {
-  return copyImageAC4(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<int32_t, ovk::simd::Keep::kNoWrite>(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_32s_AC4R_L(const int32_t* pSrc, int64_t srcStep, int32_t* pDst, int64_t dstStep, ImageSizeL roiSize) {
-  return copyImageAC4(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<int32_t, ovk::simd::Keep::kNoWrite>(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_32f_C1R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) {
   return copyImage<int32_t, 1>(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
@@ -121,10 +121,10 @@ OVK_API StatusCode ovkiCopy_32f_C4R_L(const float* pSrc, int64_t srcStep, float*
   return copyImage<int32_t, 4>(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep, ImageSize roiSize) {
-  return copyImageAC4(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<int32_t, ovk::simd::Keep::kNoWrite>(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopy_32f_AC4R_L(const float* pSrc, int64_t srcStep, float* pDst, int64_t dstStep, ImageSizeL roiSize) {
-  return copyImageAC4(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
+  return copyImageAC4<int32_t, ovk::simd::Keep::kNoWrite>(as<int32_t>(pSrc), srcStep, as<int32_t>(pDst), dstStep, roiSize.width, roiSize.height);
 }
 OVK_API StatusCode ovkiCopyManaged_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize, int flags) {
   return copyManaged(pSrc, srcStep, pDst, dstStep, roiSize, flags);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/simd/keep.h"
 #include "ovktypes.h"
 
 namespace ovk::image {
@@ -24,15 +25,17 @@ StatusCode maskedSet(const void* pValue, void* pDst, int dstStep, ImageSize roiS
 
 // Channel map between interleaved images of elemBytes-wide elements: pixel x
 // of destination row y gets, in channel i, source channel map[i] of pixel x
-// (map[i] >= 0), the value (kMapValue) or its own element (kMapKeep).
+// (map[i] >= 0), the value (kMapValue) or its own element (kMapKeep), kept by
+// `keep` (kBlend: vector blocks rewrite it with the value just read).
 constexpr int kMapKeep = -1;
 constexpr int kMapValue = -2;
 void mapChannels(const void* pSrc, std::int64_t srcStep, void* pDst, std::int64_t dstStep,
                  std::int64_t width, std::int64_t height, int elemBytes, int srcChannels,
-                 int dstChannels, const int* map, const void* value);
+                 int dstChannels, const int* map, const void* value, simd::Keep keep);
 
 // The same, pixel by pixel in address order (a forward copy for overlapping
-// operands); each pixel is read whole before it is written.
+// operands); each pixel is read whole before it is written, and kept
+// channels are never written.
 void mapChannelsForward(const void* pSrc, std::int64_t srcStep, void* pDst, std::int64_t dstStep,
                         std::int64_t width, std::int64_t height, int elemBytes, int srcChannels,
                         int dstChannels, const int* map, const void* value);

@@ -33,17 +33,23 @@ inline StatusCode setMaskedC1(T value, void* pDst, int dstStep, ImageSize roiSiz
 }
 
 // ---- Channel copies and duplication: E element bytes, CS source and CD
-// destination channels, the destination channel map.
+// destination channels, the destination channel map, and the widest
+// element whose kept channels blend (rewritten with the values just read by
+// whole vectors); wider elements, and maps with blendUpTo 0, never write a
+// kept channel. One channel into three and three into AC4 blend for 8u (and
+// 16-bit for AC4); channel-of-interest copies, one into four and the 32-bit
+// forms never write what they keep.
 struct ChannelMap {
   int cs, cd, map[4];
+  int blendUpTo = 0;
 };
 constexpr ChannelMap kC3C1{3, 1, {0}};
 constexpr ChannelMap kC4C1{4, 1, {0}};
-constexpr ChannelMap kC1C3{1, 3, {0, kMapKeep, kMapKeep}};
+constexpr ChannelMap kC1C3{1, 3, {0, kMapKeep, kMapKeep}, 1};
 constexpr ChannelMap kC1C4{1, 4, {0, kMapKeep, kMapKeep, kMapKeep}};
 constexpr ChannelMap kC3CR{3, 3, {0, kMapKeep, kMapKeep}};
 constexpr ChannelMap kC4CR{4, 4, {0, kMapKeep, kMapKeep, kMapKeep}};
-constexpr ChannelMap kC3AC4{3, 4, {0, 1, 2, kMapKeep}};
+constexpr ChannelMap kC3AC4{3, 4, {0, 1, 2, kMapKeep}, 2};
 constexpr ChannelMap kAC4C3{4, 3, {0, 1, 2}};
 constexpr ChannelMap kDupC3{1, 3, {0, 0, 0}};
 constexpr ChannelMap kDupC4{1, 4, {0, 0, 0, 0}};
@@ -72,7 +78,8 @@ inline StatusCode copyChannels(const void* pSrc, int srcStep, void* pDst, int ds
       return StatusOk;
     }
   }
-  mapChannels(pSrc, srcStep, pDst, dstStep, roiSize.width, roiSize.height, E, M.cs, M.cd, M.map, nullptr);
+  constexpr simd::Keep kRule = E <= M.blendUpTo ? simd::Keep::kBlend : simd::Keep::kNoWrite;
+  mapChannels(pSrc, srcStep, pDst, dstStep, roiSize.width, roiSize.height, E, M.cs, M.cd, M.map, nullptr, kRule);
   return StatusOk;
 }
 
@@ -131,7 +138,8 @@ inline StatusCode swapChecks(const void* pSrc, int srcStep, const void* pDst, in
 
 // CS source, CD destination channels; kAlpha keeps the destination's
 // channel 3 (AC4). Three-to-four maps entry 3 to the value and 4 or more to
-// the destination's own channel.
+// the destination's own channel. Kept channels blend: vector blocks rewrite
+// them with the values just read.
 template <int E, int CS, int CD, bool kAlpha, SwapChecks kOrder>
 inline StatusCode swapChannels(const void* pSrc, int srcStep, void* pDst, int dstStep, ImageSize roiSize,
                                const int* dstOrder, const void* value = nullptr) {
@@ -144,7 +152,8 @@ inline StatusCode swapChannels(const void* pSrc, int srcStep, void* pDst, int ds
     const int e = dstOrder[i];
     map[i] = CS < CD ? (e < 3 ? e : (e == 3 ? kMapValue : kMapKeep)) : e;
   }
-  mapChannels(pSrc, srcStep, pDst, dstStep, roiSize.width, roiSize.height, E, CS, CD, map, value);
+  mapChannels(pSrc, srcStep, pDst, dstStep, roiSize.width, roiSize.height, E, CS, CD, map, value,
+              simd::Keep::kBlend);
   return StatusOk;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "image/byte_image.h"
 #include "image/image_util.h"
 #include "ovkcore.h"
 #include "ovki.h"
@@ -78,6 +79,64 @@ TEST(ImageCopy, EveryTypeAndLayout) {
 }
 
 // A negative source step starting at the last row copies upside down.
+// Alpha-keeping copies and sets at every byte offset of the destination and
+// the source, odd steps, rows ending in every vector phase (contiguous and
+// padded): channels 0-2 of every pixel from the source (or the value), every
+// alpha and every byte around the rows as before.
+TEST(ImageCopy, AlphaKeptAtEveryByteOffset) {
+  using Img = ovktest::PixelImage;
+  using Any = std::function<StatusCode(const void*, int, void*, int, ImageSize)>;
+  struct Case {
+    const char* name;
+    int elem;
+    bool set;
+    Any fn;
+  };
+  static const std::uint8_t v8[3] = {0x11, 0x22, 0x33};
+  static const std::uint16_t v16[3] = {0x1111, 0x2222, 0x3333};
+  static const std::int32_t v32[3] = {0x11111111, 0x22222222, 0x33333333};
+  const Case cases[] = {
+      {"8u", 1, false, [](const void* s, int ss, void* d, int ds, ImageSize z) {
+         return ovkiCopy_8u_AC4R(static_cast<const uint8_t*>(s), ss, static_cast<uint8_t*>(d), ds, z);
+       }},
+      {"16u", 2, false, [](const void* s, int ss, void* d, int ds, ImageSize z) {
+         return ovkiCopy_16u_AC4R(static_cast<const uint16_t*>(s), ss, static_cast<uint16_t*>(d), ds, z);
+       }},
+      {"32f", 4, false, [](const void* s, int ss, void* d, int ds, ImageSize z) {
+         return ovkiCopy_32f_AC4R(static_cast<const float*>(s), ss, static_cast<float*>(d), ds, z);
+       }},
+      {"set 8u", 1, true, [](const void*, int, void* d, int ds, ImageSize z) {
+         return ovkiSet_8u_AC4R(v8, static_cast<uint8_t*>(d), ds, z);
+       }},
+      {"set 16s", 2, true, [](const void*, int, void* d, int ds, ImageSize z) {
+         return ovkiSet_16s_AC4R(reinterpret_cast<const int16_t*>(v16), static_cast<int16_t*>(d), ds, z);
+       }},
+      {"set 32s", 4, true, [](const void*, int, void* d, int ds, ImageSize z) {
+         return ovkiSet_32s_AC4R(v32, static_cast<int32_t*>(d), ds, z);
+       }},
+  };
+  for (const Case& c : cases) {
+    const int P = 4 * c.elem, W = 3 * c.elem;
+    const std::uint8_t* value = c.elem == 1 ? v8 : c.elem == 2 ? reinterpret_cast<const std::uint8_t*>(v16)
+                                                               : reinterpret_cast<const std::uint8_t*>(v32);
+    for (int w : {1, 3, 7, 8, 9, 15, 16, 17, 33, 70}) {
+      for (int offset = 0; offset < 4; ++offset) {
+        for (int pad : {0, 5}) {
+          const int h = 3;
+          Img src = ovktest::pixelImage(w, h, P, (offset + 1) % 4, pad), dst = ovktest::pixelImage(w, h, P, offset, pad);
+          std::vector<std::uint8_t> want = dst.bytes();
+          const std::vector<std::uint8_t> from = src.bytes();
+          for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+              std::memcpy(&want[dst.pos(y, x * P)], c.set ? value : &from[src.pos(y, x * P)], std::size_t(W));
+          ASSERT_EQ(c.fn(src.data(), src.step(), dst.data(), dst.step(), ImageSize{w, h}), StatusOk) << c.name;
+          ASSERT_EQ(dst.bytes(), want) << c.name << " w=" << w << " offset=" << offset << " pad=" << pad;
+        }
+      }
+    }
+  }
+}
+
 TEST(ImageCopy, NegativeAndZeroSteps) {
   TestImage<uint8_t> src(600, 4), dst(600, 4), one(600, 4);
   ASSERT_EQ(ovkiCopy_8u_C1R(&src.at(3, 0), -src.step(), dst.data(), dst.step(), ImageSize{600, 4}),

@@ -1,6 +1,6 @@
 // Forms that write only some bytes of each destination pixel (AC4 logic and
-// shifts, channel copies into three- and four-channel images, masked copies
-// and sets). The destination region is the caller's memory up to the last
+// shifts, copies, mirrors and sets, channel copies into three- and
+// four-channel images, masked copies and sets). The destination region is the caller's memory up to the last
 // byte of its last row: the byte after it starts a guard page (no access
 // for a separate destination, read-only in place), every unwritten byte
 // keeps its pattern, and the written bytes equal those of the same call on
@@ -62,6 +62,12 @@ struct Mask {
 bool blends(const std::string& name) {
   static const std::set<std::string> frame = {
       // image frame: copies, channel copies, swaps, masked copies and sets
+      "ovkiCopy_8u_AC4R", "ovkiCopy_16s_AC4R", "ovkiMirror_8u_AC4R", "ovkiMirror_16u_AC4R",
+      "ovkiMirror_32f_AC4R", "ovkiCopy_8u_C1C3R", "ovkiCopy_8u_C3AC4R", "ovkiCopy_16u_C3AC4R",
+      "ovkiSwapChannels_8u_AC4R", "ovkiSwapChannels_16u_AC4R", "ovkiSwapChannels_32f_AC4R",
+      "ovkiSwapChannels_8u_C3C4R kept 1", "ovkiSwapChannels_16s_C3C4R kept 3", "ovkiSwapChannels_32s_C3C4R kept 0",
+      "ovkiCopy_8u_C1MR", "ovkiSet_8u_C1MR", "ovkiCopy_16u_C1MR", "ovkiCopy_8u_C3MR", "ovkiSet_16s_C3MR",
+      "ovkiCopy_32f_C3MR", "ovkiCopy_8u_C4MR",
   };
 
   static const std::set<std::string> logic = {
@@ -130,6 +136,31 @@ std::vector<Form> forms() {
                })});
   v.push_back({"ovkiLShiftC_32s_AC4IR", 16, ac4_32, true, false, plain([](void* d, int ds, ImageSize z) {
                  return ovkiLShiftC_32s_AC4IR(counts, static_cast<S32*>(d), ds, z);
+               })});
+  // Alpha-keeping copies, mirrors (left-right, both axes, top-bottom) and set.
+  v.push_back({"ovkiCopy_8u_AC4R", 4, ac4_8, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiCopy_8u_AC4R(src<U8>(), kSrcStep, static_cast<U8*>(d), ds, z);
+               })});
+  v.push_back({"ovkiCopy_16s_AC4R", 8, ac4_16, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiCopy_16s_AC4R(src<S16>(), kSrcStep, static_cast<S16*>(d), ds, z);
+               })});
+  v.push_back({"ovkiCopy_32f_AC4R", 16, ac4_32, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiCopy_32f_AC4R(src<F32>(), kSrcStep, static_cast<F32*>(d), ds, z);
+               })});
+  v.push_back({"ovkiMirror_8u_AC4R", 4, ac4_8, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiMirror_8u_AC4R(src<U8>(), kSrcStep, static_cast<U8*>(d), ds, z, MirrorColumns);
+               })});
+  v.push_back({"ovkiMirror_16u_AC4R", 8, ac4_16, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiMirror_16u_AC4R(src<U16>(), kSrcStep, static_cast<U16*>(d), ds, z, MirrorBoth);
+               })});
+  v.push_back({"ovkiMirror_32f_AC4R", 16, ac4_32, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiMirror_32f_AC4R(src<F32>(), kSrcStep, static_cast<F32*>(d), ds, z, MirrorRows);
+               })});
+  v.push_back({"ovkiSet_8u_AC4R", 4, ac4_8, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiSet_8u_AC4R(v8, static_cast<U8*>(d), ds, z);
+               })});
+  v.push_back({"ovkiSet_32f_AC4R", 16, ac4_32, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiSet_32f_AC4R(f32, static_cast<F32*>(d), ds, z);
                })});
   // Channel copies: pointers at a channel of interest write one element of
   // each pixel; three channels into AC4 and swaps keep channels.
@@ -216,6 +247,12 @@ std::vector<Form> forms() {
   });
   mk("ovkiCopy_8u_C4MR", 4, "wwww", [](void* d, int ds, ImageSize z, const Mask& m) {
     return ovkiCopy_8u_C4MR(src<U8>(), kSrcStep, static_cast<U8*>(d), ds, z, m.m, Mask::kStep);
+  });
+  mk("ovkiSet_32s_C3MR", 12, "wwwwwwwwwwww", [](void* d, int ds, ImageSize z, const Mask& m) {
+    return ovkiSet_32s_C3MR(v32, static_cast<S32*>(d), ds, z, m.m, Mask::kStep);
+  });
+  mk("ovkiCopy_16s_C4MR", 8, "wwwwwwww", [](void* d, int ds, ImageSize z, const Mask& m) {
+    return ovkiCopy_16s_C4MR(src<S16>(), kSrcStep, static_cast<S16*>(d), ds, z, m.m, Mask::kStep);
   });
   mk("ovkiSet_32s_C4MR", 16, "wwwwwwwwwwwwwwww", [](void* d, int ds, ImageSize z, const Mask& m) {
     return ovkiSet_32s_C4MR(v32, static_cast<S32*>(d), ds, z, m.m, Mask::kStep);
