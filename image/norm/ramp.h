@@ -16,6 +16,7 @@
 #include "ovki.h"
 #include "ovks.h"
 #include "ovktypes.h"
+#include "image/frame/move.h"
 #include "signal/frame/element_at.h"
 #include "signal/move/move.h"
 
@@ -28,10 +29,12 @@ inline void slopeRow(std::uint16_t* p, int n, float o, float s) { ovksVectorSlop
 inline void slopeRow(std::int16_t* p, int n, float o, float s) { ovksVectorSlope_16s(p, n, o, s); }
 inline void slopeRow(float* p, int n, float o, float s) { ovksVectorSlope_32f(p, n, o, s); }
 
-inline void copyAlphaKept(const std::uint8_t* s, int ss, std::uint8_t* d, int ds, ImageSize z) { ovkiCopy_8u_AC4R(s, ss, d, ds, z); }
-inline void copyAlphaKept(const std::uint16_t* s, int ss, std::uint16_t* d, int ds, ImageSize z) { ovkiCopy_16u_AC4R(s, ss, d, ds, z); }
-inline void copyAlphaKept(const std::int16_t* s, int ss, std::int16_t* d, int ds, ImageSize z) { ovkiCopy_16s_AC4R(s, ss, d, ds, z); }
-inline void copyAlphaKept(const float* s, int ss, float* d, int ds, ImageSize z) { ovkiCopy_32f_AC4R(s, ss, d, ds, z); }
+// The first row to the others, alpha never written (not even rewritten with
+// its own value, as the blending exported AC4 copies would).
+template <class T>
+inline void copyAlphaKept(const T* s, int ss, T* d, int ds, ImageSize z) {
+  copyImageAC4<T, simd::Keep::kNoWrite>(s, ss, d, ds, z.width, z.height);
+}
 
 // Vertical and product values to the element type; NaN gives 0 for the
 // integer types. Written as selects of floats so that rows vectorise.

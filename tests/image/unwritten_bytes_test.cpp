@@ -222,6 +222,10 @@ std::vector<Form> forms() {
                  const int order[4] = {7, 1, 0, 3};
                  return ovkiSwapChannels_32s_C3C4R(src<S32>(), kSrcStep, static_cast<S32*>(d), ds, z, order, 9);
                })});
+  // A ramp fills its first row and copies it to the others, alpha never written.
+  v.push_back({"ovkiImageRamp_8u_AC4R", 4, ac4_8, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiImageRamp_8u_AC4R(static_cast<U8*>(d), ds, z, 3.0f, 1.5f, RampHorizontal);
+               })});
   // Masked copies and sets.
   const auto mk = [&](const char* name, int pixel, const std::string& set, Fn f) {
     v.push_back({name, pixel, set, false, true, std::move(f)});
