@@ -9,10 +9,7 @@
 // watchpoints on unwritten bytes (debug registers, through perf events) see
 // no store: a concurrent writer of those bytes keeps its values.
 #include <gtest/gtest.h>
-#include <linux/hw_breakpoint.h>
-#include <linux/perf_event.h>
 #include <sys/mman.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -24,6 +21,7 @@
 #include <vector>
 
 #include "common/fault_catch.h"
+#include "common/watchpoint.h"
 #include "ovki.h"
 
 namespace {
@@ -331,31 +329,7 @@ TEST(UnwrittenBytes, KeptAndInsideTheRegion) {
   munmap(map, 4 * page);
 }
 
-// A write watchpoint of one byte on the calling thread; count() is the
-// number of stores that reached it.
-struct Watch {
-  int fd = -1;
-  explicit Watch(const void* p) {
-    perf_event_attr a{};
-    a.type = PERF_TYPE_BREAKPOINT;
-    a.size = sizeof(a);
-    a.bp_type = HW_BREAKPOINT_W;
-    a.bp_addr = reinterpret_cast<std::uintptr_t>(p);
-    a.bp_len = HW_BREAKPOINT_LEN_1;
-    a.exclude_kernel = 1;
-    a.exclude_hv = 1;
-    fd = int(syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
-  }
-  ~Watch() {
-    if (fd >= 0) close(fd);
-  }
-  Watch(const Watch&) = delete;
-  Watch& operator=(const Watch&) = delete;
-  std::uint64_t count() const {
-    std::uint64_t c = 0;
-    return read(fd, &c, sizeof(c)) == sizeof(c) ? c : ~std::uint64_t{0};
-  }
-};
+using ovktest::Watch;
 
 TEST(UnwrittenBytes, NoStoreInsideTheRegion) {
 #if defined(__AVX512BW__)
