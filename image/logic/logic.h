@@ -7,8 +7,8 @@
 // element, C3 three, C4 and AC4 four); 96 bytes hold a whole number of
 // periods of every layout (3, 6 and 12 bytes divide 96 like 1, 2, 4, 8 and
 // 16), so the pattern of three 32-byte vectors fits any row that starts on
-// a pixel. In AC4 the destination's alpha elements are neither read nor
-// written: vector parts store elements 0-2 of each pixel, single bytes skip
+// a pixel. In AC4 the destination's alpha elements keep their values: vector
+// parts rewrite them with the values just read (blend), single bytes skip
 // the alpha bytes.
 #ifndef OVK_IMAGE_LOGIC_LOGIC_H
 #define OVK_IMAGE_LOGIC_LOGIC_H
@@ -18,7 +18,7 @@
 
 #include <hwy/highway.h>
 
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 #include "image/frame/move.h"
 #include "ovktypes.h"
 
@@ -63,7 +63,7 @@ inline void buildPattern(Pattern& p, const std::uint8_t* values, int elemBytes, 
 
 // One row of n bytes: d = a op b (b a second source, kConst: the pattern's
 // bytes). With kAlpha > 0 the row holds four-element pixels of kAlpha-byte
-// elements whose fourth element is neither read nor written. Every byte is
+// elements whose fourth element keeps its value (blend). Every byte is
 // read before its destination byte is written, so d may be a or b.
 template <Op op, bool kConst, int kAlpha>
 void row(const std::uint8_t* a, const std::uint8_t* b, const Pattern* p, std::uint8_t* d, std::int64_t n) {
@@ -78,7 +78,7 @@ void row(const std::uint8_t* a, const std::uint8_t* b, const Pattern* p, std::ui
         // Vectors start on a pixel: 32 bytes hold whole pixels of each size.
         using E = hwy::UnsignedFromSize<kAlpha>;
         const hn::FixedTag<E, 32 / kAlpha> te;
-        simd::storeThreeOfFour(te, hn::BitCast(te, v), reinterpret_cast<E*>(d + k));
+        simd::storeThreeOfFour<simd::Keep::kBlend>(te, hn::BitCast(te, v), reinterpret_cast<E*>(d + k));
       } else {
         hn::StoreU(v, t, d + k);
       }
