@@ -111,4 +111,24 @@ void BM_Add_8u_AC4RSfs_loop(benchmark::State& st) {
 }
 BENCHMARK(BM_Add_8u_AC4RSfs_loop)->Name("BM_Add_8u_AC4RSfs_loop/1920/1080");
 
+// The floor of one source: d = NOT s with the destination's alpha bytes put
+// back, whole vectors stored.
+void BM_Not_8u_AC4R_loop(benchmark::State& st) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  Images<std::uint8_t> im;
+  const hn::ScalableTag<std::uint8_t> t;
+  const std::size_t L = hn::Lanes(t);
+  const hn::RebindToSigned<decltype(t)> ti;
+  const auto alpha = hn::RebindMask(t, hn::Eq(hn::And(hn::Iota(ti, 0), hn::Set(ti, 3)), hn::Set(ti, 3)));
+  for (auto _ : st) {
+    const std::uint8_t* a = im.a.data();
+    std::uint8_t* d = im.d.data();
+    for (std::size_t i = 0; i + L <= im.n; i += L)
+      hn::StoreU(hn::IfThenElse(alpha, hn::LoadU(t, d + i), hn::Not(hn::LoadU(t, a + i))), t, d + i);
+    benchmark::ClobberMemory();
+  }
+  st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * im.n));
+}
+BENCHMARK(BM_Not_8u_AC4R_loop)->Name("BM_Not_8u_AC4R_loop/1920/1080");
+
 }  // namespace

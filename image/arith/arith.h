@@ -23,7 +23,7 @@
 #include <hwy/highway.h>
 
 #include "core/simd/keep.h"
-#include "image/arith/region.h"
+#include "image/arith/colour_store.h"
 #include "image/frame/move.h"
 #include "ovktypes.h"
 #include "signal/arith/arith.h"

@@ -16,6 +16,7 @@
 
 #include <hwy/highway.h>
 
+#include "image/arith/colour_store.h"
 #include "image/arith/region.h"
 #include "core/simd/keep.h"
 

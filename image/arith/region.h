@@ -13,9 +13,6 @@
 #include <cstring>
 #include <type_traits>
 
-#include <hwy/highway.h>
-
-#include "core/simd/keep.h"
 #include "image/frame/move.h"
 #include "signal/frame/element_at.h"
 #include "ovktypes.h"
@@ -30,22 +27,6 @@ inline T ld(const T* p, std::int64_t i) {
 template <class T>
 inline void st(T* p, std::int64_t i, typename std::remove_cv<T>::type v) {
   ovk::storeAt(p, i, v);
-}
-
-// Elements 0-2 of every four of the n elements of s (whole four-element
-// pixels) to d, at any address; element 3 of each pixel of d kept by kRule.
-// Nothing at or past d + n is touched.
-template <simd::Keep kRule, class T>
-inline void storeColour(const T* s, T* d, std::int64_t n) {
-  namespace hn = hwy::HWY_NAMESPACE;
-  const hn::ScalableTag<T> t;
-  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(t));
-  std::int64_t i = 0;
-  for (; i + L <= n; i += L) simd::storeThreeOfFour<kRule>(t, hn::LoadU(t, s + i), d + i);
-  if (i < n) {
-    const auto m = static_cast<std::size_t>(n - i);
-    simd::storeThreeOfFourN<kRule>(t, simd::loadN(t, s + i, m), d + i, m);
-  }
 }
 
 // Walks a region of two sources and a destination: row(a, b, d, n) is called
