@@ -87,10 +87,11 @@ void BM_Add_8u_AC4RSfs_opencv_C4(benchmark::State& st) {
 }
 BENCHMARK(BM_Add_8u_AC4RSfs_opencv_C4)->Name("BM_Add_8u_AC4RSfs_opencv[C4]/1920/1080");
 
-// The floor: a bare vector loop over the same bytes, both sources and the
-// destination read, d = a + b saturated with the destination's alpha bytes
-// put back, whole vectors stored.
-void BM_Add_8u_AC4RSfs_loop(benchmark::State& st) {
+// The floors: bare vector loops over the same bytes that read the sources
+// and the destination, put the destination's alpha bytes back into the
+// result v(a + i, b + i) and store whole vectors.
+template <class V>
+void floorLoop(benchmark::State& st, V v) {
   namespace hn = hwy::HWY_NAMESPACE;
   Images<std::uint8_t> im;
   const hn::ScalableTag<std::uint8_t> t;
@@ -101,33 +102,26 @@ void BM_Add_8u_AC4RSfs_loop(benchmark::State& st) {
     const std::uint8_t* a = im.a.data();
     const std::uint8_t* b = im.b.data();
     std::uint8_t* d = im.d.data();
-    for (std::size_t i = 0; i + L <= im.n; i += L) {
-      const auto v = hn::SaturatedAdd(hn::LoadU(t, a + i), hn::LoadU(t, b + i));
-      hn::StoreU(hn::IfThenElse(alpha, hn::LoadU(t, d + i), v), t, d + i);
-    }
+    for (std::size_t i = 0; i + L <= im.n; i += L)
+      hn::StoreU(hn::IfThenElse(alpha, hn::LoadU(t, d + i), v(t, a + i, b + i)), t, d + i);
     benchmark::ClobberMemory();
   }
   st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * im.n));
 }
+
+// Two sources: d = a + b saturated.
+void BM_Add_8u_AC4RSfs_loop(benchmark::State& st) {
+  floorLoop(st, [](auto t, const std::uint8_t* a, const std::uint8_t* b) {
+    return hwy::HWY_NAMESPACE::SaturatedAdd(hwy::HWY_NAMESPACE::LoadU(t, a), hwy::HWY_NAMESPACE::LoadU(t, b));
+  });
+}
 BENCHMARK(BM_Add_8u_AC4RSfs_loop)->Name("BM_Add_8u_AC4RSfs_loop/1920/1080");
 
-// The floor of one source: d = NOT s with the destination's alpha bytes put
-// back, whole vectors stored.
+// One source: d = NOT a.
 void BM_Not_8u_AC4R_loop(benchmark::State& st) {
-  namespace hn = hwy::HWY_NAMESPACE;
-  Images<std::uint8_t> im;
-  const hn::ScalableTag<std::uint8_t> t;
-  const std::size_t L = hn::Lanes(t);
-  const hn::RebindToSigned<decltype(t)> ti;
-  const auto alpha = hn::RebindMask(t, hn::Eq(hn::And(hn::Iota(ti, 0), hn::Set(ti, 3)), hn::Set(ti, 3)));
-  for (auto _ : st) {
-    const std::uint8_t* a = im.a.data();
-    std::uint8_t* d = im.d.data();
-    for (std::size_t i = 0; i + L <= im.n; i += L)
-      hn::StoreU(hn::IfThenElse(alpha, hn::LoadU(t, d + i), hn::Not(hn::LoadU(t, a + i))), t, d + i);
-    benchmark::ClobberMemory();
-  }
-  st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * im.n));
+  floorLoop(st, [](auto t, const std::uint8_t* a, const std::uint8_t*) {
+    return hwy::HWY_NAMESPACE::Not(hwy::HWY_NAMESPACE::LoadU(t, a));
+  });
 }
 BENCHMARK(BM_Not_8u_AC4R_loop)->Name("BM_Not_8u_AC4R_loop/1920/1080");
 
