@@ -131,16 +131,18 @@ void rowImagesAC4(const T* a, const T* b, T* d, std::int64_t len, int f) {
     auto one = [&](std::int64_t i) {
       simd::storeThreeOfFour<kRule>(dt, value(hn::LoadU(dt, a + i), hn::LoadU(dt, b + i)), d + i);
     };
-    std::int64_t i = 0;
+    auto part = [&](std::int64_t i, std::int64_t count) {
+      const auto m = static_cast<std::size_t>(count);
+      simd::storeThreeOfFourN<kRule>(dt, value(simd::loadN(dt, a + i, m), simd::loadN(dt, b + i, m)), d + i, m);
+    };
+    std::int64_t i = region::alignHead(d, n);
+    if (i > 0) part(0, i);
     for (; i + 2 * lanes <= n; i += 2 * lanes) {
       one(i);
       one(i + lanes);
     }
     for (; i + lanes <= n; i += lanes) one(i);
-    if (i < n) {
-      const auto m = static_cast<std::size_t>(n - i);
-      simd::storeThreeOfFourN<kRule>(dt, value(simd::loadN(dt, a + i, m), simd::loadN(dt, b + i, m)), d + i, m);
-    }
+    if (i < n) part(i, n - i);
   } else {
     constexpr std::int64_t kChunk = 1024;  // elements, whole pixels
     alignas(64) T ta[kChunk], tb[kChunk], td[kChunk];

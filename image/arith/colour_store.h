@@ -1,5 +1,6 @@
-// The colour elements of rows of whole four-element pixels computed into a
-// local buffer, stored into an AC4 destination by a keeping rule.
+// Stores into AC4 destinations: the colour elements of rows of whole
+// four-element pixels computed into a local buffer, and the head that brings
+// a row's vector stores to a 32-byte boundary.
 #ifndef OVK_IMAGE_ARITH_COLOUR_STORE_H
 #define OVK_IMAGE_ARITH_COLOUR_STORE_H
 
@@ -26,6 +27,17 @@ inline void storeColour(const T* s, T* d, std::int64_t n) {
     const auto m = static_cast<std::size_t>(n - i);
     simd::storeThreeOfFourN<kRule>(t, simd::loadN(t, s + i, m), d + i, m);
   }
+}
+
+// Elements of d before its first 32-byte boundary, when they are whole
+// four-element pixels (else 0), at most n. A blending store loads and stores
+// each destination vector: on a boundary neither splits a cache line.
+template <class T>
+inline std::int64_t alignHead(const T* d, std::int64_t n) {
+  const std::uintptr_t h = (32 - reinterpret_cast<std::uintptr_t>(d) % 32) % 32;
+  if (h % (4 * sizeof(T)) != 0) return 0;
+  const auto e = static_cast<std::int64_t>(h / sizeof(T));
+  return e < n ? e : n;
 }
 
 }  // namespace ovk::image::region
