@@ -2,9 +2,10 @@
 // and shift families against their four-channel (C4) forms on the same
 // data: the colour elements equal the C4 results bit for bit, every alpha
 // element of the destination keeps its pattern, and no byte between or
-// around the rows changes. Odd addresses and steps, contiguous rows, row
-// lengths around every vector width, in place, each scale-factor class and
-// several constants (shift counts equal, unequal and beyond the width).
+// around the rows changes. Odd addresses, addresses on pixels short of a
+// 32-byte boundary, odd steps, contiguous rows, row lengths around every
+// vector width, in place, each scale-factor class and several constants
+// (shift counts equal, unequal and beyond the width).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -191,17 +192,27 @@ std::vector<Form> forms() {
   return v;
 }
 
-// A buffer of random bytes; with isFloat, rows of finite floats at byte
-// 1 + y * step.
-std::vector<std::uint8_t> fill(std::size_t bytes, int step, int rowBytes, bool isFloat, unsigned seed) {
+// Bytes from a 64-byte boundary: the region starts `off` bytes after it.
+struct Buffer {
+  explicit Buffer(std::size_t n) : v(n + 64) {}
+  std::uint8_t* base() {
+    std::uint8_t* p = v.data();
+    return p + (64 - reinterpret_cast<std::uintptr_t>(p) % 64) % 64;
+  }
+  std::vector<std::uint8_t> v;
+};
+
+// n random bytes; with isFloat, rows of finite floats at off + y * step.
+Buffer fill(std::size_t n, int off, int step, int rowBytes, bool isFloat, unsigned seed) {
   std::mt19937 g(seed);
-  std::vector<std::uint8_t> b(bytes);
-  for (auto& x : b) x = static_cast<std::uint8_t>(g());
+  Buffer b(n);
+  std::uint8_t* p = b.base();
+  for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<std::uint8_t>(g());
   if (isFloat)
-    for (std::size_t y = 0; 1 + y * std::size_t(step) + std::size_t(rowBytes) <= bytes; ++y)
+    for (std::size_t y = 0; std::size_t(off) + y * std::size_t(step) + std::size_t(rowBytes) <= n; ++y)
       for (int i = 0; i < rowBytes; i += 4) {
         const float x = static_cast<float>(static_cast<int>(g() % 2001) - 1000) * 0.37f;
-        std::memcpy(&b[1 + y * std::size_t(step) + std::size_t(i)], &x, 4);
+        std::memcpy(p + off + y * std::size_t(step) + std::size_t(i), &x, 4);
       }
   return b;
 }
@@ -209,37 +220,43 @@ std::vector<std::uint8_t> fill(std::size_t bytes, int step, int rowBytes, bool i
 TEST(AlphaKeep, ColourAsFourChannelsAlphaKept) {
   const int kFactors[] = {0, 1, 3, 12, -2, -20, 40};
   const int kWidths[] = {1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 33, 63, 64, 65, 100, 257};
+  // Region starts from a 64-byte boundary: odd, and on pixels of each size
+  // short of a 32-byte boundary.
+  const int kOffsets[] = {1, 4, 8, 16, 20};
   constexpr int kH = 3;
   for (const Form& fm : forms()) {
     const int pixel = 4 * fm.elem;
     for (int w : kWidths)
-      for (bool contiguous : {false, true}) {
-        const int row = w * pixel, step = contiguous ? row : row + 3;
-        const std::size_t bytes = std::size_t(step) * kH + 2;  // data from byte 1, one byte after
-        const unsigned seed = unsigned(w * 7 + contiguous);
-        // Sources, destination and its pattern from byte 1 (odd addresses).
-        const std::vector<std::uint8_t> a = fill(bytes, step, row, fm.isFloat, seed),
-                                        b = fill(bytes, step, row, fm.isFloat, seed + 99),
-                                        pattern = fill(bytes, step, row, fm.isFloat, seed + 7);
-        for (int f : fm.factor ? std::vector<int>(std::begin(kFactors), std::end(kFactors)) : std::vector<int>{0})
-          for (int var = 0; var < (fm.consts ? 3 : 1); ++var) {
-            std::vector<std::uint8_t> got = pattern, want = pattern;
-            const ImageSize roi{w, kH};
-            ASSERT_EQ(fm.ac4(a.data() + 1, step, b.data() + 1, step, got.data() + 1, step, roi, var, f), StatusOk)
-                << fm.name;
-            ASSERT_EQ(fm.c4(a.data() + 1, step, b.data() + 1, step, want.data() + 1, step, roi, var, f), StatusOk)
-                << fm.name;
-            for (std::size_t i = 0; i < bytes; ++i) {
-              const std::int64_t o = std::int64_t(i) - 1, y = o / step, x = o % step;
-              const bool inside = o >= 0 && y < kH && x < row;
-              const bool colour = inside && x % pixel < 3 * fm.elem;
-              ASSERT_EQ(got[i], colour ? want[i] : pattern[i])
-                  << fm.name << " width " << w << (contiguous ? " contiguous" : "") << " factor " << f
-                  << " constants " << var << " row " << y << " byte " << x
-                  << (colour ? " (colour)" : inside ? " (alpha)" : " (outside)");
+      for (int off : kOffsets)
+        for (bool contiguous : {false, true}) {
+          const int row = w * pixel, step = contiguous ? row : row + 3;
+          const std::size_t n = std::size_t(off) + std::size_t(step) * kH + 1;  // one byte after the rows
+          const unsigned seed = unsigned(w * 7 + off * 3 + contiguous);
+          Buffer a = fill(n, off, step, row, fm.isFloat, seed), b = fill(n, off, step, row, fm.isFloat, seed + 99),
+                 pattern = fill(n, off, step, row, fm.isFloat, seed + 7);
+          for (int f : fm.factor ? std::vector<int>(std::begin(kFactors), std::end(kFactors)) : std::vector<int>{0})
+            for (int var = 0; var < (fm.consts ? 3 : 1); ++var) {
+              Buffer got(n), want(n);
+              std::memcpy(got.base(), pattern.base(), n);
+              std::memcpy(want.base(), pattern.base(), n);
+              const ImageSize roi{w, kH};
+              ASSERT_EQ(fm.ac4(a.base() + off, step, b.base() + off, step, got.base() + off, step, roi, var, f),
+                        StatusOk)
+                  << fm.name;
+              ASSERT_EQ(fm.c4(a.base() + off, step, b.base() + off, step, want.base() + off, step, roi, var, f),
+                        StatusOk)
+                  << fm.name;
+              for (std::size_t i = 0; i < n; ++i) {
+                const std::int64_t o = std::int64_t(i) - off, y = o / step, x = o % step;
+                const bool inside = o >= 0 && y < kH && x < row;
+                const bool colour = inside && x % pixel < 3 * fm.elem;
+                ASSERT_EQ(got.base()[i], colour ? want.base()[i] : pattern.base()[i])
+                    << fm.name << " width " << w << " offset " << off << (contiguous ? " contiguous" : "")
+                    << " factor " << f << " constants " << var << " row " << y << " byte " << x
+                    << (colour ? " (colour)" : inside ? " (alpha)" : " (outside)");
+              }
             }
-          }
-      }
+        }
   }
 }
 
