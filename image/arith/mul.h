@@ -191,20 +191,24 @@ inline void mul8uRow(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t*
     else
       hn::StoreU(product(pa, pb), t, pd);
   };
-  std::int64_t i = 0;
-  for (; i + 4 * L <= n; i += 4 * L)
-    for (std::int64_t k = 0; k < 4 * L; k += L) block(a + i + k, b + i + k, d + i + k);
-  for (; i + L <= n; i += L) block(a + i, b + i, d + i);
-  if (i < n) {
+  // Fewer than L bytes from i, through local copies of the sources.
+  auto part = [&](std::int64_t i, std::int64_t count) {
     std::uint8_t ba[HWY_MAX_BYTES] = {}, bb[HWY_MAX_BYTES] = {};
-    const std::size_t m = static_cast<std::size_t>(n - i);
+    const auto m = static_cast<std::size_t>(count);
     std::memcpy(ba, a + i, m);
     std::memcpy(bb, b + i, m);
     if constexpr (kKeepAlpha)
       simd::storeThreeOfFourN<simd::Keep::kBlend>(t, product(ba, bb), d + i, m);
     else
       simd::storeN(t, product(ba, bb), d + i, m);
-  }
+  };
+  // AC4: blocks from the destination's first 32-byte boundary on a pixel.
+  std::int64_t i = kKeepAlpha ? region::alignHead(d, n) : 0;
+  if (i > 0) part(0, i);
+  for (; i + 4 * L <= n; i += 4 * L)
+    for (std::int64_t k = 0; k < 4 * L; k += L) block(a + i + k, b + i + k, d + i + k);
+  for (; i + L <= n; i += L) block(a + i, b + i, d + i);
+  if (i < n) part(i, n - i);
 }
 
 // A row of n elements, every element computed (C1, and C3/C4 as longer rows).
