@@ -435,7 +435,9 @@ OVK_API StatusCode ovkiMirror_32f_AC4IR(float* pSrcDst, int srcDstStep, ImageSiz
 /* Addition of two images: pDst = pSrc1 + pSrc2 (in place pSrcDst += pSrc).
  * Integer forms scale the exact sum by 2^-scaleFactor, rounding half to even,
  * and saturate; 32f adds in single precision. AC4 keeps the destination's
- * alpha. Steps are not checked. */
+ * alpha: 8u rewrites it with the value read, so no other thread may write the
+ * destination of such a call while it runs, the kept bytes included; 16u, 16s
+ * and 32f never write it. Steps are not checked. */
 OVK_API StatusCode ovkiAdd_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiAdd_8u_C1IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiAdd_8u_C3RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
@@ -470,7 +472,9 @@ OVK_API StatusCode ovkiAdd_32f_AC4R(const float* pSrc1, int src1Step, const floa
 OVK_API StatusCode ovkiAdd_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
 /* Addition of a constant: pDst = pSrc + value, per channel in C3, C4 and AC4
- * (three constants, alpha untouched); scaling and saturation as above. */
+ * (three constants, alpha kept as in the addition of two images: 8u rewrites
+ * it, so no other thread may write the destination of such a call while it
+ * runs, the kept bytes included); scaling and saturation as above. */
 OVK_API StatusCode ovkiAddC_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiAddC_8u_C1IRSfs(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiAddC_8u_C3RSfs(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
@@ -505,7 +509,10 @@ OVK_API StatusCode ovkiAddC_32f_AC4R(const float* pSrc, int srcStep, const float
 OVK_API StatusCode ovkiAddC_32f_AC4IR(const float* pValue, float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
 /* Subtraction of two images: pDst = pSrc2 - pSrc1, the second source minus
- * the first (in place pSrcDst - pSrc); scaling and saturation as addition. */
+ * the first (in place pSrcDst - pSrc); scaling and saturation as addition.
+ * AC4 keeps the destination's alpha by rewriting it with the value read: no
+ * other thread may write the destination of such a call while it runs, the
+ * kept bytes included. */
 OVK_API StatusCode ovkiSub_8u_C1RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiSub_8u_C1IRSfs(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiSub_8u_C3RSfs(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
@@ -540,7 +547,9 @@ OVK_API StatusCode ovkiSub_32f_AC4R(const float* pSrc1, int src1Step, const floa
 OVK_API StatusCode ovkiSub_32f_AC4IR(const float* pSrc, int srcStep, float* pSrcDst, int srcDstStep, ImageSize roiSize);
 
 /* Subtraction of a constant: pDst = pSrc - value, per channel in C3, C4 and
- * AC4 (three constants, alpha untouched); scaling and saturation as above. */
+ * AC4 (three constants; alpha rewritten with the value read, so no other
+ * thread may write the destination of such a call while it runs, the kept
+ * bytes included); scaling and saturation as above. */
 OVK_API StatusCode ovkiSubC_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiSubC_8u_C1IRSfs(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiSubC_8u_C3RSfs(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
@@ -710,7 +719,10 @@ OVK_API StatusCode ovkiSubC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int
  * pSrc). Integer forms scale the exact product by 2^-scaleFactor, rounding
  * half to even, and saturate; every scale factor is valid (8u above 16 and
  * 16s above 30 clear the region). 32f multiplies in single precision. C4
- * multiplies all four channels, AC4 keeps the destination's alpha. Steps are
+ * multiplies all four channels, AC4 keeps the destination's alpha: 8u
+ * rewrites it with the value read and 32f in place multiplies it by 1.0, so
+ * no other thread may write the destination of such a call while it runs,
+ * the kept bytes included; 16s and 32f out of place never write it. Steps are
  * signed byte counts and are not checked. _L forms: 64-bit steps and sizes;
  * regions that fit 32 bits take the 32-bit checks, wider empty ones return
  * StatusOk. */
@@ -765,8 +777,10 @@ OVK_API StatusCode ovkiMul_32f_AC4IR_L(const float* pSrc, int64_t srcStep, float
 
 /* Bitwise AND, OR, XOR of two images: pDst = pSrc1 op pSrc2 (in place
  * pSrcDst = pSrc op pSrcDst), on the bits of every element; C4 combines all
- * four channels, AC4 keeps the destination's alpha. Checks: null pointers,
- * then steps below 1 (StatusBadStep), then the size. */
+ * four channels, AC4 keeps the destination's alpha by rewriting it with the
+ * value read: no other thread may write the destination of such a call while
+ * it runs, the kept bytes included. Checks: null pointers, then steps below 1
+ * (StatusBadStep), then the size. */
 OVK_API StatusCode ovkiAnd_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiAnd_8u_C1IR(const uint8_t* pSrc, int srcStep, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiAnd_8u_C3R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);
@@ -841,8 +855,10 @@ OVK_API StatusCode ovkiXor_32s_AC4R(const int32_t* pSrc1, int src1Step, const in
 OVK_API StatusCode ovkiXor_32s_AC4IR(const int32_t* pSrc, int srcStep, int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 
 /* Bitwise AND, OR, XOR with one constant per channel (C3/C4: pValue holds
- * three or four values, AC4 three; alpha kept), and NOT of 8u images.
- * Checks as for the two-image forms (pValue counts as a pointer). */
+ * three or four values, AC4 three), and NOT of 8u images. AC4 keeps alpha as
+ * the two-image forms do (rewritten with the value read: no other thread may
+ * write the destination of such a call while it runs, the kept bytes
+ * included). Checks as for the two-image forms (pValue counts as a pointer). */
 OVK_API StatusCode ovkiAndC_8u_C1R(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiAndC_8u_C1IR(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiAndC_8u_C3R(const uint8_t* pSrc, int srcStep, const uint8_t* pValue, uint8_t* pDst, int dstStep, ImageSize roiSize);
@@ -924,9 +940,12 @@ OVK_API StatusCode ovkiNot_8u_C4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize r
 OVK_API StatusCode ovkiNot_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiNot_8u_AC4IR(uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 /* Shifts of every channel value by constant bit counts (one per channel;
- * AC4 alpha kept). Left shifts drop the bits shifted out; right shifts of
- * 8u and 16u are logical, of 16s and 32s arithmetic. Counts of the element
- * width or more give 0, or the sign for 16s and 32s right shifts. */
+ * AC4 alpha kept: 8u left shifts never write it, the other AC4 forms rewrite
+ * it with the value read, so no other thread may write the destination of
+ * such a call while it runs, the kept bytes included). Left shifts drop the
+ * bits shifted out; right shifts of 8u and 16u are logical, of 16s and 32s
+ * arithmetic. Counts of the element width or more give 0, or the sign for
+ * 16s and 32s right shifts. */
 OVK_API StatusCode ovkiLShiftC_8u_C1R(const uint8_t* pSrc, int srcStep, uint32_t value, uint8_t* pDst, int dstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiLShiftC_8u_C1IR(uint32_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 OVK_API StatusCode ovkiLShiftC_8u_C3R(const uint8_t* pSrc, int srcStep, const uint32_t value[3], uint8_t* pDst, int dstStep, ImageSize roiSize);
@@ -985,8 +1004,11 @@ OVK_API StatusCode ovkiRShiftC_32s_AC4R(const int32_t* pSrc, int srcStep, const 
 OVK_API StatusCode ovkiRShiftC_32s_AC4IR(const uint32_t value[3], int32_t* pSrcDst, int srcDstStep, ImageSize roiSize);
 
 /* Multiplication by a constant: pDst = pSrc * value, per channel in C3, C4
- * (four values) and AC4 (three values, alpha untouched); scaling and
- * saturation as for two images. Integer C1: a zero constant clears the region
+ * (four values) and AC4 (three values, alpha kept: 8u and 32f in place
+ * rewrite it with the value read, so no other thread may write the
+ * destination of such a call while it runs, the kept bytes included; 16s and
+ * 32f out of place never write it); scaling and saturation as for two
+ * images. Integer C1: a zero constant clears the region
  * at every scale factor. 32f: single-precision products. _L forms as above. */
 OVK_API StatusCode ovkiMulC_8u_C1RSfs(const uint8_t* pSrc, int srcStep, uint8_t value, uint8_t* pDst, int dstStep, ImageSize roiSize, int scaleFactor);
 OVK_API StatusCode ovkiMulC_8u_C1IRSfs(uint8_t value, uint8_t* pSrcDst, int srcDstStep, ImageSize roiSize, int scaleFactor);
@@ -1074,7 +1096,9 @@ OVK_API StatusCode ovkiMulC_32f_AC4IR_L(const float* pValue, float* pSrcDst, int
 
 /* MulScale and MulCScale: pDst = floor(pSrc1 * pSrc2 / M) (or pSrc times
  * the channel's value), M = 255 (8u) or 65535 (16u), so M acts as 1 and
- * the result never saturates. AC4 leaves the destination alpha as it was.
+ * the result never saturates. AC4 leaves the destination alpha as it was,
+ * rewritten with the value read: no other thread may write the destination
+ * of such a call while it runs, the kept bytes included.
  * Checks: null pointers, steps below 1 (StatusBadStep), then the size; the
  * two-image C3 and C4 forms test the size first. */
 OVK_API StatusCode ovkiMulScale_8u_C1R(const uint8_t* pSrc1, int src1Step, const uint8_t* pSrc2, int src2Step, uint8_t* pDst, int dstStep, ImageSize roiSize);

@@ -8,6 +8,11 @@
 // very negative f the sign limit (every nonzero s saturates), and from the
 // factor at which every possible s rounds to 0 a zero fill through Set.
 // 32f results are single IEEE operations in the caller's rounding mode.
+//
+// AC4 rows are computed as whole pixels in vectors and stored keeping each
+// destination alpha element (kAlphaRule): the 8u additions and every
+// subtraction rewrite it with the value just read (blend), the other
+// additions never store to it (no write).
 #ifndef OVK_IMAGE_ARITH_ARITH_H
 #define OVK_IMAGE_ARITH_ARITH_H
 
@@ -17,6 +22,8 @@
 
 #include <hwy/highway.h>
 
+#include "core/simd/keep.h"
+#include "image/arith/colour_store.h"
 #include "image/frame/move.h"
 #include "ovktypes.h"
 #include "signal/arith/arith.h"
@@ -88,12 +95,81 @@ inline T element(T a, T b, int f) {
     return scale<T, kCls>(combine<op>(a, b), f);
 }
 
+// How an AC4 form keeps the destination's alpha: the 8u additions and all
+// subtractions blend, the 16u, 16s and 32f additions never write it.
+template <class T, Op op>
+constexpr simd::Keep kAlphaRule =
+    op == Op::Sub || sizeof(T) == 1 ? simd::Keep::kBlend : simd::Keep::kNoWrite;
+
+template <class T, Op op, int kCls, int kElems, int kComputed>
+void rowImages(const T* a, const T* b, T* d, std::int64_t len, int f);
+
+// AC4 rows of len pixels at any address: whole pixels are computed (the
+// sources' alpha included, then dropped) and stored keeping the
+// destination's alpha by kAlphaRule. Plain saturation and the 32f operation
+// run straight in vectors (32f alpha lanes are zeroed first, so they raise
+// no flags); the scaled classes compute chunks of pixels into a local row
+// with the whole-row kernels. The destination may be the second source.
+template <class T, Op op, int kCls>
+void rowImagesAC4(const T* a, const T* b, T* d, std::int64_t len, int f) {
+  namespace hn = hwy::HWY_NAMESPACE;
+  constexpr simd::Keep kRule = kAlphaRule<T, op>;
+  const std::int64_t n = 4 * len;
+  if constexpr (kCls == kZero) {
+    const hn::ScalableTag<T> dt;
+    const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
+    const auto colour = simd::threeOfFour(dt);
+    auto value = [&](auto va, auto vb) {
+      if constexpr (kIsFloat<T>) {
+        va = hn::IfThenElseZero(colour, va);
+        vb = hn::IfThenElseZero(colour, vb);
+        return op == Op::Add ? hn::Add(vb, va) : hn::Sub(vb, va);
+      } else {
+        return op == Op::Add ? hn::SaturatedAdd(vb, va) : hn::SaturatedSub(vb, va);
+      }
+    };
+    auto one = [&](std::int64_t i) {
+      simd::storeThreeOfFour<kRule>(dt, value(hn::LoadU(dt, a + i), hn::LoadU(dt, b + i)), d + i);
+    };
+    auto part = [&](std::int64_t i, std::int64_t count) {
+      const auto m = static_cast<std::size_t>(count);
+      simd::storeThreeOfFourN<kRule>(dt, value(simd::loadN(dt, a + i, m), simd::loadN(dt, b + i, m)), d + i, m);
+    };
+    std::int64_t i = region::alignHead(d, n);
+    if (i > 0) part(0, i);
+    for (; i + 2 * lanes <= n; i += 2 * lanes) {
+      one(i);
+      one(i + lanes);
+    }
+    for (; i + lanes <= n; i += lanes) one(i);
+    if (i < n) part(i, n - i);
+  } else {
+    constexpr std::int64_t kChunk = 1024;  // elements, whole pixels
+    alignas(64) T ta[kChunk], tb[kChunk], td[kChunk];
+    for (std::int64_t x = 0; x < n; x += kChunk) {
+      const std::int64_t m = n - x < kChunk ? n - x : kChunk;
+      const T* pa = a + x;
+      const T* pb = b + x;
+      if (!elemAligned(pa) || !elemAligned(pb)) {
+        copyElems(ta, pa, m);
+        copyElems(tb, pb, m);
+        pa = ta;
+        pb = tb;
+      }
+      rowImages<T, op, kCls, 1, 1>(pa, pb, td, m, f);
+      region::storeColour<kRule>(td, d + x, m);
+    }
+  }
+}
+
 // Row kernels. len counts pixels of kElems elements of which the first
 // kComputed are written; the destination may be the second source itself.
 template <class T, Op op, int kCls, int kElems, int kComputed>
 void rowImages(const T* a, const T* b, T* d, std::int64_t len, int f) {
   namespace hn = hwy::HWY_NAMESPACE;
-  if constexpr (kElems == kComputed && kCls == kZero) {
+  if constexpr (kElems != kComputed) {
+    rowImagesAC4<T, op, kCls>(a, b, d, len, f);
+  } else if constexpr (kCls == kZero) {
     // Plain saturation (or IEEE arithmetic) is one vector operation.
     const hn::ScalableTag<T> dt;
     const std::int64_t n = len * kElems, lanes = static_cast<std::int64_t>(hn::Lanes(dt));
@@ -113,7 +189,7 @@ void rowImages(const T* a, const T* b, T* d, std::int64_t len, int f) {
     }
     for (; i + lanes <= n; i += lanes) one(i);
     for (; i < n; ++i) d[i] = element<T, op, kCls>(a[i], b[i], f);
-  } else if constexpr (kElems == kComputed && !kIsFloat<T>) {
+  } else if constexpr (!kIsFloat<T>) {
     // Whole rows of the scaled classes: the signal library's class kernels
     // (second operand minus first for Sub, as here).
     const std::int64_t n = len * kElems;
@@ -126,35 +202,23 @@ void rowImages(const T* a, const T* b, T* d, std::int64_t len, int f) {
       if constexpr (kCls == kNeg) ovk::ownsSub_NegSfs<T>(a, b, d, n, -f);
       if constexpr (kCls == kBound) ovk::ownsSub_Bound<T>(a, b, d, n);
     }
-  } else {
-    for (std::int64_t i = 0; i < len; ++i)
-      for (int c = 0; c < kComputed; ++c)
-        d[kElems * i + c] = element<T, op, kCls>(a[kElems * i + c], b[kElems * i + c], f);
   }
 }
 
 // Constant forms: element c of every pixel combines with value[c] as the
-// first operand, so Sub gives source minus constant. With every element
-// computed the constants are laid out as a row of their own, and the
+// first operand, so Sub gives source minus constant. The constants are laid
+// out as a row of their own (0 for AC4 alpha, which is not stored), and the
 // two-image kernels run on it chunk by chunk (the same element operations,
 // in vector lanes).
 template <class T, Op op, int kCls, int kElems, int kComputed>
 void rowConst(const T* s, const T* value, T* d, std::int64_t len, int f) {
-  if constexpr (kElems == kComputed) {
-    constexpr std::int64_t kChunk = 768;
-    alignas(64) T row[kChunk * kElems];
-    const std::int64_t first = len < kChunk ? len : kChunk;
-    for (std::int64_t i = 0; i < first * kElems; ++i) row[i] = value[i % kElems];
-    for (std::int64_t i = 0; i < len; i += kChunk) {
-      const std::int64_t n = len - i < kChunk ? len - i : kChunk;
-      rowImages<T, op, kCls, kElems, kComputed>(row, s + i * kElems, d + i * kElems, n, f);
-    }
-  } else {
-    T v[kElems];
-    for (int c = 0; c < kComputed; ++c) v[c] = value[c];
-    for (std::int64_t i = 0; i < len; ++i)
-      for (int c = 0; c < kComputed; ++c)
-        d[kElems * i + c] = element<T, op, kCls>(v[c], s[kElems * i + c], f);
+  constexpr std::int64_t kChunk = 768;
+  alignas(64) T row[kChunk * kElems];
+  const std::int64_t first = len < kChunk ? len : kChunk;
+  for (std::int64_t i = 0; i < first * kElems; ++i) row[i] = i % kElems < kComputed ? value[i % kElems] : T(0);
+  for (std::int64_t i = 0; i < len; i += kChunk) {
+    const std::int64_t n = len - i < kChunk ? len - i : kChunk;
+    rowImages<T, op, kCls, kElems, kComputed>(row, s + i * kElems, d + i * kElems, n, f);
   }
 }
 
@@ -174,9 +238,9 @@ constexpr RowImagesFn<T> kRowConst[4] = {
 // Rows at a byte address that is not a multiple of the element size run
 // through element-aligned copies of up to kChunk pixels, so the kernels only
 // see aligned data; the results are the same. kSecondRow: the second operand
-// is a row too (two images), not the constant. Only the computed elements of
-// each pixel are written back (AC4 alpha stays untouched).
-template <class T, int kElems, int kComputed, bool kSecondRow>
+// is a row too (two images), not the constant. The AC4 kernels take any
+// address themselves.
+template <class T, int kElems, bool kSecondRow>
 void rowUnaligned(RowImagesFn<T> row, const T* a, const T* b, T* d, std::int64_t len, int f) {
   constexpr std::int64_t kChunk = 256;
   alignas(64) T ta[kChunk * kElems], td[kChunk * kElems];
@@ -186,20 +250,16 @@ void rowUnaligned(RowImagesFn<T> row, const T* a, const T* b, T* d, std::int64_t
     copyElems(ta, a + at, n * kElems);
     if constexpr (kSecondRow) copyElems(tb, b + at, n * kElems);
     row(ta, kSecondRow ? tb : b, td, n, f);
-    if constexpr (kElems == kComputed) {
-      copyElems(d + at, td, n * kElems);
-    } else {
-      for (std::int64_t p = 0; p < n; ++p) copyElems(d + at + p * kElems, td + p * kElems, kComputed);
-    }
+    copyElems(d + at, td, n * kElems);
   }
 }
 
 template <class T, int kElems, int kComputed, bool kSecondRow>
 inline void runRow(RowImagesFn<T> row, const T* a, const T* b, T* d, std::int64_t len, int f) {
-  if (elemAligned(a) && elemAligned(d) && (!kSecondRow || elemAligned(b)))
+  if (kElems != kComputed || (elemAligned(a) && elemAligned(d) && (!kSecondRow || elemAligned(b))))
     row(a, b, d, len, f);
   else
-    rowUnaligned<T, kElems, kComputed, kSecondRow>(row, a, b, d, len, f);
+    rowUnaligned<T, kElems, kSecondRow>(row, a, b, d, len, f);
 }
 
 // The zero fill: whole pixels, or the colour channels of AC4 pixels.

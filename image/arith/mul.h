@@ -16,8 +16,9 @@
 
 #include <hwy/highway.h>
 
+#include "image/arith/colour_store.h"
 #include "image/arith/region.h"
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 
 namespace ovk::image::mul {
 
@@ -146,10 +147,11 @@ inline std::int64_t mulVector(const T* a, const T* b, T* d, std::int64_t n, int 
 // unsigned), scaled and clamped to 255 in place, and merged back with a shift.
 // At most 256-bit vectors: with AVX-512, 512-bit rows ran about 1.3 times
 // the time of 256-bit ones (C1, C4 and AC4 images in the last level cache).
-// kKeepAlpha (AC4): the bytes at positions 3 mod 4 of the row are neither
-// read nor written (storeThreeOfFour). The last partial vector runs on local
-// copies, so nothing beyond the n bytes is touched. Every block reads all its sources before it writes, so b == d and
-// a == d are allowed.
+// kKeepAlpha (AC4): the bytes at positions 3 mod 4 of the row keep their
+// values, rewritten with the values just read (blend). The last partial
+// vector runs on local copies of the sources and a store of its n bytes, so
+// nothing beyond them is touched. Every block reads all its sources before
+// it writes, so b == d and a == d are allowed.
 template <int kCls, bool kKeepAlpha>
 inline void mul8uRow(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t* d, std::int64_t n, int f) {
   const hn::CappedTag<std::uint8_t, 32> t;
@@ -185,25 +187,28 @@ inline void mul8uRow(const std::uint8_t* a, const std::uint8_t* b, std::uint8_t*
   };
   auto block = [&](const std::uint8_t* pa, const std::uint8_t* pb, std::uint8_t* pd) {
     if constexpr (kKeepAlpha)
-      simd::storeThreeOfFour(t, product(pa, pb), pd);
+      simd::storeThreeOfFour<simd::Keep::kBlend>(t, product(pa, pb), pd);
     else
       hn::StoreU(product(pa, pb), t, pd);
   };
-  std::int64_t i = 0;
+  // Fewer than L bytes from i, through local copies of the sources.
+  auto part = [&](std::int64_t i, std::int64_t count) {
+    std::uint8_t ba[HWY_MAX_BYTES] = {}, bb[HWY_MAX_BYTES] = {};
+    const auto m = static_cast<std::size_t>(count);
+    std::memcpy(ba, a + i, m);
+    std::memcpy(bb, b + i, m);
+    if constexpr (kKeepAlpha)
+      simd::storeThreeOfFourN<simd::Keep::kBlend>(t, product(ba, bb), d + i, m);
+    else
+      simd::storeN(t, product(ba, bb), d + i, m);
+  };
+  // AC4: blocks from the destination's first 32-byte boundary on a pixel.
+  std::int64_t i = kKeepAlpha ? region::alignHead(d, n) : 0;
+  if (i > 0) part(0, i);
   for (; i + 4 * L <= n; i += 4 * L)
     for (std::int64_t k = 0; k < 4 * L; k += L) block(a + i + k, b + i + k, d + i + k);
   for (; i + L <= n; i += L) block(a + i, b + i, d + i);
-  if (i < n) {
-    std::uint8_t ba[HWY_MAX_BYTES] = {}, bb[HWY_MAX_BYTES] = {}, bd[HWY_MAX_BYTES] = {};
-    const std::size_t m = static_cast<std::size_t>(n - i);
-    std::memcpy(ba, a + i, m);
-    std::memcpy(bb, b + i, m);
-    hn::StoreU(product(ba, bb), t, bd);
-    if constexpr (kKeepAlpha)
-      for (std::size_t k = 0; k < m; k += 4) std::memcpy(d + i + k, bd + k, 3);
-    else
-      std::memcpy(d + i, bd, m);
-  }
+  if (i < n) part(i, n - i);
 }
 
 // A row of n elements, every element computed (C1, and C3/C4 as longer rows).
@@ -218,23 +223,31 @@ int mulRow(const T* a, const T* b, T* d, std::int64_t n, int f) {
   return 0;
 }
 
+// How the AC4 rows keep the destination's alpha: 8u blends; 16s, 16u and
+// 32f never write it, except the 32f constant form in place, which blends
+// (its alpha is the row's own, rewritten with the value read).
+template <class T, bool kInPlace>
+constexpr simd::Keep kAlphaRule = sizeof(T) == 1 || (kIsFloat<T> && kInPlace) ? simd::Keep::kBlend
+                                                                               : simd::Keep::kNoWrite;
+
 // AC4 rows of n elements (n / 4 pixels): channels 0..2 computed; alpha of the
-// destination neither read nor written.
-// Blocks of pixels are multiplied whole (the vector rows, alpha included)
-// into a local block, whose colour elements are then stored pixel by pixel.
-template <class T, int kCls>
+// destination kept by kRule. Blocks of pixels are multiplied whole (the
+// vector rows, alpha included) into a local block, whose colour elements are
+// then stored through the keeping stores.
+template <class T, int kCls, simd::Keep kRule>
 int mulRowAC4(const T* a, const T* b, T* d, std::int64_t n, int f) {
   if constexpr (std::is_same_v<T, std::uint8_t>) {
+    static_assert(kRule == simd::Keep::kBlend);
     mul8uRow<kCls, true>(a, b, d, n, f);
     return 0;
   }
   constexpr std::int64_t kBlock = 128;  // a multiple of 4 and of the vector rows' step
-  T tmp[kBlock];
+  alignas(64) T tmp[kBlock];
   for (std::int64_t i0 = 0; i0 < n; i0 += kBlock) {
     const std::int64_t m = n - i0 < kBlock ? n - i0 : kBlock;
     std::int64_t k = mulVector<T, kCls>(a + i0, b + i0, tmp, m, f);
     for (; k < m; ++k) tmp[k] = mulElem<T, kCls>(ld(a, i0 + k), ld(b, i0 + k), f);
-    for (std::int64_t p = 0; p < m; p += 4) std::memcpy(d + i0 + p, tmp + p, 3 * sizeof(T));
+    region::storeColour<kRule>(tmp, d + i0, m);
   }
   return 0;
 }
@@ -268,10 +281,12 @@ inline int mulRowAC4TimesOne(const float* a, const float* b, float* d, std::int6
 template <class T>
 using RowFn = int (*)(const T*, const T*, T*, std::int64_t, int);
 
-template <class T, bool kAC4>
+template <class T, bool kAC4, bool kInPlace = false>
 constexpr RowFn<T> kRows[4] = {
-    kAC4 ? mulRowAC4<T, kPlain> : mulRow<T, kPlain>, kAC4 ? mulRowAC4<T, kPos> : mulRow<T, kPos>,
-    kAC4 ? mulRowAC4<T, kNeg> : mulRow<T, kNeg>, kAC4 ? mulRowAC4<T, kBound> : mulRow<T, kBound>};
+    kAC4 ? mulRowAC4<T, kPlain, kAlphaRule<T, kInPlace>> : mulRow<T, kPlain>,
+    kAC4 ? mulRowAC4<T, kPos, kAlphaRule<T, kInPlace>> : mulRow<T, kPos>,
+    kAC4 ? mulRowAC4<T, kNeg, kAlphaRule<T, kInPlace>> : mulRow<T, kNeg>,
+    kAC4 ? mulRowAC4<T, kBound, kAlphaRule<T, kInPlace>> : mulRow<T, kBound>};
 
 // d = a * b. In place passes (pSrc, pSrcDst, pSrcDst). C3 and C4 test the
 // width first and run as one-channel rows of width * channels elements.
@@ -331,7 +346,7 @@ StatusCode constant(const T* s, std::int64_t sStep, const T* values, T* d, std::
     }
   }
   if (cls == kFill) return region::zeroFill<T, kLayout>(d, dStep, width, height);
-  const RowFn<T> row = kRows<T, kLayout == kAC4>[cls];
+  const RowFn<T> row = kRows<T, kLayout == kAC4, kInPlace>[cls];
   region::walkConst<T, kElems>(s, sStep, v, d, dStep, width, height,
                                [&](const T* rs, const T* c, T* rd, std::int64_t n) { return row(rs, c, rd, n, f); });
   return StatusOk;

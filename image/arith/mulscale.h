@@ -4,8 +4,8 @@
 // quotient exactly for every pair of inputs. 16u lanes form it from the
 // high half h and low half l of the 32-bit product: h + 1 exactly when
 // l + h >= 65535, that is when the saturating sum of l and h is all ones.
-// AC4 keeps the destination alpha: whole pixels are computed and only their
-// colour elements stored; the destination's alpha is neither read nor written.
+// AC4 keeps the destination alpha: whole pixels are computed and stored with
+// the destination's alpha rewritten with the value just read (blend).
 // Steps below 1 are refused, before the size.
 #ifndef OVK_IMAGE_ARITH_MULSCALE_H
 #define OVK_IMAGE_ARITH_MULSCALE_H
@@ -16,7 +16,7 @@
 
 #include "image/arith/mul.h"
 #include "image/arith/region.h"
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 
 namespace ovk::image::mulscale {
 
@@ -49,7 +49,7 @@ int row(const T* a, const T* b, T* d, std::int64_t n) {
       auto r = hn::ShiftRight<8>(hn::Add(hn::Add(p, one), hn::ShiftRight<8>(p)));
       const auto r8 = hn::DemoteTo(t, hn::BitCast(hn::RebindToSigned<decltype(w)>(), r));
       if constexpr (kAC4Row)
-        simd::storeThreeOfFour(t, r8, d + i);
+        simd::storeThreeOfFour<simd::Keep::kBlend>(t, r8, d + i);
       else
         hn::StoreU(r8, t, d + i);
     }
@@ -63,7 +63,7 @@ int row(const T* a, const T* b, T* d, std::int64_t n) {
       // h - (-1) where the carry is set.
       auto r = hn::Sub(h, hn::VecFromMask(t, hn::Eq(hn::SaturatedAdd(l, h), ones)));
       if constexpr (kAC4Row)
-        simd::storeThreeOfFour(t, r, d + i);
+        simd::storeThreeOfFour<simd::Keep::kBlend>(t, r, d + i);
       else
         hn::StoreU(r, t, d + i);
     }

@@ -7,8 +7,8 @@
 // element, C3 three, C4 and AC4 four); 96 bytes hold a whole number of
 // periods of every layout (3, 6 and 12 bytes divide 96 like 1, 2, 4, 8 and
 // 16), so the pattern of three 32-byte vectors fits any row that starts on
-// a pixel. In AC4 the destination's alpha elements are neither read nor
-// written: vector parts store elements 0-2 of each pixel, single bytes skip
+// a pixel. In AC4 the destination's alpha elements keep their values: vector
+// parts rewrite them with the values just read (blend), single bytes skip
 // the alpha bytes.
 #ifndef OVK_IMAGE_LOGIC_LOGIC_H
 #define OVK_IMAGE_LOGIC_LOGIC_H
@@ -18,7 +18,8 @@
 
 #include <hwy/highway.h>
 
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
+#include "image/arith/colour_store.h"
 #include "image/frame/move.h"
 #include "ovktypes.h"
 
@@ -45,16 +46,17 @@ inline std::uint8_t apply1(std::uint8_t a, std::uint8_t b) {
 }
 
 // The per-call pattern: constant bytes, and 0xFF on alpha bytes (AC4 only).
+// A vector reads it at any phase below kPatternBytes: 32 bytes more.
 struct Pattern {
-  alignas(32) std::uint8_t value[kPatternBytes];
-  alignas(32) std::uint8_t alpha[kPatternBytes];
+  alignas(32) std::uint8_t value[kPatternBytes + 32];
+  alignas(32) std::uint8_t alpha[kPatternBytes + 32];
 };
 
 // Pattern of pixels of `channels` elements of `elemBytes` bytes whose first
 // `valued` channels take values[c] (the rest, alpha, is marked in `alpha`).
 inline void buildPattern(Pattern& p, const std::uint8_t* values, int elemBytes, int channels, int valued) {
   const int pixel = elemBytes * channels;
-  for (int i = 0; i < kPatternBytes; ++i) {
+  for (int i = 0; i < kPatternBytes + 32; ++i) {
     const int inPixel = i % pixel, c = inPixel / elemBytes;
     p.alpha[i] = c < valued ? 0 : 0xFF;
     p.value[i] = c < valued ? values[c * elemBytes + inPixel % elemBytes] : 0;
@@ -63,38 +65,48 @@ inline void buildPattern(Pattern& p, const std::uint8_t* values, int elemBytes, 
 
 // One row of n bytes: d = a op b (b a second source, kConst: the pattern's
 // bytes). With kAlpha > 0 the row holds four-element pixels of kAlpha-byte
-// elements whose fourth element is neither read nor written. Every byte is
-// read before its destination byte is written, so d may be a or b.
+// elements whose fourth element keeps its value (blend), and the vectors
+// start where the destination reaches a 32-byte boundary on a pixel (single
+// bytes before). Every byte is read before its destination byte is written,
+// so d may be a or b.
 template <Op op, bool kConst, int kAlpha>
 void row(const std::uint8_t* a, const std::uint8_t* b, const Pattern* p, std::uint8_t* d, std::int64_t n) {
   const hn::FixedTag<std::uint8_t, 32> t;
   constexpr std::int64_t L = 32;
   static_assert(kPatternBytes % L == 0);
+  auto bytes = [&](std::int64_t from, std::int64_t to) {
+    for (std::int64_t k = from; k < to; ++k) {
+      const int phase = static_cast<int>(k % kPatternBytes);
+      if (kAlpha > 0 && p->alpha[phase]) continue;
+      d[k] = apply1<op>(a[k], kConst ? p->value[phase] : b[k]);
+    }
+  };
   std::int64_t i = 0;
+  if constexpr (kAlpha > 0) {
+    i = kAlpha * region::alignHead(reinterpret_cast<const hwy::UnsignedFromSize<kAlpha>*>(d), n / kAlpha);
+    bytes(0, i);
+  }
   {
-    auto one = [&](std::int64_t k, int phase) {
-      const auto v = apply<op>(hn::LoadU(t, a + k), kConst ? hn::Load(t, p->value + phase) : hn::LoadU(t, b + k));
+    auto one = [&](std::int64_t k, std::int64_t phase) {
+      const auto v = apply<op>(hn::LoadU(t, a + k), kConst ? hn::LoadU(t, p->value + phase) : hn::LoadU(t, b + k));
       if constexpr (kAlpha > 0) {
         // Vectors start on a pixel: 32 bytes hold whole pixels of each size.
         using E = hwy::UnsignedFromSize<kAlpha>;
         const hn::FixedTag<E, 32 / kAlpha> te;
-        simd::storeThreeOfFour(te, hn::BitCast(te, v), reinterpret_cast<E*>(d + k));
+        simd::storeThreeOfFour<simd::Keep::kBlend>(te, hn::BitCast(te, v), reinterpret_cast<E*>(d + k));
       } else {
         hn::StoreU(v, t, d + k);
       }
     };
+    const std::int64_t phase = i;  // below 32: every group of kPatternBytes keeps it
     for (; i + kPatternBytes <= n; i += kPatternBytes) {
-      one(i, 0);
-      one(i + L, L);
-      one(i + 2 * L, 2 * L);
+      one(i, phase);
+      one(i + L, phase + L);
+      one(i + 2 * L, phase + 2 * L);
     }
-    for (; i + L <= n; i += L) one(i, static_cast<int>(i % kPatternBytes));
+    for (; i + L <= n; i += L) one(i, i % kPatternBytes);
   }
-  for (; i < n; ++i) {
-    const int phase = static_cast<int>(i % kPatternBytes);
-    if (kAlpha > 0 && p->alpha[phase]) continue;
-    d[i] = apply1<op>(a[i], kConst ? p->value[phase] : b[i]);
-  }
+  bytes(i, n);
 }
 
 template <class T>

@@ -6,8 +6,10 @@
 // (0 for c >= W), of signed data arithmetic (the sign for c >= W - 1). Counts
 // are unsigned and never rejected; each is clamped before use, so a vector
 // lane only ever sees a count below W and a keep mask clears the lanes whose
-// count reached W. AC4 neither reads nor writes the destination's alpha:
-// vector parts store elements 0-2 of each pixel, single elements skip it.
+// count reached W. AC4 keeps the destination's alpha (kAlphaRule): vector
+// parts store elements 0-2 of each pixel, the alpha rewritten with the value
+// just read (blend) or not stored at all (no write: the 8u left shifts);
+// single elements skip it.
 #ifndef OVK_IMAGE_LOGIC_SHIFT_H
 #define OVK_IMAGE_LOGIC_SHIFT_H
 
@@ -16,7 +18,7 @@
 
 #include <hwy/highway.h>
 
-#include "core/simd/three_of_four.h"
+#include "core/simd/keep.h"
 #include "image/arith/region.h"
 #include "ovktypes.h"
 
@@ -53,6 +55,9 @@ struct Pattern {
   T count[kMax];  // clamped below W
   T keep[kMax];   // all ones unless the count clears the lane
 };
+
+template <class T, bool kLeft>
+constexpr simd::Keep kAlphaRule = sizeof(T) == 1 && kLeft ? simd::Keep::kNoWrite : simd::Keep::kBlend;
 
 // One row of n elements. kSame: every channel shares counts[0] (vector
 // shifts by a scalar count); otherwise per-lane counts from the pattern.
@@ -92,7 +97,7 @@ void shiftRow(const T* s, T* d, std::int64_t n, const std::uint32_t* counts, con
     }
     // With AC4 the phase is 0: vectors hold whole pixels.
     if constexpr (kAlpha)
-      simd::storeThreeOfFour(t, r, d + k);
+      simd::storeThreeOfFour<kAlphaRule<T, kLeft>>(t, r, d + k);
     else
       hn::StoreU(r, t, d + k);
   };

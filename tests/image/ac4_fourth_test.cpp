@@ -48,7 +48,11 @@ bool blends(const std::string& name) {
       "ovkiFilterMinBorder_32f_AC4R", "ovkiMaxEvery_8u_AC4IR",        "ovkiMinEvery_32f_AC4IR",
       "ovkiFilterWiener_8u_AC4R",    "ovkiFilterWiener_32f_AC4R",
   };
-  return filters.count(name) != 0;
+  static const std::set<std::string> arith = {
+      // 8-bit multiplication and the scaled products
+      "ovkiMul_8u_AC4RSfs", "ovkiMul_8u_AC4IRSfs", "ovkiMulScale_8u_AC4R", "ovkiMulScale_16u_AC4IR",
+  };
+  return filters.count(name) != 0 || arith.count(name) != 0;
 }
 
 struct Row {

@@ -1,10 +1,11 @@
-// Forms that write only some bytes of each destination pixel (AC4 logic and
-// shifts, copies, mirrors and sets, channel copies into three- and
-// four-channel images, masked copies and sets). The destination region is the caller's memory up to the last
-// byte of its last row: the byte after it starts a guard page (no access
-// for a separate destination, read-only in place), every unwritten byte
-// keeps its pattern, and the written bytes equal those of the same call on
-// ordinary memory. Forms that store whole blocks rewrite kept bytes with the
+// Forms that write only some bytes of each destination pixel (AC4
+// arithmetic, logic and shifts, copies, mirrors and sets, channel copies
+// into three- and four-channel images, masked copies and sets). The
+// destination region is the caller's memory up to the last byte of its last
+// row: the byte after it starts a guard page (no access for a separate
+// destination, read-only in place), every unwritten byte keeps its pattern,
+// and the written bytes equal those of the same call on ordinary memory.
+// Forms that store whole blocks rewrite kept bytes with the
 // values just read; for the forms that never store to a kept byte, write
 // watchpoints on unwritten bytes (debug registers, through perf events) see
 // no store: a concurrent writer of those bytes keeps its values.
@@ -69,7 +70,11 @@ bool blends(const std::string& name) {
   };
 
   static const std::set<std::string> logic = {
-      // logic and shifts
+      // logic, shifts and arithmetic
+      "ovkiAnd_8u_AC4R", "ovkiOr_16u_AC4IR", "ovkiXor_32s_AC4R", "ovkiAndC_8u_AC4IR", "ovkiOrC_16u_AC4R",
+      "ovkiXorC_32s_AC4IR", "ovkiNot_8u_AC4IR", "ovkiRShiftC_16s_AC4IR", "ovkiLShiftC_32s_AC4IR",
+      "ovkiAdd_8u_AC4RSfs", "ovkiSub_16s_AC4IRSfs", "ovkiAddC_8u_AC4IRSfs", "ovkiMul_8u_AC4RSfs",
+      "ovkiMulC_32f_AC4IR", "ovkiMulScale_16u_AC4R",
   };
   return frame.count(name) != 0 || logic.count(name) != 0;
 }
@@ -159,6 +164,40 @@ std::vector<Form> forms() {
                })});
   v.push_back({"ovkiSet_32f_AC4R", 16, ac4_32, false, false, plain([](void* d, int ds, ImageSize z) {
                  return ovkiSet_32f_AC4R(f32, static_cast<F32*>(d), ds, z);
+               })});
+  // Arithmetic of AC4 images: blending and no-write forms.
+  v.push_back({"ovkiAdd_8u_AC4RSfs", 4, ac4_8, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiAdd_8u_AC4RSfs(src<U8>(), kSrcStep, src<U8>(1), kSrcStep, static_cast<U8*>(d), ds, z, 0);
+               })});
+  v.push_back({"ovkiAdd_16s_AC4RSfs", 8, ac4_16, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiAdd_16s_AC4RSfs(src<S16>(), kSrcStep, src<S16>(1), kSrcStep, static_cast<S16*>(d), ds, z, 0);
+               })});
+  v.push_back({"ovkiSub_16s_AC4IRSfs", 8, ac4_16, true, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiSub_16s_AC4IRSfs(src<S16>(), kSrcStep, static_cast<S16*>(d), ds, z, 0);
+               })});
+  v.push_back({"ovkiAdd_32f_AC4IR", 16, ac4_32, true, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiAdd_32f_AC4IR(src<F32>(), kSrcStep, static_cast<F32*>(d), ds, z);
+               })});
+  v.push_back({"ovkiAddC_8u_AC4IRSfs", 4, ac4_8, true, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiAddC_8u_AC4IRSfs(v8, static_cast<U8*>(d), ds, z, 1);
+               })});
+  v.push_back({"ovkiAddC_16u_AC4RSfs", 8, ac4_16, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiAddC_16u_AC4RSfs(src<U16>(), kSrcStep, v16, static_cast<U16*>(d), ds, z, 2);
+               })});
+  v.push_back({"ovkiMul_8u_AC4RSfs", 4, ac4_8, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiMul_8u_AC4RSfs(src<U8>(), kSrcStep, src<U8>(1), kSrcStep, static_cast<U8*>(d), ds, z, 3);
+               })});
+  v.push_back({"ovkiMul_16s_AC4IRSfs", 8, ac4_16, true, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiMul_16s_AC4IRSfs(src<S16>(), kSrcStep, static_cast<S16*>(d), ds, z, 0);
+               })});
+  v.push_back({"ovkiMulC_32f_AC4IR", 16, ac4_32, true, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiMulC_32f_AC4IR(f32, static_cast<F32*>(d), ds, z);
+               })});
+  v.push_back({"ovkiMulC_32f_AC4R", 16, ac4_32, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiMulC_32f_AC4R(src<F32>(), kSrcStep, f32, static_cast<F32*>(d), ds, z);
+               })});
+  v.push_back({"ovkiMulScale_16u_AC4R", 8, ac4_16, false, false, plain([](void* d, int ds, ImageSize z) {
+                 return ovkiMulScale_16u_AC4R(src<U16>(), kSrcStep, src<U16>(1), kSrcStep, static_cast<U16*>(d), ds, z);
                })});
   // Channel copies: pointers at a channel of interest write one element of
   // each pixel; three channels into AC4 and swaps keep channels.
