@@ -4,6 +4,11 @@
 // Work buffer: at its first 32-byte boundary the pointers of min(th, Dy)
 // accumulation rows, then the rows themselves (32-byte aligned, each C times
 // the span width rounded up to 32 floats), cleared before every band.
+
+// GCC 12 reports its own undefined-vector idiom inside the 512-bit
+// intrinsics as maybe uninitialized once the kernels inline into the
+// drivers below (x86-64-v4 builds).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <algorithm>
 #include <cmath>
 #include <limits>
