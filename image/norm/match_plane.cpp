@@ -124,7 +124,8 @@ namespace {
 // square added by a fused multiply-add, every entering-minus-leaving
 // difference by a fused multiply-subtract) and, with kMean, M of the values.
 // kFull clips the windows to the tile region (values beyond it count as 0).
-// out(x, y, E, M) receives each result pixel.
+// out(x, y, E, M) receives each result pixel. The column sums sE and sM sit
+// in the caller's work buffer at any byte address.
 template <bool kMean, bool kFull, class Out>
 void windowSums(const float* plane, int ps, ImageSize tpl, ImageSize roi, double* sE, double* sM, Out out) {
   const int tw = tpl.width, th = tpl.height, cw = roi.width, ch = roi.height;
@@ -147,8 +148,8 @@ void windowSums(const float* plane, int ps, ImageSize tpl, ImageSize roi, double
       e = std::fma(v, v, e);
       if constexpr (kMean) m += v;
     }
-  sE[0] = e;
-  if constexpr (kMean) sM[0] = m;
+  storeAt(sE, 0, e);
+  if constexpr (kMean) storeAt(sM, 0, m);
   out(0, 0, e, m);
   for (int x = 1; x < cw; ++x) {
     for (int j = 0; j < th; ++j) {
@@ -156,8 +157,8 @@ void windowSums(const float* plane, int ps, ImageSize tpl, ImageSize roi, double
       e += sqDiff(en, lv);
       if constexpr (kMean) m += en - lv;
     }
-    sE[x] = e;
-    if constexpr (kMean) sM[x] = m;
+    storeAt(sE, x, e);
+    if constexpr (kMean) storeAt(sM, x, m);
     out(x, 0, e, m);
   }
   for (int y = 1; y < ch; ++y) {
@@ -168,21 +169,26 @@ void windowSums(const float* plane, int ps, ImageSize tpl, ImageSize roi, double
       r += sqDiff(en, lv);
       if constexpr (kMean) rm += en - lv;
     }
-    sE[0] += r;
-    if constexpr (kMean) sM[0] += rm;
-    out(0, y, sE[0], kMean ? sM[0] : 0.0);
+    const double e0 = loadAt(sE, 0) + r;
+    storeAt(sE, 0, e0);
+    double m0 = 0.0;
+    if constexpr (kMean) m0 = loadAt(sM, 0) + rm, storeAt(sM, 0, m0);
+    out(0, y, e0, m0);
     for (int x = 1; x < cw; ++x) {
       const double a = val(ey, x + tw - 1), b = val(ey, x - 1), c = val(ly, x + tw - 1), d = val(ly, x - 1);
       r = std::fma(a, a, r);
       r = std::fma(-b, b, r);
       r = std::fma(-c, c, r);
       r = std::fma(d, d, r);
-      sE[x] += r;
+      const double ex = loadAt(sE, x) + r;
+      storeAt(sE, x, ex);
+      double mx = 0.0;
       if constexpr (kMean) {
         rm += ((a - b) - c) + d;
-        sM[x] += rm;
+        mx = loadAt(sM, x) + rm;
+        storeAt(sM, x, mx);
       }
-      out(x, y, sE[x], kMean ? sM[x] : 0.0);
+      out(x, y, ex, mx);
     }
   }
 }

@@ -227,8 +227,9 @@ TEST(WorkBufferExact, Wavelet) {
 }
 
 TEST(WorkBufferExact, Deconvolution) {
-  std::vector<float> kernel(25 * 25);
-  for (size_t i = 0; i < kernel.size(); ++i) kernel[i] = 1.f / static_cast<float>(kernel.size()) + 0.001f * (i % 3);
+  // The C3R forms read K * K interleaved triples.
+  std::vector<float> kernel(3 * 25 * 25);
+  for (size_t i = 0; i < kernel.size(); ++i) kernel[i] = 1.f / static_cast<float>(25 * 25) + 0.001f * (i % 3);
   for (int ch : {1, 3})
     for (int K : {1, 2, 3, 5, 8, 17, 25})
       for (int order : {1, 2, 3, 4, 5, 6, 7}) {

@@ -196,12 +196,14 @@ StatusCode quadGetSize(const Quad& q, std::int64_t* pSpecSize) {
   return r.status;
 }
 
-StatusCode quadInit(const Quad& q, WarpSpec* s) {
-  if (const StatusCode st = check(q, false, s); st != StatusOk) return st;
+StatusCode quadInit(const Quad& q, WarpSpec* pSpec) {
+  if (const StatusCode st = check(q, false, pSpec); st != StatusOk) return st;
+  SpecBuilder out(pSpec);
+  WarpSpec* s = out.get();
   std::memset(static_cast<void*>(s), 0, sizeof(WarpSpec));
   if (degenerate(q)) return StatusDegenerateQuad;
   const bool cubic7 = q.interpolation == InterpCubicParam && q.borderType == 7;
-  auto* tail = reinterpret_cast<RowSpan*>(reinterpret_cast<std::uint8_t*>(s) + sizeof(WarpSpec));
+  auto* tail = reinterpret_cast<RowSpan*>(reinterpret_cast<std::uint8_t*>(pSpec) + sizeof(WarpSpec));
   const Result r = geometry(q, cubic7, tail);
   s->id = q.id;
   s->srcWidth = static_cast<std::int32_t>(q.src.width), s->srcHeight = static_cast<std::int32_t>(q.src.height);
