@@ -81,14 +81,7 @@ constexpr std::int64_t kChunk = 256;
 // fourth element, not even to store back the value it holds.
 template <class D>
 inline void storeAlphaRun(const D* run, D* dst, std::int64_t n) {
-  const hn::CappedTag<D, 32 / sizeof(D)> d;
-  const std::int64_t vl = static_cast<std::int64_t>(hn::Lanes(d)), total = 4 * n;
-  std::int64_t o = 0;
-  for (; o + vl <= total; o += vl) simd::storeThreeOfFour<simd::Keep::kNoWrite>(d, hn::LoadU(d, run + o), dst + o);
-  if (o < total) {
-    const auto rest = static_cast<std::size_t>(total - o);
-    simd::storeThreeOfFourN<simd::Keep::kNoWrite>(d, simd::loadN(d, run + o, rest), dst + o, rest);
-  }
+  simd::storeThreeOfFourRow<simd::Keep::kNoWrite>(run, dst, 4 * n);
 }
 
 // Four-element pixels of which the fourth is not written: run(x0, len, tmp)

@@ -272,6 +272,30 @@ HWY_INLINE void storeThreeOfFourN(D d, hnk::Vec<D> v, hnk::TFromD<D>* p, std::si
   storeKeepingN<kRule>(d, v, threeOfFour(d), p, n);
 }
 
+// Elements 0-2 of every four of the n elements at s (whole four-element
+// pixels, any address) to d, element 3 of each pixel of d kept by kRule:
+// two vectors a step, the last pixels by the N form. Nothing at or past
+// s + n or d + n is read or written. s may be d.
+template <Keep kRule, class T>
+HWY_INLINE void storeThreeOfFourRow(const T* s, T* d, std::int64_t n) {
+  const hnk::ScalableTag<T> t;
+  const std::int64_t lanes = static_cast<std::int64_t>(hnk::Lanes(t));
+  std::int64_t i = 0;
+  for (; i + 2 * lanes <= n; i += 2 * lanes) {
+    const auto a = hnk::LoadU(t, s + i), b = hnk::LoadU(t, s + i + lanes);
+    storeThreeOfFour<kRule>(t, a, d + i);
+    storeThreeOfFour<kRule>(t, b, d + i + lanes);
+  }
+  if (i + lanes <= n) {
+    storeThreeOfFour<kRule>(t, hnk::LoadU(t, s + i), d + i);
+    i += lanes;
+  }
+  if (i < n) {
+    const auto rest = static_cast<std::size_t>(n - i);
+    storeThreeOfFourN<kRule>(t, loadN(t, s + i, rest), d + i, rest);
+  }
+}
+
 }  // namespace ovk::simd
 
 #endif  // OVK_CORE_SIMD_KEEP_H

@@ -157,7 +157,7 @@ void rowImagesAC4(const T* a, const T* b, T* d, std::int64_t len, int f) {
         pb = tb;
       }
       rowImages<T, op, kCls, 1, 1>(pa, pb, td, m, f);
-      region::storeColour<kRule>(td, d + x, m);
+      simd::storeThreeOfFourRow<kRule>(td, d + x, m);
     }
   }
 }

@@ -247,7 +247,7 @@ int mulRowAC4(const T* a, const T* b, T* d, std::int64_t n, int f) {
     const std::int64_t m = n - i0 < kBlock ? n - i0 : kBlock;
     std::int64_t k = mulVector<T, kCls>(a + i0, b + i0, tmp, m, f);
     for (; k < m; ++k) tmp[k] = mulElem<T, kCls>(ld(a, i0 + k), ld(b, i0 + k), f);
-    region::storeColour<kRule>(tmp, d + i0, m);
+    simd::storeThreeOfFourRow<kRule>(tmp, d + i0, m);
   }
   return 0;
 }

@@ -321,19 +321,14 @@ template <class S, class D, int kRule, bool kAC4>
 void row(const S* s, D* d, std::int64_t n, const Params& p) {
   if constexpr (kAC4) {
     // All four elements of a block are converted (the alpha results are
-    // never stored); the block is a whole number of vectors of pixels.
+    // never stored); the block is whole pixels.
     constexpr std::int64_t kBlock = 1024;
-    const hn::ScalableTag<D> dd;
-    const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(dd));
     alignas(64) D buf[kBlock];
     for (std::int64_t b = 0; b < n; b += kBlock) {
       const std::int64_t m = n - b < kBlock ? n - b : kBlock;
       std::int64_t i = vecRow<S, D, kRule>(s + b, buf, m, p);
       for (; i < m; ++i) buf[i] = elem<S, D, kRule>(ld(s + b, i), p);
-      std::int64_t j = 0;
-      for (; j + L <= m; j += L) simd::storeThreeOfFour<keepOf<S, D>()>(dd, hn::Load(dd, buf + j), d + b + j);
-      if (j < m)
-        simd::storeThreeOfFourN<keepOf<S, D>()>(dd, hn::Load(dd, buf + j), d + b + j, static_cast<std::size_t>(m - j));
+      simd::storeThreeOfFourRow<keepOf<S, D>()>(buf, d + b, m);
     }
   } else {
     std::int64_t i = vecRow<S, D, kRule>(s, d, n, p);

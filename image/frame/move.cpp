@@ -77,29 +77,10 @@ void owniCopy8uas(const std::uint8_t* pSrc, std::int64_t srcStep, std::uint8_t* 
 
 namespace {
 
-// Channels 0-2 of four-element pixels, two vectors a step; the last pixels
-// by the narrower forms of the store.
+// Channels 0-2 of four-element pixels of T.
 template <simd::Keep kRule, class T>
 void copyColoursT(const std::uint8_t* src, std::uint8_t* dst, std::int64_t pixels) {
-  const hn::ScalableTag<T> dt;
-  const std::int64_t lanes = static_cast<std::int64_t>(hn::Lanes(dt));
-  const std::int64_t n = 4 * pixels;
-  const T* s = reinterpret_cast<const T*>(src);
-  T* d = reinterpret_cast<T*>(dst);
-  std::int64_t x = 0;
-  for (; x + 2 * lanes <= n; x += 2 * lanes) {
-    const auto a = hn::LoadU(dt, s + x), b = hn::LoadU(dt, s + x + lanes);
-    simd::storeThreeOfFour<kRule>(dt, a, d + x);
-    simd::storeThreeOfFour<kRule>(dt, b, d + x + lanes);
-  }
-  if (x + lanes <= n) {
-    simd::storeThreeOfFour<kRule>(dt, hn::LoadU(dt, s + x), d + x);
-    x += lanes;
-  }
-  if (x < n) {
-    const std::size_t rest = static_cast<std::size_t>(n - x);
-    simd::storeThreeOfFourN<kRule>(dt, simd::loadN(dt, s + x, rest), d + x, rest);
-  }
+  simd::storeThreeOfFourRow<kRule>(reinterpret_cast<const T*>(src), reinterpret_cast<T*>(dst), 4 * pixels);
 }
 
 template <simd::Keep kRule>

@@ -40,16 +40,11 @@ struct Walk {
   bool blendAc4 = false;    // Whole AC4 pieces store the fourth elements back
 };
 
-// Elements 0..2 of the n pixels of scratch (64-byte aligned, room for whole
-// vectors over them) to d, its fourth elements kept by kRule.
+// Elements 0..2 of the n pixels of scratch to d, its fourth elements kept
+// by kRule.
 template <simd::Keep kRule, class T>
 inline void putColours(const T* scratch, std::uint8_t* d, std::int64_t n) {
-  const hn::ScalableTag<T> dt;
-  const std::int64_t L = static_cast<std::int64_t>(hn::Lanes(dt)), e = 4 * n;
-  T* o = reinterpret_cast<T*>(d);
-  std::int64_t i = 0;
-  for (; i + L <= e; i += L) simd::storeThreeOfFour<kRule>(dt, hn::Load(dt, scratch + i), o + i);
-  if (i < e) simd::storeThreeOfFourN<kRule>(dt, hn::Load(dt, scratch + i), o + i, static_cast<std::size_t>(e - i));
+  simd::storeThreeOfFourRow<kRule>(scratch, reinterpret_cast<T*>(d), 4 * n);
 }
 
 template <class T>
